@@ -1,0 +1,39 @@
+# Wraps CMake so that two commands do all the set-up on a fresh machine:
+#   make run    builds the release program and starts it on the bundled demo data
+#   make test   builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test
+#   make bench  builds and runs the benchmarks
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+RUN_DIR := build/run
+
+.PHONY: all release debug run test bench deps clean
+
+all: release
+
+deps:
+	@sh scripts/install-deps.sh
+
+release: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUARVO_TESTS=OFF >/dev/null
+	cmake --build build -j $(JOBS)
+
+debug: deps
+	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DQUARVO_SANITIZE=ON >/dev/null
+	cmake --build build/debug -j $(JOBS)
+
+# The program works on files in its current directory, so it runs in a scratch folder
+# seeded from demo/ and the repository tree stays clean.
+run: release
+	@mkdir -p $(RUN_DIR)
+	@cp -n demo/* $(RUN_DIR)/ 2>/dev/null || true
+	cd $(RUN_DIR) && ../quarvo $(ARGS)
+
+test: debug
+	cd build/debug && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUARVO_TESTS=OFF -DQUARVO_BENCH=ON >/dev/null
+	cmake --build build/bench -j $(JOBS)
+	./build/bench/quarvo_bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,44 @@
+#include "core/element_file_reader.h"
+
+#include "platform/file_system.h"
+#include "shell/error_trap.h"
+#include "shell/log_file.h"
+
+namespace quarvo {
+
+SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
+  SetReadResult result;
+  table.Create(table.capacity() > 0 ? table.capacity() : kTableCapacity);
+  fs::TextReader reader;
+  result.error = reader.Open(file_name);
+  if (result.error != 0) return result;
+  while (!reader.AtEnd()) {
+    std::string lines[3];
+    int got = 0;
+    for (; got < 3 && !reader.AtEnd(); ++got) lines[got] = reader.ReadLine();
+    if (got < 3) {
+      result.leftover_lines = got;
+      break;
+    }
+    table.Add(ElementSet::From(lines[0], lines[1], lines[2]));
+    ++result.sets;
+  }
+  return result;
+}
+
+std::string ReadProblemText(std::string_view file_name, const SetReadResult& result) {
+  std::string name(file_name);
+  if (result.error != 0) return name + ": " + ErrorMessage(result.error);
+  if (result.leftover_lines == 1) return name + " ends inside an element set: 1 line not used";
+  if (result.leftover_lines > 1) {
+    return name + " ends inside an element set: " + std::to_string(result.leftover_lines) + " lines not used";
+  }
+  return "";
+}
+
+void LogReadProblem(AppState& state, std::string_view file_name, const SetReadResult& result) {
+  std::string text = ReadProblemText(file_name, result);
+  if (!text.empty()) AppendLog(state, {"    " + text, SeparatorLine()});
+}
+
+}  // namespace quarvo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/element_set.h"
+
+namespace quarvo {
+
+struct AppState;
+
+// How a plain read of an element file went.
+struct SetReadResult {
+  int error = 0;           // error number when the file could not be opened or read, else 0
+  int sets = 0;            // complete sets read
+  int leftover_lines = 0;  // lines of an incomplete last set that were not used (0, 1 or 2)
+  bool complete() const { return error == 0 && leftover_lines == 0; }
+};
+
+// Reads sets of three lines (name, line 1, line 2), taken as they stand, from the start of
+// the file into `table` (emptied first, capacity kept) until the end of the file. A last
+// set with fewer than three lines is not stored and is counted in leftover_lines. Set 1001
+// throws TableOverflow.
+SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table);
+
+// What went wrong, in one line for the screen and the log ("" when the read was complete):
+// "ELEMENTS.TLE: File not found", "ELEMENTS.TLE ends inside an element set: 2 lines not used".
+std::string ReadProblemText(std::string_view file_name, const SetReadResult& result);
+
+// Appends the problem to the log ("    " + the text, then the separator line); nothing when
+// the read was complete.
+void LogReadProblem(AppState& state, std::string_view file_name, const SetReadResult& result);
+
+}  // namespace quarvo

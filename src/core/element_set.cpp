@@ -1,0 +1,32 @@
+#include "core/element_set.h"
+
+#include "screen/text.h"
+
+namespace quarvo {
+
+ElementSet ElementSet::From(std::string_view name, std::string_view line1, std::string_view line2) {
+  return ElementSet{FitWidth(name, kNameWidth), FitWidth(line1, kLineWidth), FitWidth(line2, kLineWidth)};
+}
+
+void ElementTable::Create(int capacity) {
+  sets_.clear();
+  sets_.reserve(static_cast<std::size_t>(capacity));
+  capacity_ = capacity;
+}
+
+void ElementTable::Release() {
+  sets_.clear();
+  sets_.shrink_to_fit();
+  capacity_ = 0;
+}
+
+void ElementTable::Add(const ElementSet& set) {
+  if (count() >= capacity_) throw TableOverflow{};
+  sets_.push_back(ElementSet::From(set.name, set.line1, set.line2));
+}
+
+std::vector<std::string> SetAsLines(const ElementSet& set) {
+  return {TrimRight(set.name), FitWidth(set.line1, kLineWidth), FitWidth(set.line2, kLineWidth)};
+}
+
+}  // namespace quarvo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarvo {
+
+inline constexpr int kNameWidth = 40;
+inline constexpr int kLineWidth = 69;
+inline constexpr int kTableCapacity = 1000;
+
+// One satellite in NASA two-line form: the name line and the two data lines, each held as a
+// fixed-width field (name 40, lines 69 characters, blank-filled or cut), so the check digit
+// is always column 69 of its field.
+struct ElementSet {
+  std::string name = std::string(kNameWidth, ' ');
+  std::string line1 = std::string(kLineWidth, ' ');
+  std::string line2 = std::string(kLineWidth, ' ');
+
+  static ElementSet From(std::string_view name, std::string_view line1, std::string_view line2);
+  // Satellite catalog number: line 1, columns 3-7.
+  std::string CatalogNumber() const { return line1.substr(2, 5); }
+};
+
+// Thrown when set 1001 (or select line 1001) is stored: the table-overflow failure, which
+// ends the program with the too-many-sets screen.
+struct TableOverflow {};
+
+// The in-memory table of element sets with a fixed capacity (1000).
+class ElementTable {
+ public:
+  explicit ElementTable(int capacity = kTableCapacity) { Create(capacity); }
+
+  // All places blank, count 0.
+  void Create(int capacity);
+  // Gives the storage back; the table holds nothing until it is created again.
+  void Release();
+
+  int capacity() const { return capacity_; }
+  int count() const { return static_cast<int>(sets_.size()); }
+  // Appends a set as number count()+1; beyond the capacity throws TableOverflow.
+  void Add(const ElementSet& set);
+  // Set i, counted from 1.
+  const ElementSet& at(int i) const { return sets_.at(i - 1); }
+  ElementSet& at(int i) { return sets_.at(i - 1); }
+  const std::vector<ElementSet>& sets() const { return sets_; }
+
+ private:
+  std::vector<ElementSet> sets_;
+  int capacity_ = 0;
+};
+
+// Writes the set as three lines: the name without trailing blanks, line 1 and line 2 with
+// all 69 columns.
+std::vector<std::string> SetAsLines(const ElementSet& set);
+
+}  // namespace quarvo

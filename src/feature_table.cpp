@@ -1,0 +1,10 @@
+#include "feature_table.h"
+
+namespace quarvo {
+
+Features MakeFeatures() {
+  Features features;
+  return features;
+}
+
+}  // namespace quarvo

@@ -1,0 +1,34 @@
+// Quarvo's entry: picks the terminal (ncursesw on a terminal, headless otherwise), wires the
+// feature subsystems into the shell and runs the program.
+#include <cstdio>
+#include <string>
+
+#include "feature_table.h"
+#include "platform/command_interpreter.h"
+#include "platform/host_terminal.h"
+#include "screen/clock.h"
+#include "screen/screen.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+  std::string tail;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) tail += ' ';
+    tail += argv[i];
+  }
+
+  quarvo::SystemClock clock;
+  auto terminal = quarvo::MakeHostTerminal();
+  quarvo::Screen screen(*terminal, clock);
+
+  quarvo::Features features = quarvo::MakeFeatures();
+  features.run_command_interpreter = [](quarvo::Screen& s) { quarvo::RunCommandInterpreter(s.terminal()); };
+
+  std::string message;
+  int status = quarvo::RunProgram(screen, features, tail, message);
+
+  terminal.reset();  // restores the terminal before the final screen is printed
+  quarvo::PrintScreenText(screen, stdout);
+  if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+  return status;
+}

@@ -1,0 +1,349 @@
+#include "platform/file_system.h"
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace quarvo::fs {
+
+namespace {
+
+namespace stdfs = std::filesystem;
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return Upper(x) == Upper(y);
+         });
+}
+
+std::string WithSlashes(std::string_view name) {
+  std::string s(name);
+  std::replace(s.begin(), s.end(), '\\', '/');
+  return s;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool PathExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+// The error number for a failed open, create, write or rename.
+int FromErrno(int err) {
+  switch (err) {
+    case ENOENT: return kPathNotFound;
+    case ENOTDIR: return kPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return kPermissionDenied;
+    case ENOSPC:
+    case EDQUOT: return kDiskFull;
+    case EEXIST: return kFileAlreadyExists;
+    case ENAMETOOLONG:
+    case EINVAL: return kBadFileName;
+    case EIO: return kDiskNotReady;
+    default: return kPathFileAccess;
+  }
+}
+
+// Whether the directory that would hold `path` exists.
+bool ParentExists(const std::string& path) {
+  std::string dir = DirectoryPart(path);
+  return dir.empty() || IsDirectory(dir);
+}
+
+bool WildcardMatch(std::string_view pattern, std::string_view name) {
+  if (pattern == "*.*" || pattern == "*") return true;
+  std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || Upper(pattern[p]) == Upper(name[n]))) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      mark = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  // "NAME.*" also matches a name without an extension, as the pattern reads.
+  if (p + 2 == pattern.size() && pattern[p] == '.' && pattern[p + 1] == '*') return true;
+  return p == pattern.size();
+}
+
+}  // namespace
+
+std::string ResolvePath(std::string_view name) {
+  std::string path = WithSlashes(name);
+  if (path.empty()) return path;
+  std::string resolved = path[0] == '/' ? "/" : "";
+  std::size_t start = path[0] == '/' ? 1 : 0;
+  bool exists_so_far = true;
+  while (start <= path.size()) {
+    std::size_t slash = path.find('/', start);
+    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    if (!part.empty()) {
+      std::string candidate = resolved + part;
+      if (exists_so_far && part != "." && part != ".." && !PathExists(candidate)) {
+        std::error_code ec;
+        std::string dir = resolved.empty() ? "." : resolved;
+        bool found = false;
+        for (const auto& entry : stdfs::directory_iterator(dir, ec)) {
+          std::string entry_name = entry.path().filename().string();
+          if (SameIgnoringCase(entry_name, part)) {
+            candidate = resolved + entry_name;
+            found = true;
+            break;
+          }
+        }
+        exists_so_far = found;
+      }
+      resolved = candidate;
+    }
+    if (slash == std::string::npos) break;
+    resolved += '/';
+    start = slash + 1;
+  }
+  return resolved;
+}
+
+bool IsBadFileName(std::string_view name) {
+  if (name.find_first_not_of(' ') == std::string_view::npos) return true;
+  for (char c : name) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 32 || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|') return true;
+  }
+  return false;
+}
+
+bool Exists(std::string_view name) {
+  if (IsBadFileName(name)) return false;
+  std::string path = ResolvePath(name);
+  return PathExists(path) && !IsDirectory(path);
+}
+
+int TextReader::Open(std::string_view name) {
+  Close();
+  if (IsBadFileName(name)) return kBadFileName;
+  std::string path = ResolvePath(name);
+  if (!PathExists(path) || IsDirectory(path)) return kFileNotFound;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return errno == EACCES ? kPermissionDenied : kPathFileAccess;
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) return kDiskNotReady;
+  data_ = content.str();
+  while (!data_.empty() && data_.back() == '\x1a') data_.pop_back();
+  open_ = true;
+  return kOk;
+}
+
+std::string TextReader::ReadLine() {
+  if (AtEnd()) {
+    past_end_ = true;
+    return "";
+  }
+  std::size_t end = data_.find_first_of("\r\n", pos_);
+  if (end == std::string::npos) end = data_.size();
+  std::string line = data_.substr(pos_, end - pos_);
+  pos_ = end;
+  if (pos_ < data_.size()) {
+    pos_ += (data_[pos_] == '\r' && pos_ + 1 < data_.size() && data_[pos_ + 1] == '\n') ? 2 : 1;
+  }
+  ++line_number_;
+  return line;
+}
+
+void TextReader::Close() {
+  data_.clear();
+  pos_ = 0;
+  open_ = false;
+  past_end_ = false;
+  line_number_ = 0;
+}
+
+int ReadAllLines(std::string_view name, std::vector<std::string>& lines) {
+  lines.clear();
+  TextReader reader;
+  if (int error = reader.Open(name)) return error;
+  while (!reader.AtEnd()) lines.push_back(reader.ReadLine());
+  return kOk;
+}
+
+TextWriter::~TextWriter() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+int TextWriter::Open(std::string_view name, const char* mode) {
+  Close();
+  if (IsBadFileName(name)) return kBadFileName;
+  std::string path = ResolvePath(name);
+  if (IsDirectory(path)) return kPathFileAccess;
+  if (!ParentExists(path)) return kPathNotFound;
+  file_ = std::fopen(path.c_str(), mode);
+  if (file_ == nullptr) return FromErrno(errno);
+  error_ = kOk;
+  return kOk;
+}
+
+int TextWriter::Create(std::string_view name) { return Open(name, "wb"); }
+int TextWriter::Append(std::string_view name) { return Open(name, "ab"); }
+
+int TextWriter::WriteLine(std::string_view line) {
+  if (file_ == nullptr) return kBadFileNameOrNumber;
+  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fwrite("\r\n", 1, 2, file_) != 2) {
+    if (error_ == kOk) error_ = errno == ENOSPC ? kDiskFull : kPathFileAccess;
+  }
+  return error_;
+}
+
+int TextWriter::Close() {
+  if (file_ == nullptr) return kOk;
+  int error = error_;
+  if (std::fclose(file_) != 0 && error == kOk) error = errno == ENOSPC ? kDiskFull : kPathFileAccess;
+  file_ = nullptr;
+  error_ = kOk;
+  return error;
+}
+
+int AppendLines(std::string_view name, const std::vector<std::string>& lines) {
+  TextWriter writer;
+  if (int error = writer.Append(name)) return error;
+  for (const auto& line : lines) writer.WriteLine(line);
+  return writer.Close();
+}
+
+int WriteAllLines(std::string_view name, const std::vector<std::string>& lines) {
+  TextWriter writer;
+  if (int error = writer.Create(name)) return error;
+  for (const auto& line : lines) writer.WriteLine(line);
+  return writer.Close();
+}
+
+int DeleteFile(std::string_view name) {
+  if (IsBadFileName(name)) return kBadFileName;
+  std::string path = ResolvePath(name);
+  if (!PathExists(path) || IsDirectory(path)) return kFileNotFound;
+  if (std::remove(path.c_str()) != 0) return FromErrno(errno);
+  return kOk;
+}
+
+int RenameFile(std::string_view from, std::string_view to) {
+  if (IsBadFileName(from) || IsBadFileName(to)) return kBadFileName;
+  std::string source = ResolvePath(from);
+  if (!PathExists(source)) return kFileNotFound;
+  std::string target = ResolvePath(to);
+  if (PathExists(target)) return kFileAlreadyExists;
+  if (!ParentExists(target)) return kPathNotFound;
+  if (std::rename(source.c_str(), target.c_str()) != 0) return FromErrno(errno);
+  return kOk;
+}
+
+int ReplaceFile(std::string_view target, std::string_view backup, const std::vector<std::string>& lines) {
+  if (IsBadFileName(target)) return kBadFileName;
+  std::string path = ResolvePath(target);
+  if (!ParentExists(path)) return kPathNotFound;
+  std::string temp = DirectoryPart(path) + ".quarvo-" + std::to_string(::getpid()) + ".tmp";
+
+  // 1. The new content, complete and on disk, beside the target.
+  std::FILE* file = std::fopen(temp.c_str(), "wb");
+  if (file == nullptr) return FromErrno(errno);
+  int error = kOk;
+  for (const auto& line : lines) {
+    if (std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fwrite("\r\n", 1, 2, file) != 2) {
+      error = errno == ENOSPC ? kDiskFull : kPathFileAccess;
+      break;
+    }
+  }
+  if (std::fflush(file) != 0 && error == kOk) error = errno == ENOSPC ? kDiskFull : kPathFileAccess;
+  if (error == kOk && ::fsync(fileno(file)) != 0 && errno != EINVAL) error = kDiskNotReady;
+  if (std::fclose(file) != 0 && error == kOk) error = kPathFileAccess;
+  if (error != kOk) {
+    std::remove(temp.c_str());
+    return error;
+  }
+
+  // 2. The old file to its backup name (an older backup goes).
+  std::string backup_path;
+  if (!backup.empty() && PathExists(path)) {
+    if (IsBadFileName(backup)) {
+      std::remove(temp.c_str());
+      return kBadFileName;
+    }
+    backup_path = ResolvePath(backup);
+    if (backup_path == path) {
+      backup_path.clear();  // the backup name is the file itself: nothing to keep apart
+    } else {
+      if (PathExists(backup_path)) std::remove(backup_path.c_str());
+      if (std::rename(path.c_str(), backup_path.c_str()) != 0) {
+        error = FromErrno(errno);
+        std::remove(temp.c_str());
+        return error;
+      }
+    }
+  }
+
+  // 3. The new file into place; on failure the old one goes back under its own name.
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    error = FromErrno(errno);
+    if (!backup_path.empty()) std::rename(backup_path.c_str(), path.c_str());
+    std::remove(temp.c_str());
+    return error;
+  }
+  return kOk;
+}
+
+std::string DirectoryPart(std::string_view name) {
+  std::size_t slash = name.find_last_of("/\\");
+  return slash == std::string_view::npos ? "" : std::string(name.substr(0, slash + 1));
+}
+
+std::string FileNamePart(std::string_view name) {
+  std::size_t slash = name.find_last_of("/\\");
+  return std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
+}
+
+int ListDirectory(std::string_view pattern, std::vector<DirEntry>& entries) {
+  entries.clear();
+  std::string dir = DirectoryPart(pattern);
+  std::string mask = FileNamePart(pattern);
+  if (mask.empty()) mask = "*.*";
+  std::string path = dir.empty() ? "." : ResolvePath(dir);
+  std::error_code ec;
+  for (const auto& entry : stdfs::directory_iterator(path, ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.empty() || name[0] == '.') continue;
+    if (!WildcardMatch(mask, name)) continue;
+    std::error_code dir_ec;
+    entries.push_back({name, entry.is_directory(dir_ec)});
+  }
+  if (ec) return kFileNotFound;
+  std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+  return entries.empty() ? kFileNotFound : kOk;
+}
+
+unsigned long long FreeDiskSpace() {
+  struct statvfs st {};
+  if (::statvfs(".", &st) != 0) return 0;
+  return static_cast<unsigned long long>(st.f_bavail) * st.f_frsize;
+}
+
+}  // namespace quarvo::fs

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The file system of the current directory as the program sees it. Names are resolved
+// case-insensitively against what exists, one path component at a time, so ELEMENTS.TLE
+// opens elements.tle; "/" and "\" both separate directories; a new file is created under
+// the name as given. Text is read with CR LF, LF or CR line ends alike and written with
+// CR LF. Every operation reports the program's error number, 0 for success.
+namespace quarvo::fs {
+
+inline constexpr int kOk = 0;
+inline constexpr int kBadFileNameOrNumber = 52;
+inline constexpr int kFileNotFound = 53;
+inline constexpr int kFileAlreadyExists = 58;
+inline constexpr int kDiskFull = 61;
+inline constexpr int kInputPastEnd = 62;
+inline constexpr int kBadFileName = 64;
+inline constexpr int kPermissionDenied = 70;
+inline constexpr int kDiskNotReady = 71;
+inline constexpr int kPathFileAccess = 75;
+inline constexpr int kPathNotFound = 76;
+
+// The host path for a name: separators turned to "/", every existing component matched
+// without regard to letter case. Components that do not exist are kept as given.
+std::string ResolvePath(std::string_view name);
+
+// Whether the operating system would reject the name (empty, wildcards, control
+// characters, characters that are not allowed in file names).
+bool IsBadFileName(std::string_view name);
+
+bool Exists(std::string_view name);
+
+// Reads a text file line by line; the line end at the end of the file does not make an
+// empty last line, and a trailing end-of-file character (26) is ignored.
+class TextReader {
+ public:
+  int Open(std::string_view name);
+  bool IsOpen() const { return open_; }
+  bool AtEnd() const { return !open_ || pos_ >= data_.size(); }
+  // The next line without its line end; past the end: empty, and past_end() turns true.
+  std::string ReadLine();
+  bool past_end() const { return past_end_; }
+  // Lines read so far.
+  int line_number() const { return line_number_; }
+  void Close();
+
+ private:
+  std::string data_;
+  std::size_t pos_ = 0;
+  bool open_ = false;
+  bool past_end_ = false;
+  int line_number_ = 0;
+};
+
+// Reads every line of a text file.
+int ReadAllLines(std::string_view name, std::vector<std::string>& lines);
+
+// Writes a text file line by line, each line ended by CR LF. Opening for writing creates
+// the file anew; opening for appending creates it when it does not exist.
+class TextWriter {
+ public:
+  ~TextWriter();
+  int Create(std::string_view name);
+  int Append(std::string_view name);
+  bool IsOpen() const { return file_ != nullptr; }
+  int WriteLine(std::string_view line);
+  int Close();
+
+ private:
+  int Open(std::string_view name, const char* mode);
+  std::FILE* file_ = nullptr;
+  int error_ = 0;
+};
+
+// One open-write-close of a group of lines at the end of a file.
+int AppendLines(std::string_view name, const std::vector<std::string>& lines);
+// Creates the file anew with the lines.
+int WriteAllLines(std::string_view name, const std::vector<std::string>& lines);
+
+int DeleteFile(std::string_view name);
+int RenameFile(std::string_view from, std::string_view to);
+
+// Replaces `target` with `lines` so that the user's data is never lost: the new content is
+// written completely beside the target first; only then is the old file moved to `backup`
+// (an older backup is replaced) and the new one moved into place. When any step fails the
+// original stays untouched under its own name and the error number is returned.
+int ReplaceFile(std::string_view target, std::string_view backup, const std::vector<std::string>& lines);
+
+// The directory part of a name, with its separator ("" for a plain name; "../DATA/" for
+// ../DATA/ELEMENTS.TLE), and the file-name part after the last separator.
+std::string DirectoryPart(std::string_view name);
+std::string FileNamePart(std::string_view name);
+
+// Directory entries whose names match a DOS wildcard pattern such as "*.*" or "*.SEL"
+// (letter case ignored), sorted by name.
+struct DirEntry {
+  std::string name;
+  bool is_directory = false;
+};
+int ListDirectory(std::string_view pattern, std::vector<DirEntry>& entries);
+// Bytes free on the disk of the current directory.
+unsigned long long FreeDiskSpace();
+
+}  // namespace quarvo::fs

@@ -1,0 +1,288 @@
+#include "screen/number_format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "screen/text.h"
+
+namespace quarvo {
+namespace {
+
+// A non-negative decimal value 0.d1d2d3... times ten to the power of `point`: `point` is the
+// number of digits before the decimal point (negative for values below .1).
+struct Decimal {
+  std::string digits;  // no leading or trailing zeros; empty for zero
+  int point = 0;
+
+  char DigitAt(int index) const {
+    return index >= 0 && index < static_cast<int>(digits.size()) ? digits[index] : '0';
+  }
+};
+
+void DropTrailingZeros(Decimal& d) {
+  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+}
+
+// The shortest decimal digits that read back as exactly `magnitude` (a finite value >= 0).
+template <typename T>
+Decimal ShortestDecimal(T magnitude) {
+  char buffer[64];
+  auto [end, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  Decimal d;
+  if (ec != std::errc() || magnitude == 0) return d;
+  const char* p = buffer;
+  for (; p != end && *p != 'e'; ++p) {
+    if (*p != '.') d.digits += *p;
+  }
+  int exponent = 0;
+  if (p != end) {
+    ++p;
+    if (p != end && *p == '+') ++p;
+    std::from_chars(p, end, exponent);
+  }
+  d.point = exponent + 1;
+  DropTrailingZeros(d);
+  return d;
+}
+
+// Keeps the first `keep` digits, rounding an exact half away from zero.
+void RoundToDigits(Decimal& d, int keep) {
+  if (keep >= static_cast<int>(d.digits.size())) return;
+  if (keep < 0) {
+    d = Decimal{};
+    return;
+  }
+  const bool up = d.digits[keep] >= '5';
+  d.digits.resize(keep);
+  if (up) {
+    while (!d.digits.empty() && d.digits.back() == '9') d.digits.pop_back();
+    if (d.digits.empty()) {
+      d.digits = "1";
+      d.point += 1;
+    } else {
+      ++d.digits.back();
+    }
+  }
+  DropTrailingZeros(d);
+}
+
+std::string WithoutLeadingBlank(std::string text) {
+  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+// A real with at most `precision` significant digits; `letter` marks the exponent.
+template <typename T>
+std::string RealText(T value, int precision, char letter) {
+  const std::string sign = value < 0 ? "-" : " ";
+  if (std::isnan(value)) return " NAN";
+  if (std::isinf(value)) return sign + "INF";
+  Decimal d = ShortestDecimal(std::fabs(value));
+  RoundToDigits(d, precision);
+  if (d.digits.empty()) return " 0";
+  const int count = static_cast<int>(d.digits.size());
+  const int afterPoint = count - d.point;
+  if (d.point <= precision && afterPoint <= precision) {
+    if (d.point <= 0) return sign + "." + std::string(-d.point, '0') + d.digits;
+    if (afterPoint <= 0) return sign + d.digits + std::string(-afterPoint, '0');
+    return sign + d.digits.substr(0, d.point) + "." + d.digits.substr(d.point);
+  }
+  std::string text = sign + d.digits.substr(0, 1);
+  if (count > 1) text += "." + d.digits.substr(1);
+  const int exponent = d.point - 1;
+  std::string exponentDigits = std::to_string(exponent < 0 ? -exponent : exponent);
+  if (exponentDigits.size() < 2) exponentDigits.insert(0, "0");
+  return text + letter + (exponent < 0 ? "-" : "+") + exponentDigits;
+}
+
+// The layout of a numeric format such as "###.####" or "+###.##".
+struct NumberField {
+  bool plus = false;   // the sign is always written, "+" or "-"
+  int before = 0;      // digit positions before the point
+  bool point = false;
+  int after = 0;       // digit positions after the point
+};
+
+NumberField ReadNumberField(std::string_view format) {
+  NumberField field;
+  if (!format.empty() && format.front() == '+') field.plus = true;
+  for (char c : format) {
+    if (c == '.' && !field.point) {
+      field.point = true;
+    } else if (c == '#') {
+      (field.point ? field.after : field.before) += 1;
+    }
+  }
+  return field;
+}
+
+bool IsIgnoredInNumber(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// Reads the number at the start of `text`, blanks, tabs and line feeds apart.
+struct NumberScan {
+  double value = 0;
+  bool hasDigits = false;   // at least one digit before the exponent
+  bool readToEnd = false;   // nothing but ignored characters follows the number
+};
+
+// Digits of the mantissa before its point, counted from the first non-zero digit; negative
+// for the zeros that follow the point before the first non-zero digit.
+long MantissaMagnitude(std::string_view mantissa) {
+  const std::size_t pointAt = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) return 0;
+  return first < pointAt ? static_cast<long>(pointAt - first)
+                         : -static_cast<long>(first - pointAt - 1);
+}
+
+NumberScan ScanNumber(std::string_view text) {
+  std::size_t pos = 0;
+  auto peek = [&]() -> char {
+    while (pos < text.size() && IsIgnoredInNumber(text[pos])) ++pos;
+    return pos < text.size() ? text[pos] : '\0';
+  };
+  auto atEnd = [&] {
+    peek();
+    return pos >= text.size();
+  };
+
+  NumberScan scan;
+  bool negative = false;
+  if (peek() == '+' || peek() == '-') {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+  std::string mantissa;
+  bool point = false;
+  for (char c = peek(); IsDigit(c) || (c == '.' && !point); c = peek()) {
+    if (c == '.') point = true;
+    if (c != '.') scan.hasDigits = true;
+    mantissa += c;
+    ++pos;
+  }
+  if (!scan.hasDigits) {
+    scan.readToEnd = atEnd();
+    return scan;
+  }
+
+  // An exponent counts only when a digit follows the letter and its optional sign.
+  long exponent = 0;
+  const char letter = peek();
+  if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd') {
+    const std::size_t mark = pos;
+    ++pos;
+    long exponentSign = 1;
+    if (peek() == '+' || peek() == '-') {
+      exponentSign = text[pos] == '-' ? -1 : 1;
+      ++pos;
+    }
+    if (IsDigit(peek())) {
+      for (char c = peek(); IsDigit(c); c = peek()) {
+        if (exponent < 100000) exponent = exponent * 10 + (c - '0');
+        ++pos;
+      }
+      exponent *= exponentSign;
+    } else {
+      pos = mark;
+    }
+  }
+  scan.readToEnd = atEnd();
+
+  const std::string number = mantissa + "e" + std::to_string(exponent);
+  auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), scan.value);
+  (void)end;
+  if (ec == std::errc::result_out_of_range) {
+    // Too large or too small for a double: overflow to infinity, underflow to zero.
+    const bool overflow = MantissaMagnitude(mantissa) + exponent > 0;
+    scan.value = overflow ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  if (negative) scan.value = -scan.value;
+  return scan;
+}
+
+long long ToWhole(double whole) {
+  if (std::isnan(whole)) return 0;
+  if (whole >= 9223372036854775808.0) return LLONG_MAX;
+  if (whole < -9223372036854775808.0) return LLONG_MIN;
+  return static_cast<long long>(whole);
+}
+
+}  // namespace
+
+std::string NumberText(long long value) { return (value < 0 ? "" : " ") + std::to_string(value); }
+
+std::string NumberText(float value) { return RealText(value, 7, 'E'); }
+
+std::string NumberText(double value) { return RealText(value, 16, 'D'); }
+
+std::string FormatUsing(std::string_view format, double value) {
+  if (!std::isfinite(value)) return "%" + WithoutLeadingBlank(NumberText(value));
+  const NumberField field = ReadNumberField(format);
+  const bool negative = value < 0;
+  const std::string sign = negative ? "-" : (field.plus ? "+" : "");
+
+  Decimal d = ShortestDecimal(std::fabs(value));
+  RoundToDigits(d, d.point + field.after);
+  // Integer parts beyond the precision of a double are shown in exponent form.
+  if (!d.digits.empty() && d.point > 16) {
+    return "%" + sign + WithoutLeadingBlank(NumberText(std::fabs(value)));
+  }
+
+  std::string integer;
+  for (int i = 0; !d.digits.empty() && i < d.point; ++i) integer += d.DigitAt(i);
+  std::string fraction;
+  if (field.point) {
+    fraction = ".";
+    for (int i = 0; i < field.after; ++i) fraction += d.DigitAt(d.point + i);
+  }
+
+  const std::size_t width = field.before + (field.plus ? 1 : 0);
+  std::string body = sign + integer;
+  bool fits = body.size() <= width;
+  if (integer.empty()) {
+    // A value below 1 shows 0 in the units position when there is room for it.
+    if (body.size() + 1 <= width) {
+      body += '0';
+    } else if (!field.point) {
+      fits = false;
+    }
+  }
+  if (!fits) return "%" + sign + (integer.empty() ? "0" : integer) + fraction;
+  return Blanks(static_cast<int>(width - body.size())) + body + fraction;
+}
+
+std::string FormatUsing(std::string_view format, std::string_view text) {
+  if (format.empty() || format.front() != '\\') return std::string(text);
+  const std::size_t closing = format.find('\\', 1);
+  const std::size_t width = closing == std::string_view::npos ? format.size() : closing + 1;
+  return FitWidth(text, static_cast<int>(width));
+}
+
+double ParseNumber(std::string_view text) { return ScanNumber(text).value; }
+
+bool IsWholeNumber(std::string_view text) {
+  const NumberScan scan = ScanNumber(text);
+  if (!scan.readToEnd) return false;
+  if (scan.hasDigits) return true;
+  for (char c : text) {
+    if (!IsIgnoredInNumber(c)) return false;
+  }
+  return true;
+}
+
+long long ToInteger(double value) {
+  const double below = std::floor(value);
+  const double rest = value - below;
+  double nearest = below;
+  if (rest > 0.5 || (rest == 0.5 && std::fmod(below, 2.0) != 0)) nearest = below + 1;
+  return ToWhole(nearest);
+}
+
+long long Floor(double value) { return ToWhole(std::floor(value)); }
+
+}  // namespace quarvo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// How numbers become text and text becomes numbers, everywhere in the program.
+namespace quarvo {
+
+// A leading blank for zero and positive values, "-" for negative ones, then the digits.
+// Integers in full; single precision with at most 7 significant digits, double precision
+// with at most 16, no trailing zeros, no zero before the point (.5); too large or too small
+// values in exponent form (1.234568E+07, 1D-20).
+std::string NumberText(long long value);
+inline std::string NumberText(int value) { return NumberText(static_cast<long long>(value)); }
+std::string NumberText(float value);
+std::string NumberText(double value);
+
+// A number written as a plain value: NumberText and one blank.
+template <typename T>
+std::string PlainNumber(T value) {
+  return NumberText(value) + " ";
+}
+
+// Formatted numbers: "####", "##.#", "###.####", "#####.###", "+###.##" and the like.
+// A value that does not fit is "%" and its digits.
+std::string FormatUsing(std::string_view format, double value);
+// Text fields: "\ \" is 3 characters wide, "\  \" 4 and so on; the text is cut or filled.
+std::string FormatUsing(std::string_view format, std::string_view text);
+
+// Reads a number the way the element columns and typed answers are read: blanks, tabs and
+// line feeds are ignored; sign, digits, one point, exponent E or D; stops at the first
+// character that cannot continue the number; no digits give 0. Never fails.
+double ParseNumber(std::string_view text);
+// True when all of `text` (blanks apart) reads as a number.
+bool IsWholeNumber(std::string_view text);
+
+// Nearest integer, an exact half to the even neighbour (2.5 -> 2, 3.5 -> 4).
+long long ToInteger(double value);
+// Largest integer not above the value.
+long long Floor(double value);
+
+}  // namespace quarvo

@@ -1,0 +1,222 @@
+#include "screen/screen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "screen/cp437.h"
+#include "screen/keys.h"
+#include "screen/number_format.h"
+#include "screen/text.h"
+
+namespace quarvo {
+
+namespace {
+
+// The first field of a typed line, as the field prompt returns it: leading blanks skipped;
+// a field that starts with a double quote runs to the closing quote; otherwise it runs to
+// the first comma, trailing blanks removed. `ok` is false when the line holds more than one
+// field (or text after a closing quote), which asks the question again.
+struct FirstField {
+  std::string text;
+  bool ok = true;
+};
+
+FirstField ParseFirstField(const std::string& line) {
+  std::size_t i = line.find_first_not_of(' ');
+  if (i == std::string::npos) return {"", true};
+  if (line[i] == '"') {
+    std::size_t close = line.find('"', i + 1);
+    if (close == std::string::npos) return {line.substr(i + 1), true};
+    std::string rest = line.substr(close + 1);
+    return {line.substr(i + 1, close - i - 1), rest.find_first_not_of(' ') == std::string::npos};
+  }
+  std::size_t comma = line.find(',', i);
+  if (comma != std::string::npos) return {TrimRight(line.substr(i, comma - i)), false};
+  return {TrimRight(line.substr(i)), true};
+}
+
+std::string TwoDigits(int n) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", n % 100);
+  return buf;
+}
+
+}  // namespace
+
+Screen::Screen(Terminal& terminal, Clock& clock) : terminal_(terminal), clock_(clock) {}
+
+void Screen::MoveCursor(int row, int col) {
+  row_ = std::clamp(row, 1, kRows);
+  col_ = std::clamp(col, 1, kCols);
+  wrap_pending_ = false;
+}
+
+void Screen::SetColors(int fg, int bg) { colors_ = ColorPair{fg & 31, bg & 7}; }
+
+void Screen::PutChar(unsigned char c) {
+  if (wrap_pending_) {
+    wrap_pending_ = false;
+    col_ = 1;
+    LineFeed();
+  }
+  cells_[row_ - 1][col_ - 1] = Cell{c, static_cast<unsigned char>(colors_.fg), static_cast<unsigned char>(colors_.bg)};
+  if (col_ == kCols) {
+    wrap_pending_ = true;
+  } else {
+    ++col_;
+  }
+}
+
+void Screen::LineFeed() {
+  if (row_ == scroll_bottom_) {
+    for (int r = scroll_top_; r < scroll_bottom_; ++r) cells_[r - 1] = cells_[r];
+    Cell blank{' ', static_cast<unsigned char>(colors_.fg), static_cast<unsigned char>(colors_.bg)};
+    cells_[scroll_bottom_ - 1].fill(blank);
+  } else if (row_ < kRows) {
+    ++row_;
+  }
+}
+
+void Screen::Write(std::string_view text) {
+  for (char c : text) PutChar(static_cast<unsigned char>(c));
+  terminal_.Show(*this, false);
+}
+
+void Screen::WriteLine(std::string_view text) {
+  for (char c : text) PutChar(static_cast<unsigned char>(c));
+  // A line that filled column 80 has already moved on; its line end does not move again.
+  wrap_pending_ = false;
+  col_ = 1;
+  LineFeed();
+  terminal_.Show(*this, false);
+}
+
+void Screen::WriteAt(int row, int col, std::string_view text) {
+  MoveCursor(row, col);
+  Write(text);
+}
+
+void Screen::WriteAt(int row, int col, std::string_view text, ColorPair colors) {
+  SetColors(colors);
+  WriteAt(row, col, text);
+}
+
+void Screen::ClearScreen() {
+  Cell blank{' ', static_cast<unsigned char>(colors_.fg), static_cast<unsigned char>(colors_.bg)};
+  for (auto& row : cells_) row.fill(blank);
+  MoveCursor(1, 1);
+  terminal_.Show(*this, false);
+}
+
+void Screen::SetScrollArea(int top, int bottom) {
+  scroll_top_ = std::clamp(top, 1, kRows);
+  scroll_bottom_ = std::clamp(bottom, scroll_top_, kRows);
+  MoveCursor(scroll_top_, 1);
+}
+
+void Screen::ResetScrollArea() { SetScrollArea(1, 24); }
+
+std::string Screen::ReadKey() { return terminal_.PollKey(*this, 0); }
+
+std::string Screen::WaitKey() {
+  for (;;) {
+    std::string key = terminal_.PollKey(*this, 1000);
+    if (!key.empty()) return key;
+  }
+}
+
+std::string Screen::WaitKeyWithClock() {
+  for (;;) {
+    MoveCursor(2, 35);
+    WriteLine(NowTime());
+    // Wake up when the next second starts so the clock ticks on time without spinning.
+    int wait_ms = std::max(10, 1000 - clock_.Now().millisecond);
+    std::string key = terminal_.PollKey(*this, wait_ms);
+    if (!key.empty()) return key;
+  }
+}
+
+std::string Screen::ReadEditedLine(bool move_to_next_row) {
+  std::string typed;
+  for (;;) {
+    std::string key = WaitKey();
+    if (key == keys::kEnter) break;
+    if (key == keys::kBackspace || key == keys::kEsc) {
+      std::size_t erase = key == keys::kEsc ? typed.size() : std::min<std::size_t>(typed.size(), 1);
+      for (std::size_t i = 0; i < erase; ++i) {
+        typed.pop_back();
+        if (wrap_pending_) {
+          wrap_pending_ = false;
+        } else if (col_ > 1) {
+          --col_;
+        } else if (row_ > 1) {
+          --row_;
+          col_ = kCols;
+        }
+        cells_[row_ - 1][col_ - 1] =
+            Cell{' ', static_cast<unsigned char>(colors_.fg), static_cast<unsigned char>(colors_.bg)};
+      }
+      terminal_.Show(*this, false);
+      continue;
+    }
+    if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32 && key[0] != 127) {
+      typed += key;
+      Write(key);
+    }
+  }
+  if (move_to_next_row) WriteLine();
+  return typed;
+}
+
+std::string Screen::AskField(std::string_view prompt, AskStyle style) {
+  for (;;) {
+    Write(prompt);
+    if (style == AskStyle::kQuestion) Write("? ");
+    FirstField field = ParseFirstField(ReadEditedLine(style != AskStyle::kNoQuestionSameRow));
+    if (field.ok) return field.text;
+    if (style == AskStyle::kNoQuestionSameRow) WriteLine();
+    WriteLine("?Redo from start");
+  }
+}
+
+double Screen::AskNumber(std::string_view prompt, AskStyle style) {
+  for (;;) {
+    Write(prompt);
+    if (style == AskStyle::kQuestion) Write("? ");
+    FirstField field = ParseFirstField(ReadEditedLine(style != AskStyle::kNoQuestionSameRow));
+    if (field.ok && IsWholeNumber(field.text)) return ParseNumber(field.text);
+    if (style == AskStyle::kNoQuestionSameRow) WriteLine();
+    WriteLine("?Redo from start");
+  }
+}
+
+std::string Screen::AskLine(std::string_view prompt) {
+  Write(prompt);
+  return ReadEditedLine(true);
+}
+
+std::string Screen::Today() {
+  DateTime now = clock_.Now();
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", now.month, now.day, now.year);
+  return buf;
+}
+
+std::string Screen::NowTime() {
+  DateTime now = clock_.Now();
+  return TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second);
+}
+
+const Cell& Screen::CellAt(int row, int col) const {
+  return cells_.at(std::clamp(row, 1, kRows) - 1).at(std::clamp(col, 1, kCols) - 1);
+}
+
+std::string Screen::RowBytes(int row) const {
+  std::string text;
+  for (const Cell& cell : cells_.at(std::clamp(row, 1, kRows) - 1)) text += static_cast<char>(cell.ch);
+  return text;
+}
+
+std::string Screen::Row(int row) const { return cp437::ToUtf8(RowBytes(row)); }
+
+}  // namespace quarvo

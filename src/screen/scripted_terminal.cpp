@@ -1,0 +1,28 @@
+#include "screen/scripted_terminal.h"
+
+#include "screen/keys.h"
+#include "screen/program_exit.h"
+
+namespace quarvo {
+
+ScriptedTerminal::ScriptedTerminal(std::vector<std::string> keys) : keys_(keys.begin(), keys.end()) {}
+
+void ScriptedTerminal::PushText(std::string_view text) {
+  for (char c : text) keys_.push_back(std::string(1, c));
+}
+
+std::string ScriptedTerminal::PollKey(const Screen&, int) {
+  ++polls_;
+  if (keys_.empty()) {
+    if (++exhausted_ > exhausted_limit_) {
+      throw ProgramExit{1, "Quarvo: the key script is used up but the program is still waiting for a key"};
+    }
+    return keys::kEsc;
+  }
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  if (key.empty() && clock_ != nullptr) clock_->AdvanceSeconds(1);
+  return key;
+}
+
+}  // namespace quarvo

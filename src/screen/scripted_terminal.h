@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "screen/clock.h"
+#include "screen/terminal.h"
+
+namespace quarvo {
+
+// A terminal that shows nothing and answers from a list of key values: for tests, the
+// benchmarks and runs without a terminal. Once the list is used up every wait gets Esc;
+// after `exhausted_limit` such keys the program ends with status 1, so that a run that keeps
+// waiting can never hang.
+class ScriptedTerminal : public Terminal {
+ public:
+  static constexpr int kDefaultExhaustedLimit = 300;
+
+  explicit ScriptedTerminal(std::vector<std::string> keys = {});
+
+  void Push(std::string key) { keys_.push_back(std::move(key)); }
+  // Each character of `text` as one key.
+  void PushText(std::string_view text);
+  // The clock advances by one second on every poll that brings no key (an empty key in the
+  // script is such a poll).
+  void TickClock(ManualClock* clock) { clock_ = clock; }
+  void set_exhausted_limit(int limit) { exhausted_limit_ = limit; }
+
+  std::size_t remaining() const { return keys_.size(); }
+  int polls() const { return polls_; }
+
+  std::string PollKey(const Screen& screen, int timeout_ms) override;
+  void Show(const Screen&, bool) override {}
+
+ private:
+  std::deque<std::string> keys_;
+  ManualClock* clock_ = nullptr;
+  int polls_ = 0;
+  int exhausted_ = 0;
+  int exhausted_limit_ = kDefaultExhaustedLimit;
+};
+
+}  // namespace quarvo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace quarvo {
+
+class Screen;
+
+// The host side of the screen: shows the cells and delivers keys. The ncursesw terminal and
+// the headless backend implement it; tests use a scripted one.
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+
+  // Waits at most `timeout_ms` for a key and returns its key value, or the empty text when
+  // none came. The display is brought up to date before waiting.
+  virtual std::string PollKey(const Screen& screen, int timeout_ms) = 0;
+
+  // Brings the display up to date. Unforced calls come with every write and may be skipped
+  // so that long work is not slowed down by terminal output.
+  virtual void Show(const Screen& screen, bool force) = 0;
+
+  // Hands the real terminal to another program (the command interpreter) and takes it back.
+  virtual void Suspend() {}
+  virtual void Resume() {}
+};
+
+}  // namespace quarvo

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+
+#include "core/element_set.h"
+#include "screen/cell.h"
+
+namespace quarvo {
+
+inline constexpr int kOn = -1;  // flags are -1 for on and 0 for off everywhere
+inline constexpr int kOff = 0;
+
+// Output format as the switches leave it before it is settled, and as it is afterwards.
+inline constexpr int kFormatNasa = 0;
+inline constexpr int kFormatAmsat = -1;
+inline constexpr int kFormatChosenNasa = 9;    // /N on the command line
+inline constexpr int kFormatChosenAmsat = 10;  // /A on the command line
+
+// The four colour roles of the screens.
+struct ColorScheme {
+  ColorPair main{7, 0};
+  ColorPair menu{7, 0};
+  ColorPair border{7, 0};
+  int blink = 23;  // always the main foreground plus 16
+};
+
+// The file and device failures the error trap turns into flags (-1 set, 0 clear).
+struct ErrorFlags {
+  int bad_file_name = 0;
+  int file_not_found = 0;
+  int out_of_string_space = 0;
+  int out_of_memory = 0;
+  int table_overflow = 0;
+  int last_error = 0;
+  void ClearFileFlags() { bad_file_name = file_not_found = 0; }
+};
+
+// The menu cursor shared by the main menu and the selection criteria menu.
+struct MenuCursor {
+  int row = 7;
+  int col = 17;
+  int step = 1;
+  int top = 7;
+  int bottom = 15;
+};
+
+// The application state every feature shares, set up at start and passed by reference.
+struct AppState {
+  std::string input_file;
+  std::string output_file;
+  std::string log_file = "QUARVO.LOG";
+  std::string select_file;
+
+  std::string automated_mode = "NO";
+  std::string filtering = "OFF";  // MM / INC filtering, "ON" or "OFF"
+
+  // Selection limits as typed, and the original defaults that "Get Original Defaults" restores.
+  std::string min_mean_motion, max_mean_motion, min_inclination, max_inclination;
+  std::string default_min_mean_motion = "13";
+  std::string default_max_mean_motion = "17";
+  std::string default_min_inclination = "28";
+  std::string default_max_inclination = "152";
+
+  std::string write_new_file = "NO";
+  std::string monochrome;     // "ON" after /M
+  std::string config_bypass;  // "YES" after /X
+
+  ColorScheme colors;
+  int plus_value = 0;  // 0, or 2 after /Z
+
+  int element_count = 0;
+  int select_count = 0;
+  int failure_counter = 0;
+
+  int select_active = kOff;
+  int epoch_day_extension = kOn;
+  int verify_correct = kOff;
+  int auto_conversion = kOff;
+  int epoch_day_run = kOff;
+  int strip_plus = kOff;
+
+  float utc_offset = 0.0f;
+  int output_format = kFormatNasa;
+  bool output_format_applied = false;  // the command line's /N or /A has been applied once
+
+  ErrorFlags errors;
+  ElementTable table{kTableCapacity};
+  MenuCursor cursor;
+
+  bool automated() const { return automated_mode == "YES"; }
+};
+
+// /M and every automated run: all three pairs 7 on 0, blinking white.
+inline void SetMonochrome(AppState& state) {
+  state.colors = ColorScheme{};
+}
+
+}  // namespace quarvo

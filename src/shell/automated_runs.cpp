@@ -1,0 +1,64 @@
+#include "shell/automated_runs.h"
+
+#include "core/element_file_loader.h"
+#include "core/select_file.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/ending_screens.h"
+#include "shell/features.h"
+#include "shell/log_file.h"
+#include "shell/main_menu.h"
+
+namespace quarvo {
+
+namespace {
+
+void LoadForRun(AppState& state, Screen& screen) {
+  screen.WriteAt(11, 28, "LOADING SATELLITE ELEMENTS");
+  LoadElementFile(state, screen);
+  screen.WriteAt(11, 28, Blanks(20));
+  if (state.errors.file_not_found) {
+    AppendLog(state, {"    FAILED to WRITE (Input Filename either BAD or Does Not exist)"});
+    ShowStartError(screen);
+  }
+}
+
+}  // namespace
+
+void RunConversion(AppState& state, Screen& screen, const Features& features) {
+  if (state.input_file.empty() || state.output_file.empty()) ShowStartError(screen);
+  SetMonochrome(state);
+  screen.SetColors(state.colors.main);
+  WriteLogHeader(state, screen, kLabelConversion);
+  if (features.convert_amsat) features.convert_amsat(state, screen);
+  QuitProgram(state, screen);
+}
+
+void RunEpochDay(AppState& state, Screen& screen, const Features& features) {
+  if (state.input_file.empty()) ShowStartError(screen);
+  SetMonochrome(state);
+  screen.SetColors(state.colors.main);
+  WriteLogHeader(state, screen, kLabelEpochDay);
+  LoadForRun(state, screen);
+  state.table.Release();
+  if (features.analyse_ages) features.analyse_ages(state, screen, true, kTableCapacity);
+  QuitProgram(state, screen);
+}
+
+void RunAutomatedProcessing(AppState& state, Screen& screen, const Features& features) {
+  if (state.select_active) {
+    CountSelectFile(state);
+    screen.WriteAt(12, 28, Blanks(19));
+    if (state.errors.file_not_found) {
+      AppendLog(state, {"    FAILED to WRITE (Select Filename either BAD or Does Not exist)"});
+      ShowStartError(screen);
+    }
+  }
+  LoadForRun(state, screen);
+  if (state.verify_correct && features.correct_checksums) features.correct_checksums(state, screen);
+  WriteNewFileAction(state, screen, features);
+  QuitProgram(state, screen);
+}
+
+}  // namespace quarvo

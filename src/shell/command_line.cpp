@@ -1,0 +1,79 @@
+#include "shell/command_line.h"
+
+#include "core/select_file.h"
+#include "screen/number_format.h"
+#include "screen/program_exit.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/ending_screens.h"
+#include "shell/product.h"
+
+namespace quarvo {
+
+std::vector<std::string> SplitCommandLine(std::string_view tail, int max_words) {
+  std::vector<std::string> words;
+  bool open = false;
+  for (char c : tail) {
+    if (c == ' ' || c == '\t') {
+      open = false;
+      continue;
+    }
+    if (!open) {
+      if (static_cast<int>(words.size()) >= max_words) break;
+      words.emplace_back();
+      open = true;
+    }
+    words.back() += c;
+  }
+  return words;
+}
+
+void ApplySwitch(AppState& state, Screen& screen, std::string_view word) {
+  if (word.size() < 2 || (word[0] != '/' && word[0] != '-')) return;
+  if (word == "--HELP") ShowUsage(screen);
+  if (word == "--VERSION") {
+    screen.SetColors(7, 0);
+    screen.ClearScreen();
+    screen.WriteLine(kProductTitle);
+    throw ProgramExit{0, ""};
+  }
+  std::string rest(word.substr(2));
+  switch (word[1]) {
+    case 'I': state.input_file = rest; break;
+    case 'O': state.output_file = rest; break;
+    case 'L': state.log_file = rest; break;
+    case 'S':
+      state.select_file = rest;
+      screen.WriteAt(11, 28, "LOADING SELECT FILE");
+      CountSelectFile(state);
+      screen.WriteAt(11, 28, Blanks(19));
+      break;
+    case 'A': state.output_format = kFormatChosenAmsat; break;
+    case 'N': state.output_format = kFormatChosenNasa; break;
+    case 'B': state.strip_plus = kOn; break;
+    case 'C': state.auto_conversion = kOn; break;
+    case 'E':
+      state.epoch_day_run = kOn;
+      state.utc_offset = static_cast<float>(ParseNumber(rest));
+      break;
+    case 'F': state.epoch_day_extension = kOff; break;
+    case 'H':
+    case '?': ShowUsage(screen);
+    case 'M':
+      SetMonochrome(state);
+      state.monochrome = "ON";
+      break;
+    case 'P': state.automated_mode = "YES"; break;
+    case 'V': state.verify_correct = kOn; break;
+    case 'X': state.config_bypass = "YES"; break;
+    case 'Z': state.plus_value = 2; break;
+    default: break;
+  }
+}
+
+void SettleOutputFormat(AppState& state) {
+  state.output_format = state.output_format == kFormatChosenAmsat ? kFormatAmsat : kFormatNasa;
+}
+
+}  // namespace quarvo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "core/element_set.h"
+#include "shell/app_state.h"
+
+namespace quarvo {
+
+// An error that the error trap does not turn into a flag: the program ends with its
+// standard message, all files closed.
+struct FatalError {
+  int number = 0;
+};
+
+// The standard message of an error number ("Input past end of file" for 62 and so on).
+std::string ErrorMessage(int number);
+
+// The program-wide error trap. Bad file name (64), file not found (53), out of string space
+// (14) and out of memory (7) set their flag and the caller goes on with its next step; table
+// overflow (9) ends the program with the too-many-sets screen; any other error ends it with
+// the error's standard message. 0 is no error.
+inline void ErrorTrap(ErrorFlags& flags, int number) {
+  if (number == 0) return;
+  flags.last_error = number;
+  switch (number) {
+    case 64: flags.bad_file_name = -1; return;
+    case 53: flags.file_not_found = -1; return;
+    case 14: flags.out_of_string_space = -1; return;
+    case 7: flags.out_of_memory = -1; return;
+    case 9: flags.table_overflow = -1; throw TableOverflow{};
+    default: throw FatalError{number};
+  }
+}
+
+}  // namespace quarvo

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace quarvo {
+
+struct AppState;
+struct Features;
+class Screen;
+
+// The main menu: the one resting state of an interactive run. Left only through
+// QuitProgram (or, in automated mode, by the end of "Write New File").
+[[noreturn]] void MainMenu(AppState& state, Screen& screen, const Features& features, bool full_entry = true);
+
+// Main menu item 2's action: the selective output on a working table of its own; in
+// automated mode the program then ends through QuitProgram.
+void WriteNewFileAction(AppState& state, Screen& screen, const Features& features);
+
+}  // namespace quarvo

@@ -1,0 +1,138 @@
+#include "shell/startup.h"
+
+#include <string>
+
+#include "core/element_file_loader.h"
+#include "core/select_file.h"
+#include "platform/file_system.h"
+#include "screen/program_exit.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/automated_runs.h"
+#include "shell/command_line.h"
+#include "shell/config.h"
+#include "shell/ending_screens.h"
+#include "shell/error_trap.h"
+#include "shell/features.h"
+#include "shell/log_file.h"
+#include "shell/main_menu.h"
+
+namespace quarvo {
+
+namespace {
+
+// "MISSING FILENAME" / "BAD FILENAME" and the like: a message at row 12, the blinking prompt,
+// one key.
+void PauseWithMessage(AppState& state, Screen& screen, int col, std::string_view message) {
+  screen.ClearScreen();
+  screen.WriteAt(12, col, message);
+  screen.WriteAt(23, 30, "Any Key to Continue ", ColorPair{state.colors.blink, state.colors.main.bg});
+  screen.SetColors(state.colors.main);
+  screen.WaitKey();
+}
+
+// Reads the configuration file, or pauses on "MISSING CONFIGURATION FILE" and keeps the
+// defaults when it cannot be opened.
+void ReadConfigurationAtStart(AppState& state, Screen& screen) {
+  state.errors.ClearFileFlags();
+  fs::TextReader probe;
+  ErrorTrap(state.errors, probe.Open(kConfigFileName));
+  probe.Close();
+  if (state.errors.file_not_found || state.errors.bad_file_name) {
+    state.errors.ClearFileFlags();
+    SettleOutputFormat(state);
+    state.colors.main = ColorPair{7, 0};
+    screen.SetColors(state.colors.main);
+    screen.ClearScreen();
+    screen.WriteAt(12, 27, "MISSING CONFIGURATION FILE");
+    screen.WriteAt(23, 30, "Any Key to Continue ");
+    screen.WaitKey();
+    return;
+  }
+  ReadConfig(state);
+  // Limits from the file become the defaults that "Get Original Defaults" restores.
+  if (!state.min_inclination.empty()) state.default_min_inclination = state.min_inclination;
+  if (!state.max_inclination.empty()) state.default_max_inclination = state.max_inclination;
+  if (!state.min_mean_motion.empty()) state.default_min_mean_motion = state.min_mean_motion;
+  if (!state.max_mean_motion.empty()) state.default_max_mean_motion = state.max_mean_motion;
+}
+
+// Checks, repairs and loads the input file; counts the select file; then the main menu.
+[[noreturn]] void InteractiveStart(AppState& state, Screen& screen, const Features& features) {
+  screen.ClearScreen();
+  screen.WriteAt(12, 28, "CHECKING DATA FILE FORMAT");
+  LoadElementFile(state, screen);
+  bool not_found = state.errors.file_not_found != 0;
+  bool bad_name = state.errors.bad_file_name != 0;
+  if (not_found) {
+    state.input_file.clear();
+    PauseWithMessage(state, screen, 32, "MISSING FILENAME");
+  }
+  if (bad_name) {
+    state.input_file.clear();
+    PauseWithMessage(state, screen, 32, "BAD FILENAME");
+  }
+  if (state.select_file.empty()) MainMenu(state, screen, features);
+  CountSelectFile(state);
+  screen.WriteAt(12, 28, Blanks(19));
+  if (state.errors.file_not_found) {
+    AppendLog(state, {"    FAILED to LOAD (Select File either BAD or Does Not exist)"});
+    ShowStartError(screen);
+  }
+  MainMenu(state, screen, features);
+}
+
+}  // namespace
+
+void StartProgram(AppState& state, Screen& screen, const Features& features, std::string_view tail) {
+  state.table.Create(kTableCapacity);
+  screen.SetColors(7, 0);
+  screen.ClearScreen();
+  for (const std::string& word : SplitCommandLine(tail)) ApplySwitch(state, screen, ToUpper(word));
+  if (state.output_file.empty()) state.output_file = "OUTPUT.TLE";
+  if (state.log_file.empty()) state.log_file = "QUARVO.LOG";
+  if (state.automated() || state.auto_conversion || state.config_bypass == "YES") SettleOutputFormat(state);
+
+  if (state.config_bypass == "YES") {
+    state.colors.main = ColorPair{7, 0};
+    MainMenu(state, screen, features);
+  }
+  if (state.auto_conversion) RunConversion(state, screen, features);
+  if (state.epoch_day_run) RunEpochDay(state, screen, features);
+
+  if (!state.automated()) ReadConfigurationAtStart(state, screen);
+  if (state.automated()) {
+    if (!state.select_file.empty()) state.select_active = kOn;
+    SetMonochrome(state);
+  }
+  screen.SetColors(state.colors.main);
+  WriteLogHeader(state, screen, state.automated() ? kLabelAutomated : std::string_view{});
+  if (state.automated() && state.input_file.empty()) ShowStartError(screen);
+  if (state.input_file.empty()) MainMenu(state, screen, features);
+  if (state.automated()) RunAutomatedProcessing(state, screen, features);
+  InteractiveStart(state, screen, features);
+}
+
+int RunProgram(Screen& screen, const Features& features, std::string_view tail, std::string& message) {
+  AppState state;
+  try {
+    try {
+      StartProgram(state, screen, features, tail);
+    } catch (const TableOverflow&) {
+      ShowTooManySets(screen);
+    }
+  } catch (const ProgramExit& exit) {
+    message = exit.message;
+    return exit.status;
+  } catch (const FatalError& error) {
+    screen.SetColors(7, 0);
+    screen.ClearScreen();
+    screen.WriteLine(ErrorMessage(error.number));
+    message = "Quarvo: " + ErrorMessage(error.number);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace quarvo
