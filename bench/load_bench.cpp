@@ -1,0 +1,56 @@
+// Loading a clean file of 1000 sets, and repairing a damaged one (a lower-case "u" in the
+// first set, every tenth name line empty, names recovered from SATNAME.DAT) before loading.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "core/element_file_loader.h"
+#include "platform/file_system.h"
+#include "support/harness.h"
+
+namespace {
+
+namespace qt = quarvo::testing;
+
+// 1000 sets taken in turn from the 199 sample sets.
+std::vector<std::string> ThousandSets() {
+  std::vector<std::string> sample = qt::SampleLines();
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; lines.size() < 3000; ++i) lines.push_back(sample[i % sample.size()]);
+  return lines;
+}
+
+void RunLoads(benchmark::State& bench) {
+  qt::Harness h;
+  h.state.automated_mode = "YES";  // no key waits
+  for (auto _ : bench) {
+    h.state.input_file = "ELEMENTS.TLE";
+    quarvo::LoadElementFile(h.state, h.screen);
+    benchmark::DoNotOptimize(h.state.element_count);
+    quarvo::fs::DeleteFile(h.state.log_file);
+  }
+  if (h.state.element_count != 1000) bench.SkipWithError("not all sets were loaded");
+}
+
+void BM_LoadCleanFile(benchmark::State& bench) {
+  qt::TempDir dir;
+  qt::WriteFile("ELEMENTS.TLE", qt::Crlf(ThousandSets()));
+  RunLoads(bench);
+}
+BENCHMARK(BM_LoadCleanFile)->Unit(benchmark::kMillisecond);
+
+void BM_RepairAndLoadDamagedFile(benchmark::State& bench) {
+  qt::TempDir dir;
+  std::vector<std::string> lines = ThousandSets();
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < 199 * 3; i += 3) names.push_back(lines[i + 1].substr(2, 5) + " " + lines[i]);
+  lines[1][7] = 'u';
+  for (std::size_t i = 0; i < lines.size(); i += 30) lines[i].clear();
+  qt::WriteFile("ELEMENTS.TLE", qt::Crlf(lines));
+  qt::WriteFile("SATNAME.DAT", qt::Crlf(names));
+  RunLoads(bench);
+}
+BENCHMARK(BM_RepairAndLoadDamagedFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace

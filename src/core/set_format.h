@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+// The column tests that decide whether lines are NASA two-line element data. Columns
+// count from 1; a column beyond the end of a line reads as a blank.
+namespace quarvo {
+
+// "1 " in columns 1-2, a digit in column 7, "U" or "u" in column 8 (no length test).
+bool Line1Start(std::string_view line);
+// Line1Start and exactly 69 characters long.
+bool Line1(std::string_view line);
+// "2 " in columns 1-2, a digit in column 7, "." in columns 12 and 21 (no length test).
+bool Line2Start(std::string_view line);
+// Line2Start and exactly 69 characters long.
+bool Line2(std::string_view line);
+
+// The format test of a set: line 1 "1 " with a digit in column 7, exactly "U" in column 8
+// and "." in columns 24 and 35; line 2 "." in columns 12, 21, 38, 47 and 55.
+bool HasSetFormat(std::string_view line1, std::string_view line2);
+
+// The test of a file's first set that lets it be loaded without repair: the format test
+// and a line 1 of exactly 69 characters.
+bool PassesQuickCheck(std::string_view line1, std::string_view line2);
+
+// The repair's test for a set it can place: line 1 is Line1 with "." in columns 24 and 35,
+// line 2 has the decimal points of HasSetFormat, starts with "2 ", is 69 characters long
+// and carries the catalog number of line 1 in columns 3-7.
+bool IsPlaceableSet(std::string_view line1, std::string_view line2);
+
+}  // namespace quarvo

@@ -1,0 +1,312 @@
+#include "core/element_file_loader.h"
+
+#include <gtest/gtest.h>
+
+#include "screen/text.h"
+#include "shell/log_file.h"
+#include "support/harness.h"
+
+namespace quarvo {
+namespace {
+
+using testing::Crlf;
+using testing::FileExists;
+using testing::Harness;
+using testing::ReadFile;
+using testing::ReadLines;
+using testing::SampleLines;
+using testing::TempDir;
+using testing::WriteFile;
+
+const std::string kSeparator = "  " + std::string(76, '\xC4');
+
+struct LoaderTest : ::testing::Test {
+  TempDir dir;
+  Harness h;
+
+  LoaderTest() {
+    h.state.colors.main = ColorPair{14, 1};
+    h.state.colors.blink = 30;
+    h.screen.SetColors(h.state.colors.main);
+  }
+  void Load(const std::vector<std::string>& lines) { LoadBytes(Crlf(lines)); }
+  void LoadBytes(std::string_view bytes) {
+    WriteFile("ELEMENTS.TLE", bytes);
+    h.state.input_file = "ELEMENTS.TLE";
+    LoadElementFile(h.state, h.screen);
+  }
+  std::vector<std::string> Log() { return ReadLines("QUARVO.LOG"); }
+  void ExpectTableHolds(const std::vector<std::string>& lines) {
+    ASSERT_EQ(h.state.table.count() * 3, static_cast<int>(lines.size()));
+    for (int i = 1; i <= h.state.table.count(); ++i) {
+      const std::size_t at = static_cast<std::size_t>(i - 1) * 3;
+      EXPECT_EQ(h.state.table.at(i).name, FitWidth(lines[at], 40)) << i;
+      EXPECT_EQ(h.state.table.at(i).line1, FitWidth(lines[at + 1], 69)) << i;
+      EXPECT_EQ(h.state.table.at(i).line2, FitWidth(lines[at + 2], 69)) << i;
+    }
+  }
+  // The prompt at the bottom, blinking on the main background, and whether a key was read.
+  void ExpectKeyPrompt() {
+    EXPECT_EQ(h.Text(23, 31, 20), "Any Key to Continue ");
+    EXPECT_EQ(h.CellAt(23, 31).fg, 30);
+    EXPECT_EQ(h.CellAt(23, 31).bg, 1);
+    EXPECT_EQ(h.screen.Colors().fg, 14);
+    EXPECT_EQ(h.terminal.remaining(), 0u);
+  }
+};
+
+TEST_F(LoaderTest, ACleanFileIsLoadedAsItStands) {
+  h.state.failure_counter = 3;
+  std::vector<std::string> lines = SampleLines(5);
+  Load(lines);
+  EXPECT_EQ(h.state.input_file, "ELEMENTS.TLE");
+  EXPECT_EQ(h.state.element_count, 5);
+  ExpectTableHolds(lines);
+  EXPECT_EQ(h.state.failure_counter, 0);
+  EXPECT_FALSE(FileExists("FIXED.TLE"));
+  EXPECT_FALSE(FileExists("QUARVO.LOG"));
+  EXPECT_EQ(h.TrimmedRow(12), "");
+  EXPECT_EQ(h.terminal.polls(), 0);
+}
+
+TEST_F(LoaderTest, BadlyFormattedLaterSetsAreListedInTheLogAndKept) {
+  std::vector<std::string> lines = SampleLines(4);
+  lines[4][7] = 'u';    // set 2: classification not exactly "U"
+  lines[8][37] = '0';   // set 3: no point in line 2 column 38
+  lines[10][23] = ' ';  // set 4: no point in line 1 column 24
+  Load(lines);
+  EXPECT_EQ(h.state.element_count, 4);
+  ExpectTableHolds(lines);
+  EXPECT_EQ(Log(), (std::vector<std::string>{
+                       "    The following element sets were badly formatted:",
+                       "         14781:UOSAT 2 (UO-11)                          set #  2",
+                       "         20442:LUSAT (LO-19)                            set #  3",
+                       "         22825:EYESAT-1 (AO-27)                         set #  4",
+                       kSeparator,
+                   }));
+  EXPECT_EQ(h.Text(12, 26, 30), "ERROR in SATELLITE DATA FORMAT");
+  EXPECT_EQ(h.Text(14, 26, 27), "  Check Log File for Report");
+  EXPECT_EQ(h.terminal.polls(), 0);  // only reported, no key wait
+  EXPECT_FALSE(FileExists("FIXED.TLE"));
+}
+
+TEST_F(LoaderTest, AFirstSetOutOfFormIsRepairedIntoFixedTleAndLoadedFromThere) {
+  struct Case {
+    const char* what;
+    void (*damage)(std::vector<std::string>&);
+  };
+  const Case cases[] = {
+      {"lower-case u", [](std::vector<std::string>& l) { l[1][7] = 'u'; }},
+      {"line 1 longer than 69", [](std::vector<std::string>& l) { l[1] += "  "; }},
+      {"heading line", [](std::vector<std::string>& l) { l.insert(l.begin(), "ELEMENTS OF 21 JAN"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir case_dir;
+    h.state.failure_counter = 0;
+    std::vector<std::string> lines = SampleLines(3);
+    c.damage(lines);
+    Load(lines);
+    EXPECT_EQ(h.state.input_file, "FIXED.TLE");
+    EXPECT_EQ(ReadFile("FIXED.TLE"), Crlf(SampleLines(3)));
+    EXPECT_EQ(ReadFile("ELEMENTS.TLE"), Crlf(lines));
+    EXPECT_EQ(h.state.element_count, 3);
+    ExpectTableHolds(SampleLines(3));
+    EXPECT_EQ(h.state.failure_counter, 0);
+    EXPECT_EQ(Log(), (std::vector<std::string>{
+                         "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
+                         "        SATNAME.DAT not found -- No name corrections possible.",
+                         kSeparator,
+                     }));
+    EXPECT_EQ(h.TrimmedRow(11), "");  // the screen is cleared after "Correcting Element File"
+  }
+}
+
+TEST_F(LoaderTest, TheRepairLogListsReplacedNamesBeforeItsReport) {
+  std::vector<std::string> lines = SampleLines(3);
+  lines[1][7] = 'u';
+  lines[3] = "";
+  WriteFile("satname.dat", Crlf({"14781 UOSAT-2 FROM THE NAME FILE"}));
+  Load(lines);
+  EXPECT_EQ(Log(), (std::vector<std::string>{
+                       "    Catalog # 14781's name bad/missing - replaced with UOSAT-2 FROM THE NAM",
+                       "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
+                       "        SATNAME.DAT found and used for Name Corrections",
+                       kSeparator,
+                   }));
+  EXPECT_EQ(h.state.table.at(2).name, FitWidth("UOSAT-2 FROM THE NAM", 40));
+}
+
+TEST_F(LoaderTest, ABlankLineEndsTheLoadAndClearsTheInputName) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int ordinal;
+  };
+  const std::string three = Crlf(SampleLines(3));
+  std::vector<std::string> blank_line1 = SampleLines(3);
+  blank_line1[4] = "";
+  std::vector<std::string> blank_name = SampleLines(3);
+  blank_name[6] = " " + blank_name[6];
+  const Case cases[] = {
+      {"an empty line after the last set", three + "\r\n", 4},
+      {"a line 1 that is empty", Crlf(blank_line1), 2},
+      {"a name line beginning with a blank", Crlf(blank_name), 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir case_dir;
+    h.terminal.Push("x");
+    h.state.failure_counter = 1;
+    LoadBytes(c.bytes);
+    EXPECT_EQ(h.TrimmedRow(11), "");
+    EXPECT_EQ(h.Text(12, 26, 30), "ERROR in SATELLITE DATA FORMAT");
+    EXPECT_EQ(h.Text(13, 30, 20), "   BLANK LINES FOUND");
+    const std::string on_line = " on Line " + std::to_string(c.ordinal) + " of InputFile";
+    EXPECT_EQ(h.Text(14, 28, static_cast<int>(on_line.size())), on_line);
+    ExpectKeyPrompt();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"    ELEMENTS.TLE Failed Check -- Blank Lines Found", kSeparator}));
+    EXPECT_EQ(h.state.input_file, "");
+    EXPECT_EQ(h.state.element_count, 0);
+    EXPECT_EQ(h.state.table.count(), 0);
+    EXPECT_EQ(h.state.failure_counter, 0);
+  }
+}
+
+TEST_F(LoaderTest, ABlankLineInAnAutomatedRunWaitsForNoKey) {
+  h.state.automated_mode = "YES";
+  h.terminal.Push("x");
+  LoadBytes(Crlf(SampleLines(2)) + "\r\n");
+  EXPECT_EQ(h.Text(14, 28, 23), " on Line 3 of InputFile");
+  EXPECT_EQ(h.TrimmedRow(23), "");
+  EXPECT_EQ(h.terminal.remaining(), 1u);
+  EXPECT_EQ(h.state.input_file, "");
+  EXPECT_EQ(h.state.element_count, 0);
+}
+
+TEST_F(LoaderTest, AFileThatEndsInsideASetKeepsTheCompleteSets) {
+  struct Case {
+    const char* what;
+    int lines;  // of the sample
+    int sets;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"a name line only", 10, 3, "ELEMENTS.TLE ends inside an element set: 1 line not used"},
+      {"name and line 1", 11, 3, "ELEMENTS.TLE ends inside an element set: 2 lines not used"},
+      {"one line", 1, 0, "ELEMENTS.TLE ends inside an element set: 1 line not used"},
+      {"two lines", 2, 0, "ELEMENTS.TLE ends inside an element set: 2 lines not used"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir case_dir;
+    h.terminal.Push("x");
+    std::vector<std::string> lines = SampleLines(4);
+    lines.resize(static_cast<std::size_t>(c.lines));
+    Load(lines);
+    EXPECT_EQ(h.state.input_file, "ELEMENTS.TLE");
+    EXPECT_EQ(h.state.element_count, c.sets);
+    lines.resize(static_cast<std::size_t>(c.sets) * 3);
+    ExpectTableHolds(lines);
+    EXPECT_EQ(Log(), (std::vector<std::string>{std::string("    ") + c.problem, kSeparator}));
+    EXPECT_EQ(h.Text(12, 26, 30), "ERROR in SATELLITE DATA FORMAT");
+    EXPECT_EQ(Trim(h.TrimmedRow(13)), c.problem);
+    EXPECT_EQ(h.Text(14, 26, 27), "  Check Log File for Report");
+    ExpectKeyPrompt();
+    EXPECT_FALSE(FileExists("FIXED.TLE"));
+  }
+}
+
+TEST_F(LoaderTest, BadSetsBeforeAnIncompleteEndCloseTheirListFirst) {
+  h.state.automated_mode = "YES";
+  std::vector<std::string> lines = SampleLines(3);
+  lines[5][11] = '0';
+  lines.resize(7);
+  Load(lines);
+  EXPECT_EQ(h.state.element_count, 2);
+  EXPECT_EQ(Log(), (std::vector<std::string>{
+                       "    The following element sets were badly formatted:",
+                       "         14781:UOSAT 2 (UO-11)                          set #  2",
+                       kSeparator,
+                       "    ELEMENTS.TLE ends inside an element set: 1 line not used",
+                       kSeparator,
+                   }));
+  EXPECT_EQ(h.TrimmedRow(23), "");
+}
+
+TEST_F(LoaderTest, AnEmptyFileLoadsNoSets) {
+  h.terminal.Push("x");
+  h.state.element_count = 7;
+  LoadBytes("");
+  EXPECT_EQ(h.state.element_count, 0);
+  EXPECT_EQ(h.state.table.count(), 0);
+  EXPECT_EQ(h.state.input_file, "ELEMENTS.TLE");
+  EXPECT_EQ(Log(), (std::vector<std::string>{"    ELEMENTS.TLE holds no element sets", kSeparator}));
+  EXPECT_EQ(Trim(h.TrimmedRow(13)), "ELEMENTS.TLE holds no element sets");
+  ExpectKeyPrompt();
+}
+
+TEST_F(LoaderTest, ARepairThatFindsNoSetReportsAnEmptyFixedTle) {
+  h.state.automated_mode = "YES";
+  Load({"HEADER", "SOMETHING", "ELSE", "MORE"});
+  EXPECT_EQ(h.state.input_file, "FIXED.TLE");
+  EXPECT_EQ(h.state.element_count, 0);
+  EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf({"HEADER", "SOMETHING", "ELSE", "MORE"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{
+                       "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
+                       "        SATNAME.DAT not found -- No name corrections possible.",
+                       kSeparator,
+                       "    FIXED.TLE holds no element sets",
+                       kSeparator,
+                   }));
+}
+
+TEST_F(LoaderTest, AMissingOrBadlyNamedFileSetsTheFlagsAndReadsNothing) {
+  h.state.input_file = "NOSUCH.TLE";
+  h.state.element_count = 4;
+  LoadElementFile(h.state, h.screen);
+  EXPECT_EQ(h.state.errors.file_not_found, -1);
+  EXPECT_EQ(h.state.errors.bad_file_name, 0);
+  EXPECT_EQ(h.state.element_count, 4);
+  EXPECT_EQ(h.state.input_file, "NOSUCH.TLE");
+
+  h.state.input_file = "BAD*NAME.TLE";
+  LoadElementFile(h.state, h.screen);
+  EXPECT_EQ(h.state.errors.file_not_found, -1);
+  EXPECT_EQ(h.state.errors.bad_file_name, -1);
+  EXPECT_FALSE(FileExists("QUARVO.LOG"));
+
+  // A file that is found clears both flags; no name does nothing at all.
+  WriteFile("ELEMENTS.TLE", Crlf(SampleLines(1)));
+  h.state.input_file = "elements.tle";
+  LoadElementFile(h.state, h.screen);
+  EXPECT_EQ(h.state.errors.file_not_found, 0);
+  EXPECT_EQ(h.state.errors.bad_file_name, 0);
+  EXPECT_EQ(h.state.element_count, 1);
+  h.state.input_file = "";
+  h.state.errors.file_not_found = -1;
+  LoadElementFile(h.state, h.screen);
+  EXPECT_EQ(h.state.errors.file_not_found, -1);
+  EXPECT_EQ(h.state.element_count, 1);
+}
+
+std::vector<std::string> SetsOf(int count) {
+  std::vector<std::string> sample = SampleLines();
+  std::vector<std::string> lines;
+  for (int i = 0; i < count; ++i) {
+    for (int k = 0; k < 3; ++k) lines.push_back(sample[static_cast<std::size_t>(i % 199) * 3 + k]);
+  }
+  return lines;
+}
+
+TEST_F(LoaderTest, ThousandSetsFitAndSet1001Overflows) {
+  Load(SetsOf(1000));
+  EXPECT_EQ(h.state.element_count, 1000);
+  EXPECT_EQ(h.state.table.count(), 1000);
+
+  EXPECT_THROW(Load(SetsOf(1001)), TableOverflow);
+  EXPECT_EQ(h.state.errors.table_overflow, -1);
+}
+
+}  // namespace
+}  // namespace quarvo
