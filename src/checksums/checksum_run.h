@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/element_file_reader.h"
+#include "core/element_set.h"
+
+namespace quarvo {
+
+struct AppState;
+class Screen;
+
+// What a verification or correction leaves for its menu action: what went wrong (a file
+// that could not be read or ends inside a set, a file that could not be written), as shown
+// in the work area and logged. A run with problems is never closed with a success screen.
+struct ChecksumOutcome {
+  std::vector<std::string> problems;
+  bool clean() const { return problems.empty(); }
+};
+
+// The loading both checks share: the clock field blanked, "LOADING SATELLITE ELEMENTS" while
+// the input file is read into `table`; the element count becomes the number of complete sets
+// read.
+SetReadResult LoadSetsForCheck(AppState& state, Screen& screen, ElementTable& table);
+
+// Appends a problem of one or more lines to the log (each "    " + text, then the separator
+// line) and to `problems`.
+void ReportProblem(AppState& state, std::vector<std::string>& problems, const std::vector<std::string>& lines);
+
+// Shows the problems in the main colours at column 3 of the last work-area rows, the last
+// one on row 16, where neither the listing nor the closing texts overwrite them.
+void ShowProblems(const AppState& state, Screen& screen, const std::vector<std::string>& problems);
+
+// "FAILED to WRITE name (reason)", with " -- file left unchanged" when `name` is an existing
+// file that was to be replaced.
+std::string WriteFailureText(std::string_view name, int error, bool replacing);
+
+}  // namespace quarvo

@@ -1,0 +1,151 @@
+#include "checksums/correct_checksums.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "checksums/backup_name.h"
+#include "checksums/checksum_endings.h"
+#include "checksums/checksum_listing.h"
+#include "checksums/strip_plus_signs.h"
+#include "core/checksum.h"
+#include "platform/file_system.h"
+#include "screen/number_format.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/log_file.h"
+
+namespace quarvo {
+
+namespace {
+
+void LogCorrections(AppState& state, std::string_view output_file, const std::vector<ChecksumReportEntry>& entries) {
+  std::vector<std::string> lines = {
+      "    Input File: " + state.input_file + Blanks(23) + "Output File: " + std::string(output_file),
+      "    The Following Element Sets have had their CheckSums Corrected",
+      HyphenLine(),
+  };
+  for (auto& line : EntryLogLines(entries)) lines.push_back(std::move(line));
+  lines.push_back(SeparatorLine());
+  AppendLog(state, lines);
+}
+
+// Whether two names stand for the same existing file (FIXCHECK.TLE may itself be the input).
+bool IsSameFile(std::string_view a, std::string_view b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(fs::ResolvePath(a), fs::ResolvePath(b), ec);
+}
+
+// Writes the corrected sets where the run wants them, the new content complete before it
+// takes the place of the old; the error number, 0 when written.
+int WriteCorrectedFile(const AppState& state, bool backup_taken, const std::vector<std::string>& lines) {
+  if (state.automated()) {
+    return fs::ReplaceFile(state.input_file, backup_taken ? std::string() : BackupName(state.input_file), lines);
+  }
+  return fs::ReplaceFile(kFixCheckFile, "", lines);
+}
+
+}  // namespace
+
+ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, bool backup_taken) {
+  ChecksumOutcome outcome;
+  state.failure_counter = 0;
+  state.element_count = 0;
+  if (state.input_file.empty()) return outcome;
+  const bool automated = state.automated();
+  const bool output_is_input = automated || IsSameFile(state.input_file, kFixCheckFile);
+
+  ElementTable table(capacity);
+  SetReadResult read = LoadSetsForCheck(state, screen, table);
+  screen.WriteAt(12, 28, Blanks(25));
+  ClearRows(screen, kWorkAreaRows);
+  if (read.error != 0) {
+    ReportProblem(state, outcome.problems, {ReadProblemText(state.input_file, read)});
+    ShowProblems(state, screen, outcome.problems);
+    return outcome;
+  }
+  // Replacing the input with the complete sets alone would drop the lines of its last,
+  // incomplete set: the file is then left as it is.
+  const bool keep_input = output_is_input && !read.complete();
+  if (keep_input) {
+    ReportProblem(state, outcome.problems,
+                  {ReadProblemText(state.input_file, read),
+                   "CheckSums not corrected -- " + state.input_file + " left unchanged"});
+  } else if (!read.complete()) {
+    ReportProblem(state, outcome.problems, {ReadProblemText(state.input_file, read)});
+  }
+
+  screen.WriteAt(10, 21, "Examining Checksums Element Set Number:");
+  screen.WriteAt(11, 17, "          Number of Element Sets Corrected:");
+  std::vector<ChecksumReportEntry> entries;
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(table.count()) * 3);
+  for (int i = 1; i <= table.count(); ++i) {
+    ElementSet& set = table.at(i);
+    for (std::string* line : {&set.line1, &set.line2}) {
+      int digit = ComputeCheckDigit(*line, state.plus_value);
+      if (digit != StoredCheckDigit(*line)) {
+        (*line)[kLineWidth - 1] = static_cast<char>('0' + digit);
+        entries.push_back(ChecksumReportEntry::For(set));
+        ++state.failure_counter;
+        screen.WriteAt(11, 60, FormatUsing("####", state.failure_counter));
+      }
+    }
+    screen.WriteAt(10, 60, FormatUsing("####", i));
+    for (auto& text : SetAsLines(set)) lines.push_back(std::move(text));
+  }
+
+  const std::string output_file = automated ? state.input_file : std::string(kFixCheckFile);
+  bool written = false;
+  if (!keep_input && (automated || state.failure_counter > 0)) {
+    int error = WriteCorrectedFile(state, backup_taken, lines);
+    written = error == 0;
+    if (!written) ReportProblem(state, outcome.problems, {WriteFailureText(output_file, error, output_is_input)});
+  }
+  ClearRows(screen, kWorkAreaRows);
+
+  if (!automated) ListReportEntries(state, screen, entries, " Corrected", kWorkAreaRows);
+  if (written && state.failure_counter > 0) LogCorrections(state, output_file, entries);
+  // A copy is kept only while it holds a correction; an older one would mislead.
+  if (!output_is_input && state.failure_counter == 0) fs::DeleteFile(kFixCheckFile);
+  ShowProblems(state, screen, outcome.problems);
+  return outcome;
+}
+
+void CorrectChecksumsAction(AppState& state, Screen& screen) {
+  screen.SetColors(state.colors.main);
+  ClearRows(screen, kWorkAreaRows);
+  StripResult strip;
+  if (state.strip_plus != kOff) strip = StripPlusSigns(state, screen);
+  state.table.Release();
+  ChecksumOutcome outcome = CorrectChecksums(state, screen, kTableCapacity, strip.replaced);
+
+  if (!state.automated()) {
+    const bool corrected_in_full = outcome.clean();
+    if (!strip.problem.empty()) {
+      outcome.problems.insert(outcome.problems.begin(), strip.problem);
+      ShowProblems(state, screen, outcome.problems);
+    }
+    if (state.input_file.empty()) {
+      ShowNoFileLoaded(state, screen);
+      WaitToContinueBlinking(state, screen);
+    } else if (state.failure_counter > 0) {
+      screen.WriteAt(18, 3, Blanks(75), state.colors.menu);
+      screen.WriteAt(18, 11, "     Listed -- Element Sets Requiring CheckSum Corrections");
+      state.failure_counter = 0;
+      WaitToContinueBlinking(state, screen);
+    } else if (corrected_in_full) {
+      screen.SetColors(state.colors.main);
+      screen.WriteAt(8, 1, Blanks(80));
+      screen.WriteAt(10, 1, Blanks(80));
+      screen.WriteAt(10, 18, "All Elements in File Passed No Corrections Made!!");
+      ColorPair border_on_menu{state.colors.border.fg, state.colors.menu.bg};
+      WaitToContinue(state, screen, border_on_menu, border_on_menu);
+    } else {
+      WaitToContinueBlinking(state, screen);  // the problem stands in the work area
+    }
+  }
+  state.table.Create(kTableCapacity);
+}
+
+}  // namespace quarvo

@@ -1,0 +1,67 @@
+#include "checksums/strip_plus_signs.h"
+
+#include "checksums/backup_name.h"
+#include "checksums/checksum_run.h"
+#include "core/checksum.h"
+#include "platform/file_system.h"
+#include "screen/number_format.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/log_file.h"
+
+namespace quarvo {
+
+namespace {
+
+// Each "+" becomes a blank and moves column 69 on by one (9 becomes 0); a "+" in column 69
+// itself is blanked first, so it then reads as 0 and becomes 1.
+void StripLine(std::string& line, int& replaced) {
+  for (std::size_t col = 0; col < line.size() && col < static_cast<std::size_t>(kLineWidth); ++col) {
+    if (line[col] != '+') continue;
+    ++replaced;
+    line[col] = ' ';
+    line[kLineWidth - 1] = static_cast<char>('0' + (StoredCheckDigit(line) + 1) % 10);
+  }
+}
+
+}  // namespace
+
+StripResult StripPlusSigns(AppState& state, Screen& screen) {
+  StripResult result;
+  screen.WriteAt(9, 33, "Striping Plus Sign");
+  screen.WriteAt(10, 28, "Working on Element Set #:");
+  // Every set the table holds is stripped and written: none of them may be left out of the
+  // file that replaces the input.
+  ElementTable& table = state.table;
+  for (int i = 1; i <= table.count(); ++i) {
+    screen.WriteAt(10, 53, FormatUsing("####", i));
+    StripLine(table.at(i).line1, state.failure_counter);
+    StripLine(table.at(i).line2, state.failure_counter);
+  }
+
+  if (state.failure_counter != 0 && !state.input_file.empty()) {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(table.count()) * 3);
+    for (const auto& set : table.sets()) {
+      for (auto& text : SetAsLines(set)) lines.push_back(std::move(text));
+    }
+    int error = fs::ReplaceFile(state.input_file, BackupName(state.input_file), lines);
+    if (error == 0) {
+      result.replaced = true;
+      AppendLog(state, {"    Plus sign stripped from " + state.input_file, SeparatorLine()});
+    } else {
+      std::vector<std::string> problems;
+      ReportProblem(state, problems, {WriteFailureText(state.input_file, error, true)});
+      result.problem = problems.front();
+    }
+  }
+
+  screen.WriteAt(9, 33, Blanks(18));
+  screen.WriteAt(10, 28, Blanks(33));
+  if (!result.problem.empty()) ShowProblems(state, screen, {result.problem});
+  state.failure_counter = 0;
+  return result;
+}
+
+}  // namespace quarvo

@@ -1,0 +1,90 @@
+#include "checksums/verify_checksums.h"
+
+#include "checksums/checksum_endings.h"
+#include "checksums/checksum_listing.h"
+#include "core/checksum.h"
+#include "screen/number_format.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/log_file.h"
+
+namespace quarvo {
+
+namespace {
+
+void LogVerification(AppState& state, const std::vector<ChecksumReportEntry>& entries) {
+  std::vector<std::string> lines;
+  if (state.failure_counter > 0) {
+    lines.push_back("    " + state.input_file + " Failed CheckSum Validation");
+    lines.push_back("    The following element(s) didn't pass muster.");
+    for (auto& line : EntryLogLines(entries)) lines.push_back(std::move(line));
+  } else {
+    lines.push_back("    " + state.input_file + " Passed CheckSum Validation");
+  }
+  lines.push_back(SeparatorLine());
+  AppendLog(state, lines);
+}
+
+}  // namespace
+
+ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
+  ChecksumOutcome outcome;
+  state.failure_counter = 0;
+  state.element_count = 0;
+  if (state.input_file.empty()) return outcome;
+
+  ElementTable table(capacity);
+  SetReadResult read = LoadSetsForCheck(state, screen, table);
+  screen.WriteAt(12, 28, Blanks(25));
+  ClearRows(screen, kVerifyListRows);
+  if (!read.complete()) ReportProblem(state, outcome.problems, {ReadProblemText(state.input_file, read)});
+  if (read.error != 0) {
+    ShowProblems(state, screen, outcome.problems);
+    return outcome;
+  }
+
+  screen.WriteAt(10, 20, "Examining Checksums Element Set Number");
+  std::vector<ChecksumReportEntry> entries;
+  for (int i = 1; i <= table.count(); ++i) {
+    const ElementSet& set = table.at(i);
+    for (const std::string* line : {&set.line1, &set.line2}) {
+      if (!PassesChecksum(*line, state.plus_value)) {
+        entries.push_back(ChecksumReportEntry::For(set));
+        ++state.failure_counter;
+      }
+    }
+    screen.WriteAt(10, 58, PlainNumber(i));
+  }
+
+  ClearRows(screen, kVerifyListRows);
+  ListReportEntries(state, screen, entries, " Failed", kVerifyListRows);
+  LogVerification(state, entries);
+  if (state.failure_counter == 0) screen.WriteAt(12, 25, Blanks(32), state.colors.main);
+  ShowProblems(state, screen, outcome.problems);
+  return outcome;
+}
+
+void VerifyChecksumsAction(AppState& state, Screen& screen) {
+  screen.SetColors(state.colors.main);
+  ClearRows(screen, kWorkAreaRows);
+  state.table.Release();
+  ChecksumOutcome outcome = VerifyChecksums(state, screen, kTableCapacity);
+
+  if (state.input_file.empty()) {
+    ShowNoFileLoaded(state, screen);
+  } else if (state.failure_counter > 0) {
+    screen.WriteAt(18, 3, Blanks(75), state.colors.menu);
+    screen.WriteAt(18, 11, "Listed -- Element Sets That didn't pass CheckSum Validation");
+    state.failure_counter = 0;
+  } else if (outcome.clean()) {
+    screen.SetColors(state.colors.main);
+    screen.WriteAt(10, 3, Blanks(75));
+    screen.WriteAt(8, 26, "C O N G R A T U L A T I O N S");
+    screen.WriteAt(10, 19, "Your Element File Passed with Flying Colors");
+  }  // else the problem stands in the work area: a file not read in full has not passed
+  WaitToContinueBlinking(state, screen);
+  state.table.Create(kTableCapacity);
+}
+
+}  // namespace quarvo

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "screen/cp437.h"
+#include "screen/scripted_terminal.h"
+#include "screen/screen.h"
+
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/log_file.h"
+#include "support/harness.h"
+
+namespace quarvo::testing {
+
+// Column 69 moved on by one: a check digit that is certainly wrong.
+inline std::string BreakDigit(std::string line) {
+  int digit = IsDigit(line[68]) ? line[68] - '0' : 0;
+  line[68] = static_cast<char>('0' + (digit + 1) % 10);
+  return line;
+}
+
+// The sample sets with line 1 of each of the first `broken` sets given a wrong digit.
+inline std::vector<std::string> SampleWithBrokenLines(int sets, int broken) {
+  std::vector<std::string> lines = SampleLines(sets);
+  for (int i = 0; i < broken; ++i) lines[static_cast<std::size_t>(i) * 3 + 1] = BreakDigit(lines[i * 3 + 1]);
+  return lines;
+}
+
+// How set `set` (from 1) of `lines` appears in a listing or the log: catalog number of
+// line 1, ":", the first 20 characters of the name.
+inline std::string EntryText(const std::vector<std::string>& lines, int set) {
+  std::size_t at = static_cast<std::size_t>(set - 1) * 3;
+  return lines[at + 1].substr(2, 5) + ":" + FitWidth(lines[at], 20);
+}
+
+// Colour roles that can be told apart on the screen.
+inline void UseDistinctColors(AppState& state) {
+  state.colors.main = {14, 1};
+  state.colors.menu = {15, 3};
+  state.colors.border = {12, 3};
+  state.colors.blink = 30;
+}
+
+// A scripted terminal that keeps the screen as it stood at the last wait for a key: what the
+// user reads before pressing it (the closing texts are blanked once the key comes).
+class ScreenAtWait : public ScriptedTerminal {
+ public:
+  std::string PollKey(const Screen& screen, int timeout_ms) override {
+    seen_.reset();
+    seen_.emplace(screen);
+    return ScriptedTerminal::PollKey(screen, timeout_ms);
+  }
+  bool waited() const { return seen_.has_value(); }
+  std::string Text(int row, int col, int length) const {
+    return cp437::ToUtf8(seen_->RowBytes(row).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(length)));
+  }
+  const Cell& CellAt(int row, int col) const { return seen_->CellAt(row, col); }
+
+ private:
+  std::optional<Screen> seen_;
+};
+
+inline std::vector<std::string> LogLines(const AppState& state) { return ReadLines(state.log_file); }
+
+// While it lives, no file can grow beyond `bytes`: a write of a longer file fails the way a
+// full disk does (also for root, whom file permissions do not stop).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = SIG_DFL;
+};
+
+}  // namespace quarvo::testing

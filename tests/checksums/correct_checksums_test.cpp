@@ -1,0 +1,306 @@
+// Checksum correction: the corrected file byte for byte, the two output modes, the log
+// report, the closing screens of menu item 7, and files that cannot be read or written.
+#include "checksums/correct_checksums.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "checksum_fixture.h"
+#include "core/element_set.h"
+
+namespace quarvo::testing {
+namespace {
+
+const std::string kInput = "ELEMENTS.TLE";
+
+std::string FixCheckLogHeading(const std::string& output) {
+  return "    Input File: ELEMENTS.TLE" + Blanks(23) + "Output File: " + output;
+}
+
+Harness* Prepare(Harness& h, bool automated) {
+  UseDistinctColors(h.state);
+  h.state.input_file = kInput;
+  if (automated) h.state.automated_mode = "YES";
+  return &h;
+}
+
+TEST(CorrectChecksums, WritesEverySetWithItsDigitsMadeRight) {
+  TempDir dir;
+  std::vector<std::string> in = SampleLines(4);
+  in[1] = in[1].substr(0, 68);  // computed digit 0: stays blank, written to 69 columns
+  in[4] = in[4].substr(0, 68);  // computed digit 7
+  in[7] = BreakDigit(in[7]);    // both lines of set 3
+  in[8] = BreakDigit(in[8]);
+  in[9] += "      ";  // trailing blanks of a name are not written
+  WriteFile(kInput, Crlf(in));
+  Harness h;
+  Prepare(h, false);
+  CorrectChecksums(h.state, h.screen, kTableCapacity);
+
+  std::vector<std::string> expected = SampleLines(4);
+  expected[1] = expected[1].substr(0, 68) + " ";
+  EXPECT_EQ(ReadFile("FIXCHECK.TLE"), Crlf(expected));
+  EXPECT_EQ(ReadFile(kInput), Crlf(in)) << "interactively the input is never changed";
+  EXPECT_EQ(h.state.failure_counter, 3);
+  EXPECT_EQ(h.state.element_count, 4);
+  EXPECT_EQ(h.TrimmedRow(7), "   " + EntryText(expected, 2) + " Corrected");
+  EXPECT_EQ(h.TrimmedRow(8), "   " + EntryText(expected, 3) + " Corrected");
+  EXPECT_EQ(h.TrimmedRow(9), "   " + EntryText(expected, 3) + " Corrected");
+  EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{
+                                   FixCheckLogHeading("FIXCHECK.TLE"),
+                                   "    The Following Element Sets have had their CheckSums Corrected",
+                                   HyphenLine(),
+                                   "          14781:UOSAT 2 (UO-11)     ",
+                                   "          20442:LUSAT (LO-19)       ",
+                                   "          20442:LUSAT (LO-19)       ",
+                                   SeparatorLine(),
+                               }));
+}
+
+TEST(CorrectChecksums, AnAllBlankNameGivesAnEmptyFirstLine) {
+  TempDir dir;
+  std::vector<std::string> in = SampleLines(1);
+  in[0] = Blanks(12);
+  in[2] = BreakDigit(in[2]);
+  WriteFile(kInput, Crlf(in));
+  Harness h;
+  Prepare(h, false);
+  CorrectChecksums(h.state, h.screen, kTableCapacity);
+  EXPECT_EQ(ReadLines("FIXCHECK.TLE"), (std::vector<std::string>{"", SampleLines(1)[1], SampleLines(1)[2]}));
+}
+
+TEST(CorrectChecksums, NothingWrongLeavesNoCopyAndNoLog) {
+  TempDir dir;
+  WriteFile(kInput, Crlf(SampleLines(5)));
+  WriteFile("FIXCHECK.TLE", "an older copy\r\n");
+  Harness h;
+  Prepare(h, false);
+  CorrectChecksums(h.state, h.screen, kTableCapacity);
+
+  EXPECT_FALSE(FileExists("FIXCHECK.TLE"));
+  EXPECT_FALSE(FileExists(h.state.log_file));
+  EXPECT_EQ(h.state.failure_counter, 0);
+}
+
+TEST(CorrectChecksums, AFixCheckFileBeingCheckedIsNotDeleted) {
+  TempDir dir;
+  WriteFile("FIXCHECK.TLE", Crlf(SampleLines(3)));
+  Harness h;
+  Prepare(h, false);
+  h.state.input_file = "fixcheck.tle";
+  CorrectChecksums(h.state, h.screen, kTableCapacity);
+  EXPECT_EQ(ReadFile("FIXCHECK.TLE"), Crlf(SampleLines(3)));
+}
+
+TEST(CorrectChecksums, AnAutomatedRunReplacesTheInputAndKeepsTheBackup) {
+  TempDir dir;
+  std::vector<std::string> in = SampleWithBrokenLines(3, 1);
+  WriteFile(kInput, Crlf(in));
+  WriteFile("ELEMENTS.BAK", "an older backup\r\n");
+  Harness h;
+  Prepare(h, true);
+  CorrectChecksums(h.state, h.screen, kTableCapacity);
+
+  EXPECT_EQ(ReadFile(kInput), Crlf(SampleLines(3)));
+  EXPECT_EQ(ReadFile("ELEMENTS.BAK"), Crlf(in));
+  EXPECT_FALSE(FileExists("FIXCHECK.TLE"));
+  EXPECT_EQ(h.TrimmedRow(7), "") << "an automated run shows no list";
+  EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{
+                                   FixCheckLogHeading(kInput),
+                                   "    The Following Element Sets have had their CheckSums Corrected",
+                                   HyphenLine(),
+                                   "          07530:OSCAR 7 (AO-7)      ",
+                                   SeparatorLine(),
+                               }));
+}
+
+TEST(CorrectChecksums, AnAutomatedRunRewritesACleanFileToo) {
+  TempDir dir;
+  std::vector<std::string> in = SampleLines(2);
+  WriteFile(kInput, Crlf(in));
+  Harness h;
+  Prepare(h, true);
+  CorrectChecksums(h.state, h.screen, kTableCapacity);
+
+  EXPECT_EQ(ReadFile(kInput), Crlf(in));
+  EXPECT_EQ(ReadFile("ELEMENTS.BAK"), Crlf(in));
+  EXPECT_FALSE(FileExists(h.state.log_file));
+}
+
+TEST(CorrectChecksums, TheBackupStaysBesideAnInputInAnotherDirectory) {
+  struct Case {
+    std::string input, backup;
+  } cases[] = {
+      {"V1.2/ELEMENTS.TLE", "V1.2/ELEMENTS.BAK"},
+      {"./DATA/ELEMENTS.NEW.TLE", "DATA/ELEMENTS.BAK"},
+      {"ELEMENTS", "ELEMENTS.BAK"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    TempDir dir;
+    std::vector<std::string> in = SampleWithBrokenLines(2, 2);
+    WriteFile(c.input, Crlf(in));
+    Harness h;
+    Prepare(h, true);
+    h.state.input_file = c.input;
+    CorrectChecksums(h.state, h.screen, kTableCapacity);
+
+    EXPECT_EQ(ReadFile(c.input), Crlf(SampleLines(2)));
+    EXPECT_EQ(ReadFile(c.backup), Crlf(in));
+    EXPECT_FALSE(FileExists("V1.BAK"));
+    EXPECT_FALSE(FileExists(".BAK"));
+  }
+}
+
+TEST(CorrectChecksums, AFileEndingInsideASet) {
+  std::vector<std::string> in = SampleWithBrokenLines(3, 1);
+  in.resize(8);  // set 3 has only its name and line 1
+  const std::string problem = "ELEMENTS.TLE ends inside an element set: 2 lines not used";
+  {
+    SCOPED_TRACE("automated: the input is left as it is");
+    TempDir dir;
+    WriteFile(kInput, Crlf(in));
+    Harness h;
+    Prepare(h, true);
+    CorrectChecksums(h.state, h.screen, kTableCapacity);
+    EXPECT_EQ(ReadFile(kInput), Crlf(in));
+    EXPECT_FALSE(FileExists("ELEMENTS.BAK"));
+    const std::string kept = "CheckSums not corrected -- ELEMENTS.TLE left unchanged";
+    EXPECT_EQ(h.TrimmedRow(15), "  " + problem);
+    EXPECT_EQ(h.TrimmedRow(16), "  " + kept);
+    EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{"    " + problem, "    " + kept, SeparatorLine()}));
+  }
+  {
+    SCOPED_TRACE("interactive: FIXCHECK.TLE holds the complete sets");
+    TempDir dir;
+    WriteFile(kInput, Crlf(in));
+    Harness h;
+    Prepare(h, false);
+    CorrectChecksums(h.state, h.screen, kTableCapacity);
+    std::vector<std::string> expected = SampleLines(2);
+    EXPECT_EQ(ReadFile("FIXCHECK.TLE"), Crlf(expected));
+    EXPECT_EQ(h.state.element_count, 2);
+    EXPECT_EQ(h.TrimmedRow(16), "  " + problem);
+    std::vector<std::string> log = LogLines(h.state);
+    ASSERT_EQ(log.size(), 7u);
+    EXPECT_EQ(log[0], "    " + problem);
+    EXPECT_EQ(log[2], FixCheckLogHeading("FIXCHECK.TLE"));
+  }
+}
+
+TEST(CorrectChecksums, AFailedWriteLeavesTheInputUntouched) {
+  std::vector<std::string> in = SampleWithBrokenLines(30, 3);
+  {
+    SCOPED_TRACE("automated replacement");
+    TempDir dir;
+    WriteFile(kInput, Crlf(in));
+    WriteFile("ELEMENTS.BAK", "an older backup\r\n");
+    Harness h;
+    Prepare(h, true);
+    {
+      FileSizeLimit limit(2048);
+      CorrectChecksums(h.state, h.screen, kTableCapacity);
+    }
+    EXPECT_EQ(ReadFile(kInput), Crlf(in));
+    EXPECT_EQ(ReadFile("ELEMENTS.BAK"), "an older backup\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 3)
+        << "no temporary file is left behind";
+    std::vector<std::string> log = LogLines(h.state);
+    ASSERT_EQ(log.size(), 2u) << "no correction report for a file that was not written";
+    EXPECT_EQ(log[0].rfind("    FAILED to WRITE ELEMENTS.TLE (", 0), 0u) << log[0];
+    EXPECT_TRUE(log[0].ends_with(") -- file left unchanged")) << log[0];
+    EXPECT_EQ(log[1], SeparatorLine());
+    EXPECT_EQ(h.TrimmedRow(16), "  " + log[0].substr(4));
+  }
+  {
+    SCOPED_TRACE("interactive copy");
+    TempDir dir;
+    WriteFile(kInput, Crlf(in));
+    Harness h;
+    Prepare(h, false);
+    {
+      FileSizeLimit limit(2048);
+      CorrectChecksums(h.state, h.screen, kTableCapacity);
+    }
+    EXPECT_FALSE(FileExists("FIXCHECK.TLE"));
+    std::vector<std::string> log = LogLines(h.state);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].rfind("    FAILED to WRITE FIXCHECK.TLE (", 0), 0u) << log[0];
+    EXPECT_TRUE(log[0].ends_with(")")) << log[0];
+  }
+}
+
+TEST(CorrectChecksumsAction, ClosingScreens) {
+  {
+    SCOPED_TRACE("nothing to correct");
+    TempDir dir;
+    WriteFile(kInput, Crlf(SampleLines(3)));
+    Harness h;
+    Prepare(h, false);
+    h.Keys({"x"});
+    CorrectChecksumsAction(h.state, h.screen);
+    EXPECT_EQ(h.Text(10, 18, 49), "All Elements in File Passed No Corrections Made!!");
+    EXPECT_EQ(h.CellAt(10, 18).fg, 14);
+    EXPECT_EQ(h.Text(24, 30, 20), "Any Key to Continue ");
+    EXPECT_EQ(h.CellAt(24, 30).fg, 12) << "not blinking";
+    EXPECT_EQ(h.CellAt(24, 30).bg, 3);
+    EXPECT_EQ(h.terminal.remaining(), 0u);
+    EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
+  }
+  {
+    SCOPED_TRACE("corrections listed");
+    TempDir dir;
+    WriteFile(kInput, Crlf(SampleWithBrokenLines(3, 2)));
+    Harness h;
+    Prepare(h, false);
+    ScreenAtWait terminal;
+    Screen screen(terminal, h.clock);
+    CorrectChecksumsAction(h.state, screen);
+    ASSERT_TRUE(terminal.waited());
+    EXPECT_EQ(terminal.Text(18, 11, 58), "     Listed -- Element Sets Requiring CheckSum Corrections");
+    EXPECT_EQ(terminal.CellAt(18, 11).bg, 3);
+    EXPECT_EQ(terminal.CellAt(24, 30).fg, 30);
+    EXPECT_EQ(h.state.failure_counter, 0);
+  }
+  {
+    SCOPED_TRACE("no file loaded");
+    TempDir dir;
+    Harness h;
+    Prepare(h, false);
+    h.state.input_file.clear();
+    ScreenAtWait terminal;
+    Screen screen(terminal, h.clock);
+    CorrectChecksumsAction(h.state, screen);
+    ASSERT_TRUE(terminal.waited());
+    EXPECT_EQ(terminal.Text(18, 28, 25), "No Element File Loaded !!");
+    EXPECT_EQ(terminal.CellAt(18, 28).fg, 30);
+    EXPECT_FALSE(FileExists(h.state.log_file));
+  }
+  {
+    SCOPED_TRACE("a file that cannot be read is not passed");
+    TempDir dir;
+    Harness h;
+    Prepare(h, false);
+    CorrectChecksumsAction(h.state, h.screen);
+    EXPECT_EQ(h.TrimmedRow(16), "  ELEMENTS.TLE: File not found");
+    EXPECT_EQ(h.TrimmedRow(10), "");
+    EXPECT_FALSE(FileExists("FIXCHECK.TLE"));
+  }
+  {
+    SCOPED_TRACE("automated: no closing screen, no key");
+    TempDir dir;
+    WriteFile(kInput, Crlf(SampleWithBrokenLines(3, 2)));
+    Harness h;
+    Prepare(h, true);
+    h.Keys({"x"});
+    CorrectChecksumsAction(h.state, h.screen);
+    EXPECT_EQ(h.terminal.remaining(), 1u);
+    EXPECT_EQ(h.TrimmedRow(24), "");
+    EXPECT_EQ(h.state.failure_counter, 2);
+    EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
+  }
+}
+
+}  // namespace
+}  // namespace quarvo::testing

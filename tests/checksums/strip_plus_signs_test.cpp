@@ -1,0 +1,141 @@
+// Plus-sign stripping: the check digit's steps, the replaced input and its backup, and the
+// run of menu item 7 under /B.
+#include "checksums/strip_plus_signs.h"
+
+#include <gtest/gtest.h>
+
+#include "checksum_fixture.h"
+#include "checksums/correct_checksums.h"
+#include "core/element_set.h"
+
+namespace quarvo::testing {
+namespace {
+
+const std::string kInput = "ELEMENTS.TLE";
+
+std::string WithColumn(std::string line, int col, char c) {
+  line[static_cast<std::size_t>(col - 1)] = c;
+  return line;
+}
+
+// The sample sets loaded into the shell's table and written as the input file.
+void Load(Harness& h, const std::vector<std::string>& lines, const std::string& input = kInput) {
+  WriteFile(input, Crlf(lines));
+  h.state.input_file = input;
+  h.state.table.Create(kTableCapacity);
+  for (std::size_t i = 0; i + 2 < lines.size(); i += 3) {
+    h.state.table.Add(ElementSet::From(lines[i], lines[i + 1], lines[i + 2]));
+  }
+  h.state.element_count = h.state.table.count();
+}
+
+TEST(StripPlusSigns, EachPlusBecomesABlankAndMovesTheDigitOn) {
+  TempDir dir;
+  std::vector<std::string> in = SampleLines(3);
+  in[1] = WithColumn(WithColumn(in[1], 45, '+'), 69, '8');                   // one "+": 8 -> 9
+  in[2] = WithColumn(WithColumn(WithColumn(in[2], 1, '+'), 8, '+'), 69, '8');  // two: 8 -> 9 -> 0
+  in[4] = WithColumn(in[4], 69, '+');                                        // only in column 69: 1
+  WriteFile("ELEMENTS.BAK", "an older backup\r\n");
+  Harness h;
+  Load(h, in);
+  StripResult result = StripPlusSigns(h.state, h.screen);
+
+  std::vector<std::string> out = in;
+  out[1] = WithColumn(WithColumn(in[1], 45, ' '), 69, '9');
+  out[2] = WithColumn(WithColumn(WithColumn(in[2], 1, ' '), 8, ' '), 69, '0');
+  out[4] = WithColumn(in[4], 69, '1');
+  EXPECT_TRUE(result.replaced);
+  EXPECT_EQ(h.state.table.at(1).line1, out[1]);
+  EXPECT_EQ(h.state.table.at(1).line2, out[2]);
+  EXPECT_EQ(h.state.table.at(2).line1, out[4]);
+  EXPECT_EQ(ReadFile(kInput), Crlf(out));
+  EXPECT_EQ(ReadFile("ELEMENTS.BAK"), Crlf(in));
+  EXPECT_EQ(LogLines(h.state),
+            (std::vector<std::string>{"    Plus sign stripped from ELEMENTS.TLE", SeparatorLine()}));
+  EXPECT_EQ(h.state.failure_counter, 0);
+  EXPECT_EQ(h.TrimmedRow(9), "");
+  EXPECT_EQ(h.TrimmedRow(10), "");
+}
+
+TEST(StripPlusSigns, WithoutAPlusSignNothingIsTouched) {
+  TempDir dir;
+  Harness h;
+  Load(h, SampleLines(4));
+  StripResult result = StripPlusSigns(h.state, h.screen);
+  EXPECT_FALSE(result.replaced);
+  EXPECT_EQ(ReadFile(kInput), Crlf(SampleLines(4)));
+  EXPECT_FALSE(FileExists("ELEMENTS.BAK"));
+  EXPECT_FALSE(FileExists("STRIP.TLE"));
+  EXPECT_FALSE(FileExists(h.state.log_file));
+}
+
+TEST(StripPlusSigns, ANameWithoutExtensionBacksUpToBak) {
+  TempDir dir;
+  std::vector<std::string> in = SampleLines(1);
+  in[1] = WithColumn(in[1], 54, '+');
+  Harness h;
+  Load(h, in, "ELEMENTS");
+  StripPlusSigns(h.state, h.screen);
+  EXPECT_EQ(ReadFile("ELEMENTS.BAK"), Crlf(in));
+  EXPECT_EQ(ReadLines("ELEMENTS")[1][53], ' ');
+}
+
+TEST(StripPlusSigns, AFailedWriteLeavesTheInputUntouched) {
+  TempDir dir;
+  std::vector<std::string> in = SampleLines(30);
+  in[1] = WithColumn(in[1], 54, '+');
+  Harness h;
+  Load(h, in);
+  StripResult result;
+  {
+    FileSizeLimit limit(2048);
+    result = StripPlusSigns(h.state, h.screen);
+  }
+  EXPECT_FALSE(result.replaced);
+  EXPECT_EQ(ReadFile(kInput), Crlf(in));
+  EXPECT_FALSE(FileExists("ELEMENTS.BAK"));
+  std::vector<std::string> log = LogLines(h.state);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0], "    " + result.problem);
+  EXPECT_EQ(result.problem.rfind("FAILED to WRITE ELEMENTS.TLE (", 0), 0u) << result.problem;
+  EXPECT_TRUE(result.problem.ends_with(") -- file left unchanged"));
+  EXPECT_EQ(h.TrimmedRow(16), "  " + result.problem);
+}
+
+TEST(CorrectChecksumsAction, StripsPlusSignsFirstUnderB) {
+  std::vector<std::string> in = SampleLines(3);
+  in[1] = WithCheckDigit(WithColumn(in[1], 54, '+'));  // right with "+" counting 0
+  {
+    SCOPED_TRACE("automated: stripped, corrected in place, the original kept");
+    TempDir dir;
+    Harness h;
+    Load(h, in);
+    h.state.strip_plus = kOn;
+    h.state.automated_mode = "YES";
+    CorrectChecksumsAction(h.state, h.screen);
+
+    std::vector<std::string> expected = in;
+    expected[1] = WithCheckDigit(WithColumn(in[1], 54, ' '));
+    EXPECT_EQ(ReadFile(kInput), Crlf(expected));
+    EXPECT_EQ(ReadFile("ELEMENTS.BAK"), Crlf(in));
+    std::vector<std::string> log = LogLines(h.state);
+    ASSERT_EQ(log.size(), 7u);
+    EXPECT_EQ(log[0], "    Plus sign stripped from ELEMENTS.TLE");
+    EXPECT_EQ(log[5], "          07530:OSCAR 7 (AO-7)      ") << "the stripping moved the digit on";
+    EXPECT_EQ(h.state.table.count(), 0);
+    EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
+  }
+  {
+    SCOPED_TRACE("switch off: the plus signs stay");
+    TempDir dir;
+    Harness h;
+    Load(h, in);
+    h.state.automated_mode = "YES";
+    CorrectChecksumsAction(h.state, h.screen);
+    EXPECT_EQ(ReadFile(kInput), Crlf(in));
+    EXPECT_FALSE(FileExists(h.state.log_file));
+  }
+}
+
+}  // namespace
+}  // namespace quarvo::testing

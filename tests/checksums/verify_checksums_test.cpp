@@ -1,0 +1,175 @@
+// Checksum verification: the rule as it meets real lines, the report entries, the closing
+// screens of menu item 6 and the log report.
+#include "checksums/verify_checksums.h"
+
+#include <gtest/gtest.h>
+
+#include "checksum_fixture.h"
+#include "core/element_set.h"
+
+namespace quarvo::testing {
+namespace {
+
+const std::string kOscarLine1 = "1 07530U 74089B   18020.92882759 -.00000031  00000-0  83259-4 0  9990";  // digit 0
+const std::string kUosatLine1 = "1 14781U 84021B   18020.70748358  .00000070  00000-0  14796-4 0  9997";  // digit 7
+const std::string kUosatLine2 = "2 14781  97.6694  63.0532 0008022 197.3881 162.7059 14.82974769822584";
+
+std::string WithColumn(std::string line, int col, char c) {
+  line[static_cast<std::size_t>(col - 1)] = c;
+  return line;
+}
+
+TEST(VerifyChecksums, AppliesTheRuleToEachLine) {
+  const std::string plus_at_34 = WithColumn(kUosatLine1, 34, '+');
+  struct Case {
+    const char* what;
+    std::string line1;
+    int plus_value;
+    bool passes;
+  } cases[] = {
+      {"blank column 69, computed 0", WithColumn(kOscarLine1, 69, ' '), 0, true},
+      {"blank column 69, computed 7", WithColumn(kUosatLine1, 69, ' '), 0, false},
+      {"\"-\" in column 69 reads as 0", WithColumn(kOscarLine1, 69, '-'), 0, true},
+      {"a \"-\" in column 34 adds 1", WithColumn(kUosatLine1, 34, '-'), 0, false},
+      {"the same with its digit made right", WithCheckDigit(WithColumn(kUosatLine1, 34, '-')), 0, true},
+      {"\"+\" adds 0 by default", plus_at_34, 0, true},
+      {"\"+\" adds 2 with /Z", plus_at_34, 2, false},
+      {"digit made for /Z, default", WithCheckDigit(plus_at_34, 2), 0, false},
+      {"digit made for /Z, with /Z", WithCheckDigit(plus_at_34, 2), 2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    WriteFile("ONE.TLE", Crlf({"UOSAT 2 (UO-11)", c.line1, kUosatLine2}));
+    Harness h;
+    h.state.input_file = "ONE.TLE";
+    h.state.plus_value = c.plus_value;
+    VerifyChecksums(h.state, h.screen, kTableCapacity);
+    EXPECT_EQ(h.state.failure_counter, c.passes ? 0 : 1);
+    EXPECT_EQ(h.state.element_count, 1);
+  }
+}
+
+TEST(VerifyChecksums, ListsBothLinesOfASetUnderLineOnesCatalogNumber) {
+  TempDir dir;
+  std::vector<std::string> lines = SampleLines(3);
+  lines[4] = BreakDigit(lines[4]);
+  // Line 2 of set 3 carries another catalog number; its failure is still listed under 20442.
+  lines[8] = BreakDigit(WithCheckDigit("2 99999" + lines[8].substr(7)));
+  lines[7] = BreakDigit(lines[7]);
+  WriteFile("ELEMENTS.TLE", Crlf(lines));
+  Harness h;
+  h.state.input_file = "ELEMENTS.TLE";
+  VerifyChecksums(h.state, h.screen, kTableCapacity);
+
+  EXPECT_EQ(h.state.failure_counter, 3);
+  EXPECT_EQ(h.Text(7, 4, 33), EntryText(lines, 2) + " Failed");
+  EXPECT_EQ(h.Text(8, 4, 33), "20442:LUSAT (LO-19)        Failed");
+  EXPECT_EQ(h.Text(9, 4, 33), "20442:LUSAT (LO-19)        Failed");
+  EXPECT_EQ(h.TrimmedRow(10), "");
+  EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{
+                                   "    ELEMENTS.TLE Failed CheckSum Validation",
+                                   "    The following element(s) didn't pass muster.",
+                                   "          14781:UOSAT 2 (UO-11)     ",
+                                   "          20442:LUSAT (LO-19)       ",
+                                   "          20442:LUSAT (LO-19)       ",
+                                   SeparatorLine(),
+                               }));
+  EXPECT_EQ(ReadFile("ELEMENTS.TLE"), Crlf(lines)) << "verification never changes the input";
+}
+
+TEST(VerifyChecksumsAction, CongratulatesWhenEverySetPasses) {
+  TempDir dir;
+  WriteFile("ELEMENTS.TLE", Crlf(SampleLines(5)));
+  Harness h;
+  UseDistinctColors(h.state);
+  h.state.input_file = "ELEMENTS.TLE";
+  h.Keys({"x"});
+  VerifyChecksumsAction(h.state, h.screen);
+
+  EXPECT_EQ(h.Text(8, 26, 29), "C O N G R A T U L A T I O N S");
+  EXPECT_EQ(h.Text(10, 19, 43), "Your Element File Passed with Flying Colors");
+  EXPECT_EQ(h.CellAt(8, 26).fg, 14);
+  EXPECT_EQ(h.CellAt(8, 26).bg, 1);
+  EXPECT_EQ(h.Text(24, 30, 20), "Any Key to Continue ");
+  EXPECT_EQ(h.CellAt(24, 30).fg, 30);
+  EXPECT_EQ(h.CellAt(24, 30).bg, 3);
+  EXPECT_EQ(h.terminal.remaining(), 0u);
+  EXPECT_EQ(LogLines(h.state),
+            (std::vector<std::string>{"    ELEMENTS.TLE Passed CheckSum Validation", SeparatorLine()}));
+  EXPECT_EQ(h.state.element_count, 5);
+  EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
+  EXPECT_EQ(h.state.table.count(), 0);
+}
+
+TEST(VerifyChecksumsAction, PointsAtTheListAndResetsTheCounter) {
+  TempDir dir;
+  WriteFile("ELEMENTS.TLE", Crlf(SampleWithBrokenLines(4, 2)));
+  Harness h;
+  UseDistinctColors(h.state);
+  h.state.input_file = "ELEMENTS.TLE";
+  ScreenAtWait terminal;
+  Screen screen(terminal, h.clock);
+  VerifyChecksumsAction(h.state, screen);
+
+  ASSERT_TRUE(terminal.waited());
+  EXPECT_EQ(terminal.Text(18, 11, 59), "Listed -- Element Sets That didn't pass CheckSum Validation");
+  EXPECT_EQ(terminal.CellAt(18, 11).fg, 15);
+  EXPECT_EQ(terminal.Text(8, 1, 80).find("C O N G"), std::string::npos);
+  EXPECT_EQ(terminal.Text(8, 4, 33), EntryText(SampleLines(2), 2) + " Failed");
+  EXPECT_EQ(terminal.Text(24, 30, 20), "Any Key to Continue ");
+  EXPECT_EQ(h.state.failure_counter, 0);
+  EXPECT_EQ(screen.Row(18).find("Listed"), std::string::npos) << "row 18 is blanked after the key";
+}
+
+TEST(VerifyChecksumsAction, WithoutAFileSaysNoneIsLoaded) {
+  TempDir dir;
+  Harness h;
+  UseDistinctColors(h.state);
+  ScreenAtWait terminal;
+  Screen screen(terminal, h.clock);
+  VerifyChecksumsAction(h.state, screen);
+
+  ASSERT_TRUE(terminal.waited());
+  EXPECT_EQ(terminal.Text(18, 28, 25), "No Element File Loaded !!");
+  EXPECT_EQ(terminal.CellAt(18, 28).fg, 30);
+  EXPECT_EQ(terminal.CellAt(18, 28).bg, 3);
+  EXPECT_FALSE(FileExists(h.state.log_file));
+  EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
+}
+
+TEST(VerifyChecksumsAction, AFileThatCannotBeReadIsReportedNotPassed) {
+  TempDir dir;
+  Harness h;
+  h.state.input_file = "MISSING.TLE";
+  VerifyChecksumsAction(h.state, h.screen);
+
+  EXPECT_EQ(h.TrimmedRow(16), "  MISSING.TLE: File not found");
+  EXPECT_EQ(h.TrimmedRow(8), "");
+  EXPECT_EQ(h.TrimmedRow(10), "");
+  EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{"    MISSING.TLE: File not found", SeparatorLine()}));
+  EXPECT_EQ(h.state.element_count, 0);
+}
+
+TEST(VerifyChecksumsAction, AFileEndingInsideASetHasItsCompleteSetsChecked) {
+  TempDir dir;
+  std::vector<std::string> lines = SampleLines(4);
+  lines.resize(11);  // set 4 lacks its line 2
+  WriteFile("ELEMENTS.TLE", Crlf(lines));
+  Harness h;
+  h.state.input_file = "ELEMENTS.TLE";
+  VerifyChecksumsAction(h.state, h.screen);
+
+  EXPECT_EQ(h.state.element_count, 3);
+  EXPECT_EQ(h.TrimmedRow(16), "  ELEMENTS.TLE ends inside an element set: 2 lines not used");
+  EXPECT_EQ(h.TrimmedRow(8), "") << "a file not read in full is not congratulated";
+  EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{
+                                   "    ELEMENTS.TLE ends inside an element set: 2 lines not used",
+                                   SeparatorLine(),
+                                   "    ELEMENTS.TLE Passed CheckSum Validation",
+                                   SeparatorLine(),
+                               }));
+}
+
+}  // namespace
+}  // namespace quarvo::testing
