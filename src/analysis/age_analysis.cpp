@@ -1,0 +1,83 @@
+#include "analysis/age_analysis.h"
+
+#include <string>
+#include <vector>
+
+#include "analysis/age_rule.h"
+#include "analysis/age_screen.h"
+#include "analysis/analysis_input.h"
+#include "analysis/analysis_screen.h"
+#include "screen/progress_mark.h"
+#include "core/element_set.h"
+#include "screen/number_format.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/log_file.h"
+
+namespace quarvo {
+
+namespace {
+
+// The per-set ages in the log, with a heading naming the file and the offset.
+void LogAges(AppState& state, Screen& screen, const ElementTable& table, const UtcEpoch& reference,
+             ProgressMark& mark) {
+  std::vector<std::string> lines{
+      "                               EPOCH DAY AGE ANALYSIS",
+      HyphenLine(),
+      "    Input File: " + state.input_file + "                     Offset:" + FormatUsing("+###.##", state.utc_offset) +
+          " hours to UTC",
+      HyphenLine(),
+      "         Number of Elements in Input File:" + PlainNumber(state.element_count),
+      HyphenLine(),
+  };
+  lines.reserve(lines.size() + table.sets().size() + 1);
+  for (const ElementSet& set : table.sets()) {
+    const float age = static_cast<float>(SetAge(set.line1, reference));
+    lines.push_back("         " + set.CatalogNumber() + ":" + Left(set.name, 12) + FormatUsing("#####.###", age) +
+                    " days old");
+    screen.WriteAt(24, 27, "       Writing File " + std::string("  ") + mark.Next() + Blanks(12), state.colors.menu);
+  }
+  lines.push_back(SeparatorLine());
+  AppendLog(state, lines);
+  screen.SetColors(state.colors.main);
+}
+
+}  // namespace
+
+void AnalyseAges(AppState& state, Screen& screen, bool automated, int capacity) {
+  const UtcEpoch reference = ReferenceEpoch(screen.clock().Now(), state.utc_offset);
+  ElementTable table(capacity);
+  AnalysisInput input;
+  if (!state.input_file.empty()) input = LoadAnalysisInput(state, screen, table, " Read into Array for Age Analysis");
+
+  DrawAgeScreen(screen, state);
+  if (state.input_file.empty()) {
+    ShowNoElementsLoaded(screen, state);
+    if (!automated) screen.WaitKey();
+    return;
+  }
+  ShowProblems(screen, state, 20, input.problems);
+  if (!input.readable()) {
+    if (!automated) HitAnyKeyToContinue(screen, state);
+    return;
+  }
+
+  ProgressMark mark;
+  AgeCounts counts{};
+  int processed = 0;
+  for (const ElementSet& set : table.sets()) {
+    ++counts[AgeClass(SetAge(set.line1, reference)) - 1];
+    ShowAgeCounts(screen, state, counts, ++processed, mark.Next());
+  }
+
+  if (!automated) {
+    screen.WriteAt(22, 12, "To Write the age of all Satellites to the LogFile Press (W)", state.colors.menu);
+    screen.WriteAt(24, 28, "Any other Key to Continue", BorderOnMenu(state));
+    screen.SetColors(state.colors.main);
+    if (ToUpper(screen.WaitKey()) != "W") return;
+  }
+  LogAges(state, screen, table, reference, mark);
+}
+
+}  // namespace quarvo

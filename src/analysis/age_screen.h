@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+
+#include "analysis/age_rule.h"
+
+namespace quarvo {
+
+struct AppState;
+class Screen;
+
+using AgeCounts = std::array<int, kAgeClassCount>;  // class 1 at index 0
+
+// The full-screen age display: frame, file name, UTC offset and the 19 class labels.
+void DrawAgeScreen(Screen& screen, const AppState& state);
+// All 19 class counts, the number of sets processed and the progress mark.
+void ShowAgeCounts(Screen& screen, const AppState& state, const AgeCounts& counts, int processed, char mark);
+
+}  // namespace quarvo

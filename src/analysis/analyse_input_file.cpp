@@ -1,0 +1,76 @@
+#include "analysis/analyse_input_file.h"
+
+#include "analysis/analysis_input.h"
+#include "analysis/analysis_screen.h"
+#include "screen/progress_mark.h"
+#include "analysis/select_entries.h"
+#include "analysis/selection.h"
+#include "analysis/selective_output.h"
+#include "analysis/statistics_report.h"
+#include "analysis/statistics_screen.h"
+#include "screen/screen.h"
+#include "shell/app_state.h"
+#include "shell/log_file.h"
+
+namespace quarvo {
+
+namespace {
+
+// The end of a run: a key interactively, nothing more unattended.
+void EndOfRun(AppState& state, Screen& screen) {
+  if (!state.automated()) HitAnyKeyToContinue(screen, state);
+}
+
+}  // namespace
+
+void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
+  const bool writing = state.write_new_file == "YES";
+  ElementTable table(capacity);
+  AnalysisInput input;
+  if (!state.input_file.empty()) {
+    input = LoadAnalysisInput(state, screen, table, " Read into Array for Statistical Analysis");
+  }
+  SelectEntries select;
+  if (state.select_active) select = LoadSelectEntries(state, screen, capacity);
+  const Limits limits = ReadLimits(state);
+
+  DrawStatisticsScreen(screen, state);
+  if (state.input_file.empty()) {
+    ShowNoElementsLoaded(screen, state);
+    // An unattended run has nobody to press a key; its log tells why nothing was written.
+    if (state.automated()) {
+      AppendLog(state, {"    No Elements Loaded", SeparatorLine()});
+    } else {
+      screen.WaitKey();
+    }
+    return;
+  }
+  std::vector<std::string> problems = input.problems;
+  if (!select.problem.empty()) problems.push_back(select.problem);
+  ShowProblems(screen, state, 18, problems);
+  if (!input.readable()) {
+    EndOfRun(state, screen);
+    return;
+  }
+
+  // Selection pass: the limits inclusive; the latest epoch names the output file.
+  const Candidates candidates = FindCandidates(table, state.select_active ? &select.entries : nullptr);
+  const Limits shown = ShownLimits(state, limits);
+  ProgressMark mark;
+  StatisticsSummary summary;
+  int chosen = 0;
+  for (const Candidate& candidate : candidates.list) {
+    if (!IsChosen(*candidate.set, limits, state.filtering)) continue;
+    summary.counts.Count(*candidate.set);
+    summary.latest.Update(*candidate.set);
+    ++chosen;
+    ShowChosenSet(screen, state, summary.counts, shown, summary.latest, chosen, mark.Next());
+  }
+  summary.written = chosen;
+
+  if (writing && !WriteSelectiveOutput(state, screen, candidates, limits, mark, summary)) return;
+  AppendLog(state, StatisticsReportLines(state, summary));
+  EndOfRun(state, screen);
+}
+
+}  // namespace quarvo

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace quarvo {
+
+struct AppState;
+class Screen;
+
+// Statistics of the input file (state.write_new_file "NO") or the selective output ("YES"):
+// reads the input file and, with the select file on, the select file into working tables of
+// `capacity` entries, chooses the sets by the select file and the mean motion / inclination
+// window, shows their statistics on the full-screen display, writes the output file in
+// writing mode and appends the "STATISTICAL ANALYSIS" report to the log.
+void AnalyseInputFile(AppState& state, Screen& screen, int capacity);
+
+}  // namespace quarvo

@@ -1,0 +1,34 @@
+#include "analysis/analysis_input.h"
+
+#include "screen/screen.h"
+#include "shell/app_state.h"
+#include "shell/log_file.h"
+
+namespace quarvo {
+
+AnalysisInput LoadAnalysisInput(AppState& state, Screen& screen, ElementTable& table, std::string_view purpose) {
+  screen.WriteAt(11, 28, "LOADING SATELLITE ELEMENTS");
+  AnalysisInput input;
+  input.result = ReadElementSets(state.input_file, table);
+  state.element_count = input.result.sets;
+
+  if (!input.readable()) {
+    input.problems.push_back(ReadProblemText(state.input_file, input.result));
+    LogReadProblem(state, state.input_file, input.result);
+    return input;
+  }
+  if (input.result.sets == 0 && input.result.leftover_lines == 0) {
+    const std::string text = state.input_file + " holds no element sets";
+    input.problems.push_back(text);
+    AppendLog(state, {"    " + text, SeparatorLine()});
+    return input;
+  }
+  AppendLog(state, {"    " + state.input_file + std::string(purpose), SeparatorLine()});
+  if (!input.result.complete()) {
+    input.problems.push_back(ReadProblemText(state.input_file, input.result));
+    LogReadProblem(state, state.input_file, input.result);
+  }
+  return input;
+}
+
+}  // namespace quarvo

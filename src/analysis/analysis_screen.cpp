@@ -1,0 +1,56 @@
+#include "analysis/analysis_screen.h"
+
+#include "screen/cp437.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/product.h"
+
+namespace quarvo {
+
+ColorPair Reversed(const AppState& state) { return ColorPair{state.colors.main.bg, state.colors.main.fg}; }
+ColorPair BorderOnMenu(const AppState& state) { return ColorPair{state.colors.border.fg, state.colors.menu.bg}; }
+ColorPair BlinkOnMain(const AppState& state) { return ColorPair{state.colors.blink, state.colors.main.bg}; }
+
+void FrameRow(Screen& screen, const AppState& state, int row, char left, char fill, char right,
+              ColorPair fill_colors) {
+  screen.WriteAt(row, 1, std::string(1, left), state.colors.border);
+  screen.WriteAt(row, 2, std::string(78, fill), fill_colors);
+  screen.WriteAt(row, 80, std::string(1, right), state.colors.border);
+}
+
+void TitleRow(Screen& screen, const AppState& state) {
+  FrameRow(screen, state, 2, cp437::kVertical, ' ', cp437::kVertical, state.colors.menu);
+  screen.WriteAt(2, 3, kProductTitle, state.colors.menu);
+  screen.WriteAt(2, 47, kProductNotice);
+}
+
+std::string Padded(std::string_view value) {
+  std::string text;
+  text.reserve(value.size() + 2);
+  text.append(" ").append(value).append(" ");
+  return text;
+}
+
+std::string FileField(std::string_view name) { return Padded(Right(name, 12)); }
+
+void ShowNoElementsLoaded(Screen& screen, const AppState& state) {
+  screen.WriteAt(24, 31, "No Elements Loaded", BlinkOnMain(state));
+  screen.SetColors(state.colors.main);
+}
+
+void ShowProblems(Screen& screen, const AppState& state, int row, const std::vector<std::string>& problems) {
+  if (problems.empty()) return;
+  std::string text;
+  for (const auto& problem : problems) text += (text.empty() ? "" : "; ") + problem;
+  screen.WriteAt(row, 4, Left(text, 76), BlinkOnMain(state));
+  screen.SetColors(state.colors.main);
+}
+
+void HitAnyKeyToContinue(Screen& screen, const AppState& state) {
+  screen.WriteAt(24, 21, "        Hit any Key to Continue    ", BorderOnMenu(state));
+  screen.SetColors(state.colors.main);
+  screen.WaitKey();
+}
+
+}  // namespace quarvo

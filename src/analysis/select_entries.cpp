@@ -1,0 +1,38 @@
+#include "analysis/select_entries.h"
+
+#include "core/element_set.h"
+#include "platform/file_system.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/error_trap.h"
+#include "shell/log_file.h"
+
+namespace quarvo {
+
+SelectEntries LoadSelectEntries(AppState& state, Screen& screen, int capacity) {
+  screen.WriteAt(11, 28, Blanks(28));
+  screen.WriteAt(11, 28, "LOADING SELECT FILE");
+  state.select_count = 0;
+  SelectEntries result;
+  if (state.select_file.empty()) {
+    result.problem = "No satellite select file named";
+  } else {
+    fs::TextReader reader;
+    if (int error = reader.Open(state.select_file)) {
+      result.problem = state.select_file + ": " + ErrorMessage(error);
+    } else {
+      while (!reader.AtEnd()) {
+        if (static_cast<int>(result.entries.size()) >= capacity) throw TableOverflow{};
+        result.entries.push_back(FitWidth(reader.ReadLine(), kSelectEntryWidth));
+      }
+      state.select_count = static_cast<int>(result.entries.size());
+      AppendLog(state, {"    " + state.select_file + " Satellite Select File Read into Array", SeparatorLine()});
+      return result;
+    }
+  }
+  AppendLog(state, {"    " + result.problem, SeparatorLine()});
+  return result;
+}
+
+}  // namespace quarvo

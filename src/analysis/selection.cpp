@@ -1,0 +1,86 @@
+#include "analysis/selection.h"
+
+#include <unordered_map>
+
+#include "screen/number_format.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+
+namespace quarvo {
+
+namespace {
+
+long long WholeLimit(const std::string& text) { return ToInteger(ParseNumber(text)); }
+
+struct Window {
+  float mean_motion;
+  float inclination;
+};
+
+Window WindowValues(const ElementSet& set) {
+  return Window{static_cast<float>(ParseNumber(Columns(set.line2, 53, 60))),
+                static_cast<float>(ParseNumber(Columns(set.line2, 9, 16)))};
+}
+
+bool AtLeastMinimums(const Window& v, const Limits& limits) {
+  return static_cast<float>(limits.min_mean_motion) <= v.mean_motion &&
+         static_cast<float>(limits.min_inclination) <= v.inclination;
+}
+
+}  // namespace
+
+Limits ReadLimits(const AppState& state) {
+  return Limits{WholeLimit(state.min_mean_motion), WholeLimit(state.max_mean_motion),
+                WholeLimit(state.min_inclination), WholeLimit(state.max_inclination)};
+}
+
+Limits ShownLimits(const AppState& state, const Limits& limits) {
+  return state.filtering == "OFF" ? Limits{0, 17, 0, 180} : limits;
+}
+
+bool IsChosen(const ElementSet& set, const Limits& limits, const std::string& filtering) {
+  if (filtering != "ON") return true;
+  const Window v = WindowValues(set);
+  return AtLeastMinimums(v, limits) && v.mean_motion <= static_cast<float>(limits.max_mean_motion) &&
+         v.inclination <= static_cast<float>(limits.max_inclination);
+}
+
+bool IsWritten(const ElementSet& set, const Limits& limits, const std::string& filtering) {
+  if (filtering != "ON") return true;
+  const Window v = WindowValues(set);
+  return AtLeastMinimums(v, limits) && v.mean_motion < static_cast<float>(limits.max_mean_motion) &&
+         v.inclination < static_cast<float>(limits.max_inclination);
+}
+
+Candidates FindCandidates(const ElementTable& table, const std::vector<std::string>* entries) {
+  Candidates result;
+  if (entries == nullptr) {
+    result.list.reserve(table.sets().size());
+    for (const auto& set : table.sets()) result.list.push_back(Candidate{&set, nullptr});
+    return result;
+  }
+  // The first set of each catalog number is the only one a select entry can name.
+  std::unordered_map<std::string, const ElementSet*> first_set;
+  for (const auto& set : table.sets()) first_set.emplace(set.CatalogNumber(), &set);
+  for (const auto& entry : *entries) {
+    auto found = first_set.find(Left(entry, 5));
+    if (found == first_set.end()) {
+      result.not_found.push_back(entry);
+    } else {
+      result.list.push_back(Candidate{found->second, &entry});
+    }
+  }
+  return result;
+}
+
+void LatestEpoch::Update(const ElementSet& set) {
+  const int set_year = static_cast<int>(ToInteger(ParseNumber(Columns(set.line1, 19, 20))));
+  const int set_day = static_cast<int>(ToInteger(ParseNumber(Columns(set.line1, 21, 23))));
+  if (set_year > year) {
+    year = set_year;
+    day = 0;
+  }
+  if (set_year == year && set_day > day) day = set_day;
+}
+
+}  // namespace quarvo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/element_set.h"
+
+namespace quarvo {
+
+struct AppState;
+
+// The mean motion (revolutions a day) and inclination (degrees) window, in whole numbers.
+struct Limits {
+  long long min_mean_motion = 0;
+  long long max_mean_motion = 0;
+  long long min_inclination = 0;
+  long long max_inclination = 0;
+};
+
+// The four limit texts read as numbers and rounded to whole numbers (13.5 -> 14, 12.5 -> 12).
+Limits ReadLimits(const AppState& state);
+// What the display shows as the limits: with the filtering "OFF", 0 to 17 and 0 to 180.
+Limits ShownLimits(const AppState& state, const Limits& limits);
+
+// The selection pass takes a set when the filtering is not "ON" or it lies inside the window,
+// both ends included; the writing pass writes it only when it also lies below both maximums.
+bool IsChosen(const ElementSet& set, const Limits& limits, const std::string& filtering);
+bool IsWritten(const ElementSet& set, const Limits& limits, const std::string& filtering);
+
+// One set that the select file (or, without it, the file order) puts forward.
+struct Candidate {
+  const ElementSet* set = nullptr;
+  const std::string* entry = nullptr;  // the select entry that named it; null without a select file
+};
+
+// The candidates of both passes: every set in file order, or with `entries` the first set
+// of each entry's catalog number (entry characters 1-5 against line 1 columns 3-7), in
+// select-file order. Entries without a set go to `not_found`, as they stand.
+struct Candidates {
+  std::vector<Candidate> list;
+  std::vector<std::string> not_found;
+};
+Candidates FindCandidates(const ElementTable& table, const std::vector<std::string>* entries);
+
+// The latest epoch of the chosen sets, year then whole day (the fraction is not used).
+struct LatestEpoch {
+  int year = 0;
+  int day = 0;
+  void Update(const ElementSet& set);
+};
+
+}  // namespace quarvo

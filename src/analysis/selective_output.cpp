@@ -1,0 +1,101 @@
+#include "analysis/selective_output.h"
+
+#include "amsat/amsat_writer.h"
+#include "analysis/analysis_screen.h"
+#include "analysis/output_name.h"
+#include "platform/file_system.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/error_trap.h"
+#include "shell/log_file.h"
+
+namespace quarvo {
+
+namespace {
+
+// The output name must not be the input's: in an unattended run the log says so, otherwise
+// a blinking message waits for a key.
+void SameNameFailure(AppState& state, Screen& screen) {
+  if (state.automated()) {
+    AppendLog(state, {"    FAILED to WRITE (Duplicate Input and Output Filenames)"});
+    return;
+  }
+  screen.WriteAt(24, 12, "Sorry but your input and output filenames are the same!!!!",
+                 ColorPair{state.colors.blink, state.colors.menu.bg});
+  screen.WaitKey();
+  screen.SetColors(state.colors.main);
+}
+
+// The output file could not be written: the log and the screen say why.
+void WriteFailure(AppState& state, Screen& screen, const std::string& output, int error) {
+  const std::string text = output + ": " + ErrorMessage(error);
+  AppendLog(state, {"    FAILED to WRITE (" + text + ")", SeparatorLine()});
+  screen.WriteAt(24, 10, Blanks(60), BorderOnMenu(state));
+  screen.WriteAt(24, 12, Left(text, 66), ColorPair{state.colors.blink, state.colors.menu.bg});
+  screen.SetColors(state.colors.main);
+  if (!state.automated()) screen.WaitKey();
+}
+
+void LogNotFound(AppState& state, const std::vector<std::string>& not_found) {
+  std::vector<std::string> lines;
+  if (not_found.empty()) {
+    lines.emplace_back("    All Elements from Select File were found in Input File");
+  } else {
+    lines.emplace_back("    Satellites from Select File not found in Input File");
+    lines.push_back(HyphenLine());
+    for (const auto& entry : not_found) lines.push_back("    " + entry);
+  }
+  lines.push_back(SeparatorLine());
+  AppendLog(state, lines);
+}
+
+}  // namespace
+
+bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& candidates, const Limits& limits,
+                          ProgressMark& mark, StatisticsSummary& summary) {
+  summary.counts = StatisticsCounts{};
+  summary.written = 0;
+  const std::string output = SelectiveOutputName(state, summary.latest.day);
+  if (IsSameFile(state.input_file, output)) {
+    SameNameFailure(state, screen);
+    return false;
+  }
+
+  const bool amsat = state.output_format == kFormatAmsat;
+  std::vector<std::string> lines;
+  for (const Candidate& candidate : candidates.list) {
+    const ElementSet& set = *candidate.set;
+    if (!IsWritten(set, limits, state.filtering)) continue;
+    const std::string name = TrimRight(candidate.entry != nullptr ? Mid(*candidate.entry, 7, 20) : set.name);
+    if (amsat) {
+      for (auto& line : AmsatLines(name, set.line1, set.line2)) lines.push_back(std::move(line));
+    } else {
+      lines.push_back(name);
+      lines.push_back(FitWidth(set.line1, kLineWidth));
+      lines.push_back(FitWidth(set.line2, kLineWidth));
+    }
+    summary.counts.Count(set);
+    ++summary.written;
+    // Kept inside the frame however long the name is.
+    screen.WriteAt(24, 27, Left("Writing File " + output + "  " + mark.Next(), 53), state.colors.menu);
+    screen.SetColors(state.colors.main);
+  }
+  if (state.select_active) LogNotFound(state, candidates.not_found);
+
+  // Written beside the target and moved into place, so a failed write leaves any older file
+  // of that name as it was.
+  if (int error = fs::ReplaceFile(output, "", lines)) {
+    WriteFailure(state, screen, output, error);
+    return false;
+  }
+  screen.SetColors(BorderOnMenu(state));
+  screen.WriteAt(24, 10, Blanks(60));
+  screen.WriteAt(24, 10, "FINISHED");
+  screen.WriteAt(24, 63, "FINISHED");
+  screen.SetColors(state.colors.main);
+  summary.output_file = output;
+  return true;
+}
+
+}  // namespace quarvo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "screen/progress_mark.h"
+#include "analysis/selection.h"
+#include "analysis/statistics_report.h"
+
+namespace quarvo {
+
+struct AppState;
+class Screen;
+
+// The writing pass of the selective output: names the output file by the latest epoch day
+// (or as set, with /F), refuses a name that is the input file's, writes every candidate
+// inside the window with the maximums excluded, in NASA 2-Line or AMSAT form, under the
+// select file's name when the select file is on, logs the select entries that were not
+// found and shows "FINISHED". The statistics in `summary` are counted anew from the sets
+// written. False when nothing was written (the run then ends without its report).
+bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& candidates, const Limits& limits,
+                          ProgressMark& mark, StatisticsSummary& summary);
+
+}  // namespace quarvo

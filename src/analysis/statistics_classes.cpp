@@ -1,0 +1,43 @@
+#include "analysis/statistics_classes.h"
+
+#include "screen/number_format.h"
+#include "screen/text.h"
+
+namespace quarvo {
+
+namespace {
+
+float Read(std::string_view text) { return static_cast<float>(ParseNumber(text)); }
+
+// The first class whose upper bound (inclusive) holds the value; the last class otherwise.
+template <std::size_t N>
+std::size_t ClassOf(float value, const std::array<float, N - 1>& upper_bounds) {
+  std::size_t i = 0;
+  while (i < upper_bounds.size() && value > upper_bounds[i]) ++i;
+  return i;
+}
+
+constexpr std::array<float, 6> kMeanMotionBounds{1.0f, 1.5f, 7.0f, 12.0f, 14.0f, 15.5f};
+constexpr std::array<float, 4> kInclinationBounds{10.0f, 35.0f, 75.0f, 105.0f};
+constexpr float kHighEccentricity = 0.3f;
+constexpr float kLowDragLimit = 0.0005f;
+
+}  // namespace
+
+StatisticsValues ReadStatisticsValues(const ElementSet& set) {
+  // The eccentricity's decimal point is assumed in front of its seven digits.
+  std::string eccentricity = ".";
+  eccentricity += Columns(set.line2, 27, 33);
+  return StatisticsValues{Read(Columns(set.line2, 53, 60)), Read(Columns(set.line2, 9, 16)), Read(eccentricity),
+                          Read(Columns(set.line1, 35, 43))};
+}
+
+void StatisticsCounts::Count(const ElementSet& set) {
+  const StatisticsValues v = ReadStatisticsValues(set);
+  ++mean_motion[ClassOf<7>(v.mean_motion, kMeanMotionBounds)];
+  ++inclination[ClassOf<5>(v.inclination, kInclinationBounds)];
+  ++eccentricity[v.eccentricity < kHighEccentricity ? 0 : 1];
+  ++drag[v.drag <= kLowDragLimit ? 0 : 1];
+}
+
+}  // namespace quarvo

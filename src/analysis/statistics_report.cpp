@@ -1,0 +1,60 @@
+#include "analysis/statistics_report.h"
+
+#include "screen/number_format.h"
+#include "shell/app_state.h"
+#include "shell/log_file.h"
+
+namespace quarvo {
+
+namespace {
+
+void Section(std::vector<std::string>& lines, const char* title) {
+  lines.push_back(HyphenLine());
+  lines.emplace_back(title);
+  lines.push_back(HyphenLine());
+}
+
+}  // namespace
+
+std::string OutputFormatName(const AppState& state) {
+  return state.output_format == kFormatAmsat ? "AMSAT Format" : "NASA 2-Line Format";
+}
+
+std::vector<std::string> StatisticsReportLines(const AppState& state, const StatisticsSummary& summary) {
+  const StatisticsCounts& c = summary.counts;
+  std::vector<std::string> lines{
+      "                               STATISTICAL ANALYSIS",
+      HyphenLine(),
+      "   Input File: " + state.input_file + "   " + "Output File: " + summary.output_file + "    " +
+          OutputFormatName(state),
+      HyphenLine(),
+      "      Epoch year/day of Latest Element Set:" + PlainNumber(summary.latest.year) + "/" +
+          PlainNumber(summary.latest.day),
+      "          Number of Elements in Input File:" + PlainNumber(state.element_count),
+      "           Elements Written to Output File:" + PlainNumber(summary.written),
+  };
+  Section(lines, "                                Mean Motion Stats");
+  lines.push_back("    Element  Sets  with  MM  > 15.5: " + PlainNumber(c.mean_motion[6]));
+  lines.push_back("    Sets with MM > 14.0 and <= 15.5: " + PlainNumber(c.mean_motion[5]));
+  lines.push_back("    Sets with MM > 12.0 and <= 14.0: " + PlainNumber(c.mean_motion[4]));
+  lines.push_back("    Sets with MM >  7.0 and <= 12.0: " + PlainNumber(c.mean_motion[3]));
+  lines.push_back("    Sets with MM >  1.5 and <=  7.0: " + PlainNumber(c.mean_motion[2]));
+  lines.push_back("    Sets with MM >  1.0 and <=  1.5: " + PlainNumber(c.mean_motion[1]));
+  lines.push_back("    Element Sets with an MM <=  1.0: " + PlainNumber(c.mean_motion[0]));
+  Section(lines, "                               Inclination Stats");
+  lines.push_back("    El Sets  with Inc <=  10 deg:" + PlainNumber(c.inclination[0]));
+  lines.push_back("    Sets Inc > 10 and <=  35 deg:" + PlainNumber(c.inclination[1]));
+  lines.push_back("    Sets Inc > 35 and <=  75 deg:" + PlainNumber(c.inclination[2]));
+  lines.push_back("    Sets Inc > 75 and <= 105 deg:" + PlainNumber(c.inclination[3]));
+  lines.push_back("    El Sets  with Inc  > 105 deg:" + PlainNumber(c.inclination[4]));
+  Section(lines, "                              Eccentricity Stats");
+  lines.push_back("    El Sets with ECC <  .3:" + PlainNumber(c.eccentricity[0]));
+  lines.push_back("    El Sets with ECC >= .3:" + PlainNumber(c.eccentricity[1]));
+  Section(lines, "                                Drag Stats");
+  lines.push_back("    Low Drag Sets <= .0005:" + PlainNumber(c.drag[0]));
+  lines.push_back("    High Drag Sets > .0005:" + PlainNumber(c.drag[1]));
+  lines.push_back(SeparatorLine());
+  return lines;
+}
+
+}  // namespace quarvo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/selection.h"
+#include "analysis/statistics_classes.h"
+
+namespace quarvo {
+
+struct AppState;
+
+// What the "STATISTICAL ANALYSIS" report of a run tells.
+struct StatisticsSummary {
+  std::string output_file = "none";  // the file written, "none" for the statistics alone
+  LatestEpoch latest;
+  int written = 0;  // sets written, or chosen when nothing is written
+  StatisticsCounts counts;
+};
+
+// "NASA 2-Line Format" or "AMSAT Format", after the output format setting.
+std::string OutputFormatName(const AppState& state);
+
+// The report lines, from the title to the closing separator.
+std::vector<std::string> StatisticsReportLines(const AppState& state, const StatisticsSummary& summary);
+
+}  // namespace quarvo

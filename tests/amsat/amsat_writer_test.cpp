@@ -1,0 +1,75 @@
+#include "amsat/amsat_writer.h"
+
+#include <gtest/gtest.h>
+
+#include "amsat/amsat_format.h"
+#include "support/harness.h"
+
+namespace quarvo {
+namespace {
+
+using testing::SampleLines;
+using testing::WithCheckDigit;
+
+TEST(AmsatWriter, WritesTheTwelveLabelledLinesAndAnEmptyLine) {
+  const auto sample = SampleLines(1);
+  const std::vector<std::string> expected{
+      "Satellite: OSCAR 7 (AO-7)",
+      "Catalog Number: 07530",
+      "Epoch Time:      18020.92882759",
+      "Element Set:     999",
+      "Inclination:      101.6660 deg",
+      "RA of Node:       350.5859 deg",
+      "Eccentricity:    0.0011799",
+      "Arg of Perigee:   260.7489 deg",
+      "Mean Anomaly:     115.8236 deg",
+      "Mean Motion:   12.53630761 rev/day",
+      "Decay rate:     -.00000031 rev/day^2",
+      "Epoch Orbit:    97591",
+      "",
+  };
+  EXPECT_EQ(AmsatLines(sample[0] + "    ", sample[1], sample[2]), expected);
+}
+
+TEST(AmsatWriter, AnglesAreReadAsNumbersAndWrittenWithFourDecimals) {
+  // Inclination "  5.1" with blanks where the decimals would be; a positive decay rate
+  // keeps its blank sign column.
+  const std::string line1 = WithCheckDigit("1 12345U 93061C   93245.50000000  .00012345  00000-0  16043-4 0  995");
+  const std::string line2 = WithCheckDigit("2 12345   5.1      0.5    0009344   0.0001 359.9999 01.00000000   12");
+  const auto lines = AmsatLines("TEST SAT", line1, line2);
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[4], "Inclination:        5.1000 deg");
+  EXPECT_EQ(lines[5], "RA of Node:         0.5000 deg");
+  EXPECT_EQ(lines[7], "Arg of Perigee:     0.0001 deg");
+  EXPECT_EQ(lines[8], "Mean Anomaly:     359.9999 deg");
+  EXPECT_EQ(lines[9], "Mean Motion:   01.00000000 rev/day");
+  EXPECT_EQ(lines[10], "Decay rate:      .00012345 rev/day^2");
+  EXPECT_EQ(lines[11], "Epoch Orbit:       12");
+}
+
+TEST(AmsatWriter, ShortDataLinesGiveBlankFields) {
+  const auto lines = AmsatLines("SHORT", "1 00001U", "2 00001");
+  EXPECT_EQ(lines[1], "Catalog Number: 00001");
+  EXPECT_EQ(lines[2], "Epoch Time:                    ");
+  EXPECT_EQ(lines[4], "Inclination:        0.0000 deg");
+  EXPECT_EQ(lines[6], "Eccentricity:    0.       ");
+}
+
+TEST(AmsatFormat, KeysMatchTheStartOfALineInAnyLetterCase) {
+  EXPECT_TRUE(CarriesAmsatKey("catalog number: 12345", "CAT"));
+  EXPECT_TRUE(CarriesAmsatKey("Mean anomaly: 1.0", "MEAN A"));
+  EXPECT_FALSE(CarriesAmsatKey("Mean motion: 1.0", "MEAN A"));
+  EXPECT_FALSE(CarriesAmsatKey("MeanAnomaly: 1.0", "MEAN A"));
+  EXPECT_TRUE(CarriesAmsatKey("RA of Node: 1", "RA"));
+  EXPECT_FALSE(CarriesAmsatKey("R", "RA"));
+  for (const auto& field : kAmsatFields) EXPECT_TRUE(CarriesAmsatKey(field.label, field.key)) << field.label;
+}
+
+TEST(AmsatFormat, TheValueIsTheTextBehindTheFirstColon) {
+  EXPECT_EQ(AmsatValue("Inclination:      101.6660 deg"), "101.6660 deg");
+  EXPECT_EQ(AmsatValue("Epoch Time: 18:020"), "18:020");
+  EXPECT_EQ(AmsatValue("no colon here"), "");
+}
+
+}  // namespace
+}  // namespace quarvo

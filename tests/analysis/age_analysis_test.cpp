@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/age_analysis.h"
+#include "analysis/age_rule.h"
+#include "shell/log_file.h"
+#include "test_sets.h"
+
+namespace quarvo {
+namespace {
+
+using namespace quarvo::testing;
+
+TEST(ReferenceEpoch, TheOffsetMovesTheLocalTimeToUtcWithItsRollOvers) {
+  struct Case {
+    DateTime local;
+    float offset;
+    int year;
+    double day;
+  };
+  const Case cases[] = {
+      {{2018, 1, 21, 12, 0, 0}, 0.0f, 18, 21.5},
+      // 23:30 on 28 February + 2 hours: 29 February in a year divisible by 4, else 1 March
+      {{2024, 2, 28, 23, 30, 0}, 2.0f, 24, 31 + 29 + 1.5 / 24},
+      {{2023, 2, 28, 23, 30, 0}, 2.0f, 23, 59 + 1 + 1.5 / 24},
+      {{2024, 2, 29, 23, 30, 0}, 2.0f, 24, 60 + 1 + 1.5 / 24},
+      // 23:30 on 31 December 1999 + 2 hours: 1 January 00
+      {{1999, 12, 31, 23, 30, 0}, 2.0f, 0, 1 + 1.5 / 24},
+      {{2018, 4, 30, 23, 0, 0}, 1.0f, 18, 120 + 1},
+      // 02:10 on 10 March - 5.5 hours: 20:40 on 9 March
+      {{2018, 3, 10, 2, 10, 0}, -5.5f, 18, 59 + 9 + 20.0 / 24 + 40.0 / 1440},
+      // back past midnight of the first: day 0 of the month, the day of the year before it
+      {{2018, 3, 1, 1, 0, 0}, -3.0f, 18, 59 + 22.0 / 24},
+      {{2018, 1, 1, 0, 30, 0}, -1.0f, 18, 23.5 / 24},
+      {{2018, 1, 21, 12, 0, 30}, 5.5f, 18, 21 + 17.5 / 24 + 30.0 / 86400},
+      {{2018, 1, 21, 23, 45, 0}, 0.5f, 18, 22 + 15.0 / 1440},
+      {{2018, 1, 21, 0, 15, 0}, -0.5f, 18, 20 + 23.75 / 24},
+  };
+  for (const auto& c : cases) {
+    const UtcEpoch epoch = ReferenceEpoch(c.local, c.offset);
+    EXPECT_EQ(epoch.year, c.year) << c.local.month << "/" << c.local.day << " " << c.offset;
+    EXPECT_NEAR(epoch.day, c.day, 1e-9) << c.local.month << "/" << c.local.day << " " << c.offset;
+  }
+}
+
+std::string Line1WithEpoch(const std::string& epoch) { return SetLines({.epoch = epoch})[1]; }
+
+TEST(SetAge, EveryEarlierYearCountsAsThreeHundredSixtyFiveDays) {
+  EXPECT_DOUBLE_EQ(SetAge(Line1WithEpoch("92362.50000000"), UtcEpoch{93, 3.5}), 6.0);
+  EXPECT_EQ(AgeClass(SetAge(Line1WithEpoch("92362.50000000"), UtcEpoch{93, 3.5})), 6);
+  EXPECT_DOUBLE_EQ(SetAge(Line1WithEpoch("14050.00000000"), UtcEpoch{18, 100.0}), 4 * 365 + 50.0);
+  // Later today than the reference: a negative age, in the first class.
+  EXPECT_LT(SetAge(Line1WithEpoch("18021.75000000"), UtcEpoch{18, 21.5}), 0.0);
+  EXPECT_EQ(AgeClass(SetAge(Line1WithEpoch("18021.75000000"), UtcEpoch{18, 21.5})), 1);
+}
+
+TEST(SetAge, AnEpochDayWithLeadingBlanksIsReadAsItsNumber) {
+  EXPECT_DOUBLE_EQ(SetAge(Line1WithEpoch("18  5.50000000"), UtcEpoch{18, 21.5}), 16.0);
+  EXPECT_DOUBLE_EQ(SetAge(Line1WithEpoch("18 45.50000000"), UtcEpoch{18, 50.0}), 4.5);
+}
+
+TEST(SetAge, YearsAfterTheReferenceAreTheCenturyBefore) {
+  EXPECT_DOUBLE_EQ(SetAge(Line1WithEpoch("19001.00000000"), UtcEpoch{18, 21.5}), 99 * 365 + 20.5);
+  EXPECT_DOUBLE_EQ(SetAge(Line1WithEpoch("99365.00000000"), UtcEpoch{0, 1.0}), 1 * 365 - 364.0);
+  EXPECT_EQ(AgeClass(SetAge(Line1WithEpoch("93100.00000000"), UtcEpoch{18, 21.5})), 19);  // 25 years back
+}
+
+TEST(AgeClass, EachBoundBelongsToTheLowerClass) {
+  const std::pair<double, int> cases[] = {
+      {-3.0, 1},  {0.0, 1},  {1.0, 1},   {1.000001, 2}, {2.0, 2},   {2.0001, 3},  {9.0, 9},
+      {9.5, 10},  {13.5, 14}, {14.0, 14}, {14.01, 15},   {21.0, 15}, {21.5, 16},   {28.0, 16},
+      {28.1, 17}, {60.0, 17}, {60.5, 18}, {90.0, 18},    {90.0001, 19}, {5000.0, 19},
+  };
+  for (const auto& [age, age_class] : cases) EXPECT_EQ(AgeClass(age), age_class) << age;
+}
+
+// The input IN.TLE aged against the harness clock, 21 January 2018 12:00 (day 21.5 of 18).
+class AgeRun : public ::testing::Test {
+ protected:
+  AgeRun() {
+    h.state.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
+    h.state.input_file = "IN.TLE";
+  }
+  std::vector<std::string> Log() { return ReadLines("QUARVO.LOG"); }
+  TempDir dir;
+  Harness h;
+};
+
+TEST_F(AgeRun, CountsEverySetIntoItsClassOnTheDisplay) {
+  WriteSets("IN.TLE", {{.epoch = "18021.00000000"},
+                       {.epoch = "18018.25000000"},
+                       {.epoch = "17200.00000000"},
+                       {.epoch = "19001.00000000"},   // a year after the current one
+                       {.epoch = "18019.50000000"}});  // exactly 2 days
+  h.Keys({"x"});
+  AnalyseAges(h.state, h.screen, false, 1000);
+
+  EXPECT_EQ(h.state.element_count, 5);
+  EXPECT_EQ(h.Text(2, 3, 10), "Quarvo 1.8");
+  EXPECT_EQ(h.Text(4, 4, 13), "Element File:");
+  EXPECT_EQ(h.Text(4, 34, 7), "Offset:");
+  EXPECT_EQ(h.Text(4, 54, 15), "Number of Sets:");
+  EXPECT_EQ(h.Text(4, 17, 8), " IN.TLE ");
+  EXPECT_EQ(h.Text(4, 41, 8), "  +0.00 ");
+  EXPECT_EQ(h.Text(4, 69, 6), "    5 ");
+  EXPECT_EQ(h.Text(6, 30, 22), "EPOCH DAY AGE ANALYSIS");
+  EXPECT_EQ(h.Text(8, 4, 31), "    Element Sets <= 1  Day Old:");
+  EXPECT_EQ(h.Text(8, 41, 33), "Element Sets >  9 <= 10 Days Old:");
+  EXPECT_EQ(h.Text(18, 20, 36), "Element Sets Older Than 90 Days Old:");
+  EXPECT_EQ(h.Text(8, 35, 4), "   1");   // 0.5 days
+  EXPECT_EQ(h.Text(9, 35, 4), "   1");   // 2.0 days
+  EXPECT_EQ(h.Text(10, 35, 4), "   0");
+  EXPECT_EQ(h.Text(11, 35, 4), "   1");  // 3.25 days
+  EXPECT_EQ(h.Text(16, 74, 4), "   0");
+  EXPECT_EQ(h.Text(18, 56, 4), "   2");  // 186.5 days and the next year's set
+  EXPECT_EQ((ColorPair{h.CellAt(18, 56).fg, h.CellAt(18, 56).bg}), (ColorPair{1, 7}));
+  EXPECT_EQ(h.Text(22, 12, 59), "To Write the age of all Satellites to the LogFile Press (W)");
+  EXPECT_EQ(h.Text(24, 28, 25), "Any other Key to Continue");
+  EXPECT_EQ((ColorPair{h.CellAt(24, 28).fg, h.CellAt(24, 28).bg}), (ColorPair{11, 4}));
+  EXPECT_EQ(h.Text(2, 35, 8), "        ");  // the key is waited for without the clock
+  // Any key but W: the log holds only the reading.
+  EXPECT_EQ(Log(), (std::vector<std::string>{"    IN.TLE Read into Array for Age Analysis", SeparatorLine()}));
+}
+
+TEST_F(AgeRun, WWritesEverySetsAgeToTheLog) {
+  WriteSets("IN.TLE", {{.name = "ABCDEFGH", .catalog = "12345", .epoch = "18018.25000000"},
+                       {.name = "A NAME LONGER THAN TWELVE", .catalog = "00002", .epoch = "18  5.50000000"},
+                       {.name = "NEXT YEAR", .catalog = "00003", .epoch = "19001.00000000"}});
+  h.Keys({"w"});
+  AnalyseAges(h.state, h.screen, false, 1000);
+  const std::vector<std::string> expected{
+      "    IN.TLE Read into Array for Age Analysis",
+      SeparatorLine(),
+      "                               EPOCH DAY AGE ANALYSIS",
+      HyphenLine(),
+      "    Input File: IN.TLE                     Offset:  +0.00 hours to UTC",
+      HyphenLine(),
+      "         Number of Elements in Input File: 3 ",
+      HyphenLine(),
+      "         12345:ABCDEFGH        3.250 days old",
+      "         00002:A NAME LONGE   16.000 days old",
+      "         00003:NEXT YEAR   36155.500 days old",
+      SeparatorLine(),
+  };
+  EXPECT_EQ(Log(), expected);
+  // the mark goes on from the screen pass: three sets there, three here
+  EXPECT_EQ(h.Text(24, 27, 35), "       Writing File " + std::string("  ") + "/" + std::string(12, ' '));
+}
+
+TEST_F(AgeRun, TheUnattendedRunLogsWithoutAskingWithItsOffset) {
+  h.state.utc_offset = 5.0f;
+  WriteSets("IN.TLE", {{.name = "ABCDEFGH", .catalog = "12345", .epoch = "18018.25000000"}});
+  AnalyseAges(h.state, h.screen, true, 1000);
+  EXPECT_EQ(h.terminal.polls(), 0);
+  EXPECT_EQ(h.Text(22, 12, 10), "          ");
+  EXPECT_EQ(h.Text(24, 27, 35), "       Writing File " + std::string("  ") + "/" + std::string(12, ' '));
+  const auto log = Log();
+  ASSERT_EQ(log.size(), 10u);
+  EXPECT_EQ(log[4], "    Input File: IN.TLE                     Offset:  +5.00 hours to UTC");
+  EXPECT_EQ(log[8], "         12345:ABCDEFGH        3.458 days old");  // 3.25 + 5/24
+}
+
+TEST_F(AgeRun, AMissingFileIsReportedAndNothingIsAged) {
+  h.state.input_file = "NOFILE.TLE";
+  h.Keys({"w"});
+  AnalyseAges(h.state, h.screen, false, 1000);
+  EXPECT_EQ(h.Text(20, 4, 26), "NOFILE.TLE: File not found");
+  EXPECT_EQ(h.Text(24, 21, 35), "        Hit any Key to Continue    ");
+  EXPECT_EQ(Log(), (std::vector<std::string>{"    NOFILE.TLE: File not found", SeparatorLine()}));
+  EXPECT_EQ(h.state.element_count, 0);
+}
+
+TEST_F(AgeRun, AFileEndingInsideASetAgesItsCompleteSets) {
+  auto lines = FileLines({{.catalog = "00001", .epoch = "18020.50000000"}});
+  lines.push_back("HALF A SET");
+  lines.push_back(SetLines({})[1]);
+  WriteFile("IN.TLE", Crlf(lines));
+  AnalyseAges(h.state, h.screen, true, 1000);
+  EXPECT_EQ(h.state.element_count, 1);
+  EXPECT_EQ(h.Text(20, 4, 51), "IN.TLE ends inside an element set: 2 lines not used");
+  const auto log = Log();
+  ASSERT_EQ(log.size(), 12u);
+  EXPECT_EQ(log[2], "    IN.TLE ends inside an element set: 2 lines not used");
+  EXPECT_EQ(log[10], "         00001:TEST SAT        1.000 days old");
+}
+
+TEST_F(AgeRun, NoInputNameShowsNoElementsLoaded) {
+  h.state.input_file = "";
+  h.Keys({"w", "y"});
+  AnalyseAges(h.state, h.screen, false, 1000);
+  EXPECT_EQ(h.Text(24, 31, 18), "No Elements Loaded");
+  EXPECT_EQ(h.terminal.remaining(), 1u);
+  EXPECT_FALSE(FileExists("QUARVO.LOG"));
+}
+
+}  // namespace
+}  // namespace quarvo
