@@ -25,6 +25,9 @@ inline constexpr int kDiskNotReady = 71;
 inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
 
+// The standard message of an error number ("Input past end of file" for 62 and so on).
+std::string ErrorMessage(int number);
+
 // The host path for a name: separators turned to "/", every existing component matched
 // without regard to letter case. Components that do not exist are kept as given.
 std::string ResolvePath(std::string_view name);

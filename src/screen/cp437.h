@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,15 @@ char32_t ToUnicode(unsigned char c);
 
 // The code page 437 character for a Unicode character, or -1 when it has none.
 int FromUnicode(char32_t u);
+
+// One UTF-8 character read from the front of a text.
+struct Utf8Char {
+  char32_t code = 0;        // the character; meaningless unless `valid`
+  std::size_t length = 0;   // bytes it takes (an invalid start takes its bad bytes, at least 1)
+  bool valid = false;       // a well-formed character
+  bool complete = true;     // false when the text ends inside the character
+};
+Utf8Char DecodeUtf8(std::string_view utf8);
 
 // Code page 437 text as UTF-8, and UTF-8 text as code page 437 (characters without a
 // code page 437 form become '?').

@@ -13,8 +13,8 @@ struct DecodedKey {
 };
 
 // Decodes the first key at the front of `bytes`. `more_may_follow` says whether further
-// bytes may still arrive: then an incomplete sequence (a lone Esc, half a UTF-8 character)
-// is left undecoded (key empty, consumed 0) so the caller can wait a moment for the rest.
+// bytes may still arrive: then an incomplete sequence (a lone Esc, half a UTF-8 character,
+// a carriage return whose line feed may still come) is left undecoded (key empty, consumed 0) so the caller can wait a moment for the rest.
 // Without it a lone Esc is the Esc key. Line feed and carriage return (and CR LF) are Enter,
 // 127 and 8 are Backspace; bytes that form no key are consumed and give an empty key.
 DecodedKey DecodeKey(std::string_view bytes, bool more_may_follow);

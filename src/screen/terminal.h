@@ -20,6 +20,10 @@ class Terminal {
   // so that long work is not slowed down by terminal output.
   virtual void Show(const Screen& screen, bool force) = 0;
 
+  // A page of text the user must still be able to read after the program has ended (the
+  // first usage page, which the second replaces). Without a display it is printed at once.
+  virtual void KeepPage(const Screen& screen) { (void)screen; }
+
   // Hands the real terminal to another program (the command interpreter) and takes it back.
   virtual void Suspend() {}
   virtual void Resume() {}

@@ -7,6 +7,7 @@ namespace quarvo {
 struct AppState;
 
 inline constexpr const char* kConfigFileName = "QUARVO.CFG";
+inline constexpr int kConfigLines = 18;
 
 // The values of the configuration file, in file order (lines 1 to 18).
 struct Config {
@@ -24,8 +25,18 @@ struct Config {
 
 // Reads "QUARVO.CFG" into the application state by the precedence rules (names from the
 // command line win, /N and /A win over line 4 at the first reading, /M over the colours).
+// A file that cannot be found, or that ends before line 18, reads its missing lines as empty
+// lines (the file-not-found flag is set for a missing file). BlinkColor is recomputed.
 void ReadConfig(AppState& state);
-// Creates "QUARVO.CFG" anew with the 18 lines of `config`; returns the error number.
+// Creates "QUARVO.CFG" anew with the 18 lines of `config`; returns the error number. The
+// old file is replaced only once the new content is completely written.
 int WriteConfig(const Config& config);
+
+// The values in force as the configuration file holds them.
+Config CurrentConfig(const AppState& state);
+
+// Lets line 4 of the file decide the output format again at the next reading: the editor's
+// save clears the mark that /N or /A left when they were applied at the first reading.
+void ClearOutputFormatMark(AppState& state);
 
 }  // namespace quarvo

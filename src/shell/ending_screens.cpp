@@ -47,6 +47,7 @@ void ShowUsage(Screen& screen) {
                       "",
                       "Press Any Key to Continue"});
   screen.MoveCursor(2, 35);
+  screen.terminal().KeepPage(screen);
   screen.WaitKey();
   WriteUsageHead(screen);
   WriteLines(screen, {"",

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/element_set.h"
+#include "platform/file_system.h"
 #include "shell/app_state.h"
 
 namespace quarvo {
@@ -13,8 +14,7 @@ struct FatalError {
   int number = 0;
 };
 
-// The standard message of an error number ("Input past end of file" for 62 and so on).
-std::string ErrorMessage(int number);
+using fs::ErrorMessage;
 
 // The program-wide error trap. Bad file name (64), file not found (53), out of string space
 // (14) and out of memory (7) set their flag and the caller goes on with its next step; table

@@ -14,4 +14,8 @@ class Screen;
 // automated mode the program then ends through QuitProgram.
 void WriteNewFileAction(AppState& state, Screen& screen, const Features& features);
 
+// Main menu item 9: the operating system's command interpreter on a cleared screen ("Type
+// EXIT to return to Quarvo"); all state is kept. The caller redraws the main screen.
+void ShellToDos(AppState& state, Screen& screen, const Features& features);
+
 }  // namespace quarvo

@@ -50,9 +50,11 @@ TEST(ScreenWriteLine, ScrollsOnlyTheScrollArea) {
   EXPECT_EQ(h.screen.CursorRow(), 3);
   for (const char* line : {"one", "two", "three", "four"}) h.screen.WriteLine(line);
   EXPECT_EQ(h.TrimmedRow(1), "title");
-  EXPECT_EQ(h.TrimmedRow(3), "two");
-  EXPECT_EQ(h.TrimmedRow(4), "three");
-  EXPECT_EQ(h.TrimmedRow(5), "four");
+  // The line end after "four" on the area's last row scrolled it up once more.
+  EXPECT_EQ(h.TrimmedRow(3), "three");
+  EXPECT_EQ(h.TrimmedRow(4), "four");
+  EXPECT_EQ(h.TrimmedRow(5), "");
+  EXPECT_EQ(h.screen.CursorRow(), 5);
   EXPECT_EQ(h.TrimmedRow(10), "below");
   h.screen.ResetScrollArea();
   EXPECT_EQ(h.screen.CursorRow(), 1);

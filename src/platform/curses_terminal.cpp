@@ -1,0 +1,354 @@
+#include "platform/curses_terminal.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <langinfo.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "platform/host_terminal.h"
+#include "screen/cp437.h"
+#include "screen/keys.h"
+#include "screen/screen.h"
+
+namespace quarvo {
+
+namespace {
+
+// Unforced updates are drawn at most this often, so long work that writes a lot is not slowed
+// down by terminal output.
+constexpr auto kDrawInterval = std::chrono::milliseconds(33);
+constexpr int kEscDelayMs = 25;
+
+// The curses colour of each of the eight PC colours (black, blue, green, cyan, red, magenta,
+// brown, white); the bright ones are these plus 8 where the terminal has 16 colours.
+constexpr short kCursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// The nearest character a terminal without Unicode can show: the line-drawing set for
+// frames, blocks and arrows, ASCII as itself, '?' for the rest.
+chtype NarrowGlyph(unsigned char c) {
+  if (c >= 32 && c < 127) return c;
+  char32_t u = cp437::ToUnicode(c);
+  switch (u) {
+    case U'\u2500':
+    case U'\u2550': return ACS_HLINE;
+    case U'\u2502':
+    case U'\u2551': return ACS_VLINE;
+    case U'\u250C': return ACS_ULCORNER;
+    case U'\u2510': return ACS_URCORNER;
+    case U'\u2514': return ACS_LLCORNER;
+    case U'\u2518': return ACS_LRCORNER;
+    case U'\u251C': return ACS_LTEE;
+    case U'\u2524': return ACS_RTEE;
+    case U'\u252C': return ACS_TTEE;
+    case U'\u2534': return ACS_BTEE;
+    case U'\u253C': return ACS_PLUS;
+    case U'\u2591':
+    case U'\u2592':
+    case U'\u2593': return ACS_CKBOARD;
+    case U'\u2588':
+    case U'\u2584':
+    case U'\u258C':
+    case U'\u2590':
+    case U'\u2580':
+    case U'\u25A0': return ACS_BLOCK;
+    case U'\u2191':
+    case U'\u25B2': return ACS_UARROW;
+    case U'\u2193':
+    case U'\u25BC': return ACS_DARROW;
+    case U'\u2192':
+    case U'\u25BA': return ACS_RARROW;
+    case U'\u2190':
+    case U'\u25C4': return ACS_LARROW;
+    case U'\u00B0': return ACS_DEGREE;
+    case U'\u00B1': return ACS_PLMINUS;
+    case U'\u2264': return ACS_LEQUAL;
+    case U'\u2265': return ACS_GEQUAL;
+    case U'\u03C0': return ACS_PI;
+    case U'\u00A3': return ACS_STERLING;
+    case U'\u2022':
+    case U'\u2219':
+    case U'\u00B7': return ACS_BULLET;
+    case U'\u2666': return ACS_DIAMOND;
+    case U' ':
+    case U'\u00A0': return ' ';
+    default: break;
+  }
+  // The double and mixed lines U+2552 to U+256C come in threes of the same shape.
+  if (u >= U'\u2552' && u <= U'\u256C') {
+    switch ((u - U'\u2552') / 3) {
+      case 0: return ACS_ULCORNER;
+      case 1: return ACS_URCORNER;
+      case 2: return ACS_LLCORNER;
+      case 3: return ACS_LRCORNER;
+      case 4: return ACS_LTEE;
+      case 5: return ACS_RTEE;
+      case 6: return ACS_TTEE;
+      case 7: return ACS_BTEE;
+      default: return ACS_PLUS;
+    }
+  }
+  return '?';
+}
+
+std::string ExtendedKeyOf(unsigned key) {
+  switch (key) {
+    case KEY_UP:
+    case KEY_SR: return keys::kUp;
+    case KEY_DOWN:
+    case KEY_SF: return keys::kDown;
+    case KEY_LEFT:
+    case KEY_SLEFT: return keys::kLeft;
+    case KEY_RIGHT:
+    case KEY_SRIGHT: return keys::kRight;
+    case KEY_HOME:
+    case KEY_SHOME:
+    case KEY_A1:
+    case KEY_FIND: return keys::kHome;
+    case KEY_END:
+    case KEY_SEND:
+    case KEY_C1:
+    case KEY_SELECT: return keys::kEnd;
+    case KEY_PPAGE:
+    case KEY_SPREVIOUS:
+    case KEY_A3: return keys::kPgUp;
+    case KEY_NPAGE:
+    case KEY_SNEXT:
+    case KEY_C3: return keys::kPgDn;
+    case KEY_IC:
+    case KEY_SIC: return keys::kIns;
+    case KEY_DC:
+    case KEY_SDC: return keys::kDel;
+    case KEY_ENTER: return keys::kEnter;
+    case KEY_BACKSPACE: return keys::kBackspace;
+    default: break;
+  }
+  if (key >= static_cast<unsigned>(KEY_F(1)) && key <= static_cast<unsigned>(KEY_F(10))) {
+    return keys::Extended(keys::kScanF1 + static_cast<int>(key - KEY_F(1)));
+  }
+  if (key == static_cast<unsigned>(KEY_F(11))) return keys::Extended(keys::kScanF11);
+  if (key == static_cast<unsigned>(KEY_F(12))) return keys::Extended(keys::kScanF12);
+
+  // Keys with Ctrl, Alt or Shift come as terminal-specific codes named like "kUP5": they
+  // give the same key as without the modifier.
+  const char* name = keyname(static_cast<int>(key));
+  if (name == nullptr) return "";
+  struct Named {
+    std::string_view prefix;
+    const std::string& key;
+  };
+  const Named named[] = {{"kUP", keys::kUp},    {"kDN", keys::kDown}, {"kLFT", keys::kLeft}, {"kRIT", keys::kRight},
+                         {"kHOM", keys::kHome}, {"kEND", keys::kEnd}, {"kPRV", keys::kPgUp}, {"kNXT", keys::kPgDn},
+                         {"kIC", keys::kIns},   {"kDC", keys::kDel}};
+  std::string_view n = name;
+  for (const Named& entry : named) {
+    if (n.size() > entry.prefix.size() && n.substr(0, entry.prefix.size()) == entry.prefix &&
+        n[entry.prefix.size()] >= '2' && n[entry.prefix.size()] <= '9') {
+      return entry.key;
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
+  // Only the character type follows the user's locale: numbers keep their "." everywhere.
+  std::setlocale(LC_CTYPE, "");
+  bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  SCREEN* host = newterm(nullptr, stdout, stdin);
+  if (host == nullptr) return nullptr;
+  return std::unique_ptr<CursesTerminal>(new CursesTerminal(host, utf8));
+}
+
+CursesTerminal::CursesTerminal(::screen* host, bool utf8) : host_(host), utf8_(utf8) {
+  set_term(host_);
+  cbreak();  // Ctrl+C still interrupts; curses puts the terminal right before the program ends
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  set_escdelay(kEscDelayMs);
+  curs_set(0);
+  leaveok(stdscr, TRUE);
+  SetUpColors();
+}
+
+CursesTerminal::~CursesTerminal() {
+  Restore();
+  delscreen(host_);
+}
+
+void CursesTerminal::SetUpColors() {
+  if (!has_colors() || start_color() == ERR) {
+    mode_ = ColorMode::kMonochrome;
+    return;
+  }
+  if (COLORS >= 16 && COLOR_PAIRS > 128) {
+    mode_ = ColorMode::kSixteen;
+    for (int bg = 0; bg < 8; ++bg) {
+      for (int fg = 0; fg < 16; ++fg) {
+        short pair = static_cast<short>(1 + bg * 16 + fg);
+        init_pair(pair, static_cast<short>(kCursesColor[fg & 7] + (fg >= 8 ? 8 : 0)), kCursesColor[bg]);
+        pairs_[bg * 16 + fg] = pair;
+      }
+    }
+    return;
+  }
+  if (COLORS >= 8 && COLOR_PAIRS >= 64) {
+    // Bright foregrounds are the bold form of the dark ones. With only 63 pairs to set,
+    // white on black is pair 0, which curses cannot change.
+    mode_ = ColorMode::kEight;
+    bool spare = COLOR_PAIRS > 64;
+    for (int bg = 0; bg < 8; ++bg) {
+      for (int fg = 0; fg < 8; ++fg) {
+        int index = bg * 8 + fg;
+        short pair = static_cast<short>(spare || index < 7 ? index + 1 : index);
+        if (!spare && index == 7) {
+          pair = 0;
+        } else {
+          init_pair(pair, kCursesColor[fg], kCursesColor[bg]);
+        }
+        pairs_[bg * 16 + fg] = pairs_[bg * 16 + fg + 8] = pair;
+      }
+    }
+    return;
+  }
+  mode_ = ColorMode::kMonochrome;
+}
+
+bool CursesTerminal::TooSmall() const {
+  int rows = 0, cols = 0;
+  getmaxyx(stdscr, rows, cols);
+  return rows < Screen::kRows || cols < Screen::kCols;
+}
+
+void CursesTerminal::DrawTooSmallNotice() {
+  int rows = 0, cols = 0;
+  getmaxyx(stdscr, rows, cols);
+  werase(stdscr);
+  const std::string lines[] = {"Quarvo needs a terminal of at least 80 x 25 characters",
+                               "(this one has " + std::to_string(cols) + " x " + std::to_string(rows) + ")"};
+  int top = rows / 2 - 1;
+  for (int i = 0; i < 2; ++i) {
+    std::string text = lines[i].substr(0, static_cast<std::size_t>(cols));
+    int col = (cols - static_cast<int>(text.size())) / 2;
+    mvwaddstr(stdscr, std::max(top + i, 0), std::max(col, 0), text.c_str());
+  }
+  notice_shown_ = true;
+}
+
+void CursesTerminal::Draw(const Screen& screen) {
+  if (TooSmall()) {
+    DrawTooSmallNotice();
+  } else {
+    if (notice_shown_) {
+      werase(stdscr);
+      notice_shown_ = false;
+    }
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      for (int col = 1; col <= Screen::kCols; ++col) {
+        const Cell& cell = screen.CellAt(row, col);
+        int fg = cell.fg & 15;
+        int bg = cell.bg & 7;
+        attr_t attr = cell.fg >= 16 ? A_BLINK : A_NORMAL;
+        short pair = pairs_[bg * 16 + fg];
+        if (mode_ != ColorMode::kSixteen && fg >= 8) attr |= A_BOLD;
+        if (mode_ == ColorMode::kMonochrome && bg != 0) attr |= A_REVERSE;
+        if (utf8_) {
+          wchar_t glyph[2] = {static_cast<wchar_t>(cp437::ToUnicode(cell.ch)), L'\0'};
+          cchar_t shown;
+          setcchar(&shown, glyph, attr, pair, nullptr);
+          mvwadd_wch(stdscr, row - 1, col - 1, &shown);  // the bottom-right cell reports ERR, but is drawn
+        } else {
+          mvwaddch(stdscr, row - 1, col - 1, NarrowGlyph(cell.ch) | attr | COLOR_PAIR(pair));
+        }
+      }
+    }
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void CursesTerminal::Show(const Screen& screen, bool force) {
+  last_screen_ = &screen;
+  if (restored_) return;
+  auto now = std::chrono::steady_clock::now();
+  if (!force && now - last_draw_ < kDrawInterval) return;
+  last_draw_ = now;
+  Draw(screen);
+}
+
+std::string CursesTerminal::PollKey(const Screen& screen, int timeout_ms) {
+  if (restored_) return "";
+  Show(screen, true);
+  wtimeout(stdscr, timeout_ms);
+  wint_t key = 0;
+  int kind = wget_wch(stdscr, &key);
+  if (kind == ERR) return "";
+  if (kind == KEY_CODE_YES && key == KEY_RESIZE) {
+    clearok(curscr, TRUE);
+    werase(stdscr);
+    Draw(screen);
+    return "";
+  }
+  // Keys pressed while only the size notice is shown would act on a screen nobody sees.
+  if (TooSmall()) return "";
+  return TranslateKey(kind, static_cast<unsigned>(key));
+}
+
+std::string CursesTerminal::TranslateKey(int kind, unsigned key) {
+  if (kind == KEY_CODE_YES) return ExtendedKeyOf(key);
+  switch (key) {
+    case 27: return keys::kEsc;
+    case '\r':
+    case '\n': return keys::kEnter;
+    case 8:
+    case 127: return keys::kBackspace;
+    case 0: return "";
+    default: break;
+  }
+  if (key < 32) return std::string(1, static_cast<char>(key));  // Tab and the Ctrl letters
+  int c = cp437::FromUnicode(static_cast<char32_t>(key));
+  if (c < 0) {
+    beep();  // a character the screen cannot hold: tell the user rather than drop it unseen
+    return "";
+  }
+  return std::string(1, static_cast<char>(c));
+}
+
+void CursesTerminal::KeepPage(const Screen& screen) { kept_pages_ += ScreenText(screen); }
+
+void CursesTerminal::Suspend() {
+  if (restored_) return;
+  def_prog_mode();
+  endwin();
+  if (last_screen_ != nullptr) PrintScreenText(*last_screen_, stdout);
+  std::fflush(stdout);
+}
+
+void CursesTerminal::Resume() {
+  if (restored_) return;
+  reset_prog_mode();
+  clearok(curscr, TRUE);
+  if (last_screen_ != nullptr) {
+    Draw(*last_screen_);
+  } else {
+    refresh();
+  }
+}
+
+void CursesTerminal::Restore() {
+  if (restored_) return;
+  restored_ = true;
+  endwin();
+  std::fputs(kept_pages_.c_str(), stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace quarvo

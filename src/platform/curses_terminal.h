@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "screen/terminal.h"
+
+struct screen;  // the curses terminal handle; only curses_terminal.cpp sees curses itself
+
+namespace quarvo {
+
+// The terminal of interactive runs: shows the 25x80 code page 437 screen with its 16
+// colours and blinking through ncursesw, and turns the keys the user presses into key
+// values. A terminal smaller than 80x25 shows a notice instead until it is made larger.
+class CursesTerminal : public Terminal {
+ public:
+  // Takes over the terminal on standard input and output; nullptr when curses cannot work
+  // with it (an unknown terminal type, for instance).
+  static std::unique_ptr<CursesTerminal> Open();
+  ~CursesTerminal() override;
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  std::string PollKey(const Screen& screen, int timeout_ms) override;
+  void Show(const Screen& screen, bool force) override;
+  // Remembered and printed once the terminal is restored, before the final screen.
+  void KeepPage(const Screen& screen) override;
+  // Leaves the full-screen mode with the screen's text printed on the plain terminal (the
+  // "Type EXIT" line stays in view), and comes back with the screen drawn anew.
+  void Suspend() override;
+  void Resume() override;
+  // Gives the terminal back for good, before the entry point prints the final screen.
+  void Restore();
+
+ private:
+  enum class ColorMode { kSixteen, kEight, kMonochrome };
+
+  CursesTerminal(::screen* host, bool utf8);
+  void SetUpColors();
+  bool TooSmall() const;
+  void Draw(const Screen& screen);
+  void DrawTooSmallNotice();
+  std::string TranslateKey(int kind, unsigned key);
+
+  ::screen* host_;
+  bool utf8_;
+  bool restored_ = false;
+  bool notice_shown_ = false;
+  ColorMode mode_ = ColorMode::kMonochrome;
+  std::array<short, 128> pairs_{};  // colour pair of foreground 0-15 on background 0-7
+  const Screen* last_screen_ = nullptr;
+  std::string kept_pages_;
+  std::chrono::steady_clock::time_point last_draw_{};
+};
+
+}  // namespace quarvo

@@ -1,0 +1,96 @@
+#include "platform/headless_terminal.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+
+#include "platform/host_terminal.h"
+#include "screen/key_decoder.h"
+#include "screen/keys.h"
+#include "screen/program_exit.h"
+#include "screen/scripted_terminal.h"
+
+namespace quarvo {
+
+namespace {
+
+// How long the rest of an escape sequence (or of a UTF-8 character) may take to arrive.
+constexpr int kSequenceWaitMs = 25;
+
+using SteadyClock = std::chrono::steady_clock;
+
+SteadyClock::time_point Deadline(int timeout_ms) {
+  return SteadyClock::now() + std::chrono::milliseconds(std::max(timeout_ms, 0));
+}
+
+// What poll() gets for a wait that ends at `deadline`; -1 (no end) when `timeout_ms` is negative.
+int WaitMs(int timeout_ms, SteadyClock::time_point deadline) {
+  if (timeout_ms < 0) return -1;
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+  return static_cast<int>(std::max<long long>(left.count(), 0));
+}
+
+}  // namespace
+
+HeadlessTerminal::HeadlessTerminal(int fd, std::FILE* out)
+    : fd_(fd), out_(out), exhausted_(fd < 0), exhausted_limit_(ScriptedTerminal::kDefaultExhaustedLimit) {}
+
+void HeadlessTerminal::KeepPage(const Screen& screen) { PrintScreenText(screen, out_); }
+
+bool HeadlessTerminal::ReadMore(int timeout_ms) {
+  if (exhausted_) return false;
+  const auto deadline = Deadline(timeout_ms);
+  for (;;) {
+    int wait_ms = WaitMs(timeout_ms, deadline);
+    pollfd pfd{fd_, POLLIN, 0};
+    int ready = ::poll(&pfd, 1, wait_ms);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready == 0) return false;
+    if (ready < 0 || (pfd.revents & POLLNVAL) != 0) {
+      exhausted_ = true;
+      return false;
+    }
+    char bytes[512];
+    ssize_t n = ::read(fd_, bytes, sizeof bytes);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (wait_ms == 0) return false;
+      continue;
+    }
+    if (n <= 0) {
+      exhausted_ = true;
+      return false;
+    }
+    buffer_.append(bytes, static_cast<std::size_t>(n));
+    return true;
+  }
+}
+
+std::string HeadlessTerminal::PollKey(const Screen&, int timeout_ms) {
+  const auto deadline = Deadline(timeout_ms);
+  for (;;) {
+    if (!buffer_.empty()) {
+      DecodedKey decoded = DecodeKey(buffer_, !exhausted_);
+      if (decoded.consumed == 0) {
+        // The front is the start of a sequence: give the rest a moment, then take what is there.
+        if (!ReadMore(kSequenceWaitMs) && !exhausted_) decoded = DecodeKey(buffer_, false);
+        if (decoded.consumed == 0) continue;
+      }
+      buffer_.erase(0, decoded.consumed);
+      if (!decoded.key.empty()) return decoded.key;
+      continue;
+    }
+    if (exhausted_) {
+      if (++exhausted_keys_ > exhausted_limit_) {
+        throw ProgramExit{1, "Quarvo: standard input is exhausted but the program is still waiting for a key"};
+      }
+      return keys::kEsc;
+    }
+    if (!ReadMore(WaitMs(timeout_ms, deadline)) && !exhausted_) return "";
+  }
+}
+
+}  // namespace quarvo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "screen/terminal.h"
+
+namespace quarvo {
+
+// The terminal of runs whose standard input or output is not a terminal (batch files, cron,
+// pipes): it shows nothing and reads its keys as bytes from a file descriptor. Once the
+// input is used up every wait gets Esc; after `exhausted_limit` such keys the program ends
+// with status 1, so that a run that keeps waiting can never hang.
+class HeadlessTerminal : public Terminal {
+ public:
+  // Keys come from `fd`; pages to keep are printed to `out`.
+  explicit HeadlessTerminal(int fd = 0, std::FILE* out = stdout);
+
+  void set_exhausted_limit(int limit) { exhausted_limit_ = limit; }
+
+  std::string PollKey(const Screen& screen, int timeout_ms) override;
+  void Show(const Screen&, bool) override {}
+  void KeepPage(const Screen& screen) override;
+
+ private:
+  // Waits at most `timeout_ms` (forever when negative) for bytes and appends them to the
+  // buffer. False when none came; the end of the input or a read error sets `exhausted_`.
+  bool ReadMore(int timeout_ms);
+
+  int fd_;
+  std::FILE* out_;
+  std::string buffer_;
+  bool exhausted_;
+  int exhausted_keys_ = 0;
+  int exhausted_limit_;
+};
+
+}  // namespace quarvo

@@ -1,0 +1,134 @@
+#include "shell/config.h"
+
+#include <array>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "screen/number_format.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/error_trap.h"
+
+namespace quarvo {
+
+namespace {
+
+using ConfigText = std::array<std::string, kConfigLines>;
+
+constexpr const char* kDefaultOutputName = "OUTPUT.TLE";
+constexpr const char* kDefaultLogName = "QUARVO.LOG";
+
+// The 18 lines as typed; lines the file does not have (or a file that does not open) read
+// as empty lines.
+ConfigText ReadConfigLines(AppState& state) {
+  ConfigText lines;
+  fs::TextReader reader;
+  ErrorTrap(state.errors, reader.Open(kConfigFileName));
+  if (!reader.IsOpen()) return lines;
+  for (std::string& line : lines) {
+    if (reader.AtEnd()) break;
+    line = reader.ReadLine();
+  }
+  reader.Close();
+  return lines;
+}
+
+int IntegerLine(const std::string& line) { return static_cast<int>(ToInteger(ParseNumber(line))); }
+
+// A foreground line: an empty line gives white (7).
+int ForegroundLine(const std::string& line) { return TrimRight(line).empty() ? 7 : IntegerLine(line); }
+
+// A name line that replaces `name` only when the name is still `built_in` (or empty); an
+// empty line gives `built_in` again.
+void ApplyDefaultableName(std::string& name, const std::string& line, const char* built_in) {
+  if (!name.empty() && name != built_in) return;
+  name = TrimRight(line);
+  if (name.empty()) name = built_in;
+}
+
+}  // namespace
+
+void ReadConfig(AppState& state) {
+  const ConfigText line = ReadConfigLines(state);
+
+  state.utc_offset = static_cast<float>(ParseNumber(line[0]));
+  if (state.input_file.empty()) state.input_file = TrimRight(line[1]);
+  ApplyDefaultableName(state.output_file, line[2], kDefaultOutputName);
+
+  if (!state.output_format_applied) {
+    if (state.output_format == kFormatChosenNasa || state.output_format == kFormatChosenAmsat) {
+      state.output_format = state.output_format == kFormatChosenAmsat ? kFormatAmsat : kFormatNasa;
+      state.output_format_applied = true;
+    } else {
+      state.output_format = IntegerLine(line[3]);
+    }
+  }
+
+  state.epoch_day_extension = IntegerLine(line[4]);
+  ApplyDefaultableName(state.log_file, line[5], kDefaultLogName);
+  if (state.select_file.empty()) state.select_file = TrimRight(line[6]);
+  state.select_active = IntegerLine(line[7]);
+
+  state.min_mean_motion = TrimRight(line[8]);
+  state.max_mean_motion = TrimRight(line[9]);
+  state.min_inclination = TrimRight(line[10]);
+  state.max_inclination = TrimRight(line[11]);
+
+  if (state.monochrome != "ON") {
+    state.colors.main = ColorPair{ForegroundLine(line[12]), IntegerLine(line[13])};
+    state.colors.menu = ColorPair{ForegroundLine(line[14]), IntegerLine(line[15])};
+    state.colors.border = ColorPair{ForegroundLine(line[16]), IntegerLine(line[17])};
+  }
+  state.colors.blink = state.colors.main.fg + 16;
+}
+
+int WriteConfig(const Config& config) {
+  std::vector<std::string> lines{
+      NumberText(config.utc_offset),
+      config.input_file,
+      config.output_file,
+      NumberText(config.output_format),
+      NumberText(config.epoch_day_extension),
+      config.log_file.empty() ? std::string(kDefaultLogName) : config.log_file,
+      config.select_file,
+      NumberText(config.select_active),
+      config.min_mean_motion,
+      config.max_mean_motion,
+      config.min_inclination,
+      config.max_inclination,
+      NumberText(config.main_fg),
+      NumberText(config.main_bg),
+      NumberText(config.menu_fg),
+      NumberText(config.menu_bg),
+      NumberText(config.border_fg),
+      NumberText(config.border_bg),
+  };
+  return fs::ReplaceFile(kConfigFileName, "", lines);
+}
+
+Config CurrentConfig(const AppState& state) {
+  Config config;
+  config.utc_offset = state.utc_offset;
+  config.input_file = state.input_file;
+  config.output_file = state.output_file;
+  config.output_format = state.output_format;
+  config.epoch_day_extension = state.epoch_day_extension;
+  config.log_file = state.log_file;
+  config.select_file = state.select_file;
+  config.select_active = state.select_active;
+  config.min_mean_motion = state.min_mean_motion;
+  config.max_mean_motion = state.max_mean_motion;
+  config.min_inclination = state.min_inclination;
+  config.max_inclination = state.max_inclination;
+  config.main_fg = state.colors.main.fg;
+  config.main_bg = state.colors.main.bg;
+  config.menu_fg = state.colors.menu.fg;
+  config.menu_bg = state.colors.menu.bg;
+  config.border_fg = state.colors.border.fg;
+  config.border_bg = state.colors.border.bg;
+  return config;
+}
+
+void ClearOutputFormatMark(AppState& state) { state.output_format_applied = false; }
+
+}  // namespace quarvo

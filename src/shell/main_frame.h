@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+namespace quarvo {
+
+struct AppState;
+class Screen;
+
+// The frame of the main screens: the title box (rows 1 to 5), the status box (rows 17 to 25)
+// in BorderColors with MenuColors interiors, the title and notice at row 2. The scroll area
+// is reset to the whole screen first; MainColors are set afterwards.
+void DrawFrame(AppState& state, Screen& screen);
+
+// Rows 6 to 16: 11 lines of 80 blanks in the current colours.
+void ClearWorkArea(Screen& screen);
+
+// Extended keys as the menus test them: Down, Up, Home and End by name, any other extended
+// key as the character whose code is its scan code (Right "M", PgUp "I", Del "S" ...).
+// One-character keys are left alone.
+void TranslateKey(std::string& key);
+
+// The menu arrow one row up (step -1) or down (+1), wrapping between the top and bottom
+// rows; MainColors afterwards.
+void MoveMenuCursor(AppState& state, Screen& screen, int step);
+// The menu arrow to `row` (Home: the top row, End: the bottom row); MainColors afterwards.
+void PlaceMenuCursor(AppState& state, Screen& screen, int row);
+
+// The status box as the main menu, the selection criteria menu and the help screen show it:
+// "DEFAULT CONFIGURATION" and the two switches on row 20, the four file names (their last 12
+// characters) with the element and select counts on rows 22 and 23.
+void DrawStatusBox(AppState& state, Screen& screen);
+// Row 20's switches alone: the MM / INC filtering state and the select file switch.
+void DrawSwitches(AppState& state, Screen& screen);
+
+// The hidden toggles: MM / INC filtering "ON" <-> "OFF", and the select file on <-> off;
+// each rewrites its field on row 20 and sets MainColors.
+void ToggleFiltering(AppState& state, Screen& screen);
+void ToggleSelectFile(AppState& state, Screen& screen);
+
+}  // namespace quarvo

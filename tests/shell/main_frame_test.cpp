@@ -1,0 +1,211 @@
+#include "shell/main_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "screen/cp437.h"
+#include "screen/keys.h"
+#include "shell/product.h"
+#include "shell_harness.h"
+
+namespace quarvo {
+namespace {
+
+using testing::ShellHarness;
+
+// A scheme in which every role has its own numbers, so each write shows whose colours it used.
+void DistinctColors(AppState& state) {
+  state.colors.main = ColorPair{14, 1};
+  state.colors.menu = ColorPair{11, 3};
+  state.colors.border = ColorPair{12, 4};
+  state.colors.blink = 30;
+}
+
+ColorPair ColorsAt(const Screen& screen, int row, int col) {
+  const Cell& cell = screen.CellAt(row, col);
+  return ColorPair{cell.fg, cell.bg};
+}
+
+TEST(DrawFrame, DrawsTheTitleAndStatusBoxesInTheirColours) {
+  ShellHarness h;
+  DistinctColors(h.state);
+  h.screen.SetScrollArea(10, 12);
+  DrawFrame(h.state, h.screen);
+
+  const std::string line(78, '\xC4');
+  const std::string interior(78, ' ');
+  auto row = [](char left, const std::string& middle, char right) {
+    return cp437::ToUtf8(std::string(1, left) + middle + std::string(1, right));
+  };
+  EXPECT_EQ(h.Row(1), row('\xDA', line, '\xBF'));
+  EXPECT_EQ(h.Row(3), row('\xC3', line, '\xB4'));
+  EXPECT_EQ(h.Row(4), row('\xB3', interior, '\xB3'));
+  EXPECT_EQ(h.Row(5), row('\xC0', line, '\xD9'));
+  EXPECT_EQ(h.Row(17), row('\xDA', line, '\xBF'));
+  for (int r : {18, 20, 22, 23, 24}) EXPECT_EQ(h.Row(r), row('\xB3', interior, '\xB3')) << "row " << r;
+  EXPECT_EQ(h.Row(19), row('\xC3', line, '\xB4'));
+  EXPECT_EQ(h.Row(21), row('\xC3', line, '\xB4'));
+  EXPECT_EQ(h.Row(25), row('\xC0', line, '\xD9'));
+  EXPECT_EQ(h.TrimmedRow(10), "");  // the work area is not drawn
+
+  EXPECT_EQ(h.Text(2, 3, 10), "Quarvo 1.8");
+  EXPECT_EQ(h.Text(2, 47, static_cast<int>(std::string(kProductNotice).size())), kProductNotice);
+
+  const ColorPair border{12, 4}, menu{11, 3};
+  EXPECT_EQ(ColorsAt(h.screen, 1, 1), border);
+  EXPECT_EQ(ColorsAt(h.screen, 2, 80), border);
+  EXPECT_EQ(ColorsAt(h.screen, 19, 40), border);
+  EXPECT_EQ(ColorsAt(h.screen, 2, 2), menu);
+  EXPECT_EQ(ColorsAt(h.screen, 2, 3), menu);
+  EXPECT_EQ(ColorsAt(h.screen, 2, 47), menu);
+  EXPECT_EQ(ColorsAt(h.screen, 24, 79), menu);
+
+  EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
+  EXPECT_EQ(h.screen.ScrollTop(), 1);
+  EXPECT_EQ(h.screen.ScrollBottom(), 24);
+}
+
+TEST(ClearWorkArea, BlanksRowsSixToSixteenInTheCurrentColours) {
+  ShellHarness h;
+  DistinctColors(h.state);
+  DrawFrame(h.state, h.screen);
+  for (int r = 6; r <= 16; ++r) h.screen.WriteAt(r, 1, std::string(80, 'x'));
+  h.screen.SetColors(2, 5);
+  ClearWorkArea(h.screen);
+  for (int r = 6; r <= 16; ++r) {
+    EXPECT_EQ(h.TrimmedRow(r), "") << "row " << r;
+    EXPECT_EQ(ColorsAt(h.screen, r, 80), (ColorPair{2, 5})) << "row " << r;
+  }
+  EXPECT_EQ(h.Text(5, 1, 1), "└");
+  EXPECT_EQ(h.Text(17, 1, 1), "┌");
+}
+
+TEST(TranslateKey, NamesTheCursorKeysAndTurnsOtherExtendedKeysIntoTheirScanCharacter) {
+  struct Case {
+    std::string key, expected;
+  };
+  const Case cases[] = {
+      {keys::kDown, "Down"}, {keys::kUp, "Up"},    {keys::kHome, "Home"}, {keys::kEnd, "End"},
+      {keys::kLeft, "K"},    {keys::kRight, "M"},  {keys::kPgUp, "I"},    {keys::kPgDn, "Q"},
+      {keys::kIns, "R"},     {keys::kDel, "S"},    {"a", "a"},            {keys::kEnter, keys::kEnter},
+      {keys::kEsc, keys::kEsc}, {"", ""},
+  };
+  for (const Case& c : cases) {
+    std::string key = c.key;
+    TranslateKey(key);
+    EXPECT_EQ(key, c.expected);
+  }
+}
+
+TEST(MoveMenuCursor, WrapsBetweenTheTopAndBottomRows) {
+  ShellHarness h;
+  DistinctColors(h.state);
+  h.screen.WriteAt(7, 17, "-->");
+
+  MoveMenuCursor(h.state, h.screen, -1);  // Up on row 7
+  EXPECT_EQ(h.state.cursor.row, 15);
+  EXPECT_EQ(h.Text(7, 17, 3), "   ");
+  EXPECT_EQ(h.Text(15, 17, 3), "-->");
+  EXPECT_EQ(ColorsAt(h.screen, 15, 17), (ColorPair{11, 1}));  // menu foreground on the main background
+  EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
+
+  MoveMenuCursor(h.state, h.screen, 1);  // Down on row 15
+  EXPECT_EQ(h.state.cursor.row, 7);
+  EXPECT_EQ(h.Text(15, 17, 3), "   ");
+  EXPECT_EQ(h.Text(7, 17, 3), "-->");
+
+  MoveMenuCursor(h.state, h.screen, 1);
+  MoveMenuCursor(h.state, h.screen, 1);
+  EXPECT_EQ(h.state.cursor.row, 9);
+  MoveMenuCursor(h.state, h.screen, -1);
+  EXPECT_EQ(h.state.cursor.row, 8);
+  EXPECT_EQ(h.Text(8, 17, 3), "-->");
+  EXPECT_EQ(h.Text(9, 17, 3), "   ");
+
+  PlaceMenuCursor(h.state, h.screen, h.state.cursor.bottom);  // End
+  EXPECT_EQ(h.Text(8, 17, 3), "   ");
+  EXPECT_EQ(h.Text(15, 17, 3), "-->");
+  PlaceMenuCursor(h.state, h.screen, h.state.cursor.top);  // Home
+  EXPECT_EQ(h.Text(15, 17, 3), "   ");
+  EXPECT_EQ(h.Text(7, 17, 3), "-->");
+  EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
+}
+
+TEST(DrawStatusBox, ShowsTheLastTwelveCharactersOfEachNameWithTheCounts) {
+  ShellHarness h;
+  DistinctColors(h.state);
+  DrawFrame(h.state, h.screen);
+  h.state.input_file = "C:\\DATA\\ELEMENTS.TLE";
+  h.state.element_count = 199;
+  h.state.output_file = "D:\\OUT\\LONGOUTPUT.TLE";
+  h.state.select_file = "AMATEUR.SEL";
+  h.state.select_count = 12;
+  h.state.log_file = "QUARVO.LOG";
+  h.state.filtering = "ON";
+  h.state.select_active = kOn;
+  DrawStatusBox(h.state, h.screen);
+
+  EXPECT_EQ(h.Row(20), testing::BoxRow({{4, "DEFAULT CONFIGURATION"},
+                                         {32, "MM / INC FILTERING: "},
+                                         {52, "ON "},
+                                         {62, "SELECT FILE:"},
+                                         {75, "ON "}}));
+  EXPECT_EQ(h.Row(22), testing::BoxRow({{10, "Input Data File:"},
+                                         {27, "ELEMENTS.TLE (199)"},
+                                         {46, "Output Data File:"},
+                                         {64, "NGOUTPUT.TLE"}}));
+  EXPECT_EQ(h.Row(23), testing::BoxRow({{4, "Satellite Select File:"},
+                                         {27, "AMATEUR.SEL (12)"},
+                                         {49, "Log File Name:"},
+                                         {64, "QUARVO.LOG"}}));
+
+  const ColorPair menu{11, 3}, value{12, 3};
+  EXPECT_EQ(ColorsAt(h.screen, 20, 4), menu);
+  EXPECT_EQ(ColorsAt(h.screen, 20, 52), menu);
+  EXPECT_EQ(ColorsAt(h.screen, 20, 75), menu);
+  EXPECT_EQ(ColorsAt(h.screen, 22, 10), menu);
+  EXPECT_EQ(ColorsAt(h.screen, 22, 27), value);
+  EXPECT_EQ(ColorsAt(h.screen, 22, 44), value);
+  EXPECT_EQ(ColorsAt(h.screen, 22, 64), value);
+  EXPECT_EQ(ColorsAt(h.screen, 23, 27), value);
+  EXPECT_EQ(ColorsAt(h.screen, 23, 64), value);
+
+  // Shorter names later leave nothing of the longer ones behind.
+  h.state.input_file.clear();
+  h.state.element_count = 0;
+  h.state.output_file = "A.TLE";
+  h.state.select_file.clear();
+  h.state.select_count = 0;
+  DrawStatusBox(h.state, h.screen);
+  EXPECT_EQ(h.Row(22), testing::BoxRow({{10, "Input Data File:"}, {27, " (0)"}, {46, "Output Data File:"}, {64, "A.TLE"}}));
+  EXPECT_EQ(h.Row(23), testing::BoxRow({{4, "Satellite Select File:"}, {27, " (0)"}, {49, "Log File Name:"}, {64, "QUARVO.LOG"}}));
+}
+
+TEST(Toggles, FlipTheSwitchAndRewriteItsFieldOnRowTwenty) {
+  ShellHarness h;
+  DistinctColors(h.state);
+  DrawStatusBox(h.state, h.screen);
+  EXPECT_EQ(h.Text(20, 52, 3), "OFF");
+  EXPECT_EQ(h.Text(20, 75, 3), "OFF");
+
+  ToggleFiltering(h.state, h.screen);
+  EXPECT_EQ(h.state.filtering, "ON");
+  EXPECT_EQ(h.Text(20, 52, 3), "ON ");
+  EXPECT_EQ(ColorsAt(h.screen, 20, 52), (ColorPair{11, 3}));
+  EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
+  ToggleFiltering(h.state, h.screen);
+  EXPECT_EQ(h.state.filtering, "OFF");
+  EXPECT_EQ(h.Text(20, 52, 3), "OFF");
+
+  ToggleSelectFile(h.state, h.screen);
+  EXPECT_EQ(h.state.select_active, kOn);
+  EXPECT_EQ(h.Text(20, 75, 3), "ON ");
+  EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
+  ToggleSelectFile(h.state, h.screen);
+  EXPECT_EQ(h.state.select_active, kOff);
+  EXPECT_EQ(h.Text(20, 75, 3), "OFF");
+}
+
+}  // namespace
+}  // namespace quarvo
