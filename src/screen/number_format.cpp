@@ -62,7 +62,7 @@ void RoundToDigits(Decimal& d, int keep) {
   if (up) {
     while (!d.digits.empty() && d.digits.back() == '9') d.digits.pop_back();
     if (d.digits.empty()) {
-      d.digits = "1";
+      d.digits.assign(1, '1');
       d.point += 1;
     } else {
       ++d.digits.back();
@@ -93,10 +93,13 @@ std::string RealText(T value, int precision, char letter) {
     return sign + d.digits.substr(0, d.point) + "." + d.digits.substr(d.point);
   }
   std::string text = sign + d.digits.substr(0, 1);
-  if (count > 1) text += "." + d.digits.substr(1);
+  if (count > 1) {
+    text += '.';
+    text += d.digits.substr(1);
+  }
   const int exponent = d.point - 1;
   std::string exponentDigits = std::to_string(exponent < 0 ? -exponent : exponent);
-  if (exponentDigits.size() < 2) exponentDigits.insert(0, "0");
+  if (exponentDigits.size() < 2) exponentDigits.insert(exponentDigits.begin(), '0');
   return text + letter + (exponent < 0 ? "-" : "+") + exponentDigits;
 }
 
@@ -214,14 +217,18 @@ long long ToWhole(double whole) {
 
 }  // namespace
 
-std::string NumberText(long long value) { return (value < 0 ? "" : " ") + std::to_string(value); }
+std::string NumberText(long long value) {
+  std::string text = value < 0 ? "" : " ";
+  text += std::to_string(value);
+  return text;
+}
 
 std::string NumberText(float value) { return RealText(value, 7, 'E'); }
 
 std::string NumberText(double value) { return RealText(value, 16, 'D'); }
 
 std::string FormatUsing(std::string_view format, double value) {
-  if (!std::isfinite(value)) return "%" + WithoutLeadingBlank(NumberText(value));
+  if (!std::isfinite(value)) return std::string("%").append(WithoutLeadingBlank(NumberText(value)));
   const NumberField field = ReadNumberField(format);
   const bool negative = value < 0;
   const std::string sign = negative ? "-" : (field.plus ? "+" : "");

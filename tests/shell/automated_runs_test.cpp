@@ -1,0 +1,181 @@
+// The unattended runs of the command line, end to end on the in-memory screen.
+#include "shell/automated_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "feature_table.h"
+#include "shell/log_file.h"
+#include "shell/startup.h"
+#include "support/harness.h"
+
+namespace quarvo {
+namespace {
+
+using testing::Crlf;
+using testing::FileExists;
+using testing::ReadFile;
+using testing::ReadLines;
+using testing::SampleLines;
+using testing::TempDir;
+using testing::WriteFile;
+
+struct Outcome {
+  int status = 0;
+  std::string message;
+};
+
+Outcome Start(testing::Harness& h, std::string_view tail) {
+  Outcome run;
+  run.status = RunProgram(h.screen, MakeFeatures(), tail, run.message);
+  return run;
+}
+
+bool LogHas(const std::string& line) {
+  auto lines = ReadLines("QUARVO.LOG");
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The first three real sets: all from day 020 of 2018, the latest 18020.92882759.
+const std::vector<std::string> kThreeSets = SampleLines(3);
+
+TEST(AutomatedRun, WritesTheSelectiveOutputNamedByTheLatestEpochDayAndQuits) {
+  TempDir dir;
+  WriteFile("abc.tle", Crlf(kThreeSets));
+  testing::Harness h;
+  Outcome run = Start(h, "/P /Iabc.tle");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(ReadLines("OUTPUT.020"), kThreeSets);
+  auto log = ReadLines("QUARVO.LOG");
+  ASSERT_GE(log.size(), 4u);
+  EXPECT_EQ(log[2], std::string(kLabelAutomated));
+  EXPECT_EQ(log[log.size() - 2], "");
+  EXPECT_EQ(log.back(), "    end of Log File");
+  EXPECT_EQ(h.TrimmedRow(1), "Thank you for using Quarvo!");
+}
+
+TEST(AutomatedRun, WithFTheOutputKeepsTheExactName) {
+  TempDir dir;
+  WriteFile("abc.tle", Crlf(kThreeSets));
+  testing::Harness h;
+  EXPECT_EQ(Start(h, "/P /F /Iabc.tle /Osats.txt").status, 0);
+  EXPECT_EQ(ReadLines("SATS.TXT"), kThreeSets);
+}
+
+TEST(AutomatedRun, VerifyAndStripCorrectTheInputInPlaceThenWrite) {
+  TempDir dir;
+  std::vector<std::string> lines = kThreeSets;
+  std::string original_line1 = lines[1];
+  lines[1][53] = '+';  // a plus sign in the drag term, and a wrong check digit
+  lines[4][68] = lines[4][68] == '0' ? '1' : '0';
+  WriteFile("abc.tle", Crlf(lines));
+  testing::Harness h;
+  EXPECT_EQ(Start(h, "/P /V /B /Iabc.tle").status, 0);
+  EXPECT_EQ(ReadFile("ABC.BAK"), Crlf(lines));
+  auto corrected = ReadLines("abc.tle");
+  ASSERT_EQ(corrected.size(), 9u);
+  EXPECT_EQ(corrected[1].substr(0, 68), original_line1.substr(0, 53) + " " + original_line1.substr(54, 14));
+  EXPECT_EQ(corrected[4], kThreeSets[4]);
+  EXPECT_EQ(ReadLines("OUTPUT.020"), corrected);
+  EXPECT_TRUE(LogHas("    Plus sign stripped from ABC.TLE"));
+}
+
+TEST(AutomatedRun, BWithoutVHasNoEffect) {
+  TempDir dir;
+  std::vector<std::string> lines = kThreeSets;
+  lines[1][53] = '+';
+  WriteFile("abc.tle", Crlf(lines));
+  testing::Harness h;
+  EXPECT_EQ(Start(h, "/P /B /Iabc.tle").status, 0);
+  EXPECT_EQ(ReadFile("abc.tle"), Crlf(lines));
+  EXPECT_FALSE(FileExists("ABC.BAK"));
+}
+
+TEST(AutomatedRun, AMissingSelectFileIsLoggedAndEndsWithTheStartError) {
+  TempDir dir;
+  WriteFile("abc.tle", Crlf(kThreeSets));
+  testing::Harness h;
+  Outcome run = Start(h, "/P /Sx.sel /Iabc.tle");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(LogHas("    FAILED to WRITE (Select Filename either BAD or Does Not exist)"));
+  EXPECT_EQ(h.TrimmedRow(7), "                   ERROR  !!  ERROR  !!  ERROR  !!  ERROR");
+  EXPECT_FALSE(LogHas("    end of Log File"));
+}
+
+TEST(AutomatedRun, AMissingInputFileIsLoggedAndEndsWithTheStartError) {
+  TempDir dir;
+  testing::Harness h;
+  EXPECT_EQ(Start(h, "/P /Inone.tle").status, 1);
+  EXPECT_TRUE(LogHas("    FAILED to WRITE (Input Filename either BAD or Does Not exist)"));
+}
+
+TEST(AutomatedRun, WithoutAnInputNameTheHeaderIsWrittenThenTheStartError) {
+  TempDir dir;
+  testing::Harness h;
+  EXPECT_EQ(Start(h, "/P").status, 1);
+  EXPECT_TRUE(LogHas(std::string(kLabelAutomated)));
+}
+
+TEST(AutomatedRun, ABlankLineStopsLoadingAndTheRunGoesOnWithoutInput) {
+  TempDir dir;
+  std::vector<std::string> lines = kThreeSets;
+  lines.insert(lines.begin() + 3, "");
+  WriteFile("abc.tle", Crlf(lines));
+  testing::Harness h;
+  EXPECT_EQ(Start(h, "/P /Iabc.tle").status, 0);
+  EXPECT_TRUE(LogHas("    ABC.TLE Failed Check -- Blank Lines Found"));
+  EXPECT_FALSE(FileExists("OUTPUT.020"));
+  EXPECT_TRUE(LogHas("    end of Log File"));
+}
+
+TEST(EpochDayRun, LogsEveryAgeWithTheOffset) {
+  TempDir dir;
+  WriteFile("abc.tle", Crlf(kThreeSets));
+  testing::Harness h;
+  EXPECT_EQ(Start(h, "/E5 /Iabc.tle").status, 0);
+  auto log = ReadLines("QUARVO.LOG");
+  EXPECT_EQ(log[2], std::string(kLabelEpochDay));
+  EXPECT_TRUE(LogHas("                               EPOCH DAY AGE ANALYSIS"));
+  EXPECT_TRUE(LogHas("    Input File: ABC.TLE                     Offset:  +5.00 hours to UTC"));
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& l) { return l.find(" days old") != std::string::npos; }),
+            3);
+  EXPECT_EQ(log.back(), "    end of Log File");
+}
+
+TEST(EpochDayRun, WithoutAnInputNameEndsBeforeTheHeader) {
+  TempDir dir;
+  testing::Harness h;
+  EXPECT_EQ(Start(h, "/E").status, 1);
+  EXPECT_FALSE(FileExists("QUARVO.LOG"));
+}
+
+TEST(ConversionRun, NeedsAnInputName) {
+  TempDir dir;
+  testing::Harness h;
+  EXPECT_EQ(Start(h, "/C").status, 1);
+  EXPECT_FALSE(FileExists("QUARVO.LOG"));
+}
+
+TEST(StartOrder, BypassWinsOverTheUnattendedRuns) {
+  TempDir dir;
+  WriteFile("abc.tle", Crlf(kThreeSets));
+  WriteFile("QUARVO.LOG", "old\r\n");
+  testing::Harness h;
+  h.Keys({"0"});
+  EXPECT_EQ(Start(h, "/X /P /C /E /Iabc.tle").status, 0);
+  EXPECT_EQ(ReadLines("QUARVO.LOG"), (std::vector<std::string>{"old", "", "    end of Log File"}));
+  EXPECT_FALSE(FileExists("OUTPUT.020"));
+}
+
+TEST(StartOrder, ConversionWinsOverTheEpochDayAndAutomatedRuns) {
+  TempDir dir;
+  WriteFile("abc.tle", Crlf(kThreeSets));
+  testing::Harness h;
+  EXPECT_EQ(Start(h, "/C /E /P /Iabc.tle").status, 0);
+  EXPECT_EQ(ReadLines("QUARVO.LOG")[2], std::string(kLabelConversion));
+}
+
+}  // namespace
+}  // namespace quarvo
