@@ -143,6 +143,7 @@ void MainMenu(AppState& state, Screen& screen, const Features& features, bool fu
     Next next = Next::kStay;
     while (next == Next::kStay) {
       DrawSwitches(state, screen);
+      screen.SetColors(state.colors.menu);  // the clock ticks in MenuColors
       std::string key = ToUpper(screen.WaitKeyWithClock());
       TranslateKey(key);
       screen.SetColors(state.colors.main);

@@ -170,8 +170,7 @@ TEST(MainMenu, DispatchesEachItemToItsFeature) {
     h.terminal.Push("0");
     FeatureRecorder recorder;
     EXPECT_EQ(h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); }), 0);
-    EXPECT_EQ(recorder.calls, c.calls) << "after key " << testing::ShellHarness::TextOf(h.Seen(0), 1, 1, 0)
-                                       << c.keys.front();
+    EXPECT_EQ(recorder.calls, c.calls) << "keys from " << c.keys.front();
     EXPECT_EQ(h.terminal.remaining(), 0u);
     EXPECT_EQ(h.state.table.capacity(), kTableCapacity);  // re-created after every release
     EXPECT_EQ(h.state.write_new_file, "NO");
@@ -244,11 +243,11 @@ TEST(MainMenu, ComesBackWithOrWithoutTheFrameAsTheItemSays) {
     if (c.key == "4") h.Keys({keys::kEsc});
     h.Keys({"0"});
     FeatureRecorder recorder;
-    h.screen.WriteAt(2, 70, "MARK");  // inside the title box, which only DrawFrame clears
+    h.screen.WriteAt(2, 76, "MARK");  // inside the title box, which only DrawFrame clears
     h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features, false); });
-    EXPECT_EQ(h.SeenText(0, 2, 70, 4), "MARK");  // entered without the frame
+    EXPECT_EQ(h.SeenText(0, 2, 76, 4), "MARK");  // entered without the frame
     std::size_t back = c.key == "4" ? 2 : 1;
-    EXPECT_EQ(h.SeenText(back, 2, 70, 4), c.frame_redrawn ? "    " : "MARK") << "item " << c.key;
+    EXPECT_EQ(h.SeenText(back, 2, 76, 4), c.frame_redrawn ? "    " : "MARK") << "item " << c.key;
     EXPECT_EQ(h.SeenText(back, 4, 35, 9), "MAIN MENU") << "item " << c.key;
     EXPECT_EQ(h.SeenText(back, 7, 17, 3), "-->") << "item " << c.key;
     EXPECT_EQ(h.SeenText(back, 18, 21, 38), "Select a Menu Item or press ? for Help") << "item " << c.key;

@@ -1,0 +1,322 @@
+#include "shell/config.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shell/app_state.h"
+#include "support/harness.h"
+
+namespace quarvo {
+namespace {
+
+using testing::Crlf;
+using testing::ReadFile;
+using testing::ReadLines;
+using testing::TempDir;
+using testing::WriteFile;
+
+// The state as the start leaves it after the switches, before the configuration is read.
+AppState StartedState() {
+  AppState state;
+  state.output_file = "OUTPUT.TLE";
+  state.log_file = "QUARVO.LOG";
+  return state;
+}
+
+// An 18-line configuration file with the given lines (1-based) filled in, the rest empty.
+void WriteConfigFile(const std::map<int, std::string>& filled) {
+  std::vector<std::string> lines(18);
+  for (const auto& [number, text] : filled) lines[static_cast<std::size_t>(number - 1)] = text;
+  WriteFile("QUARVO.CFG", Crlf(lines));
+}
+
+const std::map<int, std::string> kFullFile{
+    {1, " 5.5"},         {2, "ELEMENTS.TLE  "}, {3, "NEW.TLE"}, {4, "-1"},  {5, "-1"},  {6, "RUN.LOG"},
+    {7, "AMATEUR.SEL"}, {8, "-1"},             {9, "13.5 "},   {10, "17"}, {11, "28"}, {12, "152"},
+    {13, " 14"},         {14, " 1"},            {15, " 11"},    {16, " 3"}, {17, " 12"}, {18, " 4"},
+};
+
+TEST(ReadConfig, AFileOfEmptyLinesGivesTheEmptyValues) {
+  TempDir dir;
+  WriteConfigFile({});
+  AppState state = StartedState();
+  state.utc_offset = 3;
+  state.select_active = kOn;
+  state.min_inclination = "30";
+  state.colors.main = ColorPair{14, 1};
+  ReadConfig(state);
+  EXPECT_EQ(state.utc_offset, 0.0f);
+  EXPECT_EQ(state.input_file, "");
+  EXPECT_EQ(state.output_file, "OUTPUT.TLE");
+  EXPECT_EQ(state.log_file, "QUARVO.LOG");
+  EXPECT_EQ(state.select_file, "");
+  EXPECT_EQ(state.output_format, kFormatNasa);
+  EXPECT_EQ(state.epoch_day_extension, kOff);
+  EXPECT_EQ(state.select_active, kOff);
+  EXPECT_EQ(state.min_mean_motion + state.max_mean_motion + state.min_inclination + state.max_inclination, "");
+  EXPECT_EQ(state.colors.main, (ColorPair{7, 0}));
+  EXPECT_EQ(state.colors.menu, (ColorPair{7, 0}));
+  EXPECT_EQ(state.colors.border, (ColorPair{7, 0}));
+  EXPECT_EQ(state.colors.blink, 23);
+}
+
+TEST(ReadConfig, AFullFileSetsEveryValue) {
+  TempDir dir;
+  WriteConfigFile(kFullFile);
+  AppState state = StartedState();
+  ReadConfig(state);
+  EXPECT_EQ(state.utc_offset, 5.5f);
+  EXPECT_EQ(state.input_file, "ELEMENTS.TLE");
+  EXPECT_EQ(state.output_file, "NEW.TLE");
+  EXPECT_EQ(state.output_format, kFormatAmsat);
+  EXPECT_EQ(state.epoch_day_extension, kOn);
+  EXPECT_EQ(state.log_file, "RUN.LOG");
+  EXPECT_EQ(state.select_file, "AMATEUR.SEL");
+  EXPECT_EQ(state.select_active, kOn);
+  EXPECT_EQ(state.min_mean_motion, "13.5");
+  EXPECT_EQ(state.max_mean_motion, "17");
+  EXPECT_EQ(state.min_inclination, "28");
+  EXPECT_EQ(state.max_inclination, "152");
+  EXPECT_EQ(state.colors.main, (ColorPair{14, 1}));
+  EXPECT_EQ(state.colors.menu, (ColorPair{11, 3}));
+  EXPECT_EQ(state.colors.border, (ColorPair{12, 4}));
+  EXPECT_EQ(state.colors.blink, 30);  // blinking yellow
+}
+
+// Which of the command line and the file wins, value by value.
+TEST(ReadConfig, CommandLineAndFileTakePrecedenceByTheRules) {
+  struct Case {
+    const char* what;
+    std::map<int, std::string> file;
+    std::function<void(AppState&)> command_line;
+    std::function<void(const AppState&)> check;
+  };
+  const Case cases[] = {
+      {"/I wins over line 2", {{2, "FILE.TLE"}}, [](AppState& s) { s.input_file = "ABC.TLE"; },
+       [](const AppState& s) { EXPECT_EQ(s.input_file, "ABC.TLE"); }},
+      {"/O wins over line 3", {{3, "NEW.TLE"}}, [](AppState& s) { s.output_file = "ABC.TLE"; },
+       [](const AppState& s) { EXPECT_EQ(s.output_file, "ABC.TLE"); }},
+      {"/OOUTPUT.TLE lets line 3 apply", {{3, "NEW.TLE  "}}, [](AppState& s) { s.output_file = "OUTPUT.TLE"; },
+       [](const AppState& s) { EXPECT_EQ(s.output_file, "NEW.TLE"); }},
+      {"/L wins over line 6", {{6, "RUN.LOG"}}, [](AppState& s) { s.log_file = "MY.LOG"; },
+       [](const AppState& s) { EXPECT_EQ(s.log_file, "MY.LOG"); }},
+      {"the default log name lets line 6 apply", {{6, "RUN.LOG"}}, [](AppState&) {},
+       [](const AppState& s) { EXPECT_EQ(s.log_file, "RUN.LOG"); }},
+      {"an empty log name takes line 6", {{6, "RUN.LOG"}}, [](AppState& s) { s.log_file.clear(); },
+       [](const AppState& s) { EXPECT_EQ(s.log_file, "RUN.LOG"); }},
+      {"/S wins over line 7", {{7, "FILE.SEL"}}, [](AppState& s) { s.select_file = "MY.SEL"; },
+       [](const AppState& s) { EXPECT_EQ(s.select_file, "MY.SEL"); }},
+      {"/N wins over line 4", {{4, "-1"}}, [](AppState& s) { s.output_format = kFormatChosenNasa; },
+       [](const AppState& s) {
+         EXPECT_EQ(s.output_format, kFormatNasa);
+         EXPECT_TRUE(s.output_format_applied);
+       }},
+      {"/A wins over line 4", {{4, " 0"}}, [](AppState& s) { s.output_format = kFormatChosenAmsat; },
+       [](const AppState& s) {
+         EXPECT_EQ(s.output_format, kFormatAmsat);
+         EXPECT_TRUE(s.output_format_applied);
+       }},
+      {"without /N or /A line 4 applies", {{4, "-1"}}, [](AppState&) {},
+       [](const AppState& s) {
+         EXPECT_EQ(s.output_format, kFormatAmsat);
+         EXPECT_FALSE(s.output_format_applied);
+       }},
+      {"once /A is applied line 4 is ignored", {{4, " 0"}},
+       [](AppState& s) {
+         s.output_format = kFormatAmsat;
+         s.output_format_applied = true;
+       },
+       [](const AppState& s) { EXPECT_EQ(s.output_format, kFormatAmsat); }},
+      {"line 5 wins over /F", {{5, "-1"}}, [](AppState& s) { s.epoch_day_extension = kOff; },
+       [](const AppState& s) { EXPECT_EQ(s.epoch_day_extension, kOn); }},
+      {"line 8 decides the select file switch", {{8, "-1"}}, [](AppState&) {},
+       [](const AppState& s) { EXPECT_EQ(s.select_active, kOn); }},
+      {"/M wins over lines 13 to 18",
+       {{13, "14"}, {14, "1"}, {15, "11"}, {16, "3"}, {17, "12"}, {18, "4"}},
+       [](AppState& s) {
+         SetMonochrome(s);
+         s.monochrome = "ON";
+       },
+       [](const AppState& s) {
+         EXPECT_EQ(s.colors.main, (ColorPair{7, 0}));
+         EXPECT_EQ(s.colors.menu, (ColorPair{7, 0}));
+         EXPECT_EQ(s.colors.border, (ColorPair{7, 0}));
+         EXPECT_EQ(s.colors.blink, 23);
+       }},
+      {"text that is no number reads as 0, an empty foreground as 7",
+       {{1, "abc"}, {5, "x"}, {13, "abc"}, {14, "2"}, {16, "5"}, {18, "6"}}, [](AppState&) {},
+       [](const AppState& s) {
+         EXPECT_EQ(s.utc_offset, 0.0f);
+         EXPECT_EQ(s.epoch_day_extension, 0);
+         EXPECT_EQ(s.colors.main, (ColorPair{0, 2}));
+         EXPECT_EQ(s.colors.menu, (ColorPair{7, 5}));
+         EXPECT_EQ(s.colors.border, (ColorPair{7, 6}));
+         EXPECT_EQ(s.colors.blink, 16);
+       }},
+      {"a negative UTC offset", {{1, "-5"}}, [](AppState&) {},
+       [](const AppState& s) { EXPECT_EQ(s.utc_offset, -5.0f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    WriteConfigFile(c.file);
+    AppState state = StartedState();
+    c.command_line(state);
+    ReadConfig(state);
+    c.check(state);
+  }
+}
+
+TEST(ReadConfig, TheEditorsSaveLetsLineFourApplyAgain) {
+  TempDir dir;
+  WriteConfigFile({{4, "-1"}});
+  AppState state = StartedState();
+  state.output_format = kFormatChosenNasa;
+  ReadConfig(state);
+  EXPECT_EQ(state.output_format, kFormatNasa);
+  ReadConfig(state);  // a later reading keeps the command line's choice
+  EXPECT_EQ(state.output_format, kFormatNasa);
+  ClearOutputFormatMark(state);
+  ReadConfig(state);
+  EXPECT_EQ(state.output_format, kFormatAmsat);
+}
+
+TEST(ReadConfig, AShortFileReadsItsMissingLinesAsEmpty) {
+  TempDir dir;
+  WriteFile("QUARVO.CFG", Crlf({" 2", "ELEMENTS.TLE", "NEW.TLE", "-1", "-1"}));
+  AppState state = StartedState();
+  state.colors.main = ColorPair{14, 1};
+  state.select_active = kOn;
+  ReadConfig(state);
+  EXPECT_EQ(state.utc_offset, 2.0f);
+  EXPECT_EQ(state.input_file, "ELEMENTS.TLE");
+  EXPECT_EQ(state.output_file, "NEW.TLE");
+  EXPECT_EQ(state.output_format, kFormatAmsat);
+  EXPECT_EQ(state.epoch_day_extension, kOn);
+  EXPECT_EQ(state.log_file, "QUARVO.LOG");
+  EXPECT_EQ(state.select_file, "");
+  EXPECT_EQ(state.select_active, kOff);
+  EXPECT_EQ(state.max_inclination, "");
+  EXPECT_EQ(state.colors.main, (ColorPair{7, 0}));
+  EXPECT_EQ(state.colors.border, (ColorPair{7, 0}));
+  EXPECT_EQ(state.colors.blink, 23);
+}
+
+TEST(ReadConfig, AMissingFileReadsAsEmptyLines) {
+  TempDir dir;
+  AppState state = StartedState();
+  state.input_file = "ABC.TLE";
+  state.epoch_day_extension = kOn;
+  state.min_mean_motion = "13";
+  ReadConfig(state);
+  EXPECT_EQ(state.errors.file_not_found, -1);
+  EXPECT_EQ(state.input_file, "ABC.TLE");
+  EXPECT_EQ(state.epoch_day_extension, kOff);
+  EXPECT_EQ(state.min_mean_motion, "");
+  EXPECT_EQ(state.output_file, "OUTPUT.TLE");
+}
+
+TEST(ReadConfig, ReadsTheFileWhateverTheCaseOfItsName) {
+  TempDir dir;
+  WriteFile("quarvo.cfg", Crlf({" 1.5", "LOWER.TLE"}));
+  AppState state = StartedState();
+  ReadConfig(state);
+  EXPECT_EQ(state.input_file, "LOWER.TLE");
+  EXPECT_EQ(state.utc_offset, 1.5f);
+}
+
+Config SampleConfig() {
+  Config config;
+  config.utc_offset = 5.5f;
+  config.input_file = "C:\\DATA\\ELEMENTS.TLE";
+  config.output_file = "NEW.TLE";
+  config.output_format = -1;
+  config.epoch_day_extension = 0;
+  config.log_file = "RUN.LOG";
+  config.select_file = "AMATEUR.SEL";
+  config.select_active = -1;
+  config.min_mean_motion = "13.25";
+  config.max_mean_motion = "17";
+  config.min_inclination = "";
+  config.max_inclination = "152";
+  config.main_fg = 14;
+  config.main_bg = 1;
+  config.menu_fg = 11;
+  config.menu_bg = 3;
+  config.border_fg = 12;
+  config.border_bg = 4;
+  return config;
+}
+
+TEST(WriteConfig, WritesTheEighteenLinesInTheirForms) {
+  TempDir dir;
+  ASSERT_EQ(WriteConfig(SampleConfig()), 0);
+  EXPECT_EQ(ReadLines("QUARVO.CFG"),
+            (std::vector<std::string>{" 5.5", "C:\\DATA\\ELEMENTS.TLE", "NEW.TLE", "-1", " 0", "RUN.LOG",
+                                      "AMATEUR.SEL", "-1", "13.25", "17", "", "152", " 14", " 1", " 11", " 3",
+                                      " 12", " 4"}));
+  EXPECT_EQ(ReadFile("QUARVO.CFG").substr(0, 6), " 5.5\r\n");
+
+  Config other;
+  other.utc_offset = -0.5f;
+  other.log_file = "";
+  ASSERT_EQ(WriteConfig(other), 0);
+  std::vector<std::string> lines = ReadLines("QUARVO.CFG");
+  ASSERT_EQ(lines.size(), 18u);
+  EXPECT_EQ(lines[0], "-.5");
+  EXPECT_EQ(lines[3], " 0");
+  EXPECT_EQ(lines[4], "-1");
+  EXPECT_EQ(lines[5], "QUARVO.LOG");
+  EXPECT_EQ(lines[12], " 7");
+}
+
+TEST(WriteConfig, TheWrittenFileReadsBackToTheSameValues) {
+  TempDir dir;
+  const Config written = SampleConfig();
+  ASSERT_EQ(WriteConfig(written), 0);
+  AppState state;  // as the editor's save leaves it: names in force cleared
+  state.log_file.clear();
+  ReadConfig(state);
+  Config read = CurrentConfig(state);
+  EXPECT_EQ(read.utc_offset, written.utc_offset);
+  EXPECT_EQ(read.input_file, written.input_file);
+  EXPECT_EQ(read.output_file, written.output_file);
+  EXPECT_EQ(read.output_format, written.output_format);
+  EXPECT_EQ(read.epoch_day_extension, written.epoch_day_extension);
+  EXPECT_EQ(read.log_file, written.log_file);
+  EXPECT_EQ(read.select_file, written.select_file);
+  EXPECT_EQ(read.select_active, written.select_active);
+  EXPECT_EQ(read.min_mean_motion, written.min_mean_motion);
+  EXPECT_EQ(read.max_mean_motion, written.max_mean_motion);
+  EXPECT_EQ(read.min_inclination, written.min_inclination);
+  EXPECT_EQ(read.max_inclination, written.max_inclination);
+  EXPECT_EQ(read.main_fg, 14);
+  EXPECT_EQ(read.main_bg, 1);
+  EXPECT_EQ(read.menu_fg, 11);
+  EXPECT_EQ(read.menu_bg, 3);
+  EXPECT_EQ(read.border_fg, 12);
+  EXPECT_EQ(read.border_bg, 4);
+  EXPECT_EQ(state.colors.blink, 30);
+}
+
+TEST(WriteConfig, ReplacesTheOldFileAndLeavesNothingElseBehind) {
+  TempDir dir;
+  WriteFile("quarvo.cfg", Crlf({"old"}));
+  ASSERT_EQ(WriteConfig(SampleConfig()), 0);
+  EXPECT_EQ(ReadLines("quarvo.cfg").size(), 18u);
+  EXPECT_EQ(ReadLines("quarvo.cfg")[1], "C:\\DATA\\ELEMENTS.TLE");
+  int entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    (void)entry;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
+}
+
+}  // namespace
+}  // namespace quarvo

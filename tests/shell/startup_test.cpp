@@ -1,0 +1,205 @@
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "screen/keys.h"
+#include "shell/command_line.h"
+#include "shell/log_file.h"
+#include "shell_harness.h"
+#include "support/harness.h"
+
+namespace quarvo {
+namespace {
+
+using testing::Crlf;
+using testing::FeatureRecorder;
+using testing::ReadLines;
+using testing::SampleLines;
+using testing::ShellHarness;
+using testing::TempDir;
+using testing::WriteFile;
+
+const std::vector<std::string> kFooter{"", "    end of Log File"};
+
+void WriteConfigFile(const std::map<int, std::string>& filled) {
+  std::vector<std::string> lines(18);
+  for (const auto& [number, text] : filled) lines[static_cast<std::size_t>(number - 1)] = text;
+  WriteFile("QUARVO.CFG", Crlf(lines));
+}
+
+struct StartRun {
+  TempDir dir;
+  ShellHarness h;
+  FeatureRecorder recorder;
+  int Start(std::string_view tail) {
+    return h.RunUntilExit([&] { StartProgram(h.state, h.screen, recorder.features, tail); });
+  }
+};
+
+TEST(SplitCommandLine, SplitsAtBlanksAndTabsIntoAtMostTenWords) {
+  EXPECT_EQ(SplitCommandLine("  /Iabc.tle\t\t/O  -p "), (std::vector<std::string>{"/Iabc.tle", "/O", "-p"}));
+  EXPECT_EQ(SplitCommandLine(""), std::vector<std::string>{});
+  EXPECT_EQ(SplitCommandLine("1 2 3 4 5 6 7 8 9 10 /X 12"),
+            (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+}
+
+TEST(StartProgram, AnEleventhWordIsIgnored) {
+  StartRun run;
+  run.h.Keys({keys::kEsc});
+  EXPECT_EQ(run.Start("a b c d e f g h i j /X"), 0);
+  EXPECT_EQ(run.h.state.config_bypass, "");  // /X was not applied: the interactive start ran
+  EXPECT_EQ(run.h.SeenText(0, 12, 27, 26), "MISSING CONFIGURATION FILE");
+}
+
+// The switches as they are typed, seen through the bypass (/X), which reads nothing.
+TEST(StartProgram, AppliesTheSwitchesInEitherCaseAndWithEitherMark) {
+  struct Case {
+    std::string tail;
+    std::function<void(const AppState&)> check;
+  };
+  const Case cases[] = {
+      {"/X /iabc.tle", [](const AppState& s) { EXPECT_EQ(s.input_file, "ABC.TLE"); }},
+      {"/X -p", [](const AppState& s) { EXPECT_EQ(s.automated_mode, "YES"); }},
+      {"/X /E",
+       [](const AppState& s) {
+         EXPECT_EQ(s.epoch_day_run, kOn);
+         EXPECT_EQ(s.utc_offset, 0.0f);
+       }},
+      {"/X /E-5", [](const AppState& s) { EXPECT_EQ(s.utc_offset, -5.0f); }},
+      {"/X /e5.5", [](const AppState& s) { EXPECT_EQ(s.utc_offset, 5.5f); }},
+      {"/X /Oa.tle /ob.tle -lrun.log",
+       [](const AppState& s) {
+         EXPECT_EQ(s.output_file, "B.TLE");
+         EXPECT_EQ(s.log_file, "RUN.LOG");
+       }},
+      {"/X /A", [](const AppState& s) { EXPECT_EQ(s.output_format, kFormatAmsat); }},
+      {"/X /A /N", [](const AppState& s) { EXPECT_EQ(s.output_format, kFormatNasa); }},
+      {"/X word /Q /Z", [](const AppState& s) { EXPECT_EQ(s.plus_value, 2); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tail);
+    StartRun run;
+    run.h.Keys({keys::kEsc});
+    EXPECT_EQ(run.Start(c.tail), 0);
+    EXPECT_EQ(run.h.SeenText(0, 4, 35, 9), "MAIN MENU");
+    c.check(run.h.state);
+  }
+}
+
+TEST(StartProgram, BypassOpensTheMainMenuWithNothingLoadedAndNoLogHeader) {
+  StartRun run;
+  WriteConfigFile({{2, "CFG.TLE"}, {13, "14"}, {14, "1"}});
+  WriteFile("ABC.TLE", Crlf(SampleLines(3)));
+  WriteFile("QUARVO.LOG", Crlf({"earlier report"}));
+  run.h.Keys({keys::kEsc});
+  EXPECT_EQ(run.Start("/X /P /Iabc.tle"), 0);
+  EXPECT_EQ(run.h.state.element_count, 0);
+  EXPECT_EQ(run.h.SeenText(0, 4, 35, 9), "MAIN MENU");
+  EXPECT_EQ(run.h.SeenText(0, 22, 27, 11), "ABC.TLE (0)");
+  EXPECT_EQ(run.h.Seen(0).CellAt(8, 22).fg, 7);  // the file's colours were not read
+  EXPECT_EQ(ReadLines("QUARVO.LOG"), (std::vector<std::string>{"earlier report", "", "    end of Log File"}));
+  EXPECT_TRUE(run.recorder.calls.empty());
+}
+
+TEST(StartProgram, WithoutAConfigurationFilePausesThenUsesTheDefaults) {
+  StartRun run;
+  run.h.Keys({"x", keys::kEsc});
+  EXPECT_EQ(run.Start("/A"), 0);
+  const Screen& pause = run.h.Seen(0);
+  for (int r = 1; r <= 25; ++r) {
+    std::string expected = r == 12 ? std::string(26, ' ') + "MISSING CONFIGURATION FILE"
+                           : r == 23 ? std::string(29, ' ') + "Any Key to Continue"
+                                     : "";
+    EXPECT_EQ(TrimRight(pause.Row(r)), expected) << "row " << r;
+  }
+  EXPECT_EQ(pause.CellAt(23, 30).fg, 7);  // not blinking
+  EXPECT_EQ(pause.CellAt(23, 30).bg, 0);
+  EXPECT_EQ(run.h.SeenText(1, 4, 35, 9), "MAIN MENU");
+  EXPECT_EQ(run.h.state.output_format, kFormatAmsat);
+  EXPECT_EQ(run.h.state.epoch_day_extension, kOn);
+  EXPECT_EQ(run.h.state.min_mean_motion, "");
+}
+
+TEST(StartProgram, WritesTheLogHeaderWithTheDateFromColumn67AndTheFooterAfterAnEmptyLine) {
+  StartRun run;
+  WriteConfigFile({});
+  run.h.Keys({"0"});
+  EXPECT_EQ(run.Start(""), 0);
+  std::vector<std::string> log = ReadLines("QUARVO.LOG");
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[0], "   Quarvo 1.8" + std::string(53, ' ') + "01-21-2018");
+  EXPECT_EQ(log[0].find("01-21-2018"), 66u);
+  EXPECT_EQ(log[1], SeparatorLine());
+  EXPECT_EQ(log[2], "");
+  EXPECT_EQ(log[3], "    end of Log File");
+}
+
+TEST(StartProgram, LimitsFromTheConfigurationFileBecomeTheOriginalDefaults) {
+  StartRun run;
+  WriteConfigFile({{9, "12"}, {10, ""}, {11, "30.5"}, {12, ""}});
+  run.h.Keys({keys::kEsc});
+  EXPECT_EQ(run.Start(""), 0);
+  EXPECT_EQ(run.h.state.default_min_mean_motion, "12");
+  EXPECT_EQ(run.h.state.default_max_mean_motion, "17");
+  EXPECT_EQ(run.h.state.default_min_inclination, "30.5");
+  EXPECT_EQ(run.h.state.default_max_inclination, "152");
+}
+
+TEST(StartProgram, LoadsTheInputFileNamedInTheConfigurationAndShowsItsCount) {
+  StartRun run;
+  WriteConfigFile({{2, "ELEMENTS.TLE"}, {13, "14"}, {14, "1"}, {15, "11"}, {16, "3"}, {17, "12"}, {18, "4"}});
+  WriteFile("elements.tle", Crlf(SampleLines(5)));
+  run.h.Keys({keys::kEsc});
+  EXPECT_EQ(run.Start(""), 0);
+  EXPECT_EQ(run.h.state.element_count, 5);
+  EXPECT_EQ(run.h.SeenText(0, 22, 27, 16), "ELEMENTS.TLE (5)");
+  EXPECT_EQ(run.h.Seen(0).CellAt(22, 27).fg, 12);
+  EXPECT_EQ(run.h.Seen(0).CellAt(22, 27).bg, 3);
+}
+
+TEST(StartProgram, ABadInputNameShowsBothPausesAndOpensTheMenuWithoutAFile) {
+  StartRun run;
+  WriteConfigFile({});
+  run.h.Keys({"x", "x", keys::kEsc});
+  EXPECT_EQ(run.Start("/IA*B.TLE"), 0);
+  EXPECT_EQ(run.h.SeenText(0, 12, 32, 16), "MISSING FILENAME");
+  EXPECT_EQ(run.h.SeenText(1, 12, 32, 12), "BAD FILENAME");
+  EXPECT_EQ(run.h.Seen(1).CellAt(23, 30).fg, 23);  // blinking
+  EXPECT_EQ(run.h.SeenText(2, 4, 35, 9), "MAIN MENU");
+  EXPECT_EQ(run.h.state.input_file, "");
+}
+
+TEST(StartProgram, EndsWithTheStatusOfEachEnding) {
+  struct Case {
+    std::string tail;
+    int status;
+    int row;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"/X", 0, 1, "Thank you for using Quarvo!"},
+      {"/H", 0, 1, "Quarvo 1.8"},
+      {"-?", 0, 3, "Usage:"},
+      {"/P", 1, 7, "                   ERROR  !!  ERROR  !!  ERROR  !!  ERROR"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tail);
+    StartRun run;
+    EXPECT_EQ(run.Start(c.tail), c.status);
+    EXPECT_EQ(run.h.Text(c.row, 1, static_cast<int>(c.text.size())), c.text);
+  }
+}
+
+TEST(StartProgram, ConversionRunTakesTheDefaultOutputName) {
+  StartRun run;
+  EXPECT_EQ(run.Start("/C /Iabc.tle"), 0);
+  EXPECT_EQ(run.recorder.calls, (std::vector<std::string>{"convert loaded"}));
+  EXPECT_EQ(run.h.state.output_file, "OUTPUT.TLE");
+}
+
+}  // namespace
+}  // namespace quarvo
