@@ -18,9 +18,8 @@ AnalysisInput LoadAnalysisInput(AppState& state, Screen& screen, ElementTable& t
     return input;
   }
   if (input.result.sets == 0 && input.result.leftover_lines == 0) {
-    const std::string text = state.input_file + " holds no element sets";
-    input.problems.push_back(text);
-    AppendLog(state, {"    " + text, SeparatorLine()});
+    input.problems.push_back(ReadProblemText(state.input_file, input.result));
+    LogReadProblem(state, state.input_file, input.result);
     return input;
   }
   AppendLog(state, {"    " + state.input_file + std::string(purpose), SeparatorLine()});

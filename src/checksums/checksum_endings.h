@@ -1,7 +1,5 @@
 #pragma once
 
-#include "screen/cell.h"
-
 namespace quarvo {
 
 struct AppState;
@@ -10,11 +8,14 @@ class Screen;
 // "No Element File Loaded !!" blinking on row 18 of the status box.
 void ShowNoFileLoaded(const AppState& state, Screen& screen);
 
-// The close of both menu actions: row 24 blanked in `blank_colors`, "Any Key to Continue "
-// in `prompt_colors`, a key waited for with the clock, row 18 blanked, the main colours.
-void WaitToContinue(const AppState& state, Screen& screen, ColorPair blank_colors, ColorPair prompt_colors);
-
-// WaitToContinue with the blinking prompt on the menu background.
+// The usual close of both menu actions: row 24 blanked in the menu colours, "Any Key to
+// Continue " blinking on the menu background, a key waited for with the clock (which then
+// ticks in the prompt's colours), row 18 blanked, the main colours.
 void WaitToContinueBlinking(const AppState& state, Screen& screen);
+
+// The close of a correction that found nothing to correct: row 24 blanked and "Any Key to
+// Continue " in the border foreground on the menu background (not blinking), then the key
+// waited for with the clock in the menu colours, row 18 blanked, the main colours.
+void WaitToContinueSteady(const AppState& state, Screen& screen);
 
 }  // namespace quarvo

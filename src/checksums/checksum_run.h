@@ -25,6 +25,10 @@ struct ChecksumOutcome {
 // read.
 SetReadResult LoadSetsForCheck(AppState& state, Screen& screen, ElementTable& table);
 
+// Whether the read gave anything to check: the file was read and holds at least one
+// complete set.
+inline bool HoldsSets(const SetReadResult& read) { return read.error == 0 && read.sets > 0; }
+
 // Appends a problem of one or more lines to the log (each "    " + text, then the separator
 // line) and to `problems`.
 void ReportProblem(AppState& state, std::vector<std::string>& problems, const std::vector<std::string>& lines);

@@ -45,6 +45,14 @@ int WriteCorrectedFile(const AppState& state, bool backup_taken, const std::vect
   return fs::ReplaceFile(kFixCheckFile, "", lines);
 }
 
+// FIXCHECK.TLE goes when nothing was corrected (in an automated run too), and interactively
+// also when this run's copy could not be written, as an older copy would mislead; never
+// when it is the very file being checked.
+void DropFixCheck(const AppState& state, bool fixcheck_is_input, bool fixcheck_written) {
+  if (fixcheck_is_input || fixcheck_written) return;
+  if (state.failure_counter == 0 || !state.automated()) fs::DeleteFile(kFixCheckFile);
+}
+
 }  // namespace
 
 ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, bool backup_taken) {
@@ -53,14 +61,17 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   state.element_count = 0;
   if (state.input_file.empty()) return outcome;
   const bool automated = state.automated();
-  const bool output_is_input = automated || IsSameFile(state.input_file, kFixCheckFile);
+  const bool fixcheck_is_input = IsSameFile(state.input_file, kFixCheckFile);
+  const bool output_is_input = automated || fixcheck_is_input;
 
   ElementTable table(capacity);
   SetReadResult read = LoadSetsForCheck(state, screen, table);
   screen.WriteAt(12, 28, Blanks(25));
   ClearRows(screen, kWorkAreaRows);
-  if (read.error != 0) {
-    ReportProblem(state, outcome.problems, {ReadProblemText(state.input_file, read)});
+  const std::string problem = ReadProblemText(state.input_file, read);
+  if (!HoldsSets(read)) {
+    ReportProblem(state, outcome.problems, {problem});
+    DropFixCheck(state, fixcheck_is_input, false);
     ShowProblems(state, screen, outcome.problems);
     return outcome;
   }
@@ -69,10 +80,9 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   const bool keep_input = output_is_input && !read.complete();
   if (keep_input) {
     ReportProblem(state, outcome.problems,
-                  {ReadProblemText(state.input_file, read),
-                   "CheckSums not corrected -- " + state.input_file + " left unchanged"});
-  } else if (!read.complete()) {
-    ReportProblem(state, outcome.problems, {ReadProblemText(state.input_file, read)});
+                  {problem, "CheckSums not corrected -- " + state.input_file + " left unchanged"});
+  } else if (!problem.empty()) {
+    ReportProblem(state, outcome.problems, {problem});
   }
 
   screen.WriteAt(10, 21, "Examining Checksums Element Set Number:");
@@ -106,8 +116,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
 
   if (!automated) ListReportEntries(state, screen, entries, " Corrected", kWorkAreaRows);
   if (written && state.failure_counter > 0) LogCorrections(state, output_file, entries);
-  // A copy is kept only while it holds a correction; an older one would mislead.
-  if (!output_is_input && state.failure_counter == 0) fs::DeleteFile(kFixCheckFile);
+  DropFixCheck(state, fixcheck_is_input, written && !automated);
   ShowProblems(state, screen, outcome.problems);
   return outcome;
 }
@@ -120,16 +129,17 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
   state.table.Release();
   ChecksumOutcome outcome = CorrectChecksums(state, screen, kTableCapacity, strip.replaced);
 
-  if (!state.automated()) {
+  if (state.input_file.empty()) {
+    ShowNoFileLoaded(state, screen);
+    // An unattended run goes on to the selective output without waiting for a key.
+    if (!state.automated()) WaitToContinueBlinking(state, screen);
+  } else if (!state.automated()) {
     const bool corrected_in_full = outcome.clean();
     if (!strip.problem.empty()) {
       outcome.problems.insert(outcome.problems.begin(), strip.problem);
       ShowProblems(state, screen, outcome.problems);
     }
-    if (state.input_file.empty()) {
-      ShowNoFileLoaded(state, screen);
-      WaitToContinueBlinking(state, screen);
-    } else if (state.failure_counter > 0) {
+    if (state.failure_counter > 0) {
       screen.WriteAt(18, 3, Blanks(75), state.colors.menu);
       screen.WriteAt(18, 11, "     Listed -- Element Sets Requiring CheckSum Corrections");
       state.failure_counter = 0;
@@ -139,12 +149,12 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
       screen.WriteAt(8, 1, Blanks(80));
       screen.WriteAt(10, 1, Blanks(80));
       screen.WriteAt(10, 18, "All Elements in File Passed No Corrections Made!!");
-      ColorPair border_on_menu{state.colors.border.fg, state.colors.menu.bg};
-      WaitToContinue(state, screen, border_on_menu, border_on_menu);
+      WaitToContinueSteady(state, screen);
     } else {
       WaitToContinueBlinking(state, screen);  // the problem stands in the work area
     }
   }
+  screen.SetColors(state.colors.main);
   state.table.Create(kTableCapacity);
 }
 

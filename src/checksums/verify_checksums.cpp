@@ -38,8 +38,11 @@ ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
   SetReadResult read = LoadSetsForCheck(state, screen, table);
   screen.WriteAt(12, 28, Blanks(25));
   ClearRows(screen, kVerifyListRows);
-  if (!read.complete()) ReportProblem(state, outcome.problems, {ReadProblemText(state.input_file, read)});
-  if (read.error != 0) {
+  const std::string problem = ReadProblemText(state.input_file, read);
+  if (!problem.empty()) ReportProblem(state, outcome.problems, {problem});
+  // A file that could not be read or holds no complete set has not passed: only its problem
+  // is reported.
+  if (!HoldsSets(read)) {
     ShowProblems(state, screen, outcome.problems);
     return outcome;
   }

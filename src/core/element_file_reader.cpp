@@ -33,6 +33,7 @@ std::string ReadProblemText(std::string_view file_name, const SetReadResult& res
   if (result.leftover_lines > 1) {
     return name + " ends inside an element set: " + std::to_string(result.leftover_lines) + " lines not used";
   }
+  if (result.sets == 0) return name + " holds no element sets";
   return "";
 }
 

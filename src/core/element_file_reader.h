@@ -23,12 +23,13 @@ struct SetReadResult {
 // throws TableOverflow.
 SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table);
 
-// What went wrong, in one line for the screen and the log ("" when the read was complete):
-// "ELEMENTS.TLE: File not found", "ELEMENTS.TLE ends inside an element set: 2 lines not used".
+// What went wrong, in one line for the screen and the log ("" when complete sets were read
+// to the end): "ELEMENTS.TLE: File not found", "ELEMENTS.TLE ends inside an element set:
+// 2 lines not used", "ELEMENTS.TLE holds no element sets".
 std::string ReadProblemText(std::string_view file_name, const SetReadResult& result);
 
 // Appends the problem to the log ("    " + the text, then the separator line); nothing when
-// the read was complete.
+// there is none.
 void LogReadProblem(AppState& state, std::string_view file_name, const SetReadResult& result);
 
 }  // namespace quarvo

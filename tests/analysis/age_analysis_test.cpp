@@ -123,6 +123,38 @@ TEST_F(AgeRun, CountsEverySetIntoItsClassOnTheDisplay) {
   EXPECT_EQ(Log(), (std::vector<std::string>{"    IN.TLE Read into Array for Age Analysis", SeparatorLine()}));
 }
 
+TEST_F(AgeRun, TheFrameRowsAreDrawnInTheirColourRoles) {
+  WriteSets("IN.TLE", {{}});
+  AnalyseAges(h.state, h.screen, false, 1000);
+  const ColorPair main{7, 1}, menu{14, 4}, border{11, 2}, reversed{1, 7};
+  struct Row {
+    int row;
+    const char* text;  // columns 1, 2 and 80
+    ColorPair inside;  // the colours of column 2
+  };
+  const Row rows[] = {
+      {1, "┌─┐", border}, {2, "│ │", menu},  {3, "├─┤", border},  {4, "│ │", menu},   {5, "├─┤", border},
+      {6, "│ │", main},   {20, "│ │", main}, {21, "├─┤", border}, {22, "│ │", border}, {24, "│ │", border},
+      {25, "└─┘", border},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(h.Text(r.row, 1, 1) + h.Text(r.row, 2, 1) + h.Text(r.row, 80, 1), r.text) << r.row;
+    EXPECT_EQ((ColorPair{h.CellAt(r.row, 2).fg, h.CellAt(r.row, 2).bg}), r.inside) << r.row;
+    EXPECT_EQ((ColorPair{h.CellAt(r.row, 80).fg, h.CellAt(r.row, 80).bg}), border) << r.row;
+  }
+  struct Place {
+    int row, col;
+    ColorPair colors;
+  };
+  const Place places[] = {
+      {4, 4, menu},   {4, 17, reversed}, {4, 41, reversed}, {4, 69, reversed},  {6, 30, main},
+      {8, 4, main},   {18, 20, main},    {8, 74, reversed}, {16, 74, reversed}, {22, 12, menu},
+  };
+  for (const auto& p : places) {
+    EXPECT_EQ((ColorPair{h.CellAt(p.row, p.col).fg, h.CellAt(p.row, p.col).bg}), p.colors) << p.row << "," << p.col;
+  }
+}
+
 TEST_F(AgeRun, WWritesEverySetsAgeToTheLog) {
   WriteSets("IN.TLE", {{.name = "ABCDEFGH", .catalog = "12345", .epoch = "18018.25000000"},
                        {.name = "A NAME LONGER THAN TWELVE", .catalog = "00002", .epoch = "18  5.50000000"},

@@ -196,6 +196,23 @@ TEST_F(SelectiveOutput, AnExistingOutputFileIsReplaced) {
   EXPECT_TRUE(FilesNamed(".quarvo").empty());
 }
 
+TEST_F(SelectiveOutput, TheMarkGoesOnFromTheSelectionPassAndFinishedStandsTwice) {
+  WriteSets("IN.TLE", {{.catalog = "00001"}, {.catalog = "00002"}, {.catalog = "00003"}});
+  h.state.epoch_day_extension = kOff;
+  // Long enough for the mark to stand right of the blanks that "FINISHED" is written on.
+  h.state.output_file = "A_VERY_LONG_OUTPUT_FILE_NAME_1.TLE";
+  Run();
+  ASSERT_TRUE(FileExists("A_VERY_LONG_OUTPUT_FILE_NAME_1.TLE"));
+  // Three chosen sets (| / -), then three written (\ | /).
+  EXPECT_EQ(h.Text(24, 76, 1), "/");
+  EXPECT_EQ((ColorPair{h.CellAt(24, 76).fg, h.CellAt(24, 76).bg}), (ColorPair{14, 4}));
+  EXPECT_EQ(h.Text(24, 10, 8), "FINISHED");
+  EXPECT_EQ(h.Text(24, 63, 8), "FINISHED");
+  for (int col : {10, 63}) EXPECT_EQ((ColorPair{h.CellAt(24, col).fg, h.CellAt(24, col).bg}), (ColorPair{11, 4}));
+  EXPECT_EQ(h.Text(24, 18, 3), "   ");  // the 60 blanks before the key prompt at column 21
+  EXPECT_TRUE(LogHas("   Input File: IN.TLE   Output File: A_VERY_LONG_OUTPUT_FILE_NAME_1.TLE    NASA 2-Line Format"));
+}
+
 TEST_F(SelectiveOutput, SameNameFailureInteractive) {
   WriteSets("SATELE.245", {{}});
   const std::string before = ReadFile("SATELE.245");

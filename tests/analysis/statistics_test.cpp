@@ -210,6 +210,53 @@ TEST_F(StatisticsRun, ShowsTheCountsNamesAndLimitsOnTheDisplay) {
   EXPECT_EQ(h.terminal.remaining(), 0u);
 }
 
+TEST_F(StatisticsRun, TheFrameRowsAreDrawnInTheirColourRoles) {
+  AnalyseInputFile(h.state, h.screen, 1000);
+  const ColorPair main{7, 1}, menu{14, 4}, border{11, 2}, border_on_main{11, 1};
+  struct Row {
+    int row;
+    const char* text;  // columns 1, 2 and 80
+    ColorPair inside;  // the colours of column 2
+  };
+  const Row rows[] = {
+      {1, "┌─┐", border},           {2, "│ │", menu},   {3, "├─┤", border},  {4, "│ │", menu},
+      {5, "├─┤", border},           {6, "│ │", main},   {9, "│ │", main},    {10, "├─┤", border_on_main},
+      {11, "│ │", main},            {13, "│ │", main},  {14, "├─┤", border_on_main},
+      {15, "│ │", main},            {18, "│ │", main},  {19, "├─┤", border}, {20, "│ │", border},
+      {24, "│ │", border},          {25, "└─┘", border},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(h.Text(r.row, 1, 1) + h.Text(r.row, 2, 1) + h.Text(r.row, 80, 1), r.text) << r.row;
+    EXPECT_EQ((ColorPair{h.CellAt(r.row, 2).fg, h.CellAt(r.row, 2).bg}), r.inside) << r.row;
+    EXPECT_EQ((ColorPair{h.CellAt(r.row, 1).fg, h.CellAt(r.row, 1).bg}), border) << r.row;
+    EXPECT_EQ((ColorPair{h.CellAt(r.row, 80).fg, h.CellAt(r.row, 80).bg}), border) << r.row;
+  }
+  EXPECT_EQ(h.Text(10, 79, 1), "─");
+  EXPECT_EQ((ColorPair{h.CellAt(10, 79).fg, h.CellAt(10, 79).bg}), border_on_main);
+  struct Label {
+    int row, col;
+    const char* text;
+    ColorPair colors;
+  };
+  const Label labels[] = {
+      {4, 31, "Number of Sets:", menu},
+      {4, 54, "Epoch year/day:", menu},
+      {6, 35, "Mean Motion", main},
+      {11, 35, "Inclination", main},
+      {15, 12, "Eccentricity", main},
+      {15, 52, "Drag Stats", main},
+      {17, 42, "High Drag Sets > .0005:", main},
+      {20, 25, "Element Set Selection Criteria", menu},
+      {22, 47, "Maximum Inclination:", menu},
+  };
+  for (const auto& l : labels) {
+    EXPECT_EQ(h.Text(l.row, l.col, static_cast<int>(std::string(l.text).size())), l.text) << l.row << "," << l.col;
+    EXPECT_EQ((ColorPair{h.CellAt(l.row, l.col).fg, h.CellAt(l.row, l.col).bg}), l.colors) << l.text;
+  }
+  EXPECT_EQ((ColorPair{h.CellAt(4, 69).fg, h.CellAt(4, 69).bg}), (ColorPair{1, 7}));
+  EXPECT_EQ((ColorPair{h.CellAt(4, 46).fg, h.CellAt(4, 46).bg}), (ColorPair{1, 7}));
+}
+
 TEST_F(StatisticsRun, NothingChosenLeavesTheFieldsEmptyAndReportsZeros) {
   h.state.filtering = "ON";
   h.state.min_mean_motion = "20";

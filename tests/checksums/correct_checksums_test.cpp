@@ -83,6 +83,46 @@ TEST(CorrectChecksums, NothingWrongLeavesNoCopyAndNoLog) {
   EXPECT_EQ(h.state.failure_counter, 0);
 }
 
+TEST(CorrectChecksums, AnOlderFixCheckFileGoesUnlessThisRunCorrectedSomething) {
+  struct Case {
+    const char* what;
+    bool automated;
+    std::optional<std::vector<std::string>> input;  // none: no such file
+    bool kept;
+  } cases[] = {
+      {"interactive, input cannot be read", false, std::nullopt, false},
+      {"automated, nothing to correct", true, SampleLines(2), false},
+      {"automated, input cannot be read", true, std::nullopt, false},
+      {"automated, corrections made", true, SampleWithBrokenLines(2, 1), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    if (c.input) WriteFile(kInput, Crlf(*c.input));
+    WriteFile("FIXCHECK.TLE", "an older copy\r\n");
+    Harness h;
+    Prepare(h, c.automated);
+    CorrectChecksums(h.state, h.screen, kTableCapacity);
+    EXPECT_EQ(FileExists("FIXCHECK.TLE"), c.kept);
+  }
+}
+
+TEST(CorrectChecksums, AnEmptyFileIsReportedAndNothingIsWritten) {
+  for (bool automated : {false, true}) {
+    SCOPED_TRACE(automated ? "automated" : "interactive");
+    TempDir dir;
+    WriteFile(kInput, "");
+    Harness h;
+    Prepare(h, automated);
+    CorrectChecksums(h.state, h.screen, kTableCapacity);
+    EXPECT_EQ(ReadFile(kInput), "");
+    EXPECT_FALSE(FileExists("ELEMENTS.BAK"));
+    EXPECT_FALSE(FileExists("FIXCHECK.TLE"));
+    EXPECT_EQ(h.TrimmedRow(16), "  ELEMENTS.TLE holds no element sets");
+    EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{"    ELEMENTS.TLE holds no element sets", SeparatorLine()}));
+  }
+}
+
 TEST(CorrectChecksums, AFixCheckFileBeingCheckedIsNotDeleted) {
   TempDir dir;
   WriteFile("FIXCHECK.TLE", Crlf(SampleLines(3)));
@@ -238,14 +278,19 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     WriteFile(kInput, Crlf(SampleLines(3)));
     Harness h;
     Prepare(h, false);
-    h.Keys({"x"});
-    CorrectChecksumsAction(h.state, h.screen);
-    EXPECT_EQ(h.Text(10, 18, 49), "All Elements in File Passed No Corrections Made!!");
-    EXPECT_EQ(h.CellAt(10, 18).fg, 14);
-    EXPECT_EQ(h.Text(24, 30, 20), "Any Key to Continue ");
-    EXPECT_EQ(h.CellAt(24, 30).fg, 12) << "not blinking";
-    EXPECT_EQ(h.CellAt(24, 30).bg, 3);
-    EXPECT_EQ(h.terminal.remaining(), 0u);
+    ScreenAtWait terminal;
+    Screen screen(terminal, h.clock);
+    CorrectChecksumsAction(h.state, screen);
+    ASSERT_TRUE(terminal.waited());
+    EXPECT_EQ(terminal.Text(10, 18, 49), "All Elements in File Passed No Corrections Made!!");
+    EXPECT_EQ(terminal.CellAt(10, 18).fg, 14);
+    EXPECT_EQ(terminal.Text(24, 30, 20), "Any Key to Continue ");
+    EXPECT_EQ(terminal.CellAt(24, 30).fg, 12) << "not blinking";
+    EXPECT_EQ(terminal.CellAt(24, 30).bg, 3);
+    EXPECT_EQ(terminal.CellAt(24, 2).fg, 12);
+    EXPECT_EQ(terminal.CellAt(2, 35).fg, 15) << "the clock ticks in the menu colours";
+    EXPECT_EQ(terminal.CellAt(2, 35).bg, 3);
+    EXPECT_EQ(screen.Colors(), h.state.colors.main);
     EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
   }
   {
@@ -261,6 +306,8 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     EXPECT_EQ(terminal.Text(18, 11, 58), "     Listed -- Element Sets Requiring CheckSum Corrections");
     EXPECT_EQ(terminal.CellAt(18, 11).bg, 3);
     EXPECT_EQ(terminal.CellAt(24, 30).fg, 30);
+    EXPECT_EQ(terminal.CellAt(24, 2).fg, 15);
+    EXPECT_EQ(terminal.CellAt(2, 35).fg, 30) << "the clock ticks in the prompt's blinking colours";
     EXPECT_EQ(h.state.failure_counter, 0);
   }
   {
@@ -286,6 +333,18 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     EXPECT_EQ(h.TrimmedRow(16), "  ELEMENTS.TLE: File not found");
     EXPECT_EQ(h.TrimmedRow(10), "");
     EXPECT_FALSE(FileExists("FIXCHECK.TLE"));
+  }
+  {
+    SCOPED_TRACE("automated without a file: said so, no key");
+    TempDir dir;
+    Harness h;
+    Prepare(h, true);
+    h.state.input_file.clear();
+    h.Keys({"x"});
+    CorrectChecksumsAction(h.state, h.screen);
+    EXPECT_EQ(h.Text(18, 28, 25), "No Element File Loaded !!");
+    EXPECT_EQ(h.terminal.remaining(), 1u);
+    EXPECT_EQ(h.screen.Colors(), h.state.colors.main);
   }
   {
     SCOPED_TRACE("automated: no closing screen, no key");

@@ -118,8 +118,11 @@ TEST(VerifyChecksumsAction, PointsAtTheListAndResetsTheCounter) {
   EXPECT_EQ(terminal.Text(8, 1, 80).find("C O N G"), std::string::npos);
   EXPECT_EQ(terminal.Text(8, 4, 33), EntryText(SampleLines(2), 2) + " Failed");
   EXPECT_EQ(terminal.Text(24, 30, 20), "Any Key to Continue ");
+  EXPECT_EQ(terminal.CellAt(2, 35).fg, 30) << "the clock ticks in the prompt's blinking colours";
+  EXPECT_EQ(terminal.CellAt(2, 35).bg, 3);
   EXPECT_EQ(h.state.failure_counter, 0);
   EXPECT_EQ(screen.Row(18).find("Listed"), std::string::npos) << "row 18 is blanked after the key";
+  EXPECT_EQ(screen.Colors(), h.state.colors.main);
 }
 
 TEST(VerifyChecksumsAction, WithoutAFileSaysNoneIsLoaded) {
@@ -138,17 +141,31 @@ TEST(VerifyChecksumsAction, WithoutAFileSaysNoneIsLoaded) {
   EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
 }
 
-TEST(VerifyChecksumsAction, AFileThatCannotBeReadIsReportedNotPassed) {
-  TempDir dir;
-  Harness h;
-  h.state.input_file = "MISSING.TLE";
-  VerifyChecksumsAction(h.state, h.screen);
+TEST(VerifyChecksumsAction, AFileWithNothingToCheckIsReportedNotPassed) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> content;  // none: no such file
+    std::string problem;
+  } cases[] = {
+      {"missing", std::nullopt, "MISSING.TLE: File not found"},
+      {"empty", "", "MISSING.TLE holds no element sets"},
+      {"two lines only", Crlf({SampleLines(1)[0], SampleLines(1)[1]}),
+       "MISSING.TLE ends inside an element set: 2 lines not used"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    if (c.content) WriteFile("MISSING.TLE", *c.content);
+    Harness h;
+    h.state.input_file = "MISSING.TLE";
+    VerifyChecksumsAction(h.state, h.screen);
 
-  EXPECT_EQ(h.TrimmedRow(16), "  MISSING.TLE: File not found");
-  EXPECT_EQ(h.TrimmedRow(8), "");
-  EXPECT_EQ(h.TrimmedRow(10), "");
-  EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{"    MISSING.TLE: File not found", SeparatorLine()}));
-  EXPECT_EQ(h.state.element_count, 0);
+    EXPECT_EQ(h.TrimmedRow(16), "  " + c.problem);
+    EXPECT_EQ(h.TrimmedRow(8), "");
+    EXPECT_EQ(h.TrimmedRow(10), "");
+    EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{"    " + c.problem, SeparatorLine()}));
+    EXPECT_EQ(h.state.element_count, 0);
+  }
 }
 
 TEST(VerifyChecksumsAction, AFileEndingInsideASetHasItsCompleteSetsChecked) {
