@@ -271,8 +271,33 @@ void CursesTerminal::Draw(const Screen& screen) {
       }
     }
   }
+  PlaceCursor(screen);
   wnoutrefresh(stdscr);
   doupdate();
+}
+
+void CursesTerminal::PlaceCursor(const Screen& screen) {
+  const bool visible = cursor_wanted_ && !notice_shown_;
+  if (visible) {
+    leaveok(stdscr, FALSE);
+    wmove(stdscr, screen.CursorRow() - 1, screen.CursorCol() - 1);
+  } else {
+    leaveok(stdscr, TRUE);
+  }
+  const int visibility = visible ? 1 : 0;
+  if (visibility != cursor_visibility_ && curs_set(visibility) != ERR) cursor_visibility_ = visibility;
+}
+
+void CursesTerminal::ShowCursor(bool on) {
+  cursor_wanted_ = on;
+  // Hidden at once, so no cursor is left standing on the screen during the work that follows;
+  // it is placed and shown with the next drawing.
+  if (!on && !restored_ && cursor_visibility_ != 0) {
+    leaveok(stdscr, TRUE);
+    curs_set(0);
+    cursor_visibility_ = 0;
+    doupdate();
+  }
 }
 
 void CursesTerminal::Show(const Screen& screen, bool force) {

@@ -25,6 +25,8 @@ class CursesTerminal : public Terminal {
 
   std::string PollKey(const Screen& screen, int timeout_ms) override;
   void Show(const Screen& screen, bool force) override;
+  // While on, every drawing leaves the hardware cursor, visible, at the screen's cursor.
+  void ShowCursor(bool on) override;
   // Remembered and printed once the terminal is restored, before the final screen.
   void KeepPage(const Screen& screen) override;
   // Leaves the full-screen mode with the screen's text printed on the plain terminal (the
@@ -42,12 +44,15 @@ class CursesTerminal : public Terminal {
   bool TooSmall() const;
   void Draw(const Screen& screen);
   void DrawTooSmallNotice();
+  void PlaceCursor(const Screen& screen);
   std::string TranslateKey(int kind, unsigned key);
 
   ::screen* host_;
   bool utf8_;
   bool restored_ = false;
   bool notice_shown_ = false;
+  bool cursor_wanted_ = false;  // the user is typing an answer
+  int cursor_visibility_ = 0;   // what curs_set last made of the hardware cursor
   ColorMode mode_ = ColorMode::kMonochrome;
   std::array<short, 128> pairs_{};  // colour pair of foreground 0-15 on background 0-7
   const Screen* last_screen_ = nullptr;

@@ -12,6 +12,10 @@
 namespace quarvo {
 namespace {
 
+// Significant digits of single and double precision values.
+constexpr int kSinglePrecision = 7;
+constexpr int kDoublePrecision = 16;
+
 // A non-negative decimal value 0.d1d2d3... times ten to the power of `point`: `point` is the
 // number of digits before the decimal point (negative for values below .1).
 struct Decimal {
@@ -27,12 +31,16 @@ void DropTrailingZeros(Decimal& d) {
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
 }
 
-// The shortest decimal digits that read back as exactly `magnitude` (a finite value >= 0).
+// The decimal digits of `magnitude` (a finite value >= 0): the shortest that read back as
+// exactly the value, or with `exact` its exact expansion (every float and double has a finite
+// one: at most 112 significant digits for a float, 767 for a double).
 template <typename T>
-Decimal ShortestDecimal(T magnitude) {
-  char buffer[64];
-  auto [end, ec] =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+Decimal DecimalOf(T magnitude, bool exact) {
+  constexpr int kExactDigits = sizeof(T) == sizeof(float) ? 120 : 770;
+  char buffer[kExactDigits + 16];
+  auto [end, ec] = exact ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                                         kExactDigits)
+                         : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
   Decimal d;
   if (ec != std::errc() || magnitude == 0) return d;
   const char* p = buffer;
@@ -71,6 +79,19 @@ void RoundToDigits(Decimal& d, int keep) {
   DropTrailingZeros(d);
 }
 
+// The digits NumberText writes for `magnitude` with at most `precision` significant digits:
+// the shortest digits that read back as the value when there are no more than that (so 99.96
+// stays 99.96), else the exact value rounded to `precision` digits, an exact half away from
+// zero. Rounding the shortest digits instead would round twice and could end one too high.
+template <typename T>
+Decimal RoundedDecimal(T magnitude, int precision) {
+  Decimal d = DecimalOf(magnitude, false);
+  if (static_cast<int>(d.digits.size()) <= precision) return d;
+  d = DecimalOf(magnitude, true);
+  RoundToDigits(d, precision);
+  return d;
+}
+
 std::string WithoutLeadingBlank(std::string text) {
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
   return text;
@@ -82,8 +103,7 @@ std::string RealText(T value, int precision, char letter) {
   const std::string sign = value < 0 ? "-" : " ";
   if (std::isnan(value)) return " NAN";
   if (std::isinf(value)) return sign + "INF";
-  Decimal d = ShortestDecimal(std::fabs(value));
-  RoundToDigits(d, precision);
+  const Decimal d = RoundedDecimal(std::fabs(value), precision);
   if (d.digits.empty()) return " 0";
   const int count = static_cast<int>(d.digits.size());
   const int afterPoint = count - d.point;
@@ -122,6 +142,57 @@ NumberField ReadNumberField(std::string_view format) {
     }
   }
   return field;
+}
+
+// The digits of a whole number's magnitude.
+Decimal IntegerDecimal(long long value) {
+  std::string digits = std::to_string(value);
+  if (!digits.empty() && digits.front() == '-') digits.erase(0, 1);
+  Decimal d;
+  if (digits == "0") return d;
+  d.point = static_cast<int>(digits.size());
+  d.digits = digits;
+  DropTrailingZeros(d);
+  return d;
+}
+
+// A numeric format applied to the decimal digits `d` of the value's magnitude. A value that
+// does not fit is "%" and `number_text` (the value's NumberText) without its leading blank.
+std::string FormatDigits(std::string_view format, Decimal d, bool negative, const std::string& number_text) {
+  const NumberField field = ReadNumberField(format);
+  const std::string sign = negative ? "-" : (field.plus ? "+" : "");
+  const std::string overflow = "%" + WithoutLeadingBlank(number_text);
+
+  RoundToDigits(d, d.point + field.after);
+  std::string integer;
+  for (int i = 0; !d.digits.empty() && i < d.point; ++i) integer += d.DigitAt(i);
+  std::string fraction;
+  if (field.point) {
+    fraction = ".";
+    for (int i = 0; i < field.after; ++i) fraction += d.DigitAt(d.point + i);
+  }
+
+  const std::size_t width = field.before + (field.plus ? 1 : 0);
+  std::string body = sign + integer;
+  if (body.size() > width) return overflow;
+  if (integer.empty()) {
+    // A value below 1 shows 0 in the units position when there is room for it.
+    if (body.size() + 1 <= width) {
+      body += '0';
+    } else if (!field.point) {
+      return overflow;
+    }
+  }
+  return Blanks(static_cast<int>(width - body.size())) + body + fraction;
+}
+
+// A real in a numeric format, rounded from its shortest digits in its own precision, so a
+// value is rounded as it is written (1.00005 gives 1.0001 although its binary value lies
+// just below) and a single is not rounded by the noise digits it gets as a double.
+template <typename T>
+std::string FormatReal(std::string_view format, T value) {
+  if (!std::isfinite(value)) return "%" + WithoutLeadingBlank(NumberText(value));
+  return FormatDigits(format, DecimalOf(std::fabs(value), false), value < 0, NumberText(value));
 }
 
 bool IsIgnoredInNumber(char c) { return c == ' ' || c == '\t' || c == '\n'; }
@@ -223,45 +294,17 @@ std::string NumberText(long long value) {
   return text;
 }
 
-std::string NumberText(float value) { return RealText(value, 7, 'E'); }
+std::string NumberText(float value) { return RealText(value, kSinglePrecision, 'E'); }
 
-std::string NumberText(double value) { return RealText(value, 16, 'D'); }
+std::string NumberText(double value) { return RealText(value, kDoublePrecision, 'D'); }
 
-std::string FormatUsing(std::string_view format, double value) {
-  if (!std::isfinite(value)) return std::string("%").append(WithoutLeadingBlank(NumberText(value)));
-  const NumberField field = ReadNumberField(format);
-  const bool negative = value < 0;
-  const std::string sign = negative ? "-" : (field.plus ? "+" : "");
-
-  Decimal d = ShortestDecimal(std::fabs(value));
-  RoundToDigits(d, d.point + field.after);
-  // Integer parts beyond the precision of a double are shown in exponent form.
-  if (!d.digits.empty() && d.point > 16) {
-    return "%" + sign + WithoutLeadingBlank(NumberText(std::fabs(value)));
-  }
-
-  std::string integer;
-  for (int i = 0; !d.digits.empty() && i < d.point; ++i) integer += d.DigitAt(i);
-  std::string fraction;
-  if (field.point) {
-    fraction = ".";
-    for (int i = 0; i < field.after; ++i) fraction += d.DigitAt(d.point + i);
-  }
-
-  const std::size_t width = field.before + (field.plus ? 1 : 0);
-  std::string body = sign + integer;
-  bool fits = body.size() <= width;
-  if (integer.empty()) {
-    // A value below 1 shows 0 in the units position when there is room for it.
-    if (body.size() + 1 <= width) {
-      body += '0';
-    } else if (!field.point) {
-      fits = false;
-    }
-  }
-  if (!fits) return "%" + sign + (integer.empty() ? "0" : integer) + fraction;
-  return Blanks(static_cast<int>(width - body.size())) + body + fraction;
+std::string FormatUsing(std::string_view format, long long value) {
+  return FormatDigits(format, IntegerDecimal(value), value < 0, NumberText(value));
 }
+
+std::string FormatUsing(std::string_view format, float value) { return FormatReal(format, value); }
+
+std::string FormatUsing(std::string_view format, double value) { return FormatReal(format, value); }
 
 std::string FormatUsing(std::string_view format, std::string_view text) {
   if (format.empty() || format.front() != '\\') return std::string(text);

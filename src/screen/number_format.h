@@ -21,8 +21,16 @@ std::string PlainNumber(T value) {
   return NumberText(value) + " ";
 }
 
-// Formatted numbers: "####", "##.#", "###.####", "#####.###", "+###.##" and the like.
-// A value that does not fit is "%" and its digits.
+// Formatted numbers: "####", "##.#", "###.####", "#####.###", "+###.##" and the like. A
+// real is rounded from the shortest digits that write it in its own precision, so single
+// precision values go to the float overload and whole numbers to the integer one. A value
+// that does not fit is "%" followed by its NumberText without the leading blank ("%12345",
+// "%-1234", "%123.45").
+std::string FormatUsing(std::string_view format, long long value);
+inline std::string FormatUsing(std::string_view format, int value) {
+  return FormatUsing(format, static_cast<long long>(value));
+}
+std::string FormatUsing(std::string_view format, float value);
 std::string FormatUsing(std::string_view format, double value);
 // Text fields: "\ \" is 3 characters wide, "\  \" 4 and so on; the text is cut or filled.
 std::string FormatUsing(std::string_view format, std::string_view text);

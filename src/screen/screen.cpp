@@ -137,6 +137,25 @@ std::string Screen::WaitKeyWithClock() {
 }
 
 std::string Screen::ReadEditedLine(bool move_to_next_row) {
+  // The text cursor shows where the typing goes, and only while the user types; it is
+  // hidden again also when the wait ends the program.
+  struct CursorShown {
+    Terminal& terminal;
+    explicit CursorShown(Terminal& t) : terminal(t) { terminal.ShowCursor(true); }
+    ~CursorShown() { terminal.ShowCursor(false); }
+    CursorShown(const CursorShown&) = delete;
+    CursorShown& operator=(const CursorShown&) = delete;
+  };
+  std::string typed;
+  {
+    CursorShown cursor(terminal_);
+    typed = TypedLine();
+  }
+  if (move_to_next_row) WriteLine();
+  return typed;
+}
+
+std::string Screen::TypedLine() {
   std::string typed;
   for (;;) {
     std::string key = WaitKey();
@@ -164,7 +183,6 @@ std::string Screen::ReadEditedLine(bool move_to_next_row) {
       Write(key);
     }
   }
-  if (move_to_next_row) WriteLine();
   return typed;
 }
 

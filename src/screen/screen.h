@@ -83,7 +83,10 @@ class Screen {
  private:
   void PutChar(unsigned char c);
   void LineFeed();
+  // The edited line, the text cursor shown while it is typed; then the next row if asked.
   std::string ReadEditedLine(bool move_to_next_row);
+  // Echoes printable keys, Backspace deletes one, Esc all; Enter ends.
+  std::string TypedLine();
 
   Terminal& terminal_;
   Clock& clock_;

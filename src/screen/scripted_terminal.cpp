@@ -13,6 +13,7 @@ void ScriptedTerminal::PushText(std::string_view text) {
 
 std::string ScriptedTerminal::PollKey(const Screen&, int) {
   ++polls_;
+  if (cursor_shown_) ++polls_with_cursor_;
   if (keys_.empty()) {
     if (++exhausted_ > exhausted_limit_) {
       throw ProgramExit{1, "Quarvo: the key script is used up but the program is still waiting for a key"};

@@ -29,14 +29,20 @@ class ScriptedTerminal : public Terminal {
 
   std::size_t remaining() const { return keys_.size(); }
   int polls() const { return polls_; }
+  // Whether the text cursor is on now, and how many polls found it on.
+  bool cursor_shown() const { return cursor_shown_; }
+  int polls_with_cursor() const { return polls_with_cursor_; }
 
   std::string PollKey(const Screen& screen, int timeout_ms) override;
   void Show(const Screen&, bool) override {}
+  void ShowCursor(bool on) override { cursor_shown_ = on; }
 
  private:
   std::deque<std::string> keys_;
   ManualClock* clock_ = nullptr;
   int polls_ = 0;
+  bool cursor_shown_ = false;
+  int polls_with_cursor_ = 0;
   int exhausted_ = 0;
   int exhausted_limit_ = kDefaultExhaustedLimit;
 };

@@ -20,6 +20,10 @@ class Terminal {
   // so that long work is not slowed down by terminal output.
   virtual void Show(const Screen& screen, bool force) = 0;
 
+  // Shows the text cursor at the screen's cursor position while `on` (the user is typing an
+  // answer), hidden otherwise. Backends without a visible cursor ignore it.
+  virtual void ShowCursor(bool on) { (void)on; }
+
   // A page of text the user must still be able to read after the program has ended (the
   // first usage page, which the second replaces). Without a display it is printed at once.
   virtual void KeepPage(const Screen& screen) { (void)screen; }

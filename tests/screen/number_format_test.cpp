@@ -52,6 +52,12 @@ TEST(NumberTextTest, SinglePrecisionHasAtMostSevenDigits) {
       {1.5e-30f, " 1.5E-30"},
       {3.4e38f, " 3.4E+38"},
       {9999999.5f, " 1E+07"},
+      // Values whose shortest text has more digits are rounded by their own value: the float
+      // nearest .10001445 lies below it.
+      {0.100014448166f, " .1000144"},
+      {2.0078125f, " 2.007813"},  // an exact half goes away from zero
+      {1234567.5f, " 1234568"},
+      {-1234568.5f, "-1234569"},
   };
   for (const Case& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
@@ -77,6 +83,9 @@ TEST(NumberTextTest, DoublePrecisionHasAtMostSixteenDigits) {
       {-2.5e-20, "-2.5D-20"},
       {1e300, " 1D+300"},
       {0.1f, " .1000000014901161"},  // a single widened to double shows its binary value
+      {99.96, " 99.96"},
+      {1.0 - 1e-16, " .9999999999999999"},
+      {0.12345678901234565, " .1234567890123456"},  // the nearest double lies below the half
   };
   for (const Case& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
@@ -138,12 +147,12 @@ TEST(FormatUsingTest, SignedField) {
   } cases[] = {
       {5, "  +5.00"},    {-3.5, "  -3.50"},  {0, "  +0.00"},    {123.456, "+123.46"},
       {0.5, "  +0.50"},  {-0.5, "  -0.50"},  {-123.456, "-123.46"}, {5.5, "  +5.50"},
-      {999.995, "%+1000.00"}, {-1234.5, "%-1234.50"},
+      {999.995, "%999.995"}, {-1234.5, "%-1234.5"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatUsing("+###.##", c.value), c.text) << c.value;
 }
 
-TEST(FormatUsingTest, ValueThatDoesNotFitStartsWithPercent) {
+TEST(FormatUsingTest, ValueThatDoesNotFitIsPercentAndItsNumberText) {
   struct Case {
     const char* format;
     double value;
@@ -152,18 +161,35 @@ TEST(FormatUsingTest, ValueThatDoesNotFitStartsWithPercent) {
       {"####", 12345, "%12345"},
       {"####", -12345, "%-12345"},
       {"####", -1234, "%-1234"},
-      {"####", 9999.5, "%10000"},
+      {"####", 9999.5, "%9999.5"},  // rounds to 10000, which does not fit
       {"##", 100, "%100"},
-      {"##.#", 123.45, "%123.5"},
-      {"##.#", 99.96, "%100.0"},
-      {"###.####", -123.5, "%-123.5000"},
-      {"#", -0.4, "%-0"},
+      {"##.#", 123.45, "%123.45"},
+      {"##.#", 99.96, "%99.96"},
+      {"###.####", -123.5, "%-123.5"},
+      {"#", -0.4, "%-.4"},
       {"####", 1e20, "%1D+20"},
       {"####", -1e20, "%-1D+20"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatUsing(c.format, c.value), c.text) << c.format << " " << c.value;
   }
+  // The overflow text follows the precision of the value.
+  EXPECT_EQ(FormatUsing("##.#", 123.45f), "%123.45");
+  EXPECT_EQ(FormatUsing("####", 123456789.0f), "%1.234568E+08");
+  EXPECT_EQ(FormatUsing("####", 1234567890123LL), "%1234567890123");
+}
+
+TEST(FormatUsingTest, SingleAndWholeValuesRoundAsTheirNumberTextReads) {
+  // 1.00005f and 12.3455f lie just below the halves their text shows; the field rounds the
+  // value as written, like the double overload does.
+  EXPECT_EQ(FormatUsing("#####.####", 1.00005f), "    1.0001");
+  EXPECT_EQ(FormatUsing("#####.###", 12.3455f), "   12.346");
+  EXPECT_EQ(FormatUsing("###.####", 98.7654321f), " 98.7654");
+  EXPECT_EQ(FormatUsing("####", 7), "   7");
+  EXPECT_EQ(FormatUsing("####", -999), "-999");
+  EXPECT_EQ(FormatUsing("+###.##", -3), "  -3.00");
+  EXPECT_EQ(FormatUsing("####", 0), "   0");
+  EXPECT_EQ(FormatUsing("##", -9), "-9");
 }
 
 TEST(FormatUsingTest, ValuesThatAreNotNumbersDoNotFit) {

@@ -157,6 +157,30 @@ TEST(AskField, MoreThanOneFieldIsRedoneFromStart) {
   EXPECT_EQ(h.TrimmedRow(12), "Limit? 13.5");
 }
 
+TEST(AskField, AnswersThatAreNotOneFieldAreRedone) {
+  for (const char* typed : {"ab,", ",ab", "\"ab\" c", "\"a\",\"b\""}) {
+    Harness h;
+    h.TypeLine(typed);
+    h.TypeLine("ok");
+    h.screen.MoveCursor(10, 1);
+    EXPECT_EQ(h.screen.AskField("Name"), "ok") << typed;
+    EXPECT_EQ(h.TrimmedRow(11), "?Redo from start") << typed;
+  }
+}
+
+TEST(AskField, TheSameRowVariantRedoesOnTheNextRow) {
+  Harness h;
+  h.TypeLine("a,b");
+  h.TypeLine("c");
+  h.screen.MoveCursor(8, 1);
+  EXPECT_EQ(h.screen.AskField("Search: ", AskStyle::kNoQuestionSameRow), "c");
+  EXPECT_EQ(h.TrimmedRow(8), "Search: a,b");
+  EXPECT_EQ(h.TrimmedRow(9), "?Redo from start");
+  EXPECT_EQ(h.TrimmedRow(10), "Search: c");
+  EXPECT_EQ(h.screen.CursorRow(), 10);
+  EXPECT_EQ(h.screen.CursorCol(), 10);
+}
+
 TEST(AskField, VariantsWithoutQuestionMark) {
   Harness h;
   h.TypeLine("abc");
@@ -180,12 +204,41 @@ TEST(AskNumber, NonNumericAnswersAreRedoneAndEmptyGivesZero) {
   EXPECT_EQ(h.TrimmedRow(4), "?Redo from start");
   h.TypeLine("");
   EXPECT_DOUBLE_EQ(h.screen.AskNumber("Offset", AskStyle::kNoQuestion), 0.0);
+  for (const char* redo : {"12.5.3", "5X", "-", "1,2"}) h.TypeLine(redo);
+  h.TypeLine(" 1 2 ");
+  EXPECT_DOUBLE_EQ(h.screen.AskNumber("Offset"), 12.0);
 }
 
 TEST(AskLine, ReturnsTheLineExactlyAsTyped) {
   Harness h;
   h.TypeLine(" a, b ");
   EXPECT_EQ(h.screen.AskLine("Text: "), " a, b ");
+}
+
+TEST(AskCursor, TheCursorShowsOnlyWhileAnAnswerIsTyped) {
+  Harness h;
+  h.Keys({"x"});
+  h.screen.WaitKeyWithClock();
+  EXPECT_EQ(h.terminal.polls_with_cursor(), 0);
+
+  h.TypeLine("15");  // three keys, each read with the cursor on
+  h.screen.AskField("Limit");
+  EXPECT_EQ(h.terminal.polls_with_cursor(), 3);
+  EXPECT_FALSE(h.terminal.cursor_shown());
+
+  h.TypeLine("a");
+  h.screen.AskLine("Text: ");
+  h.TypeLine("2");
+  h.screen.AskNumber("Offset", AskStyle::kNoQuestionSameRow);
+  EXPECT_EQ(h.terminal.polls_with_cursor(), 7);
+  EXPECT_FALSE(h.terminal.cursor_shown());
+}
+
+TEST(AskCursor, IsHiddenAgainWhenTheWaitEndsTheProgram) {
+  Harness h;
+  h.terminal.set_exhausted_limit(3);
+  EXPECT_EQ(h.RunUntilExit([&] { h.screen.AskField("Limit"); }), 1);
+  EXPECT_FALSE(h.terminal.cursor_shown());
 }
 
 TEST(ScriptedKeys, ARunThatKeepsWaitingEndsWithStatus1) {
