@@ -26,7 +26,17 @@ class RecordingTerminal : public ScriptedTerminal {
     if (!key.empty()) seen.push_back(screen);
     return key;
   }
+  // Each new content of the watched row as it is shown, so that a text the program writes
+  // while it works and overwrites afterwards can be seen (UTF-8, trailing blanks removed).
+  void Show(const Screen& screen, bool force) override {
+    ScriptedTerminal::Show(screen, force);
+    if (watched_row == 0) return;
+    std::string row = cp437::ToUtf8(TrimRight(screen.RowBytes(watched_row)));
+    if (shown.empty() || shown.back() != row) shown.push_back(row);
+  }
   std::vector<Screen> seen;
+  int watched_row = 0;
+  std::vector<std::string> shown;
 };
 
 // The shell's menus on the in-memory screen, the clock at 21 January 2018, 12:00:00.

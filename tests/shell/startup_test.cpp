@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -127,6 +128,7 @@ TEST(StartProgram, WithoutAConfigurationFilePausesThenUsesTheDefaults) {
 TEST(StartProgram, WritesTheLogHeaderWithTheDateFromColumn67AndTheFooterAfterAnEmptyLine) {
   StartRun run;
   WriteConfigFile({});
+  WriteFile("QUARVO.LOG", Crlf({"the log of an earlier run"}));  // replaced by the new header
   run.h.Keys({"0"});
   EXPECT_EQ(run.Start(""), 0);
   std::vector<std::string> log = ReadLines("QUARVO.LOG");
@@ -171,6 +173,52 @@ TEST(StartProgram, ABadInputNameShowsBothPausesAndOpensTheMenuWithoutAFile) {
   EXPECT_EQ(run.h.Seen(1).CellAt(23, 30).fg, 23);  // blinking
   EXPECT_EQ(run.h.SeenText(2, 4, 35, 9), "MAIN MENU");
   EXPECT_EQ(run.h.state.input_file, "");
+}
+
+bool WasShown(const std::vector<std::string>& shown, int col, const std::string& text) {
+  std::string row = std::string(static_cast<std::size_t>(col - 1), ' ') + text;
+  return std::find(shown.begin(), shown.end(), row) != shown.end();
+}
+
+TEST(StartProgram, SCountsTheSelectFileAtOnceUnderLoadingSelectFile) {
+  StartRun run;
+  WriteFile("amateur.sel", Crlf({"14781:UOSAT 2", "20442:LUSAT", "22825:EYESAT-1"}));
+  run.h.terminal.watched_row = 11;
+  run.h.Keys({keys::kEsc});
+  EXPECT_EQ(run.Start("/X /Samateur.sel"), 0);
+  EXPECT_TRUE(WasShown(run.h.terminal.shown, 28, "LOADING SELECT FILE"));
+  EXPECT_EQ(run.h.state.select_count, 3);
+  EXPECT_EQ(run.h.SeenText(0, 23, 27, 15), "AMATEUR.SEL (3)");
+}
+
+TEST(StartProgram, AMissingSelectFileAtTheInteractiveStartIsLoggedAndEndsWithTheStartError) {
+  StartRun run;
+  WriteConfigFile({{2, "ELEMENTS.TLE"}, {7, "NONE.SEL"}});
+  WriteFile("ELEMENTS.TLE", Crlf(SampleLines(3)));
+  run.h.terminal.watched_row = 12;
+  EXPECT_EQ(run.Start(""), 1);
+  EXPECT_TRUE(WasShown(run.h.terminal.shown, 28, "CHECKING DATA FILE FORMAT"));
+  EXPECT_EQ(run.h.state.element_count, 3);
+  std::vector<std::string> log = ReadLines("QUARVO.LOG");
+  ASSERT_EQ(log.size(), 3u);  // header, separator, the failure; no footer
+  EXPECT_EQ(log[2], "    FAILED to LOAD (Select File either BAD or Does Not exist)");
+  EXPECT_EQ(run.h.Text(7, 1, 57), "                   ERROR  !!  ERROR  !!  ERROR  !!  ERROR");
+}
+
+TEST(StartProgram, AutomatedRunLoadsUnderLoadingSatelliteElementsThenCorrectsAndWrites) {
+  StartRun run;
+  WriteFile("ABC.TLE", Crlf(SampleLines(3)));
+  run.h.terminal.watched_row = 11;
+  EXPECT_EQ(run.Start("/P /V /Iabc.tle"), 0);
+  EXPECT_TRUE(WasShown(run.h.terminal.shown, 28, "LOADING SATELLITE ELEMENTS"));
+  EXPECT_EQ(run.h.terminal.shown.back(), "");
+  EXPECT_EQ(run.recorder.calls, (std::vector<std::string>{"correct loaded", "analyse YES 1000 released"}));
+  EXPECT_EQ(run.h.state.element_count, 3);
+  EXPECT_EQ(run.h.terminal.polls(), 0);  // no key is asked for
+  std::vector<std::string> log = ReadLines("QUARVO.LOG");
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[2], "    AUTOMATED PROCESSING RUN");
+  EXPECT_EQ(log[4], "    end of Log File");
 }
 
 TEST(StartProgram, EndsWithTheStatusOfEachEnding) {
