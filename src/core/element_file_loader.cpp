@@ -93,7 +93,7 @@ void LoadSets(AppState& state, Screen& screen) {
   state.element_count = 0;
   state.failure_counter = 0;
   if (reader.AtEnd()) {
-    ReportIncompleteFile(state, screen, state.input_file + " holds no element sets");
+    ReportIncompleteFile(state, screen, ReadProblemText(state.input_file, SetReadResult{}));
     return;
   }
   int bad_sets = 0;

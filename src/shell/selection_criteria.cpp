@@ -55,6 +55,16 @@ void DrawStatus(AppState& state, Screen& screen) {
   screen.WriteAt(18, 31, "Select a Menu Item");
 }
 
+// The menu's heading, items and arrow in the work area.
+void DrawMenu(AppState& state, Screen& screen) {
+  screen.WriteAt(4, 28, "Selection Criteria Menu", state.colors.menu);
+  screen.SetColors(state.colors.main);
+  ClearWorkArea(screen);
+  for (std::size_t i = 0; i < kLines.size(); ++i) screen.WriteAt(7 + static_cast<int>(i), 1, kLines[i]);
+  screen.WriteAt(state.cursor.row, state.cursor.col, "-->", ColorPair{state.colors.menu.fg, state.colors.main.bg});
+  screen.SetColors(state.colors.main);
+}
+
 // Asks for one limit at row 18; an empty answer keeps the old value.
 void AskLimit(AppState& state, Screen& screen, const LimitItem& item) {
   screen.WriteAt(18, 12, Blanks(54), state.colors.menu);
@@ -62,6 +72,12 @@ void AskLimit(AppState& state, Screen& screen, const LimitItem& item) {
   screen.MoveCursor(18, 12);
   std::string answer = screen.AskField(item.prompt);
   if (!answer.empty()) state.*item.limit = answer;
+  // A "Redo from start" (or a very long answer) wrote over the frame below the prompt and
+  // may have scrolled the screen: draw the whole menu again so no damage stays behind.
+  if (screen.CursorRow() != 19) {
+    DrawFrame(state, screen);
+    DrawMenu(state, screen);
+  }
   screen.SetColors(state.colors.main);
 }
 
@@ -121,14 +137,7 @@ void LogSelectionCriteria(AppState& state) {
 void SelectionCriteriaMenu(AppState& state, Screen& screen) {
   screen.WriteAt(state.cursor.row, state.cursor.col, "   ");
   state.cursor = MenuCursor{};
-
-  screen.WriteAt(4, 28, "Selection Criteria Menu", state.colors.menu);
-  screen.SetColors(state.colors.main);
-  ClearWorkArea(screen);
-  for (std::size_t i = 0; i < kLines.size(); ++i) screen.WriteAt(7 + static_cast<int>(i), 1, kLines[i]);
-  screen.WriteAt(state.cursor.row, state.cursor.col, "-->", ColorPair{state.colors.menu.fg, state.colors.main.bg});
-  screen.SetColors(state.colors.main);
-
+  DrawMenu(state, screen);
   DrawStatus(state, screen);
   for (;;) {
     screen.SetColors(state.colors.menu);

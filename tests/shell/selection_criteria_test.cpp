@@ -182,6 +182,23 @@ TEST(SelectionCriteriaMenu, ACommaInTheAnswerAsksAgainWithRedoFromStart) {
   EXPECT_EQ(m.h.SeenText(6, 20, 1, 33), " Enter the minimum Mean Motion:? ");
 }
 
+TEST(SelectionCriteriaMenu, TheFrameIsWholeAgainAfterRepeatedRedos) {
+  MenuRun m;
+  m.h.Keys({"4"});
+  for (int i = 0; i < 4; ++i) m.h.TypeLine("1,2");  // enough to scroll the screen
+  m.h.TypeLine("16");
+  m.h.Keys({keys::kDown, "0"});
+  m.Run();
+  EXPECT_EQ(m.h.state.max_mean_motion, "16");
+  EXPECT_EQ(m.h.Text(1, 1, 3), "┌──");
+  EXPECT_EQ(m.h.Text(4, 28, 23), "Selection Criteria Menu");
+  EXPECT_EQ(m.h.Text(19, 1, 3), "├──");
+  EXPECT_EQ(m.h.Text(20, 4, 21), "DEFAULT CONFIGURATION");
+  EXPECT_EQ(m.h.Text(18, 31, 18), "Select a Menu Item");
+  EXPECT_EQ(m.h.Text(8, 17, 3), "-->");  // the arrow went on from where it stood
+  EXPECT_EQ(m.h.Text(24, 39, 3), "16 ");
+}
+
 TEST(SelectionCriteriaMenu, GetOriginalDefaultsFillsTheFourLimits) {
   MenuRun m;
   m.h.Keys({"7", "0"});
