@@ -161,7 +161,7 @@ Decimal IntegerDecimal(long long value) {
 std::string FormatDigits(std::string_view format, Decimal d, bool negative, const std::string& number_text) {
   const NumberField field = ReadNumberField(format);
   const std::string sign = negative ? "-" : (field.plus ? "+" : "");
-  const std::string overflow = "%" + WithoutLeadingBlank(number_text);
+  const std::string overflow = std::string("%").append(WithoutLeadingBlank(number_text));
 
   RoundToDigits(d, d.point + field.after);
   std::string integer;
@@ -191,7 +191,7 @@ std::string FormatDigits(std::string_view format, Decimal d, bool negative, cons
 // just below) and a single is not rounded by the noise digits it gets as a double.
 template <typename T>
 std::string FormatReal(std::string_view format, T value) {
-  if (!std::isfinite(value)) return "%" + WithoutLeadingBlank(NumberText(value));
+  if (!std::isfinite(value)) return std::string("%").append(WithoutLeadingBlank(NumberText(value)));
   return FormatDigits(format, DecimalOf(std::fabs(value), false), value < 0, NumberText(value));
 }
 
