@@ -12,20 +12,9 @@
 namespace quarvo {
 namespace {
 
+using testing::ColorsAt;
+using testing::DistinctColors;
 using testing::ShellHarness;
-
-// A scheme in which every role has its own numbers, so each write shows whose colours it used.
-void DistinctColors(AppState& state) {
-  state.colors.main = ColorPair{14, 1};
-  state.colors.menu = ColorPair{11, 3};
-  state.colors.border = ColorPair{12, 4};
-  state.colors.blink = 30;
-}
-
-ColorPair ColorsAt(const Screen& screen, int row, int col) {
-  const Cell& cell = screen.CellAt(row, col);
-  return ColorPair{cell.fg, cell.bg};
-}
 
 TEST(DrawFrame, DrawsTheTitleAndStatusBoxesInTheirColours) {
   ShellHarness h;

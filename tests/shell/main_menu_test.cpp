@@ -16,20 +16,10 @@ namespace {
 
 using testing::BoxRow;
 using testing::FeatureRecorder;
+using testing::ColorsAt;
+using testing::DistinctColors;
 using testing::ShellHarness;
 using testing::TempDir;
-
-void DistinctColors(AppState& state) {
-  state.colors.main = ColorPair{14, 1};
-  state.colors.menu = ColorPair{11, 3};
-  state.colors.border = ColorPair{12, 4};
-  state.colors.blink = 30;
-}
-
-ColorPair ColorsAt(const Screen& screen, int row, int col) {
-  const Cell& cell = screen.CellAt(row, col);
-  return ColorPair{cell.fg, cell.bg};
-}
 
 // A work-area row of the main menu: 19 blanks and the item text from column 3.
 std::string ItemRow(const std::string& text, bool arrow = false) {

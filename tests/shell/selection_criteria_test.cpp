@@ -17,20 +17,10 @@ namespace {
 
 using testing::BoxRow;
 using testing::ReadLines;
+using testing::ColorsAt;
+using testing::DistinctColors;
 using testing::ShellHarness;
 using testing::TempDir;
-
-void DistinctColors(AppState& state) {
-  state.colors.main = ColorPair{14, 1};
-  state.colors.menu = ColorPair{11, 3};
-  state.colors.border = ColorPair{12, 4};
-  state.colors.blink = 30;
-}
-
-ColorPair ColorsAt(const Screen& screen, int row, int col) {
-  const Cell& cell = screen.CellAt(row, col);
-  return ColorPair{cell.fg, cell.bg};
-}
 
 struct Limits {
   std::string min_mm, max_mm, min_inc, max_inc;
