@@ -82,8 +82,6 @@ struct ShellHarness {
   }
 };
 
-// What a box interior row of the main frame shows: the two sides and, between them, each
-// text at its column (code page 437 text in, UTF-8 out).
 // A scheme in which every role has its own numbers, so each write shows whose colours it used.
 inline void DistinctColors(AppState& state) {
   state.colors.main = ColorPair{14, 1};
@@ -97,6 +95,8 @@ inline ColorPair ColorsAt(const Screen& screen, int row, int col) {
   return ColorPair{cell.fg, cell.bg};
 }
 
+// What a box interior row of the main frame shows: the two sides and, between them, each
+// text at its column (code page 437 text in, UTF-8 out).
 inline std::string BoxRow(std::initializer_list<std::pair<int, std::string>> texts) {
   std::string row = std::string(1, '\xB3') + std::string(78, ' ') + std::string(1, '\xB3');
   for (const auto& [col, text] : texts) row.replace(static_cast<std::size_t>(col - 1), text.size(), text);
