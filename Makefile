@@ -28,7 +28,7 @@ run: release
 	cd $(RUN_DIR) && ../quarvo $(ARGS)
 
 test: debug
-	cd build/debug && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+	cd build/debug && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUARVO_TESTS=OFF -DQUARVO_BENCH=ON >/dev/null
