@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "shell/app_state.h"
 
@@ -8,9 +9,9 @@ namespace quarvo {
 
 class Screen;
 
-// The feature subsystems as the shell reaches them: the main menu and the unattended runs
-// call through this table, which the program's entry fills in. An entry left empty is a
-// menu item that does nothing.
+// The feature subsystems as the shell reaches them: the main menu, the file utilities menu
+// and the unattended runs call through this table, which the program's entry fills in. An
+// entry left empty is a menu item that does nothing.
 struct Features {
   // Statistics (write-new-file marker "NO") or the selective output ("YES"), on a working
   // table of `capacity` sets.
@@ -21,11 +22,30 @@ struct Features {
   // latter strips plus signs first under /B).
   std::function<void(AppState&, Screen&)> verify_checksums;
   std::function<void(AppState&, Screen&)> correct_checksums;
-  // AMSAT to NASA 2-Line conversion.
+  // AMSAT to NASA 2-Line conversion (file utilities item 9, and /C).
   std::function<void(AppState&, Screen&)> convert_amsat;
-  // The file utilities menu and the help pages.
-  std::function<void(AppState&, Screen&)> file_utilities;
+  // The file utilities menu (main-menu item 5); it reaches the file tools through `features`.
+  std::function<void(AppState&, Screen&, const Features& features)> file_utilities;
+  // The general help pages ("?" in the main menu).
   std::function<void(AppState&, Screen&, int capacity)> help;
+  // The element selector and editor (file utilities item 6); its S key reaches
+  // `features.sort_element_file`.
+  std::function<void(AppState&, Screen&, const Features& features, int capacity)> edit_element_file;
+  // The sort from the editor: sorts the input file; afterwards the input file name names the
+  // file to load next. `starting_input` is the input name as the editor started with it;
+  // `sorted_name` receives the name the sorted file was saved under.
+  std::function<void(AppState&, Screen&, const std::string& starting_input, std::string& sorted_name,
+                     int capacity)>
+      sort_element_file;
+  // The duplicate check (file utilities item 7): NODUPS.TLE, the screen and the log.
+  std::function<void(AppState&, Screen&, int capacity)> check_duplicates;
+  // Select file creation (file utilities item 5); returns the number of satellites added.
+  std::function<int(AppState&, Screen&)> create_select_file;
+  // The configuration editor (file utilities item 8).
+  std::function<void(AppState&, Screen&)> edit_config;
+  // The file viewer (file utilities item V) on the named file; its "(" key reaches
+  // `features.run_command_interpreter`.
+  std::function<void(AppState&, Screen&, const Features& features, const std::string& name)> view_file;
   // The operating system's interactive command interpreter, waited for.
   std::function<void(Screen&)> run_command_interpreter;
 };

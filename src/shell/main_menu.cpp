@@ -88,7 +88,7 @@ Next Dispatch(AppState& state, Screen& screen, const Features& features, const s
   if (key == "5") {
     screen.SetColors(state.colors.main);
     ClearWorkArea(screen);
-    if (features.file_utilities) features.file_utilities(state, screen);
+    if (features.file_utilities) features.file_utilities(state, screen, features);
     return Next::kWithoutFrame;
   }
   if (key == "6") {
