@@ -84,6 +84,9 @@ struct AppState {
   bool output_format_applied = false;  // the command line's /N or /A has been applied once
 
   ErrorFlags errors;
+  // The one-line reason a feature could not do its job ("" while all went well). An
+  // unattended run that ends with it set exits with status 1 and prints it on standard error.
+  std::string job_failure;
   ElementTable table{kTableCapacity};
   MenuCursor cursor;
 
