@@ -17,9 +17,9 @@ struct RunResult {
   std::string out;
 };
 
-RunResult RunQuarvo(const std::string& args, const std::string& input = "") {
-  testing::WriteFile("keys.in", input);
-  std::string command = std::string(QUARVO_BINARY) + " " + args + " <keys.in 2>stderr.txt";
+// Runs the program with standard input read from `source` (a file or a device).
+RunResult RunQuarvoFrom(const std::string& args, const std::string& source) {
+  std::string command = std::string(QUARVO_BINARY) + " " + args + " <" + source + " 2>stderr.txt";
   RunResult run;
   std::FILE* pipe = ::popen(command.c_str(), "r");
   char buffer[4096];
@@ -28,6 +28,11 @@ RunResult RunQuarvo(const std::string& args, const std::string& input = "") {
   int raw = ::pclose(pipe);
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return run;
+}
+
+RunResult RunQuarvo(const std::string& args, const std::string& input = "") {
+  testing::WriteFile("keys.in", input);
+  return RunQuarvoFrom(args, "keys.in");
 }
 
 TEST(ProgramBinary, UsageScreenIsPrintedAndEndsWithStatus0) {
@@ -61,6 +66,13 @@ TEST(ProgramBinary, ARunThatKeepsWaitingAfterTheInputEndsStops) {
   // Without a configuration file the start pauses for a key; Esc from the exhausted input
   // answers it, and the main menu's Esc then quits.
   RunResult run = RunQuarvo("");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("Thank you for using Quarvo!"), std::string::npos);
+}
+
+TEST(ProgramBinary, AStandardInputThatSendsNoKeysEndsLikeAUsedUpOne) {
+  testing::TempDir dir;
+  RunResult run = RunQuarvoFrom("/X", "/dev/zero");
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("Thank you for using Quarvo!"), std::string::npos);
 }
