@@ -52,7 +52,7 @@ class HeadlessInput : public ::testing::Test {
 TEST_F(HeadlessInput, BytesBecomeKeyValues) {
   Send("a\x1b[A\r\nq\xC3\xA9\x1b[6~");
   Send("\xE2\x94");  // a character written in two pieces
-  Send("\x80\x7f\x1b[1;5D\n");
+  Send("\x80\x7f\x1b[1;5D\n\x1bs\x1b[4~");
   EXPECT_EQ(Poll(), "a");
   EXPECT_EQ(Poll(), keys::kUp);
   EXPECT_EQ(Poll(), keys::kEnter);
@@ -63,6 +63,8 @@ TEST_F(HeadlessInput, BytesBecomeKeyValues) {
   EXPECT_EQ(Poll(), keys::kBackspace);
   EXPECT_EQ(Poll(), keys::kLeft);
   EXPECT_EQ(Poll(), keys::kEnter);
+  EXPECT_EQ(Poll(), keys::Extended(31));  // Alt+S
+  EXPECT_EQ(Poll(), keys::kEnd);
   EXPECT_EQ(Poll(0), "");  // nothing waiting, input still open: no key, not Esc
   EXPECT_EQ(Poll(20), "");
 }
