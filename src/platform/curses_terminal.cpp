@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/host_terminal.h"
+#include "platform/stop_signals.h"
 #include "screen/cp437.h"
 #include "screen/key_decoder.h"
 #include "screen/keys.h"
@@ -304,6 +305,7 @@ void CursesTerminal::ShowCursor(bool on) {
 }
 
 void CursesTerminal::Show(const Screen& screen, bool force) {
+  EndOnStopSignal();
   last_screen_ = &screen;
   if (restored_) return;
   auto now = std::chrono::steady_clock::now();
@@ -330,7 +332,9 @@ std::string CursesTerminal::PollKey(const Screen& screen, int timeout_ms) {
   if (restored_) return "";
   Show(screen, true);
   Input input;
-  if (!NextInput(timeout_ms, input)) return "";
+  const bool got = NextInput(timeout_ms, input);
+  EndOnStopSignal();  // a stop signal cuts the wait short
+  if (!got) return "";
   if (input.function_key && input.code == KEY_RESIZE) {
     clearok(curscr, TRUE);
     werase(stdscr);

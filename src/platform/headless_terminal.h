@@ -21,7 +21,8 @@ class HeadlessTerminal : public Terminal {
   void set_exhausted_limit(int limit) { exhausted_limit_ = limit; }
 
   std::string PollKey(const Screen& screen, int timeout_ms) override;
-  void Show(const Screen&, bool) override {}
+  // Shows nothing; ends the program once a stop signal has come.
+  void Show(const Screen&, bool) override;
   void KeepPage(const Screen& screen) override;
 
  private:

@@ -8,11 +8,14 @@
 
 #include "platform/curses_terminal.h"
 #include "platform/headless_terminal.h"
+#include "platform/stop_signals.h"
 #include "screen/screen.h"
 
 namespace quarvo {
 
 std::unique_ptr<Terminal> MakeHostTerminal() {
+  // Before curses starts, so that its own handlers for these signals stay out of the way.
+  InstallStopSignals();
   const char* term = std::getenv("TERM");
   bool terminal = ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO) && term != nullptr && *term != '\0' &&
                   std::strcmp(term, "dumb") != 0;

@@ -1,9 +1,15 @@
 // The real program run headless, as a script would run it: standard input not a terminal,
 // output captured, exit status checked.
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +81,54 @@ TEST(ProgramBinary, AStandardInputThatSendsNoKeysEndsLikeAUsedUpOne) {
   RunResult run = RunQuarvoFrom("/X", "/dev/zero");
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("Thank you for using Quarvo!"), std::string::npos);
+}
+
+// Whether process `pid` has installed a handler for `signal_number` (its SigCgt mask).
+bool CatchesSignal(pid_t pid, int signal_number) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("SigCgt:", 0) == 0) {
+      return (std::stoull(line.substr(7), nullptr, 16) >> (signal_number - 1)) & 1;
+    }
+  }
+  return false;
+}
+
+TEST(ProgramBinary, AStopSignalEndsTheRunByThatSignalWithTheReasonAndNoFileLeftBehind) {
+  const std::pair<int, const char*> signals[] = {{SIGTERM, "Quarvo: ended by SIGTERM"},
+                                                 {SIGHUP, "Quarvo: ended by SIGHUP (the terminal was lost)"},
+                                                 {SIGINT, "Quarvo: ended by SIGINT (Ctrl-C)"}};
+  for (const auto& [signal_number, reason] : signals) {
+    SCOPED_TRACE(reason);
+    testing::TempDir dir;
+    testing::WriteFile("QUARVO.CFG", testing::Crlf(std::vector<std::string>(18)));
+    int keys[2];
+    ASSERT_EQ(::pipe(keys), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::dup2(keys[0], 0);
+      ::close(keys[1]);
+      const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int out = ::open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(out, 1);
+      ::dup2(err, 2);
+      ::execl(QUARVO_BINARY, QUARVO_BINARY, static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(keys[0]);
+    // The start, then the main menu, waits for keys from the pipe, which stays open.
+    for (int i = 0; i < 500 && !CatchesSignal(pid, signal_number); ++i) ::usleep(10000);
+    ::kill(pid, signal_number);
+    int raw = 0;
+    ASSERT_EQ(::waitpid(pid, &raw, 0), pid);
+    ::close(keys[1]);
+    ASSERT_TRUE(WIFSIGNALED(raw));
+    EXPECT_EQ(WTERMSIG(raw), signal_number);
+    EXPECT_EQ(testing::ReadFile("stderr.txt"), std::string(reason) + "\n");
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+      EXPECT_EQ(entry.path().filename().string().find(".quarvo-"), std::string::npos) << entry.path();
+    }
+  }
 }
 
 TEST(ProgramBinary, VersionIsPrinted) {
