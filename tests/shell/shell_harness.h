@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -46,7 +47,11 @@ struct ShellHarness {
   Screen screen{terminal, clock};
   AppState state;
 
-  ShellHarness() { state.table.Create(kTableCapacity); }
+  // NO_COLOR in the environment of the test run would turn every start monochrome.
+  ShellHarness() {
+    ::unsetenv("NO_COLOR");
+    state.table.Create(kTableCapacity);
+  }
 
   void Keys(std::initializer_list<std::string> keys) {
     for (const auto& key : keys) terminal.Push(key);
