@@ -174,12 +174,8 @@ TEST(StartProgram, NoColorInTheEnvironmentStartsInMonochromeAsSlashMDoes) {
   const Case cases[] = {{"1", {7, 0}, 7}, {"anything", {7, 0}, 7}, {"", {14, 1}, 12}, {nullptr, {14, 1}, 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no_color == nullptr ? "not set" : c.no_color);
-    if (c.no_color != nullptr) {
-      ::setenv("NO_COLOR", c.no_color, 1);
-    } else {
-      ::unsetenv("NO_COLOR");
-    }
     StartRun run;
+    if (c.no_color != nullptr) ::setenv("NO_COLOR", c.no_color, 1);
     WriteConfigFile(coloured);
     run.h.Keys({keys::kEsc});
     EXPECT_EQ(run.Start(""), 0);
