@@ -76,8 +76,13 @@ bool HeadlessTerminal::ReadMore(int timeout_ms) {
 
 void HeadlessTerminal::Show(const Screen&, bool) { EndOnStopSignal(); }
 
+void HeadlessTerminal::RequireDisplay() {
+  if (!no_display_.empty()) throw ProgramExit{1, no_display_};
+}
+
 std::string HeadlessTerminal::PollKey(const Screen&, int timeout_ms) {
   EndOnStopSignal();
+  RequireDisplay();
   const auto deadline = Deadline(timeout_ms);
   bool read = false;  // this wait has read from the input at least once
   for (;;) {

@@ -100,11 +100,13 @@ void StartProgram(AppState& state, Screen& screen, const Features& features, std
   if (state.automated() || state.auto_conversion || state.config_bypass == "YES") SettleOutputFormat(state);
 
   if (state.config_bypass == "YES") {
+    screen.terminal().RequireDisplay();
     state.colors.main = ColorPair{7, 0};
     MainMenu(state, screen, features);
   }
   if (state.auto_conversion) RunConversion(state, screen, features);
   if (state.epoch_day_run) RunEpochDay(state, screen, features);
+  if (!state.automated()) screen.terminal().RequireDisplay();
 
   if (!state.automated()) ReadConfigurationAtStart(state, screen);
   if (state.automated()) {
