@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
 
   terminal.reset();  // restores the terminal before the final screen is printed
   quarvo::PrintScreenText(screen, stdout);
+  if (message.empty()) message = quarvo::StopSignalReason();  // a job finished before the stop
   if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
   quarvo::RaiseStopSignal();  // a run ended by SIGHUP, SIGTERM or Ctrl-C ends by that signal
   return status;

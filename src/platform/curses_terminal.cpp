@@ -245,7 +245,6 @@ void CursesTerminal::ShowCursor(bool on) {
 }
 
 void CursesTerminal::Show(const Screen& screen, bool force) {
-  EndOnStopSignal();
   last_screen_ = &screen;
   if (restored_) return;
   auto now = std::chrono::steady_clock::now();
@@ -269,6 +268,7 @@ bool CursesTerminal::NextInput(int timeout_ms, Input& input) {
 }
 
 std::string CursesTerminal::PollKey(const Screen& screen, int timeout_ms) {
+  EndOnStopSignal();
   if (restored_) return "";
   Show(screen, true);
   Input input;

@@ -74,8 +74,6 @@ bool HeadlessTerminal::ReadMore(int timeout_ms) {
   }
 }
 
-void HeadlessTerminal::Show(const Screen&, bool) { EndOnStopSignal(); }
-
 void HeadlessTerminal::RequireDisplay() {
   if (!no_display_.empty()) throw ProgramExit{1, no_display_};
 }

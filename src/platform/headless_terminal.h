@@ -26,8 +26,7 @@ class HeadlessTerminal : public Terminal {
   void set_no_display(std::string reason) { no_display_ = std::move(reason); }
 
   std::string PollKey(const Screen& screen, int timeout_ms) override;
-  // Shows nothing; ends the program once a stop signal has come.
-  void Show(const Screen&, bool) override;
+  void Show(const Screen&, bool) override {}
   void KeepPage(const Screen& screen) override;
   void RequireDisplay() override;
 

@@ -39,12 +39,14 @@ void InstallStopSignals() {
   }
 }
 
-int StopSignal() { return noted_signal; }
+std::string StopSignalReason() {
+  const int signal_number = noted_signal;
+  return signal_number == 0 ? "" : std::string("Quarvo: ended by ") + SignalName(signal_number);
+}
 
 void EndOnStopSignal() {
   const int signal_number = noted_signal;
-  if (signal_number == 0) return;
-  throw ProgramExit{128 + signal_number, std::string("Quarvo: ended by ") + SignalName(signal_number)};
+  if (signal_number != 0) throw ProgramExit{128 + signal_number, StopSignalReason()};
 }
 
 void RaiseStopSignal() {
