@@ -135,8 +135,8 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
     if (!state.automated()) WaitToContinueBlinking(state, screen);
   } else if (!state.automated()) {
     const bool corrected_in_full = outcome.clean();
-    if (!strip.problem.empty()) {
-      outcome.problems.insert(outcome.problems.begin(), strip.problem);
+    if (!strip.problems.empty()) {
+      outcome.problems.insert(outcome.problems.begin(), strip.problems.begin(), strip.problems.end());
       ShowProblems(state, screen, outcome.problems);
     }
     if (state.failure_counter > 0) {

@@ -5,6 +5,7 @@
 #include "core/element_file_reader.h"
 #include "core/element_set.h"
 #include "core/format_repair.h"
+#include "core/satellite_names.h"
 #include "core/set_format.h"
 #include "platform/file_system.h"
 #include "screen/number_format.h"
@@ -67,17 +68,27 @@ void ReportBadSet(AppState& state, Screen& screen, const ElementSet& set, int or
   screen.WriteAt(14, 26, kCheckLog);
 }
 
+// "1 Line", "3 Lines" and the like.
+std::string LinesText(int count) { return std::to_string(count) + (count == 1 ? " Line" : " Lines"); }
+
 // Repairs the input into FIXED.TLE, which becomes the input.
 void RepairInput(AppState& state, Screen& screen) {
   ++state.failure_counter;
   screen.ClearScreen();
   screen.WriteAt(11, 28, "Correcting Element File");
-  RepairResult repair = RepairElementFile(state, state.input_file);
-  if (!repair.opened) return;
-  AppendLog(state, {"        " + state.input_file + " Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
-                    repair.name_file_available ? "        SATNAME.DAT found and used for Name Corrections"
-                                               : "        SATNAME.DAT not found -- No name corrections possible.",
-                    SeparatorLine()});
+  RepairResult repair = RepairElementFile(state.input_file, SatelliteNames::Read());
+  ErrorTrap(state.errors, repair.open_error);
+  if (!repair.opened()) return;
+  std::vector<std::string> log = repair.name_log;
+  log.push_back("        " + state.input_file + " Had an ERROR. File Reprocessed and Copied to FIXED.TLE");
+  log.emplace_back(repair.name_file_available ? "        SATNAME.DAT found and used for Name Corrections"
+                                              : "        SATNAME.DAT not found -- No name corrections possible.");
+  if (repair.failed_lines > 0) {
+    log.push_back("        " + LinesText(repair.failed_lines) + " Not Placed in FIXED.TLE Copied to FAILED.TXT");
+  }
+  log.push_back(SeparatorLine());
+  AppendLog(state, log);
+  ErrorTrap(state.errors, repair.write_error);
   state.input_file = kFixedFileName;
   screen.ClearScreen();
 }

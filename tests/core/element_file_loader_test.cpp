@@ -94,11 +94,12 @@ TEST_F(LoaderTest, AFirstSetOutOfFormIsRepairedIntoFixedTleAndLoadedFromThere) {
   struct Case {
     const char* what;
     void (*damage)(std::vector<std::string>&);
+    bool heading_failed;  // a line went to FAILED.TXT, and the log says so
   };
   const Case cases[] = {
-      {"lower-case u", [](std::vector<std::string>& l) { l[1][7] = 'u'; }},
-      {"line 1 longer than 69", [](std::vector<std::string>& l) { l[1] += "  "; }},
-      {"heading line", [](std::vector<std::string>& l) { l.insert(l.begin(), "ELEMENTS OF 21 JAN"); }},
+      {"lower-case u", [](std::vector<std::string>& l) { l[1][7] = 'u'; }, false},
+      {"line 1 longer than 69", [](std::vector<std::string>& l) { l[1] += "  "; }, false},
+      {"heading line", [](std::vector<std::string>& l) { l.insert(l.begin(), "ELEMENTS OF 21 JAN"); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,11 +114,13 @@ TEST_F(LoaderTest, AFirstSetOutOfFormIsRepairedIntoFixedTleAndLoadedFromThere) {
     EXPECT_EQ(h.state.element_count, 3);
     ExpectTableHolds(SampleLines(3));
     EXPECT_EQ(h.state.failure_counter, 0);
-    EXPECT_EQ(Log(), (std::vector<std::string>{
-                         "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
-                         "        SATNAME.DAT not found -- No name corrections possible.",
-                         kSeparator,
-                     }));
+    std::vector<std::string> log = {
+        "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
+        "        SATNAME.DAT not found -- No name corrections possible.",
+    };
+    if (c.heading_failed) log.emplace_back("        1 Line Not Placed in FIXED.TLE Copied to FAILED.TXT");
+    log.push_back(kSeparator);
+    EXPECT_EQ(Log(), log);
     EXPECT_EQ(h.TrimmedRow(11), "");  // the screen is cleared after "Correcting Element File"
   }
 }
@@ -135,6 +138,33 @@ TEST_F(LoaderTest, TheRepairLogListsReplacedNamesBeforeItsReport) {
                        kSeparator,
                    }));
   EXPECT_EQ(h.state.table.at(2).name, FitWidth("UOSAT-2 FROM THE NAM", 40));
+}
+
+TEST_F(LoaderTest, TheRepairLogSaysHowManyLinesWentToFailedTxt) {
+  std::vector<std::string> lines = SampleLines(4);
+  lines[1][7] = 'u';
+  lines[7][68] = ' ';  // set 3 is not recognised: its three lines fail
+  lines.insert(lines.begin(), "HEADING");
+  Load(lines);
+  EXPECT_EQ(ReadLines("FAILED.TXT").size(), 4u);
+  EXPECT_EQ(Log(), (std::vector<std::string>{
+                       "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
+                       "        SATNAME.DAT not found -- No name corrections possible.",
+                       "        4 Lines Not Placed in FIXED.TLE Copied to FAILED.TXT",
+                       kSeparator,
+                   }));
+  EXPECT_EQ(h.state.element_count, 3);
+}
+
+TEST_F(LoaderTest, ANameFileEntryWithoutANameKeepsTheRepairedFileLoadable) {
+  std::vector<std::string> lines = SampleLines(3);
+  lines.erase(lines.begin());  // the first set has no name line
+  WriteFile("SATNAME.DAT", "07530\r\n");
+  Load(lines);
+  EXPECT_EQ(h.state.input_file, "FIXED.TLE");
+  EXPECT_EQ(h.state.element_count, 3);
+  EXPECT_EQ(h.state.table.at(1).name, FitWidth("No SatName Chk Input", 40));
+  EXPECT_EQ(h.terminal.polls(), 0);
 }
 
 TEST_F(LoaderTest, ABlankLineEndsTheLoadAndClearsTheInputName) {
@@ -255,6 +285,7 @@ TEST_F(LoaderTest, ARepairThatFindsNoSetReportsAnEmptyFixedTle) {
   EXPECT_EQ(Log(), (std::vector<std::string>{
                        "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
                        "        SATNAME.DAT not found -- No name corrections possible.",
+                       "        4 Lines Not Placed in FIXED.TLE Copied to FAILED.TXT",
                        kSeparator,
                        "    FIXED.TLE holds no element sets",
                        kSeparator,
