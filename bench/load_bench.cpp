@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/element_file_loader.h"
 #include "platform/file_system.h"
+#include "shell/load_input.h"
 #include "support/harness.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/element_set.h"
+#include "core/error_flags.h"
 #include "screen/cell.h"
 
 namespace quarvo {
@@ -22,17 +23,6 @@ struct ColorScheme {
   ColorPair menu{7, 0};
   ColorPair border{7, 0};
   int blink = 23;  // always the main foreground plus 16
-};
-
-// The file and device failures the error trap turns into flags (-1 set, 0 clear).
-struct ErrorFlags {
-  int bad_file_name = 0;
-  int file_not_found = 0;
-  int out_of_string_space = 0;
-  int out_of_memory = 0;
-  int table_overflow = 0;
-  int last_error = 0;
-  void ClearFileFlags() { bad_file_name = file_not_found = 0; }
 };
 
 // The menu cursor shared by the main menu and the selection criteria menu.

@@ -1,4 +1,4 @@
-#include "core/element_file_loader.h"
+#include "shell/load_input.h"
 
 #include <gtest/gtest.h>
 
