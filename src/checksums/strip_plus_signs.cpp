@@ -3,7 +3,7 @@
 #include "checksums/backup_name.h"
 #include "checksums/checksum_run.h"
 #include "core/checksum.h"
-#include "platform/file_system.h"
+#include "core/element_file_writer.h"
 #include "screen/number_format.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -61,12 +61,7 @@ StripResult StripPlusSigns(AppState& state, Screen& screen) {
   }
 
   if (state.failure_counter != 0 && !state.input_file.empty() && IsWholeFile(state, loaded, result.problems)) {
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(table.count()) * 3);
-    for (const auto& set : table.sets()) {
-      for (auto& text : SetAsLines(set)) lines.push_back(std::move(text));
-    }
-    int error = fs::ReplaceFile(state.input_file, BackupName(state.input_file), lines);
+    int error = WriteElementFile(state.input_file, table.sets(), BackupName(state.input_file));
     if (error == 0) {
       result.replaced = true;
       AppendLog(state, {"    Plus sign stripped from " + state.input_file, SeparatorLine()});
