@@ -24,11 +24,11 @@ bool IsSameFile(std::string_view a, std::string_view b) {
 
 // A file the repair writes line by line. When it is the input file itself, its lines are
 // kept and replace the file only once they are complete, so that a failing write never
-// leaves the user's file cut short. The first error is kept in `error`.
+// leaves the user's file cut short. The first error of either file goes to `result`.
 class RepairOutput {
  public:
-  RepairOutput(std::string_view name, std::string_view input, int& error)
-      : name_(name), replaces_input_(IsSameFile(name, input)), error_(error) {}
+  RepairOutput(std::string_view name, std::string_view input, RepairResult& result)
+      : name_(name), replaces_input_(IsSameFile(name, input)), result_(result) {}
 
   bool IsOpen() const { return open_; }
 
@@ -53,12 +53,14 @@ class RepairOutput {
 
  private:
   void Check(int error) {
-    if (error_ == 0) error_ = error;
+    if (error == 0 || result_.write_error != 0) return;
+    result_.write_error = error;
+    result_.unwritten_file = name_;
   }
 
   std::string name_;
   bool replaces_input_;
-  int& error_;
+  RepairResult& result_;
   bool open_ = false;
   fs::TextWriter writer_;
   std::vector<std::string> lines_;
@@ -107,8 +109,8 @@ RepairResult RepairElementFile(std::string_view input, const SatelliteNames& nam
   if (result.open_error != 0) return result;
   result.name_file_available = names.available();
 
-  RepairOutput fixed(kFixedFileName, input, result.write_error);
-  RepairOutput failed(kFailedFileName, input, result.write_error);
+  RepairOutput fixed(kFixedFileName, input, result);
+  RepairOutput failed(kFailedFileName, input, result);
   fixed.Create();
   // A line leaving the window that no set holds goes to FAILED.TXT.
   auto release = [&](const Slot& slot) {

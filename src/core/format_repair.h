@@ -19,6 +19,7 @@ inline constexpr std::string_view kBadSatName = "Bad SatName";
 struct RepairResult {
   int open_error = 0;                // the input could not be read: its error number, else 0
   int write_error = 0;               // FIXED.TLE or FAILED.TXT could not be written, else 0
+  std::string unwritten_file;        // the first of them that could not be written
   int failed_lines = 0;              // lines written to FAILED.TXT
   bool name_file_available = false;  // SATNAME.DAT could be read
   // One log line for each name taken from SATNAME.DAT, in the order of the sets.

@@ -80,6 +80,15 @@ void RepairInput(AppState& state, Screen& screen) {
   ErrorTrap(state.errors, repair.open_error);
   if (!repair.opened()) return;
   std::vector<std::string> log = repair.name_log;
+  if (repair.write_error != 0) {
+    // No report of a repaired file that was not written; the error ends the program unless
+    // the error trap turns it into a flag.
+    log.push_back("    FAILED to WRITE " + repair.unwritten_file + " (" + ErrorMessage(repair.write_error) + ")");
+    log.push_back(SeparatorLine());
+    AppendLog(state, log);
+    ErrorTrap(state.errors, repair.write_error);
+    return;
+  }
   log.push_back("        " + state.input_file + " Had an ERROR. File Reprocessed and Copied to FIXED.TLE");
   log.emplace_back(repair.name_file_available ? "        SATNAME.DAT found and used for Name Corrections"
                                               : "        SATNAME.DAT not found -- No name corrections possible.");
@@ -88,7 +97,6 @@ void RepairInput(AppState& state, Screen& screen) {
   }
   log.push_back(SeparatorLine());
   AppendLog(state, log);
-  ErrorTrap(state.errors, repair.write_error);
   state.input_file = kFixedFileName;
   screen.ClearScreen();
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "checksums/checksum_fixture.h"
 #include "screen/text.h"
+#include "shell/error_trap.h"
 #include "shell/log_file.h"
 #include "support/harness.h"
 
@@ -165,6 +167,23 @@ TEST_F(LoaderTest, ANameFileEntryWithoutANameKeepsTheRepairedFileLoadable) {
   EXPECT_EQ(h.state.element_count, 3);
   EXPECT_EQ(h.state.table.at(1).name, FitWidth("No SatName Chk Input", 40));
   EXPECT_EQ(h.terminal.polls(), 0);
+}
+
+TEST_F(LoaderTest, ARepairThatCannotBeWrittenIsLoggedAsAFailureNotAsARepair) {
+  std::vector<std::string> lines = SampleLines(30);
+  lines[1][7] = 'u';
+  WriteFile("ELEMENTS.TLE", Crlf(lines));
+  h.state.input_file = "ELEMENTS.TLE";
+  {
+    testing::FileSizeLimit limit(2048);
+    EXPECT_THROW(LoadElementFile(h.state, h.screen), FatalError);
+  }
+  std::vector<std::string> log = Log();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].rfind("    FAILED to WRITE FIXED.TLE (", 0), 0u) << log[0];
+  EXPECT_EQ(log[1], kSeparator);
+  EXPECT_EQ(h.state.input_file, "ELEMENTS.TLE");
+  EXPECT_EQ(ReadFile("ELEMENTS.TLE"), Crlf(lines));
 }
 
 TEST_F(LoaderTest, ABlankLineEndsTheLoadAndClearsTheInputName) {
