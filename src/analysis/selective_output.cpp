@@ -57,7 +57,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
   summary.counts = StatisticsCounts{};
   summary.written = 0;
   const std::string output = SelectiveOutputName(state, summary.latest.day);
-  if (IsSameFile(state.input_file, output)) {
+  if (fs::IsSameFile(state.input_file, output)) {
     SameNameFailure(state, screen);
     return false;
   }

@@ -26,6 +26,12 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
+std::string Trimmed(std::string_view name) {
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(name.substr(first, name.find_last_not_of(' ') - first + 1));
+}
+
 std::string WithSlashes(std::string_view name) {
   std::string s(name);
   std::replace(s.begin(), s.end(), '\\', '/');
@@ -138,6 +144,24 @@ bool Exists(std::string_view name) {
   if (IsBadFileName(name)) return false;
   std::string path = ResolvePath(name);
   return PathExists(path) && !IsDirectory(path);
+}
+
+bool IsSameFile(std::string_view a, std::string_view b) {
+  const std::string first = Trimmed(a);
+  const std::string second = Trimmed(b);
+  if (first.empty() || second.empty()) return false;
+  if (SameIgnoringCase(first, second)) return true;
+  const std::string first_path = ResolvePath(first);
+  const std::string second_path = ResolvePath(second);
+  struct stat first_st {}, second_st {};
+  if (::stat(first_path.c_str(), &first_st) == 0 && ::stat(second_path.c_str(), &second_st) == 0) {
+    return first_st.st_dev == second_st.st_dev && first_st.st_ino == second_st.st_ino;
+  }
+  // A name not yet on disk: compare the paths it spells, with "." and ".." worked out.
+  std::error_code ec1, ec2;
+  const stdfs::path x = stdfs::weakly_canonical(stdfs::absolute(first_path, ec1), ec1);
+  const stdfs::path y = stdfs::weakly_canonical(stdfs::absolute(second_path, ec2), ec2);
+  return !ec1 && !ec2 && SameIgnoringCase(x.string(), y.string());
 }
 
 int TextReader::Open(std::string_view name) {

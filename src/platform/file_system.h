@@ -38,6 +38,11 @@ bool IsBadFileName(std::string_view name);
 
 bool Exists(std::string_view name);
 
+// Whether two names stand for one file: the same name (letter case and surrounding blanks
+// aside), two spellings of one path ("./X", "DIR/../X"), or, for files that exist, the same
+// file reached through a link. Empty names stand for no file.
+bool IsSameFile(std::string_view a, std::string_view b);
+
 // Reads a text file line by line; the line end at the end of the file does not make an
 // empty last line, and a trailing end-of-file character (26) is ignored.
 class TextReader {

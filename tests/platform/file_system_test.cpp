@@ -1,6 +1,7 @@
 #include "platform/file_system.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,37 @@ TEST(ReplaceFile, AFailedWriteLeavesTheOriginalUntouched) {
   EXPECT_NE(fs::ReplaceFile("ELEMENTS.TLE", "ELEMENTS.BAK", {"new"}), fs::kOk);
   EXPECT_EQ(ReadFile("elements.tle"), "old\r\n");
   EXPECT_FALSE(testing::FileExists("ELEMENTS.BAK"));
+}
+
+TEST(IsSameFile, TwoSpellingsOrLinksOfOneFileAreTheSame) {
+  TempDir dir;
+  WriteFile("SATELE.245", "x");
+  WriteFile("OTHER.TLE", "y");
+  ASSERT_EQ(::mkdir("sub", 0755), 0);
+  ASSERT_EQ(::symlink("SATELE.245", "link.tle"), 0);
+  ASSERT_EQ(::link("SATELE.245", "hard.tle"), 0);
+  struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  };
+  const Case cases[] = {
+      {"SATELE.245", "SATELE.245", true},
+      {"  satele.245 ", "SATELE.245", true},
+      {"./SATELE.245", "SATELE.245", true},
+      {"sub/../SATELE.245", "satele.245", true},
+      {"sub\\..\\SATELE.245", "SATELE.245", true},
+      {"LINK.TLE", "SATELE.245", true},  // a symbolic link and its target
+      {"hard.tle", "SATELE.245", true},  // two names of one file
+      {"OTHER.TLE", "SATELE.245", false},
+      {"LINK.TLE", "OTHER.TLE", false},
+      {"NEW.245", "new.245", true},       // also when neither exists
+      {"./sub/NEW.245", "SUB/new.245", true},
+      {"sub/NEW.245", "NEW.245", false},
+      {"", "SATELE.245", false},
+      {"   ", "   ", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fs::IsSameFile(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
 
 TEST(NameParts, DirectoryAndFileName) {
