@@ -115,10 +115,23 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
 void CorrectChecksumsAction(AppState& state, Screen& screen) {
   screen.SetColors(state.colors.main);
   ClearRows(screen, kWorkAreaRows);
+  // In place, an input named like its own backup (DATA.BAK) would lose its only copy: the
+  // correction is refused and the file stays as it is.
+  if (state.automated() && !state.input_file.empty() && fs::IsSameFile(state.input_file, BackupName(state.input_file))) {
+    std::vector<std::string> problems;
+    const std::string text =
+        "CheckSums not corrected -- " + state.input_file + " would be its own backup; rename it first";
+    ReportProblem(state, problems, {text});
+    ShowProblems(state, screen, problems);
+    FailJob(state, text);
+    return;
+  }
   StripResult strip;
   if (state.strip_plus != kOff) strip = StripPlusSigns(state, screen);
   state.table.Release();
   ChecksumOutcome outcome = CorrectChecksums(state, screen, kTableCapacity, strip.replaced);
+  if (!strip.problem.empty()) FailJob(state, strip.problem);
+  if (!outcome.problems.empty()) FailJob(state, outcome.problems.back());
 
   if (state.input_file.empty()) {
     ShowNoFileLoaded(state, screen);

@@ -123,7 +123,9 @@ TEST(AutomatedRun, ABlankLineStopsLoadingAndTheRunGoesOnWithoutInput) {
   lines.insert(lines.begin() + 3, "");
   WriteFile("abc.tle", Crlf(lines));
   testing::Harness h;
-  EXPECT_EQ(Start(h, "/P /Iabc.tle").status, 0);
+  Outcome run = Start(h, "/P /Iabc.tle");
+  EXPECT_EQ(run.status, 1);  // the job was not done
+  EXPECT_EQ(run.message, "Quarvo: ABC.TLE Failed Check -- Blank Lines Found");
   EXPECT_TRUE(LogHas("    ABC.TLE Failed Check -- Blank Lines Found"));
   EXPECT_FALSE(FileExists("OUTPUT.020"));
   EXPECT_TRUE(LogHas("    end of Log File"));
