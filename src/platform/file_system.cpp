@@ -319,6 +319,10 @@ int TextWriter::Open(std::string_view name, const char* mode) {
   std::string path = ResolvePath(name);
   if (IsDirectory(path)) return kPathFileAccess;
   if (!ParentExists(path)) return kPathNotFound;
+  // A pipe or socket would hold the program until someone reads it: refused. A device such
+  // as /dev/null may take the lines.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) return kPathFileAccess;
   ReportOversizedWrites();
   file_ = std::fopen(path.c_str(), mode);
   if (file_ == nullptr) return FromErrno(errno);

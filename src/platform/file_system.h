@@ -73,7 +73,8 @@ class TextReader {
 int ReadAllLines(std::string_view name, std::vector<std::string>& lines);
 
 // Writes a text file line by line, each line ended by CR LF. Opening for writing creates
-// the file anew; opening for appending creates it when it does not exist.
+// the file anew; opening for appending creates it when it does not exist. A pipe or socket
+// is refused (kPathFileAccess) rather than waited on; a device such as /dev/null is written.
 class TextWriter {
  public:
   ~TextWriter();

@@ -230,6 +230,15 @@ TEST(ReplaceFile, AWritePastTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
   EXPECT_TRUE(TemporaryFiles().empty());
 }
 
+TEST(TextWriter, APipeIsRefusedRatherThanWaitedOnAndADeviceIsWritten) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo("pipe.log", 0644), 0);
+  fs::TextWriter writer;
+  EXPECT_EQ(writer.Append("PIPE.LOG"), fs::kPathFileAccess);
+  EXPECT_EQ(writer.Create("pipe.log"), fs::kPathFileAccess);
+  EXPECT_EQ(fs::AppendLines("/dev/null", {"report"}), fs::kOk);
+}
+
 TEST(TextReader, OnlyRegularFilesAreReadAndOpeningNeverWaits) {
   TempDir dir;
   ASSERT_EQ(::mkfifo("pipe.tle", 0644), 0);  // no writer: an ordinary open would wait forever

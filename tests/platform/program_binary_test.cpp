@@ -1,6 +1,7 @@
 // The real program run headless, as a script would run it: standard input not a terminal,
 // output captured, exit status checked.
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -205,6 +206,39 @@ TEST(ProgramBinary, TheLogIsNeverCreatedOverAFileTheRunReadsOrWrites) {
     EXPECT_FALSE(testing::FileExists("QUARVO.LOG"));
     EXPECT_NE(run.out.find("LOG FILE NOT CREATED"), std::string::npos) << run.out;
   }
+}
+
+TEST(ProgramBinary, TheCorrectionReplacesALinkedInputThroughTheLinkAndKeepsItsMode) {
+  testing::TempDir dir;
+  std::vector<std::string> lines = testing::SampleLines(3);
+  const std::vector<std::string> correct = lines;
+  lines[1][68] = lines[1][68] == '0' ? '1' : '0';
+  ASSERT_EQ(::mkdir("store", 0755), 0);
+  testing::WriteFile("store/real.tle", testing::Crlf(lines));
+  ASSERT_EQ(::chmod("store/real.tle", 0600), 0);
+  ASSERT_EQ(::symlink("store/real.tle", "in.tle"), 0);
+  RunResult run = RunQuarvo("/P /V /Iin.tle /Oout /F");
+  EXPECT_EQ(run.status, 0);
+  struct stat st {};
+  ASSERT_EQ(::lstat("in.tle", &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(testing::ReadLines("store/real.tle"), correct);
+  ASSERT_EQ(::stat("store/real.tle", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(testing::ReadFile("IN.BAK"), testing::Crlf(lines));
+  EXPECT_EQ(testing::ReadLines("OUT"), correct);
+}
+
+TEST(ProgramBinary, AnOutputThatIsADeviceIsNotReplacedByAFile) {
+  testing::TempDir dir;
+  WriteInput("in.tle");
+  if (::mknod("full", S_IFCHR | 0666, makedev(1, 7)) != 0) GTEST_SKIP() << "no device nodes here";
+  RunResult run = RunQuarvo("/P /Iin.tle /Ofull /F");
+  EXPECT_EQ(run.status, 1);
+  ExpectOneLineReason("FAILED to WRITE (FULL: Path/File access error)");
+  struct stat st {};
+  ASSERT_EQ(::stat("full", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 TEST(ProgramBinary, AnInputThatIsItsOwnBackupNameIsNotCorrectedInPlace) {
