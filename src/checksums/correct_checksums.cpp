@@ -117,7 +117,8 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
   ClearRows(screen, kWorkAreaRows);
   // In place, an input named like its own backup (DATA.BAK) would lose its only copy: the
   // correction is refused and the file stays as it is.
-  if (state.automated() && !state.input_file.empty() && fs::IsSameFile(state.input_file, BackupName(state.input_file))) {
+  if (state.automated() && !state.input_file.empty() &&
+      fs::IsSameFile(state.input_file, BackupName(state.input_file))) {
     std::vector<std::string> problems;
     const std::string text =
         "CheckSums not corrected -- " + state.input_file + " would be its own backup; rename it first";

@@ -239,7 +239,8 @@ bool IsSameFile(std::string_view a, std::string_view b) {
   if (SameIgnoringCase(first, second)) return true;
   const std::string first_path = ResolvePath(first);
   const std::string second_path = ResolvePath(second);
-  struct stat first_st {}, second_st {};
+  struct stat first_st {};
+  struct stat second_st {};
   if (::stat(first_path.c_str(), &first_st) == 0 && ::stat(second_path.c_str(), &second_st) == 0) {
     return first_st.st_dev == second_st.st_dev && first_st.st_ino == second_st.st_ino;
   }

@@ -31,7 +31,7 @@ std::string FileTheLogWouldReplace(const AppState& state) {
 
 // Ends the program before the log is created when its name is taken by a file in use.
 void RefuseLogName(const AppState& state, Screen& screen, const std::string& role) {
-  const std::string reason = "the log file " + state.log_file + " is " + role + "; choose another log name with /L";
+  const std::string reason = "the log file " + state.log_file + " is " + role + "; choose another log file name";
   screen.SetColors(7, 0);
   screen.ClearScreen();
   screen.WriteAt(11, 1, FitWidth("  LOG FILE NOT CREATED", Screen::kCols));

@@ -128,7 +128,8 @@ int RunProgram(Screen& screen, const Features& features, std::string_view tail, 
   } catch (const FatalError& error) {
     // The log of this run hears of it too; a log that itself failed stays as it is.
     if (state.log_open) {
-      fs::AppendLines(state.log_file, {"    Program ended by an error: " + ErrorMessage(error.number), SeparatorLine()});
+      fs::AppendLines(state.log_file,
+                      {"    Program ended by an error: " + ErrorMessage(error.number), SeparatorLine()});
     }
     screen.SetColors(7, 0);
     screen.ClearScreen();

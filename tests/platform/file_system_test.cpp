@@ -133,7 +133,7 @@ TEST(IsSameFile, TwoSpellingsOrLinksOfOneFileAreTheSame) {
       {"hard.tle", "SATELE.245", true},  // two names of one file
       {"OTHER.TLE", "SATELE.245", false},
       {"LINK.TLE", "OTHER.TLE", false},
-      {"NEW.245", "new.245", true},       // also when neither exists
+      {"NEW.245", "new.245", true},  // also when neither exists
       {"./sub/NEW.245", "SUB/new.245", true},
       {"sub/NEW.245", "NEW.245", false},
       {"", "SATELE.245", false},
@@ -215,12 +215,13 @@ TEST(ReplaceFile, AFileThatIsItsOwnBackupNameIsNotReplaced) {
 TEST(ReplaceFile, AWritePastTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
   TempDir dir;
   WriteFile("ELEMENTS.TLE", "old\r\n");
-  rlimit saved {};
+  rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
   rlimit limited = saved;
   limited.rlim_cur = 4096;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-  const int error = fs::ReplaceFile("ELEMENTS.TLE", "ELEMENTS.BAK", std::vector<std::string>(200, std::string(69, '1')));
+  const int error =
+      fs::ReplaceFile("ELEMENTS.TLE", "ELEMENTS.BAK", std::vector<std::string>(200, std::string(69, '1')));
   const int log_error = fs::AppendLines("QUARVO.LOG", std::vector<std::string>(200, std::string(69, '1')));
   ::setrlimit(RLIMIT_FSIZE, &saved);
   EXPECT_EQ(error, fs::kDiskFull);

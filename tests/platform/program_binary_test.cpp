@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -113,7 +114,8 @@ TEST(ProgramBinary, AnUnattendedRunWhoseJobWasNotDoneEndsWithStatus1AndTheReason
       {"same name spelled otherwise", nullptr, "/P /Iin.tle /O./IN.TLE /F", "Duplicate Input and Output Filenames", ""},
       {"empty input", "", "/P /Iin.tle /Oout /F", "IN.TLE holds no element sets", "OUT"},
       {"name line only", "ISS (ZARYA)\r\n", "/P /Iin.tle /Oout /F", "IN.TLE holds no element sets", "OUT"},
-      {"blank line", with_blank_line.c_str(), "/P /Iin.tle /Oout /F", "IN.TLE Failed Check -- Blank Lines Found", "OUT"},
+      {"blank line", with_blank_line.c_str(), "/P /Iin.tle /Oout /F", "IN.TLE Failed Check -- Blank Lines Found",
+       "OUT"},
       {"empty input, corrected", "", "/P /V /Iin.tle /Oout /F", "IN.TLE holds no element sets", "OUT"},
       {"blank line, corrected", with_blank_line.c_str(), "/P /V /Iin.tle /Oout /F", "Blank Lines Found", "OUT"},
   };
@@ -141,10 +143,9 @@ TEST(ProgramBinary, AScriptSeesSuccessAsStatus0WithNothingOnStandardError) {
   EXPECT_EQ(testing::ReadFile("stderr.txt"), "");
   EXPECT_EQ(testing::ReadFile("OUT"), content);
   // The shell form a script uses.
-  EXPECT_EQ(std::system((std::string(QUARVO_BINARY) + " /P /Iin.tle /Oin.tle /F </dev/null >/dev/null 2>&1 || "
-                         "echo failed >status.txt")
-                            .c_str()),
-            0);
+  const std::string script =
+      std::string(QUARVO_BINARY) + " /P /Iin.tle /Oin.tle /F </dev/null >/dev/null 2>&1 || echo failed >status.txt";
+  EXPECT_EQ(std::system(script.c_str()), 0);
   EXPECT_EQ(testing::ReadFile("status.txt"), "failed\n");
 }
 
