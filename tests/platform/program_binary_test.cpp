@@ -23,10 +23,10 @@ struct RunResult {
   std::string out;
 };
 
+// Runs the program with standard input read from `source` (a file or a device);
 // `shell_prefix` runs first in the same shell ("ulimit -f 8; " for a file-size limit).
-RunResult RunQuarvo(const std::string& args, const std::string& input = "", const std::string& shell_prefix = "") {
-  testing::WriteFile("keys.in", input);
-  std::string command = shell_prefix + std::string(QUARVO_BINARY) + " " + args + " <keys.in 2>stderr.txt";
+RunResult RunQuarvoFrom(const std::string& args, const std::string& source, const std::string& shell_prefix = "") {
+  std::string command = shell_prefix + std::string(QUARVO_BINARY) + " " + args + " <" + source + " 2>stderr.txt";
   RunResult run;
   std::FILE* pipe = ::popen(command.c_str(), "r");
   char buffer[4096];
@@ -35,6 +35,11 @@ RunResult RunQuarvo(const std::string& args, const std::string& input = "", cons
   int raw = ::pclose(pipe);
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return run;
+}
+
+RunResult RunQuarvo(const std::string& args, const std::string& input = "", const std::string& shell_prefix = "") {
+  testing::WriteFile("keys.in", input);
+  return RunQuarvoFrom(args, "keys.in", shell_prefix);
 }
 
 TEST(ProgramBinary, UsageScreenIsPrintedAndEndsWithStatus0) {
@@ -282,6 +287,13 @@ TEST(ProgramBinary, AFatalErrorIsAlsoWrittenToTheLog) {
   const auto log = testing::ReadLines("QUARVO.LOG");
   ASSERT_GE(log.size(), 5u);
   EXPECT_EQ(log[3], "    Program ended by an error: Path/File access error");
+}
+
+TEST(ProgramBinary, AStandardInputThatSendsNoKeysEndsLikeAUsedUpOne) {
+  testing::TempDir dir;
+  RunResult run = RunQuarvoFrom("/X", "/dev/zero");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("Thank you for using Quarvo!"), std::string::npos);
 }
 
 TEST(ProgramBinary, VersionIsPrinted) {

@@ -146,6 +146,23 @@ TEST(EpochDayRun, LogsEveryAgeWithTheOffset) {
   EXPECT_EQ(log.back(), "    end of Log File");
 }
 
+TEST(EpochDayRun, AnOffsetBeyondADayIsRefusedBeforeAnythingIsWritten) {
+  TempDir dir;
+  WriteFile("abc.tle", Crlf(kThreeSets));
+  for (const char* tail : {"/E-2147483648 /Iabc.tle", "/E24.5 /Iabc.tle", "/E1E999 /Iabc.tle"}) {
+    SCOPED_TRACE(tail);
+    testing::Harness h;
+    const Outcome run = Start(h, tail);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.message, "Quarvo: the UTC offset of /E must lie between -24 and +24 hours");
+    EXPECT_EQ(h.screen.Row(1).substr(0, 33), "Quarvo: the UTC offset of /E must");
+    EXPECT_FALSE(FileExists("QUARVO.LOG"));
+  }
+  testing::Harness h;
+  EXPECT_EQ(Start(h, "/E-24 /Iabc.tle").status, 0);
+  EXPECT_TRUE(LogHas("    Input File: ABC.TLE                     Offset: -24.00 hours to UTC"));
+}
+
 TEST(EpochDayRun, WithoutAnInputNameEndsBeforeTheHeader) {
   TempDir dir;
   testing::Harness h;
