@@ -40,7 +40,6 @@ bool IsWholeFile(AppState& state, const std::vector<ElementSet>& loaded, std::ve
   std::string problem = ReadProblemText(state.input_file, read);
   if (problem.empty()) problem = state.input_file + " has changed since it was loaded";
   ReportProblem(state, problems, {problem, "Plus signs not stripped -- " + state.input_file + " left unchanged"});
-  state.job_failure = problem + " -- plus signs not stripped";
   return false;
 }
 

@@ -137,7 +137,6 @@ TEST(StripPlusSigns, AFileNotHeldWholeByTheTableIsLeftAlone) {
     EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{"    " + problems[0], "    " + problems[1], SeparatorLine()}));
     EXPECT_EQ(h.TrimmedRow(15), "  " + problems[0]);
     EXPECT_EQ(h.TrimmedRow(16), "  " + problems[1]);
-    EXPECT_EQ(h.state.job_failure, std::string(c.problem) + " -- plus signs not stripped");
   }
 }
 
