@@ -105,6 +105,10 @@ TEST(ProgramBinary, AnUnattendedRunWhoseJobWasNotDoneEndsWithStatus1AndTheReason
   std::vector<std::string> blank = testing::SampleLines(3);
   blank.insert(blank.begin() + 3, "");
   const std::string with_blank_line = testing::Crlf(blank);
+  std::vector<std::string> part = testing::SampleLines(3);
+  part[1][53] = '+';
+  part.emplace_back("PICSAT");  // the name line of a last set cut off
+  const std::string incomplete_with_plus = testing::Crlf(part);
   struct Case {
     const char* name;
     const char* input;  // content of in.tle; nullptr for the 199 real sets
@@ -123,6 +127,8 @@ TEST(ProgramBinary, AnUnattendedRunWhoseJobWasNotDoneEndsWithStatus1AndTheReason
        "OUT"},
       {"empty input, corrected", "", "/P /V /Iin.tle /Oout /F", "IN.TLE holds no element sets", "OUT"},
       {"blank line, corrected", with_blank_line.c_str(), "/P /V /Iin.tle /Oout /F", "Blank Lines Found", "OUT"},
+      {"incomplete last set, stripped", incomplete_with_plus.c_str(), "/P /V /B /Iin.tle /Oout /F",
+       "Plus signs not stripped -- IN.TLE left unchanged", "IN.BAK"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
