@@ -134,7 +134,8 @@ TEST(StripPlusSigns, AFileNotHeldWholeByTheTableIsLeftAlone) {
     EXPECT_FALSE(FileExists("ELEMENTS.BAK"));
     const std::vector<std::string> problems = {c.problem, "Plus signs not stripped -- ELEMENTS.TLE left unchanged"};
     EXPECT_EQ(result.problems, problems);
-    EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{"    " + problems[0], "    " + problems[1], SeparatorLine()}));
+    EXPECT_EQ(LogLines(h.state),
+              (std::vector<std::string>{"    " + problems[0], "    " + problems[1], SeparatorLine()}));
     EXPECT_EQ(h.TrimmedRow(15), "  " + problems[0]);
     EXPECT_EQ(h.TrimmedRow(16), "  " + problems[1]);
   }

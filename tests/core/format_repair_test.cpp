@@ -148,8 +148,8 @@ TEST_F(RepairTest, ANameNotInSatnameDatStaysAPlaceholder) {
 
 TEST_F(RepairTest, AnEntryWithoutANameLeavesThePlaceholder) {
   // The first entry of a catalog number counts, also when it has no name.
-  for (const std::vector<std::string>& names : {std::vector<std::string>{"14781"},
-                                               std::vector<std::string>{"14781:     ", "14781 LATER NAME"}}) {
+  for (const std::vector<std::string>& names :
+       {std::vector<std::string>{"14781"}, std::vector<std::string>{"14781:     ", "14781 LATER NAME"}}) {
     SCOPED_TRACE(names.front());
     TempDir case_dir;
     std::vector<std::string> lines = Damaged();
@@ -192,22 +192,30 @@ TEST_F(RepairTest, EveryLineNotPlacedGoesToFailedTxt) {
   struct Case {
     const char* what;
     void (*damage)(std::vector<std::string>&);
-    std::vector<int> placed_sets;    // sample sets (from 0) in FIXED.TLE
-    std::vector<int> failed;         // input lines (after the damage) in FAILED.TXT
-    const char* second_name;         // of the second set in FIXED.TLE, if not its own
+    std::vector<int> placed_sets;  // sample sets (from 0) in FIXED.TLE
+    std::vector<int> failed;       // input lines (after the damage) in FAILED.TXT
+    const char* second_name;       // of the second set in FIXED.TLE, if not its own
   };
   const Case cases[] = {
       {"line 1 with a blank check digit",
-       [](std::vector<std::string>& l) { l[4][68] = ' '; }, {0, 2}, {3, 4, 5}, nullptr},
+       [](std::vector<std::string>& l) { l[4][68] = ' '; },
+       {0, 2},
+       {3, 4, 5},
+       nullptr},
       {"line 2 cut short", [](std::vector<std::string>& l) { l[5].resize(60); }, {0, 2}, {3, 4, 5}, nullptr},
       {"a line standing twice",
-       [](std::vector<std::string>& l) { l.insert(l.begin() + 3, l[2]); }, {0, 1, 2}, {3}, nullptr},
+       [](std::vector<std::string>& l) { l.insert(l.begin() + 3, l[2]); },
+       {0, 1, 2},
+       {3},
+       nullptr},
       {"a broken set before one without a name",
        [](std::vector<std::string>& l) {
          l[4][68] = ' ';
          l.erase(l.begin() + 6);
        },
-       {0, 2}, {3, 4, 5}, "Bad SatName"},
+       {0, 2},
+       {3, 4, 5},
+       "Bad SatName"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
