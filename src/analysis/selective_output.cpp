@@ -29,8 +29,8 @@ void SameNameFailure(AppState& state, Screen& screen) {
 }
 
 // The output file could not be written: the log and the screen say why.
-void WriteFailure(AppState& state, Screen& screen, const std::string& output, int error) {
-  const std::string text = output + ": " + ErrorMessage(error);
+void WriteFailure(AppState& state, Screen& screen, const std::string& output, std::string_view why) {
+  const std::string text = output + ": " + std::string(why);
   FailJob(state, "FAILED to WRITE (" + text + ")");
   AppendLog(state, {"    FAILED to WRITE (" + text + ")", SeparatorLine()});
   screen.WriteAt(24, 10, Blanks(60), BorderOnMenu(state));
@@ -63,6 +63,11 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
     SameNameFailure(state, screen);
     return false;
   }
+  // The epoch-day name is known only now; it must not replace this run's log.
+  if (fs::IsSameFile(state.log_file, output)) {
+    WriteFailure(state, screen, output, "the log file of this run");
+    return false;
+  }
 
   const bool amsat = state.output_format == kFormatAmsat;
   std::vector<std::string> lines;
@@ -88,7 +93,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
   // Written beside the target and moved into place, so a failed write leaves any older file
   // of that name as it was.
   if (int error = fs::ReplaceFile(output, "", lines)) {
-    WriteFailure(state, screen, output, error);
+    WriteFailure(state, screen, output, ErrorMessage(error));
     return false;
   }
   screen.SetColors(BorderOnMenu(state));

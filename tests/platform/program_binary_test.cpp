@@ -122,6 +122,9 @@ TEST(ProgramBinary, AnUnattendedRunWhoseJobWasNotDoneEndsWithStatus1AndTheReason
       {"blank line", with_blank_line.c_str(), "/P /Iin.tle /Oout /F", "IN.TLE Failed Check -- Blank Lines Found",
        "OUT"},
       {"empty input, corrected", "", "/P /V /Iin.tle /Oout /F", "IN.TLE holds no element sets", "OUT"},
+      {"output named by its epoch day is the log", nullptr, "/P /Iin.tle /Oout /LOUT.021",
+       "FAILED to WRITE (OUT.021: the log file of this run)", ""},
+      {"age run, empty input", "", "/E /Iin.tle", "IN.TLE holds no element sets", ""},
       {"blank line, corrected", with_blank_line.c_str(), "/P /V /Iin.tle /Oout /F", "Blank Lines Found", "OUT"},
   };
   for (const auto& c : cases) {
