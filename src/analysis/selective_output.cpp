@@ -4,6 +4,7 @@
 #include "analysis/analysis_screen.h"
 #include "analysis/output_name.h"
 #include "core/element_file_writer.h"
+#include "platform/file_system.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
@@ -29,8 +30,8 @@ void SameNameFailure(AppState& state, Screen& screen) {
 }
 
 // The output file could not be written: the log and the screen say why.
-void WriteFailure(AppState& state, Screen& screen, const std::string& output, int error) {
-  const std::string text = output + ": " + ErrorMessage(error);
+void WriteFailure(AppState& state, Screen& screen, const std::string& output, std::string_view why) {
+  const std::string text = output + ": " + std::string(why);
   FailJob(state, "FAILED to WRITE (" + text + ")");
   AppendLog(state, {"    FAILED to WRITE (" + text + ")", SeparatorLine()});
   screen.WriteAt(24, 10, Blanks(60), BorderOnMenu(state));
@@ -63,6 +64,11 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
     SameNameFailure(state, screen);
     return false;
   }
+  // The epoch-day name is known only now; it must not replace this run's log.
+  if (fs::IsSameFile(state.log_file, output)) {
+    WriteFailure(state, screen, output, "the log file of this run");
+    return false;
+  }
 
   std::vector<ElementSet> written;
   for (const Candidate& candidate : candidates.list) {
@@ -83,7 +89,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
   // of that name as it was.
   const ElementFormat format = state.output_format == kFormatAmsat ? ElementFormat::kAmsat : ElementFormat::kNasa;
   if (int error = WriteElementFile(output, ElementFileLines(written, format))) {
-    WriteFailure(state, screen, output, error);
+    WriteFailure(state, screen, output, ErrorMessage(error));
     return false;
   }
   screen.SetColors(BorderOnMenu(state));
