@@ -81,6 +81,22 @@ TEST(AutomatedRun, VerifyAndStripCorrectTheInputInPlaceThenWrite) {
   EXPECT_TRUE(LogHas("    Plus sign stripped from ABC.TLE"));
 }
 
+TEST(AutomatedRun, VerifyAndStripLeaveAFileThatEndsInsideASetAsItIs) {
+  TempDir dir;
+  std::vector<std::string> lines = kThreeSets;
+  lines[1][53] = '+';
+  lines.push_back("PICSAT");  // the name line of an incomplete last set
+  WriteFile("part.tle", Crlf(lines));
+  testing::Harness h;
+  Outcome run = Start(h, "/P /V /B /Ipart.tle");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.message, "Quarvo: Plus signs not stripped -- PART.TLE left unchanged");
+  EXPECT_EQ(ReadFile("part.tle"), Crlf(lines));
+  EXPECT_FALSE(FileExists("PART.BAK"));
+  EXPECT_TRUE(LogHas("    Plus signs not stripped -- PART.TLE left unchanged"));
+  EXPECT_FALSE(LogHas("    Plus sign stripped from PART.TLE"));
+}
+
 TEST(AutomatedRun, BWithoutVHasNoEffect) {
   TempDir dir;
   std::vector<std::string> lines = kThreeSets;
@@ -123,7 +139,9 @@ TEST(AutomatedRun, ABlankLineStopsLoadingAndTheRunGoesOnWithoutInput) {
   lines.insert(lines.begin() + 3, "");
   WriteFile("abc.tle", Crlf(lines));
   testing::Harness h;
-  EXPECT_EQ(Start(h, "/P /Iabc.tle").status, 0);
+  Outcome run = Start(h, "/P /Iabc.tle");
+  EXPECT_EQ(run.status, 1);  // the job was not done
+  EXPECT_EQ(run.message, "Quarvo: ABC.TLE Failed Check -- Blank Lines Found");
   EXPECT_TRUE(LogHas("    ABC.TLE Failed Check -- Blank Lines Found"));
   EXPECT_FALSE(FileExists("OUTPUT.020"));
   EXPECT_TRUE(LogHas("    end of Log File"));
