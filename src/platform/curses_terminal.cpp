@@ -107,6 +107,7 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(const char* type, std::FILE
   bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   SCREEN* host = newterm(type, out, in);
   if (host == nullptr) return nullptr;
+  if (!utf8) UsePlainAsciiText();  // what is printed once the screen is given back
   return std::unique_ptr<CursesTerminal>(new CursesTerminal(host, utf8));
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/curses_terminal.h"
 #include "platform/headless_terminal.h"
+#include "platform/narrow_glyph.h"
 #include "platform/stop_signals.h"
 #include "screen/screen.h"
 
@@ -36,10 +37,26 @@ std::unique_ptr<Terminal> MakeHostTerminal() {
   return headless;
 }
 
+namespace {
+
+bool plain_ascii_text = false;
+
+}  // namespace
+
+void UsePlainAsciiText(bool on) { plain_ascii_text = on; }
+
+// One row as the text printed after the screen is given back.
+std::string PrintedRow(const Screen& screen, int row) {
+  if (!plain_ascii_text) return screen.Row(row);
+  std::string line = screen.RowBytes(row);
+  for (char& c : line) c = AsciiGlyphOf(static_cast<unsigned char>(c));
+  return line;
+}
+
 std::string ScreenText(const Screen& screen) {
   std::string text;
   for (int row = 1; row <= Screen::kRows; ++row) {
-    std::string line = screen.Row(row);
+    std::string line = PrintedRow(screen, row);
     std::size_t end = line.find_last_not_of(' ');
     if (end == std::string::npos) continue;
     text.append(line, 0, end + 1);

@@ -22,8 +22,10 @@ std::string NoDisplayReason(const std::string& term);
 
 // The text of the screen as plain lines (UTF-8, trailing blanks removed, blank rows left
 // out, each line ended by a line feed), so that the last screen of a run stays readable
-// once the terminal is restored.
+// once the terminal is restored. After UsePlainAsciiText (a terminal whose locale is not
+// UTF-8) the lines are plain ASCII instead: frames as '+', '-' and '|'.
 std::string ScreenText(const Screen& screen);
+void UsePlainAsciiText(bool on = true);
 void PrintScreenText(const Screen& screen, std::FILE* out);
 
 }  // namespace quarvo

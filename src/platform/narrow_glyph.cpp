@@ -77,4 +77,28 @@ NarrowGlyph NarrowGlyphOf(unsigned char c) {
   return Ascii('?');
 }
 
+char AsciiGlyphOf(unsigned char c) {
+  const NarrowGlyph glyph = NarrowGlyphOf(c);
+  if (!glyph.line_drawing) return glyph.code;
+  switch (glyph.code) {
+    case 'q': return '-';
+    case 'x': return '|';
+    case 'a':
+    case '0': return '#';
+    case '-': return '^';
+    case '.': return 'v';
+    case '+': return '>';
+    case ',': return '<';
+    case 'g': return '+';
+    case 'y': return '<';
+    case 'z': return '>';
+    case '~':
+    case '`': return '*';
+    case 'f': return 'o';
+    case '}': return '#';
+    case '{': return 'p';
+    default: return '+';  // the corners and tees
+  }
+}
+
 }  // namespace quarvo

@@ -13,4 +13,8 @@ struct NarrowGlyph {
 
 NarrowGlyph NarrowGlyphOf(unsigned char c);
 
+// The same character as plain ASCII, for text printed after the screen has been given back
+// (the last screen, the usage page): lines as '-', '|' and '+', arrows as '^', 'v', '>', '<'.
+char AsciiGlyphOf(unsigned char c);
+
 }  // namespace quarvo

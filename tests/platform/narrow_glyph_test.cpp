@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/host_terminal.h"
+#include "screen/screen.h"
+#include "screen/scripted_terminal.h"
+
 namespace quarvo {
 namespace {
 
@@ -26,6 +30,18 @@ TEST(NarrowGlyph, FramesUseTheLineDrawingSetAndTextStaysReadable) {
       {0, {false, ' '}},   {255, {false, ' '}}, {225, {false, '?'}}, {127, {false, '?'}},
   };
   for (const Case& c : cases) EXPECT_EQ(NarrowGlyphOf(c.cp437), c.glyph) << static_cast<int>(c.cp437);
+}
+
+TEST(NarrowGlyph, TheScreenPrintedAfterwardsIsPlainAsciiOnSuchATerminal) {
+  ScriptedTerminal unused;
+  ManualClock clock;
+  Screen screen(unused, clock);
+  screen.WriteAt(1, 1, "\xDA\xC4\xBF \x18\x19 Caf\x82 \xF8");
+  screen.WriteAt(2, 1, "\xB3 Thank you for using Quarvo! \xB3");
+  UsePlainAsciiText();
+  EXPECT_EQ(ScreenText(screen), "+-+ ^v Cafe o\n| Thank you for using Quarvo! |\n");
+  UsePlainAsciiText(false);
+  EXPECT_EQ(ScreenText(screen), "┌─┐ ↑↓ Café °\n│ Thank you for using Quarvo! │\n");
 }
 
 }  // namespace
