@@ -16,10 +16,10 @@ enum class ListOrder { kDownColumns, kAcrossRows };
 // Where the entries of one page stand: `columns` columns of `rows` entries from `first_row`;
 // column k starts at `first_col + k * col_step`.
 struct ListLayout {
-  int first_row;
-  int rows;
-  int first_col;
-  int col_step;
+  int first_row = layout::kWorkRows.first;
+  int rows = 1;
+  int first_col = 1;
+  int col_step = 0;
   int columns = 1;
   ListOrder order = ListOrder::kDownColumns;
 
