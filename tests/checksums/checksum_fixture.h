@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "screen/cp437.h"
-#include "screen/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 #include "screen/screen.h"
 
 #include "screen/text.h"

@@ -10,7 +10,7 @@
 #include "screen/cp437.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
-#include "screen/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/features.h"

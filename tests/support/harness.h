@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "screen/clock.h"
-#include "screen/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
 

@@ -1,4 +1,4 @@
-#include "screen/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 #include "screen/keys.h"
 #include "screen/program_exit.h"

@@ -9,13 +9,13 @@
 
 namespace quarvo {
 
-// A terminal that shows nothing and answers from a list of key values: for tests, the
-// benchmarks and runs without a terminal. Once the list is used up every wait gets Esc;
+// A terminal that shows nothing and answers from a list of key values: for the tests and the
+// benchmarks. Once the list is used up every wait gets Esc;
 // after `exhausted_limit` such keys the program ends with status 1, so that a run that keeps
 // waiting can never hang.
 class ScriptedTerminal : public Terminal {
  public:
-  static constexpr int kDefaultExhaustedLimit = 300;
+  static constexpr int kDefaultExhaustedLimit = kExhaustedKeyLimit;
 
   explicit ScriptedTerminal(std::vector<std::string> keys = {});
 
