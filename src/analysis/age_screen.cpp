@@ -1,7 +1,8 @@
 #include "analysis/age_screen.h"
 
 #include "analysis/analysis_screen.h"
-#include "screen/cp437.h"
+#include "screen/box.h"
+#include "screen/layout.h"
 #include "screen/number_format.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
@@ -38,18 +39,19 @@ Place CountPlace(int age_class) {
 }  // namespace
 
 void DrawAgeScreen(Screen& screen, const AppState& state) {
-  using namespace cp437;
   const ColorPair border = state.colors.border;
-  FrameRow(screen, state, 1, kTopLeft, kHorizontal, kTopRight, border);
+  auto row_of = [&](int row, BoxLine line, ColorPair fill) {
+    DrawBoxRow(screen, row, layout::kFrameLeft, layout::kFrameRight, line, border, fill);
+  };
+  row_of(1, BoxLine::kTop, border);
   for (int row = 2; row <= 24; ++row) {
     if (row == 3 || row == 5 || row == 21) {
-      FrameRow(screen, state, row, kLeftTee, kHorizontal, kRightTee, border);
+      row_of(row, BoxLine::kDivider, border);
     } else {
-      const ColorPair inside = row <= 4 ? state.colors.menu : row <= 20 ? state.colors.main : border;
-      FrameRow(screen, state, row, kVertical, ' ', kVertical, inside);
+      row_of(row, BoxLine::kSide, row <= 4 ? state.colors.menu : row <= 20 ? state.colors.main : border);
     }
   }
-  FrameRow(screen, state, 25, kBottomLeft, kHorizontal, kBottomRight, border);
+  row_of(25, BoxLine::kBottom, border);
   TitleRow(screen, state);
 
   screen.WriteAt(4, 4, "Element File:                 Offset:             Number of Sets:", state.colors.menu);

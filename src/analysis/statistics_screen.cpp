@@ -1,7 +1,8 @@
 #include "analysis/statistics_screen.h"
 
 #include "analysis/analysis_screen.h"
-#include "screen/cp437.h"
+#include "screen/box.h"
+#include "screen/layout.h"
 #include "screen/number_format.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
@@ -15,19 +16,20 @@ std::string Count4(long long value) { return FormatUsing("####", static_cast<dou
 void DrawFrame(Screen& screen, const AppState& state) {
   const ColorPair border = state.colors.border;
   const ColorPair border_on_main{state.colors.border.fg, state.colors.main.bg};
-  using namespace cp437;
-  FrameRow(screen, state, 1, kTopLeft, kHorizontal, kTopRight, border);
+  auto row_of = [&](int row, BoxLine line, ColorPair fill) {
+    DrawBoxRow(screen, row, layout::kFrameLeft, layout::kFrameRight, line, border, fill);
+  };
+  row_of(1, BoxLine::kTop, border);
   for (int row = 2; row <= 24; ++row) {
     if (row == 3 || row == 5 || row == 19) {
-      FrameRow(screen, state, row, kLeftTee, kHorizontal, kRightTee, border);
+      row_of(row, BoxLine::kDivider, border);
     } else if (row == 10 || row == 14) {
-      FrameRow(screen, state, row, kLeftTee, kHorizontal, kRightTee, border_on_main);
+      row_of(row, BoxLine::kDivider, border_on_main);
     } else {
-      const ColorPair inside = row <= 4 ? state.colors.menu : row >= 20 ? border : state.colors.main;
-      FrameRow(screen, state, row, kVertical, ' ', kVertical, inside);
+      row_of(row, BoxLine::kSide, row <= 4 ? state.colors.menu : row >= 20 ? border : state.colors.main);
     }
   }
-  FrameRow(screen, state, 25, kBottomLeft, kHorizontal, kBottomRight, border);
+  row_of(25, BoxLine::kBottom, border);
 }
 
 }  // namespace

@@ -18,6 +18,19 @@ struct Box {
   int right;
 };
 
+// What one row of a box shows between its two edge columns.
+enum class BoxLine {
+  kTop,      // corners 218 and 191 around a line of 196
+  kDivider,  // tees 195 and 180 around a line of 196
+  kSide,     // sides 179 around blanks
+  kBottom,   // corners 192 and 217 around a line of 196
+};
+
+// One row of a box from column `left` to `right`: the two edge characters in `border`, and
+// the line or the blanks between them in `fill` (the frame lines of most boxes use `border`
+// for both; the statistics screen draws some dividers on the work area's background).
+void DrawBoxRow(Screen& screen, int row, int left, int right, BoxLine line, ColorPair border, ColorPair fill);
+
 // Draws `box` in `border` colours. Each row in `dividers` (strictly inside the box) becomes a
 // horizontal line with tees (195, 180) at the sides. The interior rows are filled with blanks
 // in `interior` colours, unless `fill` is false, when only the sides are drawn.
