@@ -39,19 +39,12 @@ Place CountPlace(int age_class) {
 }  // namespace
 
 void DrawAgeScreen(Screen& screen, const AppState& state) {
-  const ColorPair border = state.colors.border;
-  auto row_of = [&](int row, BoxLine line, ColorPair fill) {
-    DrawBoxRow(screen, row, layout::kFrameLeft, layout::kFrameRight, line, border, fill);
-  };
-  row_of(1, BoxLine::kTop, border);
-  for (int row = 2; row <= 24; ++row) {
-    if (row == 3 || row == 5 || row == 21) {
-      row_of(row, BoxLine::kDivider, border);
-    } else {
-      row_of(row, BoxLine::kSide, row <= 4 ? state.colors.menu : row <= 20 ? state.colors.main : border);
-    }
-  }
-  row_of(25, BoxLine::kBottom, border);
+  // The title band in MenuColors, the counts in MainColors, the prompts below in BorderColors.
+  DrawBox(screen, {1, layout::kFrameLeft, 25, layout::kFrameRight}, state.colors.border, [&](int row) {
+    if (row == 2 || row == 4) return state.colors.menu;
+    if (row > 5 && row < 21) return state.colors.main;
+    return state.colors.border;
+  }, {3, 5, 21});
   TitleRow(screen, state);
 
   screen.WriteAt(4, 4, "Element File:                 Offset:             Number of Sets:", state.colors.menu);

@@ -15,21 +15,14 @@ std::string Count4(long long value) { return FormatUsing("####", static_cast<dou
 
 void DrawFrame(Screen& screen, const AppState& state) {
   const ColorPair border = state.colors.border;
-  const ColorPair border_on_main{state.colors.border.fg, state.colors.main.bg};
-  auto row_of = [&](int row, BoxLine line, ColorPair fill) {
-    DrawBoxRow(screen, row, layout::kFrameLeft, layout::kFrameRight, line, border, fill);
-  };
-  row_of(1, BoxLine::kTop, border);
-  for (int row = 2; row <= 24; ++row) {
-    if (row == 3 || row == 5 || row == 19) {
-      row_of(row, BoxLine::kDivider, border);
-    } else if (row == 10 || row == 14) {
-      row_of(row, BoxLine::kDivider, border_on_main);
-    } else {
-      row_of(row, BoxLine::kSide, row <= 4 ? state.colors.menu : row >= 20 ? border : state.colors.main);
-    }
-  }
-  row_of(25, BoxLine::kBottom, border);
+  // The lines in BorderColors, but those of rows 10 and 14 on the work area's background; the
+  // title band in MenuColors, the counts in MainColors, the limits box below in BorderColors.
+  DrawBox(screen, {1, layout::kFrameLeft, 25, layout::kFrameRight}, border, [&](int row) {
+    if (row == 10 || row == 14) return BorderOnMain(state.colors);
+    if (row == 2 || row == 4) return state.colors.menu;
+    if (row > 5 && row < 19) return state.colors.main;
+    return border;
+  }, {3, 5, 10, 14, 19});
 }
 
 }  // namespace

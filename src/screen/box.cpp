@@ -40,6 +40,21 @@ void DrawBox(Screen& screen, const Box& box, ColorPair border, ColorPair interio
   DrawBoxRow(screen, box.bottom, box.left, box.right, BoxLine::kBottom, border, border);
 }
 
+void DrawBox(Screen& screen, const Box& box, ColorPair border, const std::function<ColorPair(int)>& fill,
+             std::initializer_list<int> dividers) {
+  for (int row = box.top; row <= box.bottom; ++row) {
+    BoxLine line = BoxLine::kSide;
+    if (row == box.top) {
+      line = BoxLine::kTop;
+    } else if (row == box.bottom) {
+      line = BoxLine::kBottom;
+    } else if (std::find(dividers.begin(), dividers.end(), row) != dividers.end()) {
+      line = BoxLine::kDivider;
+    }
+    DrawBoxRow(screen, row, box.left, box.right, line, border, fill(row));
+  }
+}
+
 void DrawScreenFrame(Screen& screen, const ColorScheme& colors) {
   using namespace layout;
   DrawBox(screen, {kTitleBox.first, kFrameLeft, kTitleBox.last, kFrameRight}, colors.border, colors.menu, {3});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include "screen/cell.h"
@@ -36,6 +37,11 @@ void DrawBoxRow(Screen& screen, int row, int left, int right, BoxLine line, Colo
 // in `interior` colours, unless `fill` is false, when only the sides are drawn.
 void DrawBox(Screen& screen, const Box& box, ColorPair border, ColorPair interior,
              std::initializer_list<int> dividers = {}, bool fill = true);
+
+// DrawBox whose rows take the colours of their line or blanks from `fill(row)` (the
+// full-screen displays colour the bands between their dividers differently).
+void DrawBox(Screen& screen, const Box& box, ColorPair border, const std::function<ColorPair(int)>& fill,
+             std::initializer_list<int> dividers);
 
 // The frame of the main screens: the title box (rows 1 to 5, divider on row 3) and the status
 // box (rows 17 to 25, dividers on rows 19 and 21), full width, lines in `colors.border` and
