@@ -4,7 +4,7 @@
 
 #include "platform/host_terminal.h"
 #include "screen/screen.h"
-#include "screen/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace quarvo {
 namespace {
