@@ -252,7 +252,8 @@ void TmuxSession::Start(const std::string& args, const TerminalType& type,
   script << "cd " << Quoted(std::filesystem::current_path().string()) << " || exit 1\n"
          << "stty -g >" << Quoted(HelperFile("stty.before")) << "\n"
          << "trap : INT\n"
-         << env << " " << Quoted(QUARVO_BINARY) << " " << args << " 2>" << Quoted(HelperFile("stderr.txt")) << "\n"
+         << env << " " << Quoted(QUARVO_BINARY) << " " << args
+         << (errors_to_terminal_ ? "" : " 2>" + Quoted(HelperFile("stderr.txt"))) << "\n"
          << "echo $? >" << Quoted(HelperFile("status.part")) << "\n"
          << "stty -g >" << Quoted(HelperFile("stty.after")) << "\n"
          << "mv " << Quoted(HelperFile("status.part")) << " " << Quoted(HelperFile("status")) << "\n";

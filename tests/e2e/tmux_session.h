@@ -65,6 +65,9 @@ class TmuxSession {
   // `environment` holds extra NAME=value words for its environment.
   void Start(const std::string& args = "", const TerminalType& type = {},
              const std::vector<std::string>& environment = {});
+  // Leaves the program's standard error on the terminal, as a user has it, for programs it
+  // starts that talk there (an interactive shell's prompt); ErrorOutput is then empty.
+  void KeepErrorOutputOnTerminal() { errors_to_terminal_ = true; }
   // Types `text` literally, each character a key press.
   void Type(const std::string& text);
   // Presses keys by their tmux names ("Enter", "Escape", "Home", "End", "Up", "PgUp",
@@ -110,6 +113,7 @@ class TmuxSession {
   std::string socket_;
   std::string helper_dir_;
   bool running_ = false;
+  bool errors_to_terminal_ = false;
 };
 
 }  // namespace quarvo::e2e
