@@ -2,6 +2,10 @@
 // with the demo files, its colours, and the keys of the menu.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include "e2e/real_terminal.h"
 
 namespace quarvo::e2e {
@@ -12,6 +16,8 @@ struct TerminalCase {
   const char* lang;
   bool sixteen_colours;  // bright colours of their own; else the bold form of the dark ones
 };
+
+void PrintTo(const TerminalCase& c, std::ostream* os) { *os << "TERM=" << c.term << " LANG=" << c.lang; }
 
 std::string Name(const ::testing::TestParamInfo<TerminalCase>& info) {
   std::string name = std::string(info.param.term) + "_" + info.param.lang;

@@ -256,14 +256,17 @@ void TmuxSession::Start(const std::string& args, const TerminalType& type,
          << (errors_to_terminal_ ? "" : " 2>" + Quoted(HelperFile("stderr.txt"))) << "\n"
          << "echo $? >" << Quoted(HelperFile("status.part")) << "\n"
          << "stty -g >" << Quoted(HelperFile("stty.after")) << "\n"
-         << "mv " << Quoted(HelperFile("status.part")) << " " << Quoted(HelperFile("status")) << "\n";
+         << "mv " << Quoted(HelperFile("status.part")) << " " << Quoted(HelperFile("status"))
+         << "\n"
+         // The terminal stays open as the program left it, to be looked at; a server left
+         // behind by a test that did not end ends by itself.
+         << "exec sleep 120\n";
   script.close();
   const std::string out = RunTmux({"new-session", "-d", "-s", "main", "-x", std::to_string(kCols), "-y",
                                    std::to_string(kRows), "/bin/sh " + Quoted(HelperFile("run.sh"))});
   ASSERT_EQ(out, "") << "tmux did not start";
   running_ = true;
-  // The pane stays after the program ends, so its last screen can still be read; the
-  // window keeps the size it is given.
+  // Should the script itself end, its pane stays, so its last screen can still be read.
   RunTmux({"set-option", "-t", "main", "remain-on-exit", "on"});
   RunTmux({"set-option", "-t", "main", "status", "off"});
 }

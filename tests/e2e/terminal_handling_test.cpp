@@ -1,0 +1,79 @@
+// What the program does with the terminal itself: a window made too small and large again,
+// and Ctrl-C giving the terminal back as it was.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "e2e/real_terminal.h"
+
+namespace quarvo::e2e {
+namespace {
+
+using TerminalHandling = RealTerminal;
+
+TEST_F(TerminalHandling, AWindowBelow80x25ShowsANoticeIgnoresKeysAndTheScreenComesBack) {
+  StartAtMainMenu();
+  tmux.Resize(70, 20);
+  ShownScreen shown = tmux.WaitFor("Quarvo needs a terminal of at least 80 x 25 characters");
+  EXPECT_TRUE(shown.Contains("(this one has 70 x 20)"));
+  tmux.Resize(80, 24);  // one row short is too small as well
+  tmux.WaitFor("(this one has 80 x 24)");
+  // Keys pressed on the notice act on no screen: the program neither quits nor toggles.
+  tmux.Press({"m", "0"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // time to read them
+  tmux.Resize(80, 25);
+  shown = tmux.WaitForAt(4, 35, "MAIN MENU");
+  shown = tmux.WaitForAt(18, 21, "Select a Menu Item or press ? for Help");
+  EXPECT_FALSE(shown.Contains("Quarvo needs a terminal"));
+  EXPECT_EQ(shown.At(1, 1).glyph, "┌");
+  EXPECT_EQ(shown.At(25, 80).glyph, "┘");
+  EXPECT_EQ(shown.Text(20, 52, 3), "OFF");
+  EXPECT_EQ(shown.Text(22, 27, 18), "ELEMENTS.TLE (199)");
+  // The program goes on as before.
+  tmux.Press("1");
+  tmux.WaitFor("Hit any Key to Continue");
+  tmux.Press("Space");
+  BackAtMainMenu();
+  QuitFromMainMenu();
+}
+
+TEST_F(TerminalHandling, CtrlCEndsTheProgramAndGivesTheTerminalBackAsItWas) {
+  struct Case {
+    const char* where;
+    const char* keys;  // typed before Ctrl-C
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"main menu", "", "Select a Menu Item or press ? for Help"},
+      {"typing a limit, the cursor shown", "44", " Enter the maximum Mean Motion:? "},
+      {"statistics pause", "1", "Hit any Key to Continue"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    TmuxSession session;
+    session.Start();
+    session.WaitForAt(4, 35, "MAIN MENU");
+    session.WaitFor("ELEMENTS.TLE (199)");
+    for (const char* key = c.keys; *key != '\0'; ++key) {
+      session.Type(std::string(1, *key));
+      if (*key == '4') session.WaitFor("Selection Criteria Menu");
+    }
+    session.WaitFor(c.shown);
+    session.Press("C-c");
+    EXPECT_EQ(session.WaitForExit(), 128 + 2);  // ended by SIGINT
+    EXPECT_EQ(session.ErrorOutput(), "Quarvo: ended by SIGINT (Ctrl-C)\n");
+    EXPECT_TRUE(session.TerminalSettingsRestored());
+    EXPECT_EQ(session.PaneFormat("#{alternate_on}"), "0");  // back on the normal screen
+    EXPECT_EQ(session.PaneFormat("#{cursor_flag}"), "1");   // the cursor shown
+    EXPECT_EQ(session.PaneFormat("#{keypad_cursor_flag} #{keypad_flag}"), "0 0");
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+      EXPECT_EQ(entry.path().filename().string().find(".quarvo-"), std::string::npos) << entry.path();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quarvo::e2e
