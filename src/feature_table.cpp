@@ -1,5 +1,6 @@
 #include "feature_table.h"
 
+#include "amsat/convert_amsat_file.h"
 #include "analysis/age_analysis.h"
 #include "analysis/analyse_input_file.h"
 #include "checksums/correct_checksums.h"
@@ -13,6 +14,7 @@ Features MakeFeatures() {
   features.analyse_ages = AnalyseAges;
   features.verify_checksums = VerifyChecksumsAction;
   features.correct_checksums = CorrectChecksumsAction;
+  features.convert_amsat = ConvertAmsatFile;
   return features;
 }
 

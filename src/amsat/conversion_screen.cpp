@@ -1,0 +1,136 @@
+#include "amsat/conversion_screen.h"
+
+#include <array>
+
+#include "core/element_set.h"
+#include "screen/cp437.h"
+#include "screen/number_format.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/product.h"
+
+namespace quarvo::conversion_screen {
+
+namespace {
+
+constexpr int kSetCol = 5;          // the NASA lines of the set, rows 4 to 6
+constexpr int kNameRow = 4;
+constexpr int kFieldTop = 8;        // labels at column 1, values at column 21, rows 8 to 19
+constexpr int kValueCol = 21;
+constexpr int kNoticeRow = 20;
+constexpr int kNoticeCol = 5;
+constexpr int kProcessedRow = 19;
+constexpr int kProcessedCol = 54;
+constexpr int kProcessedCountCol = 74;
+constexpr int kFileRow = 22;
+constexpr int kInputNameCol = 27;
+constexpr int kOutputNameCol = 64;
+constexpr int kWritingRow = 23;
+constexpr int kWritingCol = 27;
+constexpr int kWritingWidth = 53;  // up to the right side of the box
+constexpr int kErrorBoxCol = 43;
+constexpr int kErrorBoxTop = 8;
+constexpr int kKeyBoxCol = 46;
+constexpr int kKeyBoxTop = 14;
+
+constexpr std::array<const char*, 12> kLabels{
+    "        Satellite:", "   Catalog Number:", "       Epoch Time:", "      Element Set:",
+    "      Inclination:", "       RA of Node:", "     Eccentricity:", "   Arg of Perigee:",
+    "     Mean Anomaly:", "      Mean Motion:", "       Decay rate:", "      Epoch Orbit:",
+};
+
+ColorPair Reversed(const AppState& state) { return ColorPair{state.colors.main.bg, state.colors.main.fg}; }
+ColorPair BorderOnMenu(const AppState& state) { return ColorPair{state.colors.border.fg, state.colors.menu.bg}; }
+
+void Edge(AppState& state, Screen& screen, int row, char left, char right) {
+  screen.WriteAt(row, 1, std::string(1, left) + std::string(78, cp437::kHorizontal) + right, state.colors.border);
+}
+
+void Side(AppState& state, Screen& screen, int row) {
+  screen.WriteAt(row, 1, std::string(1, cp437::kVertical), state.colors.border);
+  screen.WriteAt(row, 2, Blanks(78), state.colors.menu);
+  screen.WriteAt(row, 80, std::string(1, cp437::kVertical), state.colors.border);
+}
+
+void ReversedRows(AppState& state, Screen& screen, int top, int col, std::initializer_list<const char*> rows) {
+  int row = top;
+  for (const char* text : rows) screen.WriteAt(row++, col, text, Reversed(state));
+  screen.SetColors(state.colors.main);
+}
+
+}  // namespace
+
+void DrawFrame(AppState& state, Screen& screen) {
+  screen.ResetScrollArea();
+  screen.ClearScreen();
+  Edge(state, screen, 1, cp437::kTopLeft, cp437::kTopRight);
+  Side(state, screen, 2);
+  Edge(state, screen, 3, cp437::kBottomLeft, cp437::kBottomRight);
+  Edge(state, screen, 21, cp437::kTopLeft, cp437::kTopRight);
+  for (int row = 22; row <= 24; ++row) Side(state, screen, row);
+  Edge(state, screen, 25, cp437::kBottomLeft, cp437::kBottomRight);
+
+  screen.WriteAt(2, 3, kProductTitle, state.colors.menu);
+  screen.WriteAt(2, 47, kProductNotice);
+  screen.WriteAt(kFileRow, 10, "Input Data File:");
+  screen.WriteAt(kFileRow, 46, "Output Data File:");
+  screen.WriteAt(kFileRow, kOutputNameCol, Right(state.output_file, 12), BorderOnMenu(state));
+  screen.WriteAt(24, 4, "FORMAT CONVERTION PROCESS", state.colors.menu);
+  screen.WriteAt(24, 34, "Converting AMSAT Element Sets to NASA 2-Line");
+  screen.SetColors(state.colors.main);
+}
+
+void ShowAmsatFile(AppState& state, Screen& screen, std::string_view name) {
+  screen.WriteAt(kFileRow, kInputNameCol, Right(name, 12), BorderOnMenu(state));
+  screen.SetColors(state.colors.main);
+}
+
+void ShowSet(AppState& state, Screen& screen, const ElementSet& set) {
+  screen.SetColors(state.colors.main);
+  const std::string& l1 = set.line1;
+  const std::string& l2 = set.line2;
+  screen.WriteAt(kNameRow, kSetCol, set.name);
+  screen.WriteAt(kNameRow + 1, kSetCol, l1);
+  screen.WriteAt(kNameRow + 2, kSetCol, l2);
+  const std::array<std::string, 12> values{
+      set.name,           Columns(l1, 3, 7),   Columns(l1, 19, 32), Columns(l1, 66, 68),
+      Columns(l2, 9, 16), Columns(l2, 18, 25), "." + Columns(l2, 27, 33), Columns(l2, 35, 42),
+      Columns(l2, 44, 51), Columns(l2, 53, 63), Columns(l1, 34, 43), Columns(l2, 64, 68),
+  };
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const int row = kFieldTop + static_cast<int>(i);
+    screen.WriteAt(row, 1, kLabels[i]);
+    screen.WriteAt(row, kValueCol, values[i]);
+  }
+}
+
+void ShowWriting(AppState& state, Screen& screen, char mark) {
+  screen.WriteAt(kWritingRow, kWritingCol, Left("Writing File " + state.output_file + "  " + mark, kWritingWidth),
+                 state.colors.menu);
+  screen.SetColors(state.colors.main);
+}
+
+void ShowProcessed(AppState& state, Screen& screen, int converted) {
+  screen.SetColors(state.colors.main);
+  screen.WriteAt(kProcessedRow, kProcessedCol, "ELEMENTS PROCESSED:");
+  screen.WriteAt(kProcessedRow, kProcessedCountCol, PlainNumber(converted));
+}
+
+void ShowNotice(AppState& state, Screen& screen, std::string_view notice) {
+  screen.WriteAt(kNoticeRow, kNoticeCol, FitWidth(notice, 80 - kNoticeCol), state.colors.main);
+}
+
+void ShowPossibleErrors(AppState& state, Screen& screen) {
+  ReversedRows(state, screen, kErrorBoxTop, kErrorBoxCol,
+               {"                            ", "  POSSIBLE ERRORS IN FILE   ", " OutputFile may not contain ",
+                "      ALL Element Sets      ", "                            "});
+}
+
+void PauseAtEnd(AppState& state, Screen& screen) {
+  ReversedRows(state, screen, kKeyBoxTop, kKeyBoxCol,
+               {"                     ", " ANY KEY TO CONTINUE ", "                     "});
+  screen.WaitKey();
+}
+
+}  // namespace quarvo::conversion_screen
