@@ -5,6 +5,7 @@
 #include "analysis/analyse_input_file.h"
 #include "checksums/correct_checksums.h"
 #include "checksums/verify_checksums.h"
+#include "tools/file_utilities_menu.h"
 
 namespace quarvo {
 
@@ -15,6 +16,7 @@ Features MakeFeatures() {
   features.verify_checksums = VerifyChecksumsAction;
   features.correct_checksums = CorrectChecksumsAction;
   features.convert_amsat = ConvertAmsatFile;
+  features.file_utilities = FileUtilitiesMenu;
   return features;
 }
 

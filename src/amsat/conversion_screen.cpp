@@ -3,7 +3,9 @@
 #include <array>
 
 #include "core/element_set.h"
-#include "screen/cp437.h"
+#include "screen/box.h"
+#include "screen/layout.h"
+#include "screen/pause.h"
 #include "screen/number_format.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -14,9 +16,12 @@ namespace quarvo::conversion_screen {
 
 namespace {
 
+constexpr Box kTitleBox{1, layout::kFrameLeft, 3, layout::kFrameRight};
+constexpr Box kFileBox{21, layout::kFrameLeft, 25, layout::kFrameRight};
 constexpr int kSetCol = 5;          // the NASA lines of the set, rows 4 to 6
 constexpr int kNameRow = 4;
 constexpr int kFieldTop = 8;        // labels at column 1, values at column 21, rows 8 to 19
+constexpr int kLabelCol = 1;
 constexpr int kValueCol = 21;
 constexpr int kNoticeRow = 20;
 constexpr int kNoticeCol = 5;
@@ -24,6 +29,11 @@ constexpr int kProcessedRow = 19;
 constexpr int kProcessedCol = 54;
 constexpr int kProcessedCountCol = 74;
 constexpr int kFileRow = 22;
+constexpr int kInputLabelCol = 10;
+constexpr int kOutputLabelCol = 46;
+constexpr int kProcessRow = 24;
+constexpr int kProcessCol = 4;
+constexpr int kDirectionCol = 34;
 constexpr int kInputNameCol = 27;
 constexpr int kOutputNameCol = 64;
 constexpr int kWritingRow = 23;
@@ -40,22 +50,9 @@ constexpr std::array<const char*, 12> kLabels{
     "     Mean Anomaly:", "      Mean Motion:", "       Decay rate:", "      Epoch Orbit:",
 };
 
-ColorPair Reversed(const AppState& state) { return ColorPair{state.colors.main.bg, state.colors.main.fg}; }
-ColorPair BorderOnMenu(const AppState& state) { return ColorPair{state.colors.border.fg, state.colors.menu.bg}; }
-
-void Edge(AppState& state, Screen& screen, int row, char left, char right) {
-  screen.WriteAt(row, 1, std::string(1, left) + std::string(78, cp437::kHorizontal) + right, state.colors.border);
-}
-
-void Side(AppState& state, Screen& screen, int row) {
-  screen.WriteAt(row, 1, std::string(1, cp437::kVertical), state.colors.border);
-  screen.WriteAt(row, 2, Blanks(78), state.colors.menu);
-  screen.WriteAt(row, 80, std::string(1, cp437::kVertical), state.colors.border);
-}
-
-void ReversedRows(AppState& state, Screen& screen, int top, int col, std::initializer_list<const char*> rows) {
+void ReversedRows(AppState& state, Screen& screen, int top, int col, std::initializer_list<std::string_view> rows) {
   int row = top;
-  for (const char* text : rows) screen.WriteAt(row++, col, text, Reversed(state));
+  for (std::string_view text : rows) screen.WriteAt(row++, col, text, Reversed(state.colors.main));
   screen.SetColors(state.colors.main);
 }
 
@@ -64,25 +61,20 @@ void ReversedRows(AppState& state, Screen& screen, int top, int col, std::initia
 void DrawFrame(AppState& state, Screen& screen) {
   screen.ResetScrollArea();
   screen.ClearScreen();
-  Edge(state, screen, 1, cp437::kTopLeft, cp437::kTopRight);
-  Side(state, screen, 2);
-  Edge(state, screen, 3, cp437::kBottomLeft, cp437::kBottomRight);
-  Edge(state, screen, 21, cp437::kTopLeft, cp437::kTopRight);
-  for (int row = 22; row <= 24; ++row) Side(state, screen, row);
-  Edge(state, screen, 25, cp437::kBottomLeft, cp437::kBottomRight);
-
-  screen.WriteAt(2, 3, kProductTitle, state.colors.menu);
-  screen.WriteAt(2, 47, kProductNotice);
-  screen.WriteAt(kFileRow, 10, "Input Data File:");
-  screen.WriteAt(kFileRow, 46, "Output Data File:");
-  screen.WriteAt(kFileRow, kOutputNameCol, Right(state.output_file, 12), BorderOnMenu(state));
-  screen.WriteAt(24, 4, "FORMAT CONVERTION PROCESS", state.colors.menu);
-  screen.WriteAt(24, 34, "Converting AMSAT Element Sets to NASA 2-Line");
+  DrawBox(screen, kTitleBox, state.colors.border, state.colors.menu);
+  DrawBox(screen, kFileBox, state.colors.border, state.colors.menu);
+  screen.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, state.colors.menu);
+  screen.WriteAt(layout::kNotice.row, layout::kNotice.col, kProductNotice);
+  screen.WriteAt(kFileRow, kInputLabelCol, "Input Data File:");
+  screen.WriteAt(kFileRow, kOutputLabelCol, "Output Data File:");
+  screen.WriteAt(kFileRow, kOutputNameCol, Right(state.output_file, 12), BorderOnMenu(state.colors));
+  screen.WriteAt(kProcessRow, kProcessCol, "FORMAT CONVERTION PROCESS", state.colors.menu);
+  screen.WriteAt(kProcessRow, kDirectionCol, "Converting AMSAT Element Sets to NASA 2-Line");
   screen.SetColors(state.colors.main);
 }
 
 void ShowAmsatFile(AppState& state, Screen& screen, std::string_view name) {
-  screen.WriteAt(kFileRow, kInputNameCol, Right(name, 12), BorderOnMenu(state));
+  screen.WriteAt(kFileRow, kInputNameCol, Right(name, 12), BorderOnMenu(state.colors));
   screen.SetColors(state.colors.main);
 }
 
@@ -100,7 +92,7 @@ void ShowSet(AppState& state, Screen& screen, const ElementSet& set) {
   };
   for (std::size_t i = 0; i < values.size(); ++i) {
     const int row = kFieldTop + static_cast<int>(i);
-    screen.WriteAt(row, 1, kLabels[i]);
+    screen.WriteAt(row, kLabelCol, kLabels[i]);
     screen.WriteAt(row, kValueCol, values[i]);
   }
 }
@@ -118,7 +110,7 @@ void ShowProcessed(AppState& state, Screen& screen, int converted) {
 }
 
 void ShowNotice(AppState& state, Screen& screen, std::string_view notice) {
-  screen.WriteAt(kNoticeRow, kNoticeCol, FitWidth(notice, 80 - kNoticeCol), state.colors.main);
+  screen.WriteAt(kNoticeRow, kNoticeCol, FitWidth(notice, layout::kScreenCols - kNoticeCol), state.colors.main);
 }
 
 void ShowPossibleErrors(AppState& state, Screen& screen) {
@@ -128,9 +120,12 @@ void ShowPossibleErrors(AppState& state, Screen& screen) {
 }
 
 void PauseAtEnd(AppState& state, Screen& screen) {
-  ReversedRows(state, screen, kKeyBoxTop, kKeyBoxCol,
-               {"                     ", " ANY KEY TO CONTINUE ", "                     "});
-  screen.WaitKey();
+  const std::string blank = Blanks(static_cast<int>(kAnyKeyToContinueBoxed.size()));
+  ReversedRows(state, screen, kKeyBoxTop, kKeyBoxCol, {blank, kAnyKeyToContinueBoxed, blank});
+  Pause pause;
+  pause.text = {};
+  pause.wait = PauseWait::kKeyOnly;
+  PauseForKey(screen, pause);
 }
 
 }  // namespace quarvo::conversion_screen

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "screen/layout.h"
+
 namespace quarvo {
 
 struct AppState;
@@ -17,8 +19,7 @@ inline constexpr int kListTop = 4;      // the file listing while the AMSAT file
 inline constexpr int kListBottom = 17;
 inline constexpr int kPromptRow = 19;
 inline constexpr int kPromptCol = 7;
-inline constexpr int kWorkTop = 4;      // cleared once the file is chosen
-inline constexpr int kWorkBottom = 19;
+inline constexpr layout::Area kWorkArea{{4, 19}, 1, layout::kScreenCols};  // cleared once the file is chosen
 
 // Clears the screen and draws both boxes with their labels and the output file name.
 void DrawFrame(AppState& state, Screen& screen);

@@ -8,6 +8,7 @@
 #include "core/checksum.h"
 #include "core/element_set.h"
 #include "platform/file_system.h"
+#include "screen/box.h"
 #include "screen/list_files.h"
 #include "screen/number_format.h"
 #include "screen/progress_mark.h"
@@ -41,9 +42,7 @@ std::string ChooseAmsatFile(AppState& state, Screen& screen) {
   return ToUpper(screen.AskField(""));
 }
 
-void ClearWorkRows(Screen& screen) {
-  for (int row = cs::kWorkTop; row <= cs::kWorkBottom; ++row) screen.WriteAt(row, 1, Blanks(80));
-}
+void ClearWorkRows(Screen& screen) { ClearArea(screen, cs::kWorkArea); }
 
 // The conversion could not be done: the screen, the log and the reason for the exit status
 // say so.

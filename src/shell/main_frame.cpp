@@ -105,13 +105,17 @@ void DrawSwitches(AppState& state, Screen& screen) {
   screen.WriteAt(20, 75, state.select_active ? "ON " : "OFF");
 }
 
-void DrawStatusBox(AppState& state, Screen& screen) {
+void DrawStatusLabels(AppState& state, Screen& screen) {
   screen.WriteAt(20, 4, "DEFAULT CONFIGURATION", state.colors.menu);
   DrawSwitches(state, screen);
   screen.WriteAt(22, 10, "Input Data File:", state.colors.menu);
   screen.WriteAt(22, 46, "Output Data File:");
   screen.WriteAt(23, 4, "Satellite Select File:");
   screen.WriteAt(23, 49, "Log File Name:");
+}
+
+void DrawStatusBox(AppState& state, Screen& screen) {
+  DrawStatusLabels(state, screen);
 
   ColorPair value_colors{state.colors.border.fg, state.colors.menu.bg};
   screen.WriteAt(22, 27, NameWithCount(state.input_file, state.element_count), value_colors);
