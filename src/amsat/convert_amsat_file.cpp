@@ -49,7 +49,7 @@ void ClearWorkRows(Screen& screen) { ClearArea(screen, cs::kWorkArea); }
 void Fail(AppState& state, Screen& screen, const std::string& reason) {
   cs::ShowNotice(state, screen, reason);
   AppendLog(state, {"    FAILED to CONVERT (" + reason + ")", SeparatorLine()});
-  state.job_failure = reason;
+  FailJob(state, reason);
 }
 
 // Interactively the user reads the end screen before going back; /C goes on at once.
@@ -115,7 +115,6 @@ void LogReport(AppState& state, const Conversion& conversion) {
 }  // namespace
 
 void ConvertAmsatFile(AppState& state, Screen& screen) {
-  state.job_failure.clear();
   cs::DrawFrame(state, screen);
   const std::string amsat_file = ChooseAmsatFile(state, screen);
   if (amsat_file.empty()) return;
@@ -126,7 +125,7 @@ void ConvertAmsatFile(AppState& state, Screen& screen) {
   std::vector<std::string> lines;
   if (int error = fs::ReadAllLines(amsat_file, lines)) {
     Fail(state, screen, "AMSAT file " + amsat_file + ": " + fs::ErrorMessage(error));
-  } else if (fs::ResolvePath(amsat_file) == fs::ResolvePath(state.output_file)) {
+  } else if (fs::IsSameFile(amsat_file, state.output_file)) {
     Fail(state, screen, "AMSAT file " + amsat_file + " is the output file");
   } else {
     Conversion conversion;
