@@ -130,12 +130,15 @@ void ConvertAmsatFile(AppState& state, Screen& screen) {
   } else {
     Conversion conversion;
     ConvertSets(state, screen, lines, conversion);
-    if (int write_error = fs::ReplaceFile(state.output_file, "", conversion.output)) {
+    if (conversion.converted == 0) {
+      // Nothing to write: an older output file stays as it was.
+      LogReport(state, conversion);
+      Fail(state, screen, "no element set converted from AMSAT file " + amsat_file);
+    } else if (int write_error = fs::ReplaceFile(state.output_file, "", conversion.output)) {
       Fail(state, screen, "output file " + state.output_file + ": " + fs::ErrorMessage(write_error));
     } else {
       if (!state.auto_conversion && conversion.errors > 0) cs::ShowPossibleErrors(state, screen);
       LogReport(state, conversion);
-      if (conversion.converted == 0) Fail(state, screen, "no element set converted from AMSAT file " + amsat_file);
     }
   }
   PauseUnlessAutomated(state, screen);

@@ -171,14 +171,23 @@ TEST_F(ConvertAmsat, AFileThatCannotBeReadIsReportedAndTheOutputKept) {
   EXPECT_EQ(h.terminal.remaining(), 0u);
 }
 
-TEST_F(ConvertAmsat, AnEmptyFileGivesAnEmptyOutputAndACountOfNothing) {
-  WriteFile("CONVERTED.TLE", "old\r\n");
-  WriteFile("EMPTY.TXT", "");
-  h.TypeLine("EMPTY.TXT");
-  Run();
-  EXPECT_EQ(testing::ReadFile("CONVERTED.TLE"), "");
-  EXPECT_TRUE(LogHas("     0  Sats Converted from AMSAT format to 2-Line Format."));
-  EXPECT_EQ(h.state.job_failure, "no element set converted from AMSAT file EMPTY.TXT");
+TEST_F(ConvertAmsat, AFileWithoutSetsConvertsNothingAndKeepsTheOlderOutput) {
+  for (const std::string content : {"", "AMSAT ELEMENTS\r\nCatalog Number: 5\r\n"}) {
+    WriteFile("CONVERTED.TLE", "old\r\n");
+    WriteFile("NOSETS.TXT", content);
+    h.state.job_failure.clear();
+    h.TypeLine("NOSETS.TXT");
+    h.Keys({"x"});
+    Run();
+    EXPECT_EQ(ReadLines("CONVERTED.TLE"), std::vector<std::string>{"old"});
+    EXPECT_EQ(h.state.job_failure, "no element set converted from AMSAT file NOSETS.TXT");
+    EXPECT_EQ(h.TrimmedRow(20), "    no element set converted from AMSAT file NOSETS.TXT");
+    const auto log = ReadLines("QUARVO.LOG");
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()),
+              (std::vector<std::string>{"     0  Sats Converted from AMSAT format to 2-Line Format.", SeparatorLine(),
+                                        "    FAILED to CONVERT (" + h.state.job_failure + ")", SeparatorLine()}));
+  }
 }
 
 TEST_F(ConvertAmsat, TheAmsatFileIsNeverOverwrittenByTheOutput) {
