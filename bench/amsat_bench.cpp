@@ -1,9 +1,7 @@
-// The AMSAT to NASA 2-Line conversion of a 1000-set AMSAT file as /C runs it (screen,
-// rules, check digits, the output file and the log), and the whole /P /V job on a 1000-set
-// file as a batch file starts it: the program from process start to exit.
+// The AMSAT to NASA 2-Line conversion of a 1000-set AMSAT file as /C runs it: the screen,
+// the field rules, the check digits, the output file and the log.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -45,23 +43,5 @@ void BM_ConvertThousandAmsatSets(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_ConvertThousandAmsatSets)->Unit(benchmark::kMillisecond);
-
-void BM_AutomatedCorrectAndWriteProcess(benchmark::State& bench) {
-  qt::TempDir dir;
-  std::vector<std::string> lines = ThousandSets();
-  for (std::size_t i = 1; i < lines.size(); i += 30) lines[i][68] = lines[i][68] == '0' ? '1' : '0';
-  const std::string input = qt::Crlf(lines);
-  const std::string command = std::string(QUARVO_BINARY) + " /P /V /IELEMENTS.TLE /OOUT.TLE /F </dev/null >/dev/null 2>&1";
-  int status = 0;
-  for (auto _ : bench) {
-    bench.PauseTiming();
-    qt::WriteFile("ELEMENTS.TLE", input);  // the run corrects its input in place
-    bench.ResumeTiming();
-    status = std::system(command.c_str());
-  }
-  if (status != 0 || qt::ReadLines("OUT.TLE").size() != 3000) bench.SkipWithError("the /P /V run did not succeed");
-}
-// The work happens in the child process, so wall time is what counts.
-BENCHMARK(BM_AutomatedCorrectAndWriteProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
