@@ -185,11 +185,16 @@ class FileUtilities {
     return false;
   }
 
-  // The loader, and again on the repaired file while it reports failures. A load that
-  // showed its own report has changed the screen, so the frame is drawn anew.
+  // The loader, and again on the repaired file while it reports failures. A load whose
+  // file could not be opened or written is not followed by FIXED.TLE, which may then be an
+  // older file. A load that showed its own report has changed the screen, so the frame is
+  // drawn anew.
   void LoadInput() {
     LoadElementFile(state_, screen_);
-    for (int reload = 0; state_.failure_counter > 0 && reload < kMaxReloads; ++reload) {
+    auto failed_again = [this] {
+      return state_.failure_counter > 0 && !state_.errors.file_not_found && !state_.errors.bad_file_name;
+    };
+    for (int reload = 0; failed_again() && reload < kMaxReloads; ++reload) {
       state_.input_file = kFixedFile;
       LoadElementFile(state_, screen_);
     }
