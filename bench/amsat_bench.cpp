@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "amsat/amsat_writer.h"
 #include "amsat/convert_amsat_file.h"
 #include "platform/file_system.h"
+#include "support/amsat_sets.h"
 #include "support/harness.h"
 
 namespace {
@@ -25,11 +25,7 @@ std::vector<std::string> ThousandSets() {
 void BM_ConvertThousandAmsatSets(benchmark::State& bench) {
   qt::TempDir dir;
   const std::vector<std::string> nasa = ThousandSets();
-  std::vector<std::string> amsat;
-  for (std::size_t i = 0; i < nasa.size(); i += 3) {
-    for (auto& line : quarvo::AmsatLines(nasa[i], nasa[i + 1], nasa[i + 2])) amsat.push_back(line);
-  }
-  qt::WriteFile("KEPS.TXT", qt::Crlf(amsat));
+  qt::WriteFile("KEPS.TXT", qt::Crlf(qt::AmsatFileLines(nasa)));
   qt::Harness h;
   h.state.auto_conversion = quarvo::kOn;
   h.state.input_file = "KEPS.TXT";

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "amsat/amsat_writer.h"
 #include "screen/text.h"
+#include "support/amsat_sets.h"
 #include "support/harness.h"
 
 namespace quarvo {
@@ -44,10 +44,7 @@ TEST(AmsatReader, SetsWrittenInAmsatFormComeBackInTheirNasaColumns) {
   // All 199 real sets: what the AMSAT form carries returns to the same columns; the rest is
   // the template's (classification U, blanks in columns 9-18 and 44-65 of line 1).
   const auto sample = SampleLines();
-  std::vector<std::string> amsat;
-  for (std::size_t i = 0; i + 2 < sample.size(); i += 3) {
-    for (auto& line : AmsatLines(sample[i], sample[i + 1], sample[i + 2])) amsat.push_back(line);
-  }
+  const std::vector<std::string> amsat = testing::AmsatFileLines(sample);
   AmsatSetReader reader(amsat);
   for (std::size_t i = 0; i + 2 < sample.size(); i += 3) {
     AmsatRead read = reader.Next();

@@ -5,28 +5,21 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "amsat/amsat_writer.h"
 #include "core/checksum.h"
 #include "shell/log_file.h"
+#include "support/amsat_sets.h"
 #include "support/harness.h"
 #include "support/program_run.h"
 
 namespace quarvo {
 namespace {
 
+using testing::AmsatFileLines;
 using testing::Crlf;
 using testing::FileExists;
 using testing::ReadLines;
 using testing::SampleLines;
 using testing::WriteFile;
-
-std::vector<std::string> AmsatOf(const std::vector<std::string>& nasa) {
-  std::vector<std::string> amsat;
-  for (std::size_t i = 0; i + 2 < nasa.size(); i += 3) {
-    for (auto& line : AmsatLines(nasa[i], nasa[i + 1], nasa[i + 2])) amsat.push_back(line);
-  }
-  return amsat;
-}
 
 bool LogHas(const std::string& line) {
   const auto log = ReadLines("QUARVO.LOG");
@@ -36,7 +29,7 @@ bool LogHas(const std::string& line) {
 TEST(ConversionRun, ConvertsTheInputFileAndEndsWithStatus0) {
   testing::TempDir dir;
   const auto nasa = SampleLines(20);
-  WriteFile("keps.txt", Crlf(AmsatOf(nasa)));
+  WriteFile("keps.txt", Crlf(AmsatFileLines(nasa)));
   const testing::ProgramRun run = testing::RunProgramBinary("/C /Ikeps.txt /Oconv.tle");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
@@ -57,7 +50,7 @@ TEST(ConversionRun, ConvertsTheInputFileAndEndsWithStatus0) {
 
 TEST(ConversionRun, ErrorsInTheFileAreLoggedAndTheCompleteSetsWritten) {
   testing::TempDir dir;
-  auto amsat = AmsatOf(SampleLines(3));
+  auto amsat = AmsatFileLines(SampleLines(3));
   amsat.erase(amsat.begin() + 13 + 3);  // the second set has no element set number
   WriteFile("keps.txt", Crlf(amsat));
   const testing::ProgramRun run = testing::RunProgramBinary("/C /Ikeps.txt");
@@ -68,7 +61,7 @@ TEST(ConversionRun, ErrorsInTheFileAreLoggedAndTheCompleteSetsWritten) {
 }
 
 TEST(ConversionRun, AConversionThatWasNotDoneEndsWithStatus1AndTheReason) {
-  const std::string amsat = Crlf(AmsatOf(SampleLines(2)));
+  const std::string amsat = Crlf(AmsatFileLines(SampleLines(2)));
   struct Case {
     const char* name;
     const char* content;  // of in.txt; nullptr: none

@@ -6,30 +6,22 @@
 
 #include <algorithm>
 
-#include "amsat/amsat_writer.h"
 #include "core/checksum.h"
 #include "shell/log_file.h"
 #include "shell/shell_harness.h"
+#include "support/amsat_sets.h"
 #include "support/harness.h"
 
 namespace quarvo {
 namespace {
 
+using testing::AmsatFileLines;
 using testing::Crlf;
 using testing::FileExists;
 using testing::ReadLines;
 using testing::SampleLines;
 using testing::TempDir;
 using testing::WriteFile;
-
-// Element sets in AMSAT form, as the selective output writes them.
-std::vector<std::string> AmsatOf(const std::vector<std::string>& nasa) {
-  std::vector<std::string> amsat;
-  for (std::size_t i = 0; i + 2 < nasa.size(); i += 3) {
-    for (auto& line : AmsatLines(nasa[i], nasa[i + 1], nasa[i + 2])) amsat.push_back(line);
-  }
-  return amsat;
-}
 
 bool LogHas(const std::string& line) {
   const auto log = ReadLines("QUARVO.LOG");
@@ -51,7 +43,7 @@ class ConvertAmsat : public ::testing::Test {
 
 TEST_F(ConvertAmsat, ConvertsThePickedFileIntoNasaSetsWithFreshCheckDigits) {
   const auto nasa = SampleLines(3);
-  WriteFile("KEPS.TXT", Crlf(AmsatOf(nasa)));
+  WriteFile("KEPS.TXT", Crlf(AmsatFileLines(nasa)));
   h.TypeLine("keps.txt");
   h.Keys({"x"});
   Run();
@@ -94,7 +86,7 @@ TEST_F(ConvertAmsat, ConvertsThePickedFileIntoNasaSetsWithFreshCheckDigits) {
 }
 
 TEST_F(ConvertAmsat, ThePlusSignCountsAsSwitchedByZ) {
-  auto amsat = AmsatOf(SampleLines(1));
+  auto amsat = AmsatFileLines(SampleLines(1));
   amsat[10] = "Decay rate:     +.00012345";
   WriteFile("KEPS.TXT", Crlf(amsat));
   h.state.plus_value = kPlusValueZ;
@@ -108,7 +100,7 @@ TEST_F(ConvertAmsat, ThePlusSignCountsAsSwitchedByZ) {
 }
 
 TEST_F(ConvertAmsat, ErrorsAreCountedShownAndReported) {
-  auto amsat = AmsatOf(SampleLines(3));
+  auto amsat = AmsatFileLines(SampleLines(3));
   amsat.erase(amsat.begin() + 13 + 5);  // the second set loses its RA of Node line
   std::vector<std::string> cut(amsat.begin(), amsat.begin() + 13 + 13 + 4);  // the third is cut short
   WriteFile("KEPS.TXT", Crlf(cut));
@@ -135,7 +127,7 @@ TEST_F(ConvertAmsat, ErrorsAreCountedShownAndReported) {
 }
 
 TEST_F(ConvertAmsat, ABadEpochSkipsTheSetWithoutAnError) {
-  auto amsat = AmsatOf(SampleLines(2));
+  auto amsat = AmsatFileLines(SampleLines(2));
   amsat[2] = "Epoch Time:      2018020.928827";
   WriteFile("KEPS.TXT", Crlf(amsat));
   h.TypeLine("KEPS.TXT");
@@ -191,16 +183,16 @@ TEST_F(ConvertAmsat, AFileWithoutSetsConvertsNothingAndKeepsTheOlderOutput) {
 }
 
 TEST_F(ConvertAmsat, TheAmsatFileIsNeverOverwrittenByTheOutput) {
-  WriteFile("KEPS.TXT", Crlf(AmsatOf(SampleLines(1))));
+  WriteFile("KEPS.TXT", Crlf(AmsatFileLines(SampleLines(1))));
   h.state.output_file = "keps.txt";
   h.TypeLine("KEPS.TXT");
   Run();
-  EXPECT_EQ(ReadLines("KEPS.TXT"), AmsatOf(SampleLines(1)));
+  EXPECT_EQ(ReadLines("KEPS.TXT"), AmsatFileLines(SampleLines(1)));
   EXPECT_EQ(h.state.job_failure, "AMSAT file KEPS.TXT is the output file");
 }
 
 TEST_F(ConvertAmsat, AnOutputThatCannotBeWrittenIsReported) {
-  WriteFile("KEPS.TXT", Crlf(AmsatOf(SampleLines(1))));
+  WriteFile("KEPS.TXT", Crlf(AmsatFileLines(SampleLines(1))));
   h.state.output_file = "NODIR/OUT.TLE";
   h.TypeLine("KEPS.TXT");
   Run();
@@ -210,7 +202,7 @@ TEST_F(ConvertAmsat, AnOutputThatCannotBeWrittenIsReported) {
 }
 
 TEST_F(ConvertAmsat, UnderCTheInputFileIsConvertedWithoutAnyKey) {
-  WriteFile("KEPS.TXT", Crlf(AmsatOf(SampleLines(2))));
+  WriteFile("KEPS.TXT", Crlf(AmsatFileLines(SampleLines(2))));
   h.state.auto_conversion = kOn;
   h.state.input_file = "KEPS.TXT";
   Run();
