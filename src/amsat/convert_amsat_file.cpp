@@ -6,6 +6,7 @@
 #include "amsat/amsat_reader.h"
 #include "amsat/conversion_screen.h"
 #include "core/checksum.h"
+#include "core/element_file_writer.h"
 #include "core/element_set.h"
 #include "platform/file_system.h"
 #include "screen/box.h"
@@ -25,7 +26,7 @@ namespace cs = conversion_screen;
 
 // The counts and findings of one conversion.
 struct Conversion {
-  std::vector<std::string> output;  // the NASA lines written
+  std::vector<ElementSet> output;  // the sets converted, in file order
   int converted = 0;
   int errors = 0;
   std::vector<std::string> notes;  // report lines about sets that were not converted
@@ -91,7 +92,7 @@ void ConvertSets(AppState& state, Screen& screen, const std::vector<std::string>
         cs::ShowSet(state, screen, read.set);
         cs::ShowWriting(state, screen, mark.Next());
         PutCheckDigits(read.set, state.plus_value);
-        for (auto& line : SetAsLines(read.set)) conversion.output.push_back(std::move(line));
+        conversion.output.push_back(read.set);
         cs::ShowProcessed(state, screen, ++conversion.converted);
         break;
       }
@@ -134,7 +135,7 @@ void ConvertAmsatFile(AppState& state, Screen& screen) {
       // Nothing to write: an older output file stays as it was.
       LogReport(state, conversion);
       Fail(state, screen, "no element set converted from AMSAT file " + amsat_file);
-    } else if (int write_error = fs::ReplaceFile(state.output_file, "", conversion.output)) {
+    } else if (int write_error = WriteElementFile(state.output_file, conversion.output)) {
       Fail(state, screen, "output file " + state.output_file + ": " + fs::ErrorMessage(write_error));
     } else {
       if (!state.auto_conversion && conversion.errors > 0) cs::ShowPossibleErrors(state, screen);

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/element_file_loader.h"
 #include "core/element_set.h"
-#include "core/select_file.h"
 #include "screen/box.h"
 #include "screen/cp437.h"
 #include "screen/keys.h"
@@ -17,6 +15,7 @@
 #include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/features.h"
+#include "shell/load_input.h"
 #include "shell/main_frame.h"
 #include "tools/file_name_prompt.h"
 
