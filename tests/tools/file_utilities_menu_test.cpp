@@ -362,3 +362,41 @@ TEST_F(FileUtilities, NamesChangedInTheConfigurationEditorAreLoaded) {
 
 }  // namespace
 }  // namespace quarvo
+
+namespace quarvo {
+namespace {
+
+TEST(FileUtilitiesFlags, ItemsFourAndFiveClearTheFlagsTheirPromptsWouldOtherwiseShow) {
+  TempDir dir;
+  WriteFile("ELEMENTS.TLE", Crlf(SampleLines(3)));
+  Features features;
+  // Item 4: a bad name left from before is cleared, and "*.*" lists files.
+  testing::ShellHarness four;
+  four.state.errors.bad_file_name = kOn;
+  four.Keys({"4"});
+  four.TypeLine("new.tle");
+  four.Keys({"0"});
+  FileUtilitiesMenu(four.state, four.screen, features);
+  EXPECT_EQ(four.state.output_file, "NEW.TLE");
+  EXPECT_EQ(four.SeenText(four.terminal.seen.size() - 1, 24, 30, 22), std::string(22, ' '));
+
+  // Item 5: its listing of "*.SEL" matches nothing, which clears the file-not-found flag
+  // (here nothing is added, so no count follows that would clear it as well); the next
+  // redraw with the error display on shows no message.
+  testing::ShellHarness five;
+  five.state.input_file = "ELEMENTS.TLE";
+  five.state.element_count = 3;
+  five.state.errors.file_not_found = kOn;
+  features.create_select_file = [](AppState&, Screen&) { return 0; };
+  five.Keys({"5"});
+  five.TypeLine("new.sel");
+  five.Keys({"4"});
+  five.TypeLine("new.tle");
+  five.Keys({"0"});
+  FileUtilitiesMenu(five.state, five.screen, features);
+  EXPECT_EQ(five.state.errors.file_not_found, kOff);
+  EXPECT_EQ(five.SeenText(five.terminal.seen.size() - 1, 24, 30, 22), std::string(22, ' '));
+}
+
+}  // namespace
+}  // namespace quarvo
