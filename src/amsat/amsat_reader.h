@@ -40,7 +40,9 @@ struct AmsatRead {
 // that line, so the following set is not lost with the broken one.
 class AmsatSetReader {
  public:
+  // The lines are read where they are, so they must outlive the reader.
   explicit AmsatSetReader(const std::vector<std::string>& lines) : lines_(lines) {}
+  explicit AmsatSetReader(std::vector<std::string>&&) = delete;
   AmsatRead Next();
 
  private:

@@ -128,6 +128,8 @@ void ConvertAmsatFile(AppState& state, Screen& screen) {
     Fail(state, screen, "AMSAT file " + amsat_file + ": " + fs::ErrorMessage(error));
   } else if (fs::IsSameFile(amsat_file, state.output_file)) {
     Fail(state, screen, "AMSAT file " + amsat_file + " is the output file");
+  } else if (fs::IsSameFile(state.output_file, state.log_file)) {
+    Fail(state, screen, "output file " + state.output_file + " is the log file of this run");
   } else {
     Conversion conversion;
     ConvertSets(state, screen, lines, conversion);

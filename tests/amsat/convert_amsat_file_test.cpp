@@ -182,13 +182,21 @@ TEST_F(ConvertAmsat, AFileWithoutSetsConvertsNothingAndKeepsTheOlderOutput) {
   }
 }
 
-TEST_F(ConvertAmsat, TheAmsatFileIsNeverOverwrittenByTheOutput) {
+TEST_F(ConvertAmsat, NeitherTheAmsatFileNorTheLogIsOverwrittenByTheOutput) {
   WriteFile("KEPS.TXT", Crlf(AmsatFileLines(SampleLines(1))));
   h.state.output_file = "keps.txt";
   h.TypeLine("KEPS.TXT");
   Run();
   EXPECT_EQ(ReadLines("KEPS.TXT"), AmsatFileLines(SampleLines(1)));
   EXPECT_EQ(h.state.job_failure, "AMSAT file KEPS.TXT is the output file");
+
+  WriteFile("QUARVO.LOG", "earlier report\r\n");
+  h.state.job_failure.clear();
+  h.state.output_file = "quarvo.log";
+  h.TypeLine("KEPS.TXT");
+  Run();
+  EXPECT_EQ(h.state.job_failure, "output file quarvo.log is the log file of this run");
+  EXPECT_EQ(ReadLines("QUARVO.LOG").front(), "earlier report");
 }
 
 TEST_F(ConvertAmsat, AnOutputThatCannotBeWrittenIsReported) {
