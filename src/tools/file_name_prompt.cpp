@@ -2,11 +2,11 @@
 
 #include "screen/box.h"
 #include "screen/layout.h"
-#include "screen/list_files.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
+#include "shell/list_files.h"
 
 namespace quarvo {
 

@@ -42,6 +42,8 @@ constexpr Area kPausePromptArea{{layout::kMessageRow, layout::kMessageRow}, layo
 // The file fields of rows 22 and 23: a name with its count, and a name on the right.
 constexpr Area kInputField{{layout::kInputFileRow, layout::kSelectFileRow}, 27, 19};
 constexpr Area kRightField{{layout::kInputFileRow, layout::kSelectFileRow}, 64, 14};
+// The clock and the blank before it, cleared while the duplicate check runs.
+constexpr Area kClockArea{{layout::kTitleRow, layout::kTitleRow}, layout::kClock.col - 1, layout::kClockWidth + 1};
 constexpr Area kHeadingArea{{layout::kHeadingRow, layout::kHeadingRow}, layout::kInteriorCol, layout::kInteriorWidth};
 
 constexpr MenuLines kItemLines{1, 21, 0};
@@ -248,7 +250,7 @@ class FileUtilities {
     state_.select_file = *name;
     state_.select_count = 0;
     ClearArea(screen_, layout::kWorkArea);
-    ShowLoadingNotice("LOADING SATELLITE ELEMENTS");
+    ShowLoadingNotice(layout::kLoadingElements);
     LoadElementFile(state_, screen_);
     ClearArea(screen_, kLoadingNoticeArea);
     const int added = features_.create_select_file ? features_.create_select_file(state_, screen_) : 0;
@@ -278,7 +280,7 @@ class FileUtilities {
     if (!HasInput()) return;
     state_.table.Release();
     screen_.SetColors(state_.colors.menu);
-    ClearArea(screen_, layout::kClockField);
+    ClearArea(screen_, kClockArea);
     screen_.SetColors(state_.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     if (features_.check_duplicates) features_.check_duplicates(state_, screen_, kTableCapacity);
@@ -306,7 +308,7 @@ class FileUtilities {
     visit_.error_display = false;
 
     if (state_.input_file != input) {
-      ShowLoadingNotice("LOADING SATELLITE ELEMENTS");
+      ShowLoadingNotice(layout::kLoadingElements);
       LoadElementFile(state_, screen_);
       if (state_.errors.file_not_found) {
         state_.element_count = 0;
