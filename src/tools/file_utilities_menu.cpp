@@ -6,7 +6,6 @@
 
 #include "core/element_set.h"
 #include "screen/box.h"
-#include "screen/cp437.h"
 #include "screen/keys.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
@@ -136,10 +135,8 @@ class FileUtilities {
     screen_.SetColors(state_.colors.main);
     menu_.DrawItems(kItemLines);
     menu_.DrawMarker();
-    screen_.WriteAt(layout::kFrameBottomRow, layout::kFrameLeft,
-                    std::string(1, cp437::kBottomLeft) + std::string(layout::kInteriorWidth, cp437::kHorizontal) +
-                        cp437::kBottomRight,
-                    state_.colors.border);
+    DrawBoxRow(screen_, layout::kFrameBottomRow, layout::kFrameLeft, layout::kFrameRight, BoxLine::kBottom,
+               state_.colors.border, state_.colors.border);
     ShowFileError();
     screen_.SetColors(state_.colors.main);
   }
