@@ -121,10 +121,14 @@ void ShowPossibleErrors(AppState& state, Screen& screen) {
 
 void PauseAtEnd(AppState& state, Screen& screen) {
   const std::string blank = Blanks(static_cast<int>(kAnyKeyToContinueBoxed.size()));
-  ReversedRows(state, screen, kKeyBoxTop, kKeyBoxCol, {blank, kAnyKeyToContinueBoxed, blank});
+  ReversedRows(state, screen, kKeyBoxTop, kKeyBoxCol, {blank});
+  ReversedRows(state, screen, kKeyBoxTop + 2, kKeyBoxCol, {blank});
   Pause pause;
-  pause.text = {};
+  pause.text = kAnyKeyToContinueBoxed;
+  pause.at = {kKeyBoxTop + 1, kKeyBoxCol};
+  pause.colors = Reversed(state.colors.main);
   pause.wait = PauseWait::kKeyOnly;
+  pause.after = state.colors.main;
   PauseForKey(screen, pause);
 }
 

@@ -161,10 +161,12 @@ class FileUtilities {
 
   // "File DID NOT load ..." on the prompt row, and a key.
   void ShowDidNotLoad() {
-    screen_.SetColors(state_.colors.menu);
-    ClearArea(screen_, kLoadFailedArea);
-    screen_.WriteAt(kLoadFailed.row, kLoadFailed.col, kDidNotLoad);
-    screen_.WaitKeyWithClock();
+    Pause pause;
+    pause.text = kDidNotLoad;
+    pause.at = kLoadFailed;
+    pause.colors = state_.colors.menu;
+    pause.clear = kLoadFailedArea;
+    PauseForKey(screen_, pause);
   }
 
   // Items 5, 6 and 7 work on loaded sets: without them a message and a key.
@@ -310,7 +312,7 @@ class FileUtilities {
       if (state_.errors.file_not_found) {
         state_.element_count = 0;
         state_.errors.file_not_found = kOff;
-        ShowReloadFailed("File DID NOT load LOAD Check filename");
+        ShowReloadFailed(kDidNotLoad);
       }
     }
     if (state_.select_file != select) {
@@ -328,10 +330,12 @@ class FileUtilities {
   }
 
   void ShowReloadFailed(std::string_view message) {
-    screen_.SetColors(state_.colors.main);
-    ClearArea(screen_, kReloadFailedArea);
-    screen_.WriteAt(kReloadFailed.row, kReloadFailed.col, message);
-    screen_.WaitKeyWithClock();
+    Pause pause;
+    pause.text = message;
+    pause.at = kReloadFailed;
+    pause.colors = state_.colors.main;
+    pause.clear = kReloadFailedArea;
+    PauseForKey(screen_, pause);
   }
 
   void ConvertAmsat() {
