@@ -113,22 +113,21 @@ class FileUtilities {
     };
   }
 
-  // The heading, the status box as far as the labels of rows 22 and 23.
-  void DrawHeadingAndLabels() {
+  // The heading on row 4, with row 18 and the file fields of rows 22 and 23 cleared.
+  void DrawHeading() {
     screen_.SetColors(state_.colors.menu);
     ClearArea(screen_, kHeadingArea);
     ClearArea(screen_, layout::kPromptArea);
     ClearArea(screen_, kInputField);
     ClearArea(screen_, kRightField);
     screen_.WriteAt(kHeading.row, kHeading.col, "File Utilities Menu");
-    DrawStatusLabels(state_, screen_);
   }
 
   // The menu redraw that ends every item.
   void Redraw() {
     screen_.SetColors(state_.colors.main);
     ClearArea(screen_, layout::kWorkArea);
-    DrawHeadingAndLabels();
+    DrawHeading();
     screen_.WriteAt(kPromptText.row, kPromptText.col, "Select the Item you wish to change ", state_.colors.menu);
     DrawStatusBox(state_, screen_);
 
@@ -185,20 +184,28 @@ class FileUtilities {
     return false;
   }
 
+  // The loader. A repair or a load report clears the screen, so the frame, the heading and
+  // the labels are drawn anew afterwards.
+  void Load() {
+    LoadElementFile(state_, screen_);
+    DrawFrame(state_, screen_);
+    DrawHeading();
+    DrawStatusLabels(state_, screen_);
+    screen_.SetColors(state_.colors.main);
+  }
+
   // The loader, and again on the repaired file while it reports failures. A load whose
   // file could not be opened or written is not followed by FIXED.TLE, which may then be an
-  // older file. A load that showed its own report has changed the screen, so the frame is
-  // drawn anew.
+  // older file.
   void LoadInput() {
-    LoadElementFile(state_, screen_);
+    Load();
     auto failed_again = [this] {
       return state_.failure_counter > 0 && !state_.errors.file_not_found && !state_.errors.bad_file_name;
     };
     for (int reload = 0; failed_again() && reload < kMaxReloads; ++reload) {
       state_.input_file = kFixedFile;
-      LoadElementFile(state_, screen_);
+      Load();
     }
-    DrawFrame(state_, screen_);
   }
 
   void LoadInputFile() {
@@ -250,7 +257,7 @@ class FileUtilities {
     state_.select_count = 0;
     ClearArea(screen_, layout::kWorkArea);
     ShowLoadingNotice(layout::kLoadingElements);
-    LoadElementFile(state_, screen_);
+    Load();
     ClearArea(screen_, kLoadingNoticeArea);
     const int added = features_.create_select_file ? features_.create_select_file(state_, screen_) : 0;
     if (added < 1) {
@@ -302,13 +309,15 @@ class FileUtilities {
     if (features_.edit_config) features_.edit_config(state_, screen_);
     DrawFrame(state_, screen_);
     ClearArea(screen_, layout::kWorkArea);
-    DrawHeadingAndLabels();
+    // The redraw as far as the labels of rows 22 and 23, while the new names load.
+    DrawHeading();
+    DrawStatusLabels(state_, screen_);
     screen_.SetColors(state_.colors.main);
     visit_.error_display = false;
 
     if (state_.input_file != input) {
       ShowLoadingNotice(layout::kLoadingElements);
-      LoadElementFile(state_, screen_);
+      Load();
       if (state_.errors.file_not_found) {
         state_.element_count = 0;
         state_.errors.file_not_found = kOff;
