@@ -15,6 +15,7 @@
 #include "shell/app_state.h"
 #include "shell/features.h"
 #include "shell/load_input.h"
+#include "shell/log_file.h"
 #include "shell/main_frame.h"
 #include "tools/file_name_prompt.h"
 
@@ -34,6 +35,7 @@ constexpr Position kLoadFailed{layout::kPromptRow, 3};
 // After the configuration editor the notices stand in the work area.
 constexpr Position kReloadFailed{12, 20};
 constexpr Area kReloadFailedArea{{12, 12}, 20, 60};
+constexpr int kPromptWidth = layout::kInteriorLast - kLoadFailed.col + 1;  // row 18 from column 3
 constexpr Area kLoadFailedArea{{layout::kPromptRow, layout::kPromptRow}, 3, 60};
 constexpr Area kLoadingNoticeArea{{layout::kLoadingNotice.row, layout::kLoadingNotice.row}, layout::kLoadingNotice.col,
                                   26};
@@ -231,8 +233,22 @@ class FileUtilities {
     state_.select_active = kOn;
   }
 
+  // A log name that stands for a file in use is refused: the reports appended to it would
+  // corrupt that file.
   void ChangeLogFile() {
-    if (auto name = Ask({"Enter the filename.ext for your data file", visit_.log_mask})) state_.log_file = *name;
+    auto name = Ask({"Enter the filename.ext for your data file", visit_.log_mask});
+    if (!name) return;
+    if (const std::string role = FileALogNameStandsFor(state_, *name); !role.empty()) {
+      const std::string refusal = Left(*name + " is " + role + " -- Log File Name not changed", kPromptWidth);
+      Pause pause;
+      pause.text = refusal;
+      pause.at = kLoadFailed;
+      pause.colors = state_.colors.menu;
+      pause.clear = layout::kPromptArea;
+      PauseForKey(screen_, pause);
+      return;
+    }
+    state_.log_file = *name;
   }
 
   void ChangeOutputFile() {

@@ -400,3 +400,26 @@ TEST(FileUtilitiesFlags, ItemsFourAndFiveClearTheFlagsTheirPromptsWouldOtherwise
 
 }  // namespace
 }  // namespace quarvo
+
+namespace quarvo {
+namespace {
+
+TEST(FileUtilitiesLog, ALogNameThatIsAFileInUseIsRefused) {
+  TempDir dir;
+  WriteFile("ELEMENTS.TLE", Crlf(SampleLines(3)));
+  testing::Harness h;
+  testing::DistinctColors(h.state);
+  h.state.input_file = "ELEMENTS.TLE";
+  h.Keys({"3"});
+  h.TypeLine("elements.tle");
+  h.Keys({"x", "0"});
+  FileUtilitiesMenu(h.state, h.screen, Features{});
+  EXPECT_EQ(h.state.log_file, "QUARVO.LOG");
+  EXPECT_EQ(h.SeenText(h.terminal.seen.size() - 2, 18, 3, 59),
+            "ELEMENTS.TLE is the input file -- Log File Name not changed");
+  EXPECT_EQ(ColorsAt(h.Seen(h.terminal.seen.size() - 2), 18, 3), h.state.colors.menu);
+  EXPECT_EQ(testing::ReadFile("ELEMENTS.TLE"), Crlf(SampleLines(3)));
+}
+
+}  // namespace
+}  // namespace quarvo
