@@ -75,6 +75,8 @@ void ConvertSets(AppState& state, Screen& screen, const std::vector<std::string>
         return;
       case AmsatOutcome::kMissingKey:
         ++conversion.errors;
+        conversion.notes.push_back("     line" + PlainNumber(read.line_number) + "does not carry " +
+                                   std::string(read.key) + " -- " + read.name + " not converted");
         break;
       case AmsatOutcome::kBadEpoch:
         cs::ShowNotice(state, screen, "bad format Epoch day  " + read.name);
@@ -133,6 +135,7 @@ void ConvertAmsatFile(AppState& state, Screen& screen) {
   } else {
     Conversion conversion;
     ConvertSets(state, screen, lines, conversion);
+    if (!state.auto_conversion && conversion.errors > 0) cs::ShowPossibleErrors(state, screen);
     if (conversion.converted == 0) {
       // Nothing to write: an older output file stays as it was.
       LogReport(state, conversion);
@@ -140,7 +143,6 @@ void ConvertAmsatFile(AppState& state, Screen& screen) {
     } else if (int write_error = WriteElementFile(state.output_file, conversion.output)) {
       Fail(state, screen, "output file " + state.output_file + ": " + fs::ErrorMessage(write_error));
     } else {
-      if (!state.auto_conversion && conversion.errors > 0) cs::ShowPossibleErrors(state, screen);
       LogReport(state, conversion);
     }
   }

@@ -115,12 +115,13 @@ TEST_F(ConvertAmsat, ErrorsAreCountedShownAndReported) {
   EXPECT_EQ(testing::ColorsAt(h.screen, 8, 43), Reversed());
   EXPECT_EQ(h.TrimmedRow(20), "    Input File ends at line 30 inside the set of " + SampleLines(3)[6]);
   const auto log = ReadLines("QUARVO.LOG");
-  const std::vector<std::string> report(log.end() - 6, log.end());
+  const std::vector<std::string> report(log.end() - 7, log.end());
   EXPECT_EQ(report, (std::vector<std::string>{
                         "     1  Sats Converted from AMSAT format to 2-Line Format.",
                         HyphenLine(),
                         "      2  Error(s) in the Input File Detected.",
                         "             All element sets in the input file may not have been converted.",
+                        "     line 19 does not carry RA -- " + SampleLines(2)[3] + " not converted",
                         "     Input File ends at line 30 inside the set of " + SampleLines(3)[6] + " -- not converted",
                         SeparatorLine(),
                     }));
