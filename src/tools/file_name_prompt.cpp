@@ -18,7 +18,8 @@ constexpr layout::Position kQuestion{layout::kPromptRow, 3};
 
 bool IsListingMask(std::string_view answer) { return answer.find_first_of("?*") != std::string_view::npos; }
 
-std::optional<std::string> AskFileName(AppState& state, Screen& screen, const FileNamePrompt& prompt) {
+std::optional<std::string> AskFileName(AppState& state, Screen& screen, const FileNamePrompt& prompt,
+                                       const std::function<void()>& redraw_frame) {
   for (;;) {
     screen.SetColors(state.colors.main);
     ClearArea(screen, layout::kWorkArea);
@@ -37,6 +38,7 @@ std::optional<std::string> AskFileName(AppState& state, Screen& screen, const Fi
     screen.MoveCursor(kQuestion.row, kQuestion.col);
     const std::string answer = ToUpper(screen.AskField(prompt.question));
     screen.SetColors(state.colors.main);
+    if (screen.CursorRow() != kQuestion.row + 1 && redraw_frame) redraw_frame();
 
     if (answer.empty()) return std::nullopt;
     if (!IsListingMask(answer)) return answer;

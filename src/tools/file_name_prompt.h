@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,10 @@ struct FileNamePrompt {
   bool unmatched_clears_flag = false;
 };
 
-std::optional<std::string> AskFileName(AppState& state, Screen& screen, const FileNamePrompt& prompt);
+// `redraw_frame` draws the frame around the prompt again after a "Redo from start" (an
+// answer of more than one field) has written below the prompt row.
+std::optional<std::string> AskFileName(AppState& state, Screen& screen, const FileNamePrompt& prompt,
+                                       const std::function<void()>& redraw_frame);
 
 // Whether a typed answer is a listing mask rather than a file name.
 bool IsListingMask(std::string_view answer);

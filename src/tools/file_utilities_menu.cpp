@@ -154,8 +154,12 @@ class FileUtilities {
     if (!message.empty()) screen_.WriteAt(kFileError.row, kFileError.col, message, BlinkOnMenu(state_.colors));
   }
 
-  std::optional<std::string> Ask(FileNamePrompt prompt) {
-    std::optional<std::string> name = AskFileName(state_, screen_, prompt);
+  std::optional<std::string> Ask(const FileNamePrompt& prompt) {
+    std::optional<std::string> name = AskFileName(state_, screen_, prompt, [this] {
+      DrawFrame(state_, screen_);
+      DrawHeading();
+      DrawStatusBox(state_, screen_);
+    });
     if (!name) visit_.error_display = false;
     return name;
   }

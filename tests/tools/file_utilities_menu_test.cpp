@@ -6,6 +6,7 @@
 
 #include "screen/keys.h"
 #include "shell/features.h"
+#include "shell/main_frame.h"
 #include "shell/shell_harness.h"
 #include "support/harness.h"
 
@@ -419,6 +420,31 @@ TEST(FileUtilitiesLog, ALogNameThatIsAFileInUseIsRefused) {
             "ELEMENTS.TLE is the input file -- Log File Name not changed");
   EXPECT_EQ(ColorsAt(h.Seen(h.terminal.seen.size() - 2), 18, 3), h.state.colors.menu);
   EXPECT_EQ(testing::ReadFile("ELEMENTS.TLE"), Crlf(SampleLines(3)));
+}
+
+}  // namespace
+}  // namespace quarvo
+
+namespace quarvo {
+namespace {
+
+TEST(FileUtilitiesPrompt, ARedoFromStartLeavesTheFrameWhole) {
+  TempDir dir;
+  testing::Harness h;
+  h.Keys({"3"});
+  h.TypeLine("A.LOG,B.LOG");  // two fields: asked again
+  h.TypeLine("*.TXT");        // a mask: listed and asked again
+  h.TypeLine("C,D");
+  h.TypeLine("RUN.LOG");
+  h.Keys({"0"});
+  DrawFrame(h.state, h.screen);  // as the main menu leaves it
+  FileUtilitiesMenu(h.state, h.screen, Features{});
+  EXPECT_EQ(h.state.log_file, "RUN.LOG");
+  testing::Harness clean;
+  DrawFrame(clean.state, clean.screen);
+  FileUtilitiesMenu(clean.state, clean.screen, Features{});  // Esc at once: the menu as drawn
+  for (int row : {1, 2, 3, 5, 17, 19, 20, 21, 25}) EXPECT_EQ(h.Row(row), clean.Row(row)) << "row " << row;
+  EXPECT_EQ(h.Text(23, 64, 7), "RUN.LOG");
 }
 
 }  // namespace
