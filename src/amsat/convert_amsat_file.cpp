@@ -40,7 +40,10 @@ std::string ChooseAmsatFile(AppState& state, Screen& screen) {
   ListFiles(screen, "*.*");
   screen.ResetScrollArea();
   screen.WriteAt(cs::kPromptRow, cs::kPromptCol, "Enter the name of the Input file to process");
-  return ToUpper(screen.AskField(""));
+  std::string answer = ToUpper(screen.AskField(""));
+  // A "Redo from start" wrote over the lower box: it is drawn again.
+  if (screen.CursorRow() != cs::kPromptRow + 1) cs::DrawFrame(state, screen);
+  return answer;
 }
 
 void ClearWorkRows(Screen& screen) { ClearArea(screen, cs::kWorkArea); }

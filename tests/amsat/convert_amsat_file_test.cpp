@@ -85,6 +85,18 @@ TEST_F(ConvertAmsat, ConvertsThePickedFileIntoNasaSetsWithFreshCheckDigits) {
   EXPECT_EQ(h.state.job_failure, "");
 }
 
+TEST_F(ConvertAmsat, ARedoFromStartAtThePromptLeavesTheLowerBoxWhole) {
+  WriteFile("KEPS.TXT", Crlf(AmsatFileLines(SampleLines(1))));
+  h.TypeLine("A,B");
+  h.TypeLine("KEPS.TXT");
+  h.Keys({"x"});
+  Run();
+  EXPECT_EQ(ReadLines("CONVERTED.TLE").size(), 3u);
+  EXPECT_EQ(h.Text(21, 1, 1), "┌");
+  EXPECT_EQ(h.Text(22, 10, 16), "Input Data File:");
+  EXPECT_EQ(h.Text(22, 27, 8), "KEPS.TXT");
+}
+
 TEST_F(ConvertAmsat, ThePlusSignCountsAsSwitchedByZ) {
   auto amsat = AmsatFileLines(SampleLines(1));
   amsat[10] = "Decay rate:     +.00012345";
