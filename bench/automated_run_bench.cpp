@@ -25,7 +25,8 @@ void BM_AutomatedCorrectAndWriteProcess(benchmark::State& bench) {
   std::vector<std::string> lines = ThousandSets();
   for (std::size_t i = 1; i < lines.size(); i += 30) lines[i][68] = lines[i][68] == '0' ? '1' : '0';
   const std::string input = qt::Crlf(lines);
-  const std::string command = std::string(QUARVO_BINARY) + " /P /V /IELEMENTS.TLE /OOUT.TLE /F </dev/null >/dev/null 2>&1";
+  const std::string command =
+      std::string(QUARVO_BINARY) + " /P /V /IELEMENTS.TLE /OOUT.TLE /F </dev/null >/dev/null 2>&1";
   int status = 0;
   for (auto _ : bench) {
     bench.PauseTiming();

@@ -85,9 +85,7 @@ std::string DecayRateColumns(std::string_view value) {
   if (std::size_t e = v.find("E-"); e != std::string::npos) {
     // The digits before the E behind the point, shifted right by the exponent.
     const long long exponent = ToInteger(ParseNumber(Mid(v, static_cast<int>(e) + 3, 2)));
-    result = std::string(".")
-                 .append(exponent > 1 ? static_cast<std::size_t>(exponent - 1) : 0, '0')
-                 .append(v, 0, e);
+    result = std::string(".").append(exponent > 1 ? static_cast<std::size_t>(exponent - 1) : 0, '0').append(v, 0, e);
     if (negative) result.insert(0, 1, '-');
   }
   if (result.starts_with("-.")) {

@@ -27,10 +27,10 @@ enum class AmsatOutcome {
 
 struct AmsatRead {
   AmsatOutcome outcome = AmsatOutcome::kEnd;
-  ElementSet set;            // the set as far as it was read
-  std::string name;          // the name as read ("" before a "SAT" line)
-  std::string_view key;      // kMissingKey, kEndsInsideSet: the key that was expected
-  int line_number = 0;       // the line that ended the set (counted from 1)
+  ElementSet set;        // the set as far as it was read
+  std::string name;      // the name as read ("" before a "SAT" line)
+  std::string_view key;  // kMissingKey, kEndsInsideSet: the key that was expected
+  int line_number = 0;   // the line that ended the set (counted from 1)
 };
 
 // Reads the element sets of an AMSAT file one after the other. A set starts at a line whose

@@ -5,8 +5,8 @@
 #include "core/element_set.h"
 #include "screen/box.h"
 #include "screen/layout.h"
-#include "screen/pause.h"
 #include "screen/number_format.h"
+#include "screen/pause.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
@@ -18,9 +18,9 @@ namespace {
 
 constexpr Box kTitleBox{1, layout::kFrameLeft, 3, layout::kFrameRight};
 constexpr Box kFileBox{21, layout::kFrameLeft, 25, layout::kFrameRight};
-constexpr int kSetCol = 5;          // the NASA lines of the set, rows 4 to 6
+constexpr int kSetCol = 5;  // the NASA lines of the set, rows 4 to 6
 constexpr int kNameRow = 4;
-constexpr int kFieldTop = 8;        // labels at column 1, values at column 21, rows 8 to 19
+constexpr int kFieldTop = 8;  // labels at column 1, values at column 21, rows 8 to 19
 constexpr int kLabelCol = 1;
 constexpr int kValueCol = 21;
 constexpr int kNoticeRow = 20;
@@ -86,9 +86,18 @@ void ShowSet(AppState& state, Screen& screen, const ElementSet& set) {
   screen.WriteAt(kNameRow + 1, kSetCol, l1);
   screen.WriteAt(kNameRow + 2, kSetCol, l2);
   const std::array<std::string, 12> values{
-      set.name,           Columns(l1, 3, 7),   Columns(l1, 19, 32), Columns(l1, 66, 68),
-      Columns(l2, 9, 16), Columns(l2, 18, 25), std::string(".").append(Columns(l2, 27, 33)), Columns(l2, 35, 42),
-      Columns(l2, 44, 51), Columns(l2, 53, 63), Columns(l1, 34, 43), Columns(l2, 64, 68),
+      set.name,
+      Columns(l1, 3, 7),
+      Columns(l1, 19, 32),
+      Columns(l1, 66, 68),
+      Columns(l2, 9, 16),
+      Columns(l2, 18, 25),
+      std::string(".").append(Columns(l2, 27, 33)),
+      Columns(l2, 35, 42),
+      Columns(l2, 44, 51),
+      Columns(l2, 53, 63),
+      Columns(l1, 34, 43),
+      Columns(l2, 64, 68),
   };
   for (std::size_t i = 0; i < values.size(); ++i) {
     const int row = kFieldTop + static_cast<int>(i);

@@ -15,7 +15,7 @@ class Screen;
 // files and the process.
 namespace conversion_screen {
 
-inline constexpr int kListTop = 4;      // the file listing while the AMSAT file is chosen
+inline constexpr int kListTop = 4;  // the file listing while the AMSAT file is chosen
 inline constexpr int kListBottom = 17;
 inline constexpr int kPromptRow = 19;
 inline constexpr int kPromptCol = 7;

@@ -74,8 +74,7 @@ void ConvertSets(AppState& state, Screen& screen, const std::vector<std::string>
   for (;;) {
     AmsatRead read = reader.Next();
     switch (read.outcome) {
-      case AmsatOutcome::kEnd:
-        return;
+      case AmsatOutcome::kEnd: return;
       case AmsatOutcome::kMissingKey:
         ++conversion.errors;
         conversion.notes.push_back("     line" + PlainNumber(read.line_number) + "does not carry " +

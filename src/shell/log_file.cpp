@@ -42,7 +42,8 @@ std::string FileALogNameStandsFor(const AppState& state, std::string_view log_na
 }
 
 void WriteLogHeader(AppState& state, Screen& screen, std::string_view label) {
-  if (const std::string role = FileALogNameStandsFor(state, state.log_file); !role.empty()) RefuseLogName(state, screen, role);
+  const std::string role = FileALogNameStandsFor(state, state.log_file);
+  if (!role.empty()) RefuseLogName(state, screen, role);
   std::vector<std::string> lines{FitWidth(std::string("   ") + kProductTitle, 66) + screen.Today(), SeparatorLine()};
   if (!label.empty()) lines.emplace_back(label);
   int error = fs::WriteAllLines(state.log_file, lines);

@@ -16,8 +16,8 @@ class Screen;
 // nothing; any other answer, in capital letters, is the file name.
 struct FileNamePrompt {
   std::string_view question;
-  std::string& mask;         // the item's listing mask, kept for the rest of the visit
-  int listing_bottom = 15;   // the last row of the listing
+  std::string& mask;        // the item's listing mask, kept for the rest of the visit
+  int listing_bottom = 15;  // the last row of the listing
   // Whether a listing that matches nothing clears the file-not-found flag instead of
   // setting it.
   bool unmatched_clears_flag = false;

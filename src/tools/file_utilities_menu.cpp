@@ -37,8 +37,8 @@ constexpr Position kReloadFailed{12, 20};
 constexpr Area kReloadFailedArea{{12, 12}, 20, 60};
 constexpr int kPromptWidth = layout::kInteriorLast - kLoadFailed.col + 1;  // row 18 from column 3
 constexpr Area kLoadFailedArea{{layout::kPromptRow, layout::kPromptRow}, 3, 60};
-constexpr Area kLoadingNoticeArea{{layout::kLoadingNotice.row, layout::kLoadingNotice.row}, layout::kLoadingNotice.col,
-                                  26};
+constexpr Area kLoadingNoticeArea{
+    {layout::kLoadingNotice.row, layout::kLoadingNotice.row}, layout::kLoadingNotice.col, 26};
 constexpr Area kPausePromptArea{{layout::kMessageRow, layout::kMessageRow}, layout::kPausePrompt.col, 20};
 // The file fields of rows 22 and 23: a name with its count, and a name on the right.
 constexpr Area kInputField{{layout::kInputFileRow, layout::kSelectFileRow}, 27, 19};
@@ -84,9 +84,12 @@ struct Visit {
 class FileUtilities {
  public:
   FileUtilities(AppState& state, Screen& screen, const Features& features)
-      : state_(state), screen_(screen), features_(features), menu_(screen, state.colors, state.cursor, kItems, Actions()) {
-    state_.cursor = MenuCursor{layout::kWorkRows.first, layout::kMenuMarkerCol, 1, layout::kWorkRows.first,
-                               layout::kWorkRows.last};
+      : state_(state),
+        screen_(screen),
+        features_(features),
+        menu_(screen, state.colors, state.cursor, kItems, Actions()) {
+    state_.cursor =
+        MenuCursor{layout::kWorkRows.first, layout::kMenuMarkerCol, 1, layout::kWorkRows.first, layout::kWorkRows.last};
     menu_.set_on_key([this](const std::string&) { visit_.error_display = true; });
   }
 
@@ -106,12 +109,18 @@ class FileUtilities {
     };
     auto leave = [] { return MenuNext::kLeave; };
     return {
-        {"1", item(&FileUtilities::LoadInputFile)},   {"2", item(&FileUtilities::LoadSelectFile)},
-        {"3", item(&FileUtilities::ChangeLogFile)},   {"4", item(&FileUtilities::ChangeOutputFile)},
-        {"5", item(&FileUtilities::CreateSelectFile)}, {"6", item(&FileUtilities::EditElementFile)},
-        {"7", item(&FileUtilities::CheckDuplicates)}, {"8", item(&FileUtilities::EditConfiguration)},
-        {"9", item(&FileUtilities::ConvertAmsat)},    {"V", item(&FileUtilities::ViewFile)},
-        {"0", leave},                                 {keys::kEsc, leave},
+        {"1", item(&FileUtilities::LoadInputFile)},
+        {"2", item(&FileUtilities::LoadSelectFile)},
+        {"3", item(&FileUtilities::ChangeLogFile)},
+        {"4", item(&FileUtilities::ChangeOutputFile)},
+        {"5", item(&FileUtilities::CreateSelectFile)},
+        {"6", item(&FileUtilities::EditElementFile)},
+        {"7", item(&FileUtilities::CheckDuplicates)},
+        {"8", item(&FileUtilities::EditConfiguration)},
+        {"9", item(&FileUtilities::ConvertAmsat)},
+        {"V", item(&FileUtilities::ViewFile)},
+        {"0", leave},
+        {keys::kEsc, leave},
     };
   }
 
@@ -231,10 +240,10 @@ class FileUtilities {
     CountSelectFile(state_);
     if (state_.errors.file_not_found) {
       ShowDidNotLoad();
-      state_.errors.file_not_found = kOff;
+      state_.errors.file_not_found = false;
       return;
     }
-    state_.select_active = kOn;
+    state_.select_active = true;
   }
 
   // A log name that stands for a file in use is refused: the reports appended to it would
@@ -256,7 +265,7 @@ class FileUtilities {
   }
 
   void ChangeOutputFile() {
-    state_.errors.bad_file_name = kOff;
+    state_.errors.bad_file_name = false;
     if (auto name = Ask({"Enter the filename.ext for your output file", visit_.output_mask})) {
       state_.output_file = *name;
     }
@@ -270,7 +279,7 @@ class FileUtilities {
 
   void CreateSelectFile() {
     if (!HasInput()) return;
-    state_.errors.bad_file_name = kOff;
+    state_.errors.bad_file_name = false;
     auto name = Ask({"Enter filename to CREATE new Select file", visit_.select_mask, layout::kWorkRows.last, true});
     if (!name) return;
     state_.select_file = *name;
@@ -340,7 +349,7 @@ class FileUtilities {
       Load();
       if (state_.errors.file_not_found) {
         state_.element_count = 0;
-        state_.errors.file_not_found = kOff;
+        state_.errors.file_not_found = false;
         ShowReloadFailed(kDidNotLoad);
       }
     }
@@ -349,7 +358,7 @@ class FileUtilities {
       CountSelectFile(state_);
       if (state_.errors.file_not_found) {
         state_.select_file.clear();
-        state_.errors.file_not_found = kOff;
+        state_.errors.file_not_found = false;
         state_.select_count = 0;
         ShowReloadFailed("Select DID NOT load LOAD Check filename");
       }

@@ -14,12 +14,18 @@ using testing::SampleLines;
 // The lines of one set in AMSAT form with the given labels and values.
 std::vector<std::string> AmsatSet(const std::string& name, const std::string& mean_motion = "12.53630761",
                                   const std::string& epoch = "18020.92882759") {
-  return {"Satellite: " + name,          "Catalog Number: 5",
-          "Epoch Time:      " + epoch,   "Element Set:     7",
-          "Inclination:      5.1 deg",   "RA of Node:       350.5859 deg",
-          "Eccentricity:    .6",         "Arg of Perigee:   260.7489 deg",
-          "Mean Anomaly:     115.8236 deg", "Mean Motion:   " + mean_motion + " rev/day",
-          "Decay rate:     1.2345E-04 rev/day^2", "Epoch Orbit:    12",
+  return {"Satellite: " + name,
+          "Catalog Number: 5",
+          "Epoch Time:      " + epoch,
+          "Element Set:     7",
+          "Inclination:      5.1 deg",
+          "RA of Node:       350.5859 deg",
+          "Eccentricity:    .6",
+          "Arg of Perigee:   260.7489 deg",
+          "Mean Anomaly:     115.8236 deg",
+          "Mean Motion:   " + mean_motion + " rev/day",
+          "Decay rate:     1.2345E-04 rev/day^2",
+          "Epoch Orbit:    12",
           ""};
 }
 

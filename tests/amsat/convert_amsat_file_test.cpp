@@ -113,7 +113,7 @@ TEST_F(ConvertAmsat, ThePlusSignCountsAsSwitchedByZ) {
 
 TEST_F(ConvertAmsat, ErrorsAreCountedShownAndReported) {
   auto amsat = AmsatFileLines(SampleLines(3));
-  amsat.erase(amsat.begin() + 13 + 5);  // the second set loses its RA of Node line
+  amsat.erase(amsat.begin() + 13 + 5);                                       // the second set loses its RA of Node line
   std::vector<std::string> cut(amsat.begin(), amsat.begin() + 13 + 13 + 4);  // the third is cut short
   WriteFile("KEPS.TXT", Crlf(cut));
   h.TypeLine("KEPS.TXT");
@@ -224,7 +224,7 @@ TEST_F(ConvertAmsat, AnOutputThatCannotBeWrittenIsReported) {
 
 TEST_F(ConvertAmsat, UnderCTheInputFileIsConvertedWithoutAnyKey) {
   WriteFile("KEPS.TXT", Crlf(AmsatFileLines(SampleLines(2))));
-  h.state.auto_conversion = kOn;
+  h.state.auto_conversion = true;
   h.state.input_file = "KEPS.TXT";
   Run();
   EXPECT_EQ(ReadLines("CONVERTED.TLE").size(), 6u);

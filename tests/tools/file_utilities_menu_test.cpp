@@ -65,11 +65,12 @@ TEST_F(FileUtilities, TheRedrawShowsTheItemsTheFilesAndTheMarker) {
   EXPECT_EQ(h.Text(22, 64, 10), "OUTPUT.TLE");
   EXPECT_EQ(h.Text(23, 27, 4), " (0)");
   EXPECT_EQ(ColorsAt(h.screen, 22, 27), (ColorPair{12, 3}));
-  EXPECT_EQ(h.Row(25), "└" + [] {
-    std::string line;
-    for (int i = 0; i < 78; ++i) line += "─";
-    return line;
-  }() + "┘");
+  EXPECT_EQ(
+      h.Row(25), "└" + [] {
+        std::string line;
+        for (int i = 0; i < 78; ++i) line += "─";
+        return line;
+      }() + "┘");
 }
 
 TEST_F(FileUtilities, TheMarkerWrapsBetweenRows6And16AndEnterRunsItsRow) {
@@ -166,7 +167,7 @@ TEST_F(FileUtilities, ItemsTwoAndFiveShareTheirMaskWithinAVisit) {
 }
 
 TEST_F(FileUtilities, AnEmptyAnswerReturnsWithoutAnErrorMessage) {
-  h.state.errors.file_not_found = kOn;
+  h.state.errors.file_not_found = true;
   h.Keys({"4"});
   h.TypeLine("");
   h.Keys({"0"});
@@ -189,7 +190,7 @@ TEST_F(FileUtilities, ANameTypedAfterAnUnmatchedListingShowsTheFileError) {
   EXPECT_EQ(testing::ShellHarness::TextOf(menu, 23, 64, 7), "RUN.LOG");
   // A bad file name replaces the message; neither shows before the first key.
   testing::ShellHarness bad;
-  bad.state.errors.bad_file_name = kOn;
+  bad.state.errors.bad_file_name = true;
   bad.Keys({"3"});
   bad.TypeLine("x.log");
   bad.Keys({"0"});
@@ -209,8 +210,7 @@ TEST_F(FileUtilities, ItemsFiveSixAndSevenNeedLoadedSets) {
     run.Keys({item, "x", "0"});
     FileUtilitiesMenu(run.state, run.screen, features);
     const Screen& message = run.Seen(1);
-    EXPECT_EQ(testing::ShellHarness::TextOf(message, 18, 16, 49),
-              "NO INPUT FILE ACTIVE - First Load Input Data File")
+    EXPECT_EQ(testing::ShellHarness::TextOf(message, 18, 16, 49), "NO INPUT FILE ACTIVE - First Load Input Data File")
         << item;
     EXPECT_EQ(ColorsAt(message, 18, 16), (ColorPair{kBlinkOnMenuFg, 3}));
     EXPECT_EQ(ColorsAt(message, 18, 40), run.state.colors.menu);
@@ -233,10 +233,10 @@ TEST_F(FileUtilities, ASelectFileThatDoesNotLoadLeavesTheInputAsItWas) {
   ASSERT_GE(failed, 0);
   EXPECT_EQ(ColorsAt(h.Seen(failed), 18, 3), h.state.colors.menu);
   EXPECT_EQ(h.state.select_count, 0);
-  EXPECT_EQ(h.state.select_active, kOff);
+  EXPECT_FALSE(h.state.select_active);
   EXPECT_EQ(h.state.input_file, "ELEMENTS.TLE");
   EXPECT_EQ(h.state.element_count, 3);
-  EXPECT_EQ(h.state.errors.file_not_found, kOff);
+  EXPECT_FALSE(h.state.errors.file_not_found);
   EXPECT_EQ(h.Text(23, 27, 16), "MISSING.SEL (0) ");
   EXPECT_EQ(h.Text(24, 30, 20), std::string(20, ' '));
 }
@@ -248,7 +248,7 @@ TEST_F(FileUtilities, ASelectFileThatLoadsIsCountedAndSwitchedOn) {
   Run();
   EXPECT_EQ(h.state.select_file, "AMATEUR.SEL");
   EXPECT_EQ(h.state.select_count, 2);
-  EXPECT_EQ(h.state.select_active, kOn);
+  EXPECT_TRUE(h.state.select_active);
   EXPECT_EQ(h.Text(20, 75, 3), "ON ");
 }
 
@@ -330,7 +330,7 @@ TEST_F(FileUtilities, SelectFileCreationKeepsTheNameOnlyWhenSatellitesWereAdded)
     EXPECT_EQ(loaded_when_called, "3 NEW.SEL");
     EXPECT_EQ(run.state.select_file, added > 0 ? "NEW.SEL" : "");
     EXPECT_EQ(run.state.select_count, added);
-    EXPECT_EQ(run.state.select_active, kOff);
+    EXPECT_FALSE(run.state.select_active);
   }
 }
 
@@ -348,7 +348,7 @@ TEST_F(FileUtilities, NamesChangedInTheConfigurationEditorAreLoaded) {
   EXPECT_EQ(h.SeenText(failed, 22, 10, 16), "Input Data File:");
   EXPECT_EQ(h.state.element_count, 0);
   EXPECT_EQ(h.state.select_count, 1);
-  EXPECT_EQ(h.state.errors.file_not_found, kOff);
+  EXPECT_FALSE(h.state.errors.file_not_found);
 
   testing::ShellHarness select;
   features.edit_config = [](AppState& state, Screen&) { state.select_file = "MISSING.SEL"; };
@@ -373,7 +373,7 @@ TEST(FileUtilitiesFlags, ItemsFourAndFiveClearTheFlagsTheirPromptsWouldOtherwise
   Features features;
   // Item 4: a bad name left from before is cleared, and "*.*" lists files.
   testing::ShellHarness four;
-  four.state.errors.bad_file_name = kOn;
+  four.state.errors.bad_file_name = true;
   four.Keys({"4"});
   four.TypeLine("new.tle");
   four.Keys({"0"});
@@ -387,7 +387,7 @@ TEST(FileUtilitiesFlags, ItemsFourAndFiveClearTheFlagsTheirPromptsWouldOtherwise
   testing::ShellHarness five;
   five.state.input_file = "ELEMENTS.TLE";
   five.state.element_count = 3;
-  five.state.errors.file_not_found = kOn;
+  five.state.errors.file_not_found = true;
   features.create_select_file = [](AppState&, Screen&) { return 0; };
   five.Keys({"5"});
   five.TypeLine("new.sel");
@@ -395,7 +395,7 @@ TEST(FileUtilitiesFlags, ItemsFourAndFiveClearTheFlagsTheirPromptsWouldOtherwise
   five.TypeLine("new.tle");
   five.Keys({"0"});
   FileUtilitiesMenu(five.state, five.screen, features);
-  EXPECT_EQ(five.state.errors.file_not_found, kOff);
+  EXPECT_FALSE(five.state.errors.file_not_found);
   EXPECT_EQ(five.SeenText(five.terminal.seen.size() - 1, 24, 30, 22), std::string(22, ' '));
 }
 
