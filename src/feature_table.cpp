@@ -2,6 +2,7 @@
 
 #include "analysis/age_analysis.h"
 #include "analysis/analyse_input_file.h"
+#include "analysis/duplicate_check.h"
 #include "checksums/correct_checksums.h"
 #include "checksums/verify_checksums.h"
 
@@ -13,6 +14,7 @@ Features MakeFeatures() {
   features.analyse_ages = AnalyseAges;
   features.verify_checksums = VerifyChecksumsAction;
   features.correct_checksums = CorrectChecksumsAction;
+  features.check_duplicates = CheckDuplicates;
   return features;
 }
 
