@@ -5,6 +5,7 @@
 #include "analysis/duplicate_check.h"
 #include "checksums/correct_checksums.h"
 #include "checksums/verify_checksums.h"
+#include "tools/sort_element_file.h"
 
 namespace quarvo {
 
@@ -15,6 +16,7 @@ Features MakeFeatures() {
   features.verify_checksums = VerifyChecksumsAction;
   features.correct_checksums = CorrectChecksumsAction;
   features.check_duplicates = CheckDuplicates;
+  features.sort_element_file = SortElementFile;
   return features;
 }
 

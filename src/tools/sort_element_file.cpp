@@ -1,0 +1,351 @@
+#include "tools/sort_element_file.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "core/element_file_reader.h"
+#include "core/element_set.h"
+#include "platform/file_system.h"
+#include "screen/cp437.h"
+#include "screen/keys.h"
+#include "screen/number_format.h"
+#include "screen/progress_mark.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/log_file.h"
+#include "shell/product.h"
+#include "tools/shell_sort.h"
+#include "tools/short_file_name.h"
+#include "tools/sort_key.h"
+
+namespace quarvo {
+
+namespace {
+
+// The sort screen: a title box on rows 1-3, the page on rows 4-18, the status row 20 and
+// the key box on rows 21-25.
+constexpr int kPageTop = 4;
+constexpr int kPageBottom = 20;  // the rows cleared with the page: the sets and the status
+constexpr int kSetsPerPage = 5;
+constexpr int kStatusRow = 20;
+constexpr int kMarkerCol = 6, kMarkerWidth = 16;
+constexpr int kWorkingCol = 35, kFinishedCol = 37;
+constexpr int kPromptCol = 6;
+constexpr int kWritingCol = 27;
+constexpr int kClockCol = 35;
+constexpr int kLoadingRow = 11, kLoadingCol = 28;
+constexpr int kMessageRow = 11;
+
+ColorPair Reversed(const AppState& state) { return ColorPair{state.colors.main.bg, state.colors.main.fg}; }
+ColorPair BlinkOnMain(const AppState& state) { return ColorPair{state.colors.blink, state.colors.main.bg}; }
+
+bool IsSameFile(std::string_view a, std::string_view b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(fs::ResolvePath(a), fs::ResolvePath(b), ec);
+}
+
+// What a key asks of the sort screen.
+enum class Command { kNone, kDown, kUp, kNext, kPrevious, kHome, kEnd, kSort, kRestore, kQuit, kSave };
+
+struct KeyCommand {
+  Command command = Command::kNone;
+  SortKey key = SortKey::kEpochDay;  // for kSort
+};
+
+// The arrows and paging keys by their scan codes; any other extended key counts as the
+// character of its scan code, typed keys upper-cased.
+KeyCommand Decode(const std::string& key) {
+  char letter = 0;
+  if (keys::IsExtended(key)) {
+    switch (keys::ScanCode(key)) {
+      case keys::kScanDown: return {Command::kDown};
+      case keys::kScanUp: return {Command::kUp};
+      case keys::kScanPgDn:
+      case keys::kScanRight: return {Command::kNext};
+      case keys::kScanPgUp:
+      case keys::kScanLeft: return {Command::kPrevious};
+      case keys::kScanHome: return {Command::kHome};
+      case keys::kScanEnd: return {Command::kEnd};
+      default: letter = key[1]; break;
+    }
+  } else if (key.size() == 1) {
+    letter = key[0];
+  }
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  if (auto sort_key = SortKeyForLetter(letter)) return {Command::kSort, *sort_key};
+  switch (letter) {
+    case 'R': return {Command::kRestore};
+    case 'Q':
+    case '\x1b': return {Command::kQuit};
+    case 'S': return {Command::kSave};
+    default: return {Command::kNone};
+  }
+}
+
+class SortScreen {
+ public:
+  SortScreen(AppState& state, Screen& screen, const std::string& starting_input, std::string& sorted_name,
+             int capacity)
+      : state_(state), screen_(screen), starting_input_(starting_input), sorted_name_(sorted_name), table_(capacity) {}
+
+  void Run() {
+    for (;;) {
+      if (!ReadFile()) break;
+      if (KeyLoop() != Command::kRestore) break;
+      state_.input_file = starting_input_;
+    }
+    Leave();
+  }
+
+ private:
+  int count() const { return table_.count(); }
+  // One past the last set on the page.
+  int next() const { return std::min(first_ + kSetsPerPage, count() + 1); }
+  bool LastShown() const { return next() > count(); }
+
+  void ClearRows(int from, int to) {
+    for (int row = from; row <= to; ++row) screen_.WriteAt(row, 1, Blanks(80), state_.colors.main);
+  }
+  void ClearStatus() { screen_.WriteAt(kStatusRow, 1, Blanks(79), state_.colors.main); }
+
+  void BoxLine(int row, char left, char fill, char right) {
+    screen_.WriteAt(row, 1, std::string(1, left), state_.colors.border);
+    screen_.WriteAt(row, 2, std::string(78, fill), fill == ' ' ? state_.colors.menu : state_.colors.border);
+    screen_.WriteAt(row, 80, std::string(1, right), state_.colors.border);
+  }
+
+  void DrawScreen() {
+    BoxLine(1, cp437::kTopLeft, cp437::kHorizontal, cp437::kTopRight);
+    BoxLine(2, cp437::kVertical, ' ', cp437::kVertical);
+    BoxLine(3, cp437::kBottomLeft, cp437::kHorizontal, cp437::kBottomRight);
+    screen_.WriteAt(2, 3, kProductTitle, state_.colors.menu);
+    screen_.WriteAt(2, 47, kProductNotice);
+    BoxLine(21, cp437::kTopLeft, cp437::kHorizontal, cp437::kTopRight);
+    for (int row = 22; row <= 24; ++row) BoxLine(row, cp437::kVertical, ' ', cp437::kVertical);
+    BoxLine(25, cp437::kBottomLeft, cp437::kHorizontal, cp437::kBottomRight);
+    struct Label {
+      int row, col;
+      const char* text;
+    };
+    static constexpr Label kLabels[] = {
+        {22, 3, "(E)pochDay"}, {22, 15, "e(X)centricity"}, {22, 31, "(M)ean Motion"},  {22, 47, "Satellite (N)ame"},
+        {23, 3, "(D)rag"},     {23, 15, "Arg of (P)eri"},  {23, 31, "Epoch (O)rbit"},  {23, 47, "NORAD Set n(U)mber"},
+        {23, 67, "(Q)uit"},    {24, 3, "(I)nc"},           {24, 15, "Mean (A)nomaly"}, {24, 31, "(C)at Number"},
+        {24, 47, "(R)estore Original"}, {24, 67, "(S)ave File"},
+    };
+    for (const auto& label : kLabels) screen_.WriteAt(label.row, label.col, label.text, state_.colors.menu);
+    screen_.SetColors(state_.colors.main);
+  }
+
+  // A message in the page area and a key, for what stops or spoils the reading.
+  void ShowAndWait(const std::string& text) {
+    ClearRows(kPageTop, kPageBottom);
+    screen_.WriteAt(kMessageRow, 3, FitWidth(text, 77), state_.colors.main);
+    screen_.WriteAt(kStatusRow, 31, "Any Key to Continue", BlinkOnMain(state_));
+    screen_.SetColors(state_.colors.menu);
+    screen_.WaitKeyWithClock();
+    ClearRows(kPageTop, kPageBottom);
+  }
+
+  void Report(const std::string& text) {
+    AppendLog(state_, {"    " + text});
+    if (state_.job_failure.empty()) state_.job_failure = text;
+  }
+
+  // Step 1: the file into the table. False when there is nothing to sort.
+  bool ReadFile() {
+    ClearRows(kPageTop, kPageBottom);
+    screen_.WriteAt(kLoadingRow, kLoadingCol, "LOADING SATELLITE ELEMENTS", state_.colors.main);
+    const SetReadResult read = ReadElementSets(state_.input_file, table_);
+    state_.element_count = read.sets;
+    for (int i = 1; i <= count(); ++i) {
+      // A blank hundreds or tens digit of the epoch day reads as 0, and is saved so.
+      std::string& line1 = table_.at(i).line1;
+      if (line1[20] == ' ') line1[20] = '0';
+      if (line1[21] == ' ') line1[21] = '0';
+    }
+    if (read.error == 0) AppendLog(state_, {"    " + state_.input_file + " Read into Array for Sorting"});
+    screen_.ResetScrollArea();
+    ClearRows(kPageTop, kPageBottom);
+    DrawScreen();
+    last_key_.reset();
+    const std::string problem = ReadProblemText(state_.input_file, read);
+    if (!problem.empty()) {
+      Report(problem);
+      ShowAndWait(problem);
+    }
+    if (read.error != 0 || read.sets == 0) return false;
+    first_ = 1;
+    ShowPage(true);
+    return true;
+  }
+
+  void ShowPage(bool first_after_reading) {
+    for (int k = 0; k < kSetsPerPage; ++k) {
+      const int i = first_ + k;
+      if (i > count()) break;
+      const ElementSet& set = table_.at(i);
+      const int row = kPageTop + 3 * k;
+      screen_.WriteAt(row, 1, Blanks(5) + set.name, state_.colors.main);
+      if (first_after_reading) {
+        screen_.WriteAt(row, 51, "Element Set #:");
+      } else {
+        screen_.WriteAt(row, 50, "Element Set #: ");
+      }
+      screen_.Write(FormatUsing("####", i));
+      screen_.WriteAt(row + 1, 1, Blanks(5) + set.line1);
+      screen_.WriteAt(row + 2, 1, Blanks(5) + set.line2);
+    }
+    ShowMarkers();
+  }
+
+  void ShowMarkers() {
+    if (LastShown()) {
+      screen_.WriteAt(kStatusRow, kMarkerCol, " BOTTOM of FILE ", Reversed(state_));
+    } else if (first_ == 1) {
+      screen_.WriteAt(kStatusRow, kMarkerCol, Blanks(kMarkerWidth), state_.colors.main);
+      screen_.WriteAt(kStatusRow, kMarkerCol, " TOP of FILE ", Reversed(state_));
+    } else {
+      screen_.WriteAt(kStatusRow, kMarkerCol, Blanks(kMarkerWidth), state_.colors.main);
+    }
+    screen_.SetColors(state_.colors.main);
+  }
+
+  void MovePage(int first) {
+    first_ = first;
+    screen_.WriteAt(kStatusRow, kFinishedCol, Blanks(8), state_.colors.main);
+    ShowPage(false);
+  }
+
+  // Step 2: keys until R, Q, Esc or a save; returns the command that ended it.
+  Command KeyLoop() {
+    for (;;) {
+      screen_.SetColors(state_.colors.menu);
+      const std::string key = screen_.WaitKeyWithClock();
+      screen_.SetColors(state_.colors.main);
+      if (status_message_) {
+        status_message_ = false;
+        ClearStatus();
+        ShowMarkers();
+      }
+      const KeyCommand command = Decode(key);
+      switch (command.command) {
+        case Command::kDown:
+          if (!LastShown()) MovePage(first_ + 1);
+          break;
+        case Command::kUp:
+          if (next() > kSetsPerPage + 1) MovePage(first_ - 1);
+          break;
+        case Command::kNext:
+          if (!LastShown()) MovePage(next() >= count() - 4 ? count() - 4 : next());
+          break;
+        case Command::kPrevious:
+          if (next() > kSetsPerPage + 1) MovePage(next() < 11 ? 1 : first_ - kSetsPerPage);
+          break;
+        case Command::kHome:
+          if (next() != kSetsPerPage + 1) MovePage(1);
+          break;
+        case Command::kEnd:
+          if (!LastShown()) MovePage(count() - 4);
+          break;
+        case Command::kSort: Sort(command.key); break;
+        case Command::kRestore:
+        case Command::kQuit: return command.command;
+        case Command::kSave:
+          if (!last_key_ || Save()) return Command::kSave;
+          break;
+        case Command::kNone: break;
+      }
+    }
+  }
+
+  // Step 3.
+  void Sort(SortKey key) {
+    screen_.WriteAt(2, kClockCol, Blanks(8), state_.colors.menu);
+    screen_.WriteAt(kStatusRow, kWorkingCol, "  Working   ", BlinkOnMain(state_));
+    ShellSortSets(table_, key);
+    ClearRows(kPageTop, kPageBottom);
+    first_ = 1;
+    ShowPage(false);
+    screen_.WriteAt(kStatusRow, kFinishedCol, "Finished", state_.colors.main);
+    last_key_ = key;
+  }
+
+  // The answer to the name prompt, asked after `prompt` on the cleared status row.
+  std::string Ask(std::string_view prompt) {
+    ClearStatus();
+    screen_.WriteAt(kStatusRow, kPromptCol, prompt, state_.colors.main);
+    return screen_.AskField("", AskStyle::kNoQuestionSameRow);
+  }
+
+  // Step 4; true when the file was written.
+  bool Save() {
+    std::string answer = Ask("Enter Filename for Sorted Elements (SORTED.TLE):");
+    std::string name;
+    for (;;) {
+      ClearStatus();
+      name = answer.empty() ? std::string(kSortedFile) : ToUpper(answer);
+      if (!IsShortFileName(name)) {
+        answer = Ask("BAD Filename try again (SORTED.TLE):");
+      } else if (IsSameFile(name, state_.input_file) || IsSameFile(name, starting_input_)) {
+        // The file being sorted, or the one R brings back, is never written over.
+        answer = Ask("SAME as Input File try again (SORTED.TLE):");
+      } else {
+        break;
+      }
+    }
+
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(count()) * 3);
+    ProgressMark mark;
+    for (const auto& set : table_.sets()) {
+      for (auto& line : SetAsLines(set)) lines.push_back(std::move(line));
+      screen_.WriteAt(kStatusRow, kWritingCol, "   Writing " + name + " " + mark.Next());
+    }
+    const bool replacing = fs::Exists(name);
+    if (int error = fs::ReplaceFile(name, "", lines); error != 0) {
+      std::string text = "FAILED to WRITE " + name + " (" + fs::ErrorMessage(error) + ")";
+      if (replacing) text += " -- file left unchanged";
+      Report(text);
+      ClearStatus();
+      screen_.WriteAt(kStatusRow, kPromptCol, Left(text, 74), BlinkOnMain(state_));
+      screen_.SetColors(state_.colors.main);
+      status_message_ = true;
+      return false;
+    }
+    AppendLog(state_, {HyphenLine(), Blanks(9) + name + " output file sorted by " + std::string(SortKeyName(*last_key_))});
+    sorted_name_ = name;
+    state_.input_file = name;
+    return true;
+  }
+
+  // Step 5.
+  void Leave() {
+    AppendLog(state_, {SeparatorLine()});
+    table_.Release();
+    ClearRows(kPageTop, kPageBottom);
+    screen_.ResetScrollArea();
+  }
+
+  AppState& state_;
+  Screen& screen_;
+  const std::string starting_input_;  // a copy: the caller may pass the input name itself
+  std::string& sorted_name_;
+  ElementTable table_;
+  std::optional<SortKey> last_key_;
+  int first_ = 1;
+  bool status_message_ = false;  // a failed save stands on the status row until the next key
+};
+
+}  // namespace
+
+void SortElementFile(AppState& state, Screen& screen, const std::string& starting_input, std::string& sorted_name,
+                     int capacity) {
+  SortScreen(state, screen, starting_input, sorted_name, capacity).Run();
+}
+
+}  // namespace quarvo
