@@ -8,8 +8,10 @@
 #include "analysis/duplicates.h"
 #include "core/element_file_reader.h"
 #include "platform/file_system.h"
-#include "screen/cp437.h"
+#include "screen/box.h"
+#include "screen/layout.h"
 #include "screen/number_format.h"
+#include "screen/paged_list.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
@@ -20,16 +22,21 @@ namespace quarvo {
 namespace {
 
 // Where the check writes on the frame of the file utilities.
-constexpr int kLoadingRow = 11, kLoadingCol = 28;
-constexpr int kStatusRow = 18;
+constexpr layout::Position kLoading = layout::kLoadingNotice;
+constexpr int kLoadingWidth = 34;  // cleared after loading
+constexpr layout::Position kAboveLoading{10, 27};
+constexpr int kAboveLoadingWidth = 26;
+constexpr int kStatusRow = layout::kPromptRow;
+constexpr int kStatusCol = 3, kStatusWidth = 61;
+constexpr layout::Position kChecking{kStatusRow, 29};
 constexpr int kCounterCol = 49;
-// The list of duplicated satellites: two columns of seven rows.
-constexpr int kListTop = 7, kListEnd = 14;  // kListEnd: one past the last row
-constexpr int kLeftListCol = 4, kRightListCol = 44;
+constexpr layout::Position kHeading{6, 31};
+// The duplicated satellites: two columns of seven rows, the fifteenth entry over the first
+// and so on, without a pause (the whole list is in the log).
+constexpr ListLayout kEntries{.first_row = 7, .rows = 7, .first_col = 4, .col_step = 40, .columns = 2};
+constexpr int kListEnd = kEntries.first_row + kEntries.rows;  // the first row below the list
 // What went wrong stands on the last work-area rows, below the list.
-constexpr int kLastProblemRow = 16;
-
-ColorPair BorderOnMenu(const AppState& state) { return ColorPair{state.colors.border.fg, state.colors.menu.bg}; }
+constexpr int kLastProblemRow = layout::kWorkRows.last;
 
 bool IsSameFile(std::string_view a, std::string_view b) {
   std::error_code ec;
@@ -56,20 +63,6 @@ class Problems {
   std::vector<std::string> texts_;
 };
 
-// The entries in two columns of seven, the fifteenth over the first, without a pause.
-void ShowEntries(const AppState& state, Screen& screen, const std::vector<std::string>& entries) {
-  int row = kListTop, col = kLeftListCol;
-  for (const auto& entry : entries) {
-    if (row == kListEnd) {
-      row = kListTop;
-      col = col == kLeftListCol ? kRightListCol : kLeftListCol;
-    }
-    screen.WriteAt(row, col, FitWidth(entry, kDuplicateEntryWidth), state.colors.main);
-    screen.SetColors(state.colors.menu);
-    ++row;
-  }
-}
-
 std::vector<std::string> ReportLines(const AppState& state, const std::vector<std::string>& entries) {
   std::vector<std::string> lines;
   if (entries.empty()) {
@@ -94,17 +87,17 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
   if (state.input_file.empty()) return;
   Problems problems;
 
-  screen.WriteAt(kLoadingRow, kLoadingCol, "LOADING SATELLITE ELEMENTS", state.colors.main);
-  screen.WriteAt(25, 1,
-                 std::string(1, cp437::kBottomLeft) + std::string(78, cp437::kHorizontal) + cp437::kBottomRight,
-                 state.colors.border);
-  screen.WriteAt(kStatusRow, 3, Blanks(61), state.colors.menu);
+  screen.WriteAt(kLoading.row, kLoading.col, "LOADING SATELLITE ELEMENTS", state.colors.main);
+  // The status box's lines, its interior kept, in case a message was written over them.
+  DrawBox(screen, Box{layout::kStatusBox.first, layout::kFrameLeft, layout::kStatusBox.last, layout::kFrameRight},
+          state.colors.border, state.colors.menu, {19, 21}, false);
+  screen.WriteAt(kStatusRow, kStatusCol, Blanks(kStatusWidth), state.colors.menu);
   screen.SetColors(state.colors.main);
 
   ElementTable table(capacity);
   const SetReadResult read = ReadElementSets(state.input_file, table);
   state.element_count = read.sets;
-  screen.WriteAt(kLoadingRow, kLoadingCol, Blanks(34));
+  screen.WriteAt(kLoading.row, kLoading.col, Blanks(kLoadingWidth));
   const std::string read_problem = ReadProblemText(state.input_file, read);
   if (read.error != 0 || read.sets == 0) {
     problems.Report(state, read_problem);
@@ -114,13 +107,15 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
   AppendLog(state, {"    " + state.input_file + " Read into Array for DUPLICATE Check", HyphenLine()});
   if (!read_problem.empty()) problems.Report(state, read_problem);
 
-  screen.WriteAt(10, 27, Blanks(26));
-  screen.WriteAt(kStatusRow, 29, "Checking Element Set", BorderOnMenu(state));
-  screen.WriteAt(6, 31, "Duplicate Elements", state.colors.main);
+  screen.WriteAt(kAboveLoading.row, kAboveLoading.col, Blanks(kAboveLoadingWidth));
+  screen.WriteAt(kChecking.row, kChecking.col, "Checking Element Set", BorderOnMenu(state.colors));
+  screen.WriteAt(kHeading.row, kHeading.col, "Duplicate Elements", state.colors.main);
 
   const DuplicateResult result = FindDuplicates(table);
-  ShowEntries(state, screen, result.entries);
-  screen.WriteAt(kStatusRow, kCounterCol, PlainNumber(table.count()), BorderOnMenu(state));
+  screen.SetColors(state.colors.main);
+  PagedList(kEntries).ShowAll(screen, result.entries, {});
+  screen.SetColors(state.colors.menu);
+  screen.WriteAt(kStatusRow, kCounterCol, PlainNumber(table.count()), BorderOnMenu(state.colors));
 
   const bool nodups_is_input = IsSameFile(kNoDupsFile, state.input_file);
   if (!result.entries.empty()) {
@@ -145,8 +140,8 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
   AppendLog(state, ReportLines(state, result.entries));
 
   if (result.entries.empty()) {
-    screen.WriteAt(6, 3, Blanks(58), state.colors.main);
-    screen.WriteAt(kLoadingRow, kLoadingCol, "NO DUPLICATE ELEMENTS FOUND");
+    screen.WriteAt(kHeading.row, 3, Blanks(58), state.colors.main);
+    screen.WriteAt(kLoading.row, kLoading.col, "NO DUPLICATE ELEMENTS FOUND");
     // An older NODUPS.TLE would stand for a file that no longer has duplicates.
     if (!nodups_is_input) fs::DeleteFile(kNoDupsFile);
   }

@@ -6,10 +6,15 @@
 #include <system_error>
 #include <vector>
 
+#include "screen/box.h"
+#include "screen/field_editor.h"
+#include "screen/layout.h"
+#include "screen/menu.h"
+#include "screen/pause.h"
+
 #include "core/element_file_reader.h"
 #include "core/element_set.h"
 #include "platform/file_system.h"
-#include "screen/cp437.h"
 #include "screen/keys.h"
 #include "screen/number_format.h"
 #include "screen/progress_mark.h"
@@ -28,20 +33,22 @@ namespace {
 
 // The sort screen: a title box on rows 1-3, the page on rows 4-18, the status row 20 and
 // the key box on rows 21-25.
+constexpr Box kTitleBox{1, layout::kFrameLeft, 3, layout::kFrameRight};
+constexpr Box kKeyBox{21, layout::kFrameLeft, 25, layout::kFrameRight};
 constexpr int kPageTop = 4;
-constexpr int kPageBottom = 20;  // the rows cleared with the page: the sets and the status
 constexpr int kSetsPerPage = 5;
 constexpr int kStatusRow = 20;
+// Cleared with every new page of sets: the sets (rows 4-18) and the status row.
+constexpr layout::Area kPageArea{{kPageTop, kStatusRow}, 1, layout::kScreenCols};
+constexpr layout::Area kStatusArea{{kStatusRow, kStatusRow}, 1, 79};
+constexpr int kNameLabelCol = 50;   // "Element Set #: " on later pages
+constexpr int kFirstLabelCol = 51;  // "Element Set #:" on the first page after reading
 constexpr int kMarkerCol = 6, kMarkerWidth = 16;
-constexpr int kWorkingCol = 35, kFinishedCol = 37;
+constexpr int kWorkingCol = 35, kFinishedCol = 37, kFinishedWidth = 8;
 constexpr int kPromptCol = 6;
 constexpr int kWritingCol = 27;
-constexpr int kClockCol = 35;
-constexpr int kLoadingRow = 11, kLoadingCol = 28;
 constexpr int kMessageRow = 11;
-
-ColorPair Reversed(const AppState& state) { return ColorPair{state.colors.main.bg, state.colors.main.fg}; }
-ColorPair BlinkOnMain(const AppState& state) { return ColorPair{state.colors.blink, state.colors.main.bg}; }
+constexpr layout::Position kPause{kStatusRow, 31};
 
 bool IsSameFile(std::string_view a, std::string_view b) {
   std::error_code ec;
@@ -56,34 +63,27 @@ struct KeyCommand {
   SortKey key = SortKey::kEpochDay;  // for kSort
 };
 
-// The arrows and paging keys by their scan codes; any other extended key counts as the
-// character of its scan code, typed keys upper-cased.
+// Right and PgDn page forward, Left and PgUp back; the rest as the menus read keys (upper
+// case, Up/Down/Home/End by name, any other extended key as its scan code's character).
 KeyCommand Decode(const std::string& key) {
-  char letter = 0;
-  if (keys::IsExtended(key)) {
-    switch (keys::ScanCode(key)) {
-      case keys::kScanDown: return {Command::kDown};
-      case keys::kScanUp: return {Command::kUp};
-      case keys::kScanPgDn:
-      case keys::kScanRight: return {Command::kNext};
-      case keys::kScanPgUp:
-      case keys::kScanLeft: return {Command::kPrevious};
-      case keys::kScanHome: return {Command::kHome};
-      case keys::kScanEnd: return {Command::kEnd};
-      default: letter = key[1]; break;
-    }
-  } else if (key.size() == 1) {
-    letter = key[0];
+  switch (keys::ScanCode(key)) {
+    case keys::kScanPgDn:
+    case keys::kScanRight: return {Command::kNext};
+    case keys::kScanPgUp:
+    case keys::kScanLeft: return {Command::kPrevious};
+    default: break;
   }
-  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
-  if (auto sort_key = SortKeyForLetter(letter)) return {Command::kSort, *sort_key};
-  switch (letter) {
-    case 'R': return {Command::kRestore};
-    case 'Q':
-    case '\x1b': return {Command::kQuit};
-    case 'S': return {Command::kSave};
-    default: return {Command::kNone};
-  }
+  const std::string name = MenuKey(key);
+  if (name == "Down") return {Command::kDown};
+  if (name == "Up") return {Command::kUp};
+  if (name == "Home") return {Command::kHome};
+  if (name == "End") return {Command::kEnd};
+  if (name.size() != 1) return {Command::kNone};
+  if (auto sort_key = SortKeyForLetter(name[0])) return {Command::kSort, *sort_key};
+  if (name == "R") return {Command::kRestore};
+  if (name == "Q" || name == keys::kEsc) return {Command::kQuit};
+  if (name == "S") return {Command::kSave};
+  return {Command::kNone};
 }
 
 class SortScreen {
@@ -107,26 +107,16 @@ class SortScreen {
   int next() const { return std::min(first_ + kSetsPerPage, count() + 1); }
   bool LastShown() const { return next() > count(); }
 
-  void ClearRows(int from, int to) {
-    for (int row = from; row <= to; ++row) screen_.WriteAt(row, 1, Blanks(80), state_.colors.main);
-  }
-  void ClearStatus() { screen_.WriteAt(kStatusRow, 1, Blanks(79), state_.colors.main); }
-
-  void BoxLine(int row, char left, char fill, char right) {
-    screen_.WriteAt(row, 1, std::string(1, left), state_.colors.border);
-    screen_.WriteAt(row, 2, std::string(78, fill), fill == ' ' ? state_.colors.menu : state_.colors.border);
-    screen_.WriteAt(row, 80, std::string(1, right), state_.colors.border);
+  void Clear(const layout::Area& area) {
+    screen_.SetColors(state_.colors.main);
+    ClearArea(screen_, area);
   }
 
   void DrawScreen() {
-    BoxLine(1, cp437::kTopLeft, cp437::kHorizontal, cp437::kTopRight);
-    BoxLine(2, cp437::kVertical, ' ', cp437::kVertical);
-    BoxLine(3, cp437::kBottomLeft, cp437::kHorizontal, cp437::kBottomRight);
-    screen_.WriteAt(2, 3, kProductTitle, state_.colors.menu);
-    screen_.WriteAt(2, 47, kProductNotice);
-    BoxLine(21, cp437::kTopLeft, cp437::kHorizontal, cp437::kTopRight);
-    for (int row = 22; row <= 24; ++row) BoxLine(row, cp437::kVertical, ' ', cp437::kVertical);
-    BoxLine(25, cp437::kBottomLeft, cp437::kHorizontal, cp437::kBottomRight);
+    DrawBox(screen_, kTitleBox, state_.colors.border, state_.colors.menu);
+    screen_.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, state_.colors.menu);
+    screen_.WriteAt(layout::kNotice.row, layout::kNotice.col, kProductNotice);
+    DrawBox(screen_, kKeyBox, state_.colors.border, state_.colors.menu);
     struct Label {
       int row, col;
       const char* text;
@@ -143,12 +133,13 @@ class SortScreen {
 
   // A message in the page area and a key, for what stops or spoils the reading.
   void ShowAndWait(const std::string& text) {
-    ClearRows(kPageTop, kPageBottom);
+    Clear(kPageArea);
     screen_.WriteAt(kMessageRow, 3, FitWidth(text, 77), state_.colors.main);
-    screen_.WriteAt(kStatusRow, 31, "Any Key to Continue", BlinkOnMain(state_));
-    screen_.SetColors(state_.colors.menu);
-    screen_.WaitKeyWithClock();
-    ClearRows(kPageTop, kPageBottom);
+    PauseForKey(screen_, Pause{.at = kPause,
+                               .colors = BlinkOnMain(state_.colors),
+                               .clock_colors = state_.colors.menu,
+                               .after = state_.colors.main});
+    Clear(kPageArea);
   }
 
   void Report(const std::string& text) {
@@ -158,8 +149,8 @@ class SortScreen {
 
   // Step 1: the file into the table. False when there is nothing to sort.
   bool ReadFile() {
-    ClearRows(kPageTop, kPageBottom);
-    screen_.WriteAt(kLoadingRow, kLoadingCol, "LOADING SATELLITE ELEMENTS", state_.colors.main);
+    Clear(kPageArea);
+    screen_.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, "LOADING SATELLITE ELEMENTS");
     const SetReadResult read = ReadElementSets(state_.input_file, table_);
     state_.element_count = read.sets;
     for (int i = 1; i <= count(); ++i) {
@@ -170,7 +161,7 @@ class SortScreen {
     }
     if (read.error == 0) AppendLog(state_, {"    " + state_.input_file + " Read into Array for Sorting"});
     screen_.ResetScrollArea();
-    ClearRows(kPageTop, kPageBottom);
+    Clear(kPageArea);
     DrawScreen();
     last_key_.reset();
     const std::string problem = ReadProblemText(state_.input_file, read);
@@ -192,9 +183,9 @@ class SortScreen {
       const int row = kPageTop + 3 * k;
       screen_.WriteAt(row, 1, Blanks(5) + set.name, state_.colors.main);
       if (first_after_reading) {
-        screen_.WriteAt(row, 51, "Element Set #:");
+        screen_.WriteAt(row, kFirstLabelCol, "Element Set #:");
       } else {
-        screen_.WriteAt(row, 50, "Element Set #: ");
+        screen_.WriteAt(row, kNameLabelCol, "Element Set #: ");
       }
       screen_.Write(FormatUsing("####", i));
       screen_.WriteAt(row + 1, 1, Blanks(5) + set.line1);
@@ -205,10 +196,10 @@ class SortScreen {
 
   void ShowMarkers() {
     if (LastShown()) {
-      screen_.WriteAt(kStatusRow, kMarkerCol, " BOTTOM of FILE ", Reversed(state_));
+      screen_.WriteAt(kStatusRow, kMarkerCol, " BOTTOM of FILE ", Reversed(state_.colors.main));
     } else if (first_ == 1) {
       screen_.WriteAt(kStatusRow, kMarkerCol, Blanks(kMarkerWidth), state_.colors.main);
-      screen_.WriteAt(kStatusRow, kMarkerCol, " TOP of FILE ", Reversed(state_));
+      screen_.WriteAt(kStatusRow, kMarkerCol, " TOP of FILE ", Reversed(state_.colors.main));
     } else {
       screen_.WriteAt(kStatusRow, kMarkerCol, Blanks(kMarkerWidth), state_.colors.main);
     }
@@ -217,7 +208,7 @@ class SortScreen {
 
   void MovePage(int first) {
     first_ = first;
-    screen_.WriteAt(kStatusRow, kFinishedCol, Blanks(8), state_.colors.main);
+    screen_.WriteAt(kStatusRow, kFinishedCol, Blanks(kFinishedWidth), state_.colors.main);
     ShowPage(false);
   }
 
@@ -229,7 +220,7 @@ class SortScreen {
       screen_.SetColors(state_.colors.main);
       if (status_message_) {
         status_message_ = false;
-        ClearStatus();
+        Clear(kStatusArea);
         ShowMarkers();
       }
       const KeyCommand command = Decode(key);
@@ -265,31 +256,40 @@ class SortScreen {
 
   // Step 3.
   void Sort(SortKey key) {
-    screen_.WriteAt(2, kClockCol, Blanks(8), state_.colors.menu);
-    screen_.WriteAt(kStatusRow, kWorkingCol, "  Working   ", BlinkOnMain(state_));
+    screen_.WriteAt(layout::kClock.row, layout::kClock.col, Blanks(8), state_.colors.menu);
+    screen_.WriteAt(kStatusRow, kWorkingCol, "  Working   ", BlinkOnMain(state_.colors));
     ShellSortSets(table_, key);
-    ClearRows(kPageTop, kPageBottom);
+    Clear(kPageArea);
     first_ = 1;
     ShowPage(false);
     screen_.WriteAt(kStatusRow, kFinishedCol, "Finished", state_.colors.main);
     last_key_ = key;
   }
 
-  // The answer to the name prompt, asked after `prompt` on the cleared status row.
-  std::string Ask(std::string_view prompt) {
-    ClearStatus();
+  // The answer to the name prompt, typed after `prompt` on the cleared status row; none
+  // when Esc gives up the save. An answer of several comma-separated fields is no name, and
+  // is refused like a bad one.
+  std::optional<std::string> Ask(std::string_view prompt) {
+    Clear(kStatusArea);
     screen_.WriteAt(kStatusRow, kPromptCol, prompt, state_.colors.main);
-    return screen_.AskField("", AskStyle::kNoQuestionSameRow);
+    const FieldAnswer answer = FieldEditor(screen_, FieldAtCursor(screen_), EscKey::kCancels).Edit();
+    if (answer.cancelled) return std::nullopt;
+    const FirstField field = FirstFieldOf(answer.text);
+    return field.single ? field.text : answer.text;
   }
 
   // Step 4; true when the file was written.
   bool Save() {
-    std::string answer = Ask("Enter Filename for Sorted Elements (SORTED.TLE):");
+    std::optional<std::string> answer = Ask("Enter Filename for Sorted Elements (SORTED.TLE):");
     std::string name;
     for (;;) {
-      ClearStatus();
-      name = answer.empty() ? std::string(kSortedFile) : ToUpper(answer);
-      if (!IsShortFileName(name)) {
+      Clear(kStatusArea);
+      if (!answer) {
+        ShowMarkers();
+        return false;
+      }
+      name = answer->empty() ? std::string(kSortedFile) : ToUpper(*answer);
+      if (!IsShortFileName(name) || fs::IsBadFileName(name) || name.find(',') != std::string::npos) {
         answer = Ask("BAD Filename try again (SORTED.TLE):");
       } else if (IsSameFile(name, state_.input_file) || IsSameFile(name, starting_input_)) {
         // The file being sorted, or the one R brings back, is never written over.
@@ -311,8 +311,8 @@ class SortScreen {
       std::string text = "FAILED to WRITE " + name + " (" + fs::ErrorMessage(error) + ")";
       if (replacing) text += " -- file left unchanged";
       Report(text);
-      ClearStatus();
-      screen_.WriteAt(kStatusRow, kPromptCol, Left(text, 74), BlinkOnMain(state_));
+      Clear(kStatusArea);
+      screen_.WriteAt(kStatusRow, kPromptCol, Left(text, 74), BlinkOnMain(state_.colors));
       screen_.SetColors(state_.colors.main);
       status_message_ = true;
       return false;
@@ -327,7 +327,7 @@ class SortScreen {
   void Leave() {
     AppendLog(state_, {SeparatorLine()});
     table_.Release();
-    ClearRows(kPageTop, kPageBottom);
+    Clear(kPageArea);
     screen_.ResetScrollArea();
   }
 

@@ -299,5 +299,22 @@ TEST_F(SortTest, AFileThatCannotBeSortedIsReported) {
   }
 }
 
+TEST_F(SortTest, EscAtTheNamePromptGivesUpTheSaveAndACommaIsNoName) {
+  WriteSets("IN.TLE", Numbered(2));
+  Keys({"M", "S", "X", keys::kEsc});  // the prompt given up: the sorted page again
+  Keys({"S"});
+  TypeLine("A,B");
+  TypeLine("OUT.TLE");
+  Run();
+  const std::size_t after_esc = 4;
+  EXPECT_EQ(Shot(after_esc).Text(20, 6, 16), " BOTTOM of FILE ");
+  EXPECT_EQ(Trim(Shot(after_esc).Text(20, 22, 58)), "");
+  EXPECT_EQ(PageNames(Shot(after_esc))[0], "S2");
+  const std::size_t second_prompt = after_esc + 1 + 4;  // "S", "A,B" and Enter
+  EXPECT_EQ(Shot(second_prompt).Text(20, 6, 36), "BAD Filename try again (SORTED.TLE):");
+  EXPECT_EQ(SavedNames("OUT.TLE"), (std::vector<std::string>{"S2", "S1"}));
+  EXPECT_FALSE(FileExists("A"));
+}
+
 }  // namespace
 }  // namespace quarvo
