@@ -5,6 +5,7 @@
 #include "analysis/duplicate_check.h"
 #include "checksums/correct_checksums.h"
 #include "checksums/verify_checksums.h"
+#include "tools/select_file_creation.h"
 #include "tools/sort_element_file.h"
 
 namespace quarvo {
@@ -17,6 +18,7 @@ Features MakeFeatures() {
   features.correct_checksums = CorrectChecksumsAction;
   features.check_duplicates = CheckDuplicates;
   features.sort_element_file = SortElementFile;
+  features.create_select_file = CreateSelectFile;
   return features;
 }
 
