@@ -17,6 +17,7 @@ namespace {
 // The output name must not be the input's: in an unattended run the log says so, otherwise
 // a blinking message waits for a key.
 void SameNameFailure(AppState& state, Screen& screen) {
+  FailJob(state, "FAILED to WRITE (Duplicate Input and Output Filenames)");
   if (state.automated()) {
     AppendLog(state, {"    FAILED to WRITE (Duplicate Input and Output Filenames)"});
     return;
@@ -28,8 +29,9 @@ void SameNameFailure(AppState& state, Screen& screen) {
 }
 
 // The output file could not be written: the log and the screen say why.
-void WriteFailure(AppState& state, Screen& screen, const std::string& output, int error) {
-  const std::string text = output + ": " + ErrorMessage(error);
+void WriteFailure(AppState& state, Screen& screen, const std::string& output, std::string_view why) {
+  const std::string text = output + ": " + std::string(why);
+  FailJob(state, "FAILED to WRITE (" + text + ")");
   AppendLog(state, {"    FAILED to WRITE (" + text + ")", SeparatorLine()});
   screen.WriteAt(24, 10, Blanks(60), BorderOnMenu(state));
   screen.WriteAt(24, 12, Left(text, 66), ColorPair{state.colors.blink, state.colors.menu.bg});
@@ -57,8 +59,13 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
   summary.counts = StatisticsCounts{};
   summary.written = 0;
   const std::string output = SelectiveOutputName(state, summary.latest.day);
-  if (IsSameFile(state.input_file, output)) {
+  if (fs::IsSameFile(state.input_file, output)) {
     SameNameFailure(state, screen);
+    return false;
+  }
+  // The epoch-day name is known only now; it must not replace this run's log.
+  if (fs::IsSameFile(state.log_file, output)) {
+    WriteFailure(state, screen, output, "the log file of this run");
     return false;
   }
 
@@ -86,7 +93,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
   // Written beside the target and moved into place, so a failed write leaves any older file
   // of that name as it was.
   if (int error = fs::ReplaceFile(output, "", lines)) {
-    WriteFailure(state, screen, output, error);
+    WriteFailure(state, screen, output, ErrorMessage(error));
     return false;
   }
   screen.SetColors(BorderOnMenu(state));

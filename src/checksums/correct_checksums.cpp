@@ -1,8 +1,5 @@
 #include "checksums/correct_checksums.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "checksums/backup_name.h"
 #include "checksums/checksum_endings.h"
 #include "checksums/checksum_listing.h"
@@ -30,12 +27,6 @@ void LogCorrections(AppState& state, std::string_view output_file, const std::ve
   AppendLog(state, lines);
 }
 
-// Whether two names stand for the same existing file (FIXCHECK.TLE may itself be the input).
-bool IsSameFile(std::string_view a, std::string_view b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(fs::ResolvePath(a), fs::ResolvePath(b), ec);
-}
-
 // Writes the corrected sets where the run wants them, the new content complete before it
 // takes the place of the old; the error number, 0 when written.
 int WriteCorrectedFile(const AppState& state, bool backup_taken, const std::vector<std::string>& lines) {
@@ -61,7 +52,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   state.element_count = 0;
   if (state.input_file.empty()) return outcome;
   const bool automated = state.automated();
-  const bool fixcheck_is_input = IsSameFile(state.input_file, kFixCheckFile);
+  const bool fixcheck_is_input = fs::IsSameFile(state.input_file, kFixCheckFile);
   const bool output_is_input = automated || fixcheck_is_input;
 
   ElementTable table(capacity);
@@ -124,10 +115,24 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
 void CorrectChecksumsAction(AppState& state, Screen& screen) {
   screen.SetColors(state.colors.main);
   ClearRows(screen, kWorkAreaRows);
+  // In place, an input named like its own backup (DATA.BAK) would lose its only copy: the
+  // correction is refused and the file stays as it is.
+  if (state.automated() && !state.input_file.empty() &&
+      fs::IsSameFile(state.input_file, BackupName(state.input_file))) {
+    std::vector<std::string> problems;
+    const std::string text =
+        "CheckSums not corrected -- " + state.input_file + " would be its own backup; rename it first";
+    ReportProblem(state, problems, {text});
+    ShowProblems(state, screen, problems);
+    FailJob(state, text);
+    return;
+  }
   StripResult strip;
   if (state.strip_plus != kOff) strip = StripPlusSigns(state, screen);
   state.table.Release();
   ChecksumOutcome outcome = CorrectChecksums(state, screen, kTableCapacity, strip.replaced);
+  if (!strip.problem.empty()) FailJob(state, strip.problem);
+  if (!outcome.problems.empty()) FailJob(state, outcome.problems.back());
 
   if (state.input_file.empty()) {
     ShowNoFileLoaded(state, screen);

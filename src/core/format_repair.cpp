@@ -1,8 +1,6 @@
 #include "core/format_repair.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "core/set_format.h"
@@ -16,19 +14,13 @@ namespace quarvo {
 
 namespace {
 
-bool IsSameFile(std::string_view a, std::string_view b) {
-  if (!fs::Exists(a) || !fs::Exists(b)) return false;
-  std::error_code ec;
-  return std::filesystem::equivalent(fs::ResolvePath(a), fs::ResolvePath(b), ec);
-}
-
 // A file the repair writes line by line. When it is the input file itself, its lines are
 // kept and replace the file only once they are complete, so that a failing write never
 // leaves the user's file cut short.
 class RepairOutput {
  public:
   RepairOutput(AppState& state, std::string_view name, std::string_view input)
-      : state_(state), name_(name), replaces_input_(IsSameFile(name, input)) {}
+      : state_(state), name_(name), replaces_input_(fs::IsSameFile(name, input)) {}
 
   bool IsOpen() const { return open_; }
 

@@ -72,11 +72,21 @@ struct AppState {
   // The one-line reason a feature could not do its job ("" while all went well). An
   // unattended run that ends with it set exits with status 1 and prints it on standard error.
   std::string job_failure;
+  // The log was created anew by this run's header, so later reports and a fatal error land
+  // in it.
+  bool log_open = false;
   ElementTable table{kTableCapacity};
   MenuCursor cursor;
 
   bool automated() const { return automated_mode == "YES"; }
+  // One of the runs that do their job without a key press: /P, /C or /E.
+  bool unattended() const { return automated() || auto_conversion != kOff || epoch_day_run != kOff; }
 };
+
+// Records why a feature could not do its job; the first reason of a run is the one kept.
+inline void FailJob(AppState& state, std::string reason) {
+  if (state.job_failure.empty()) state.job_failure = std::move(reason);
+}
 
 // /M and every automated run: all three pairs 7 on 0, blinking white.
 inline void SetMonochrome(AppState& state) {

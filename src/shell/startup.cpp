@@ -126,6 +126,11 @@ int RunProgram(Screen& screen, const Features& features, std::string_view tail, 
     message = exit.message;
     return exit.status;
   } catch (const FatalError& error) {
+    // The log of this run hears of it too; a log that itself failed stays as it is.
+    if (state.log_open) {
+      fs::AppendLines(state.log_file,
+                      {"    Program ended by an error: " + ErrorMessage(error.number), SeparatorLine()});
+    }
     screen.SetColors(7, 0);
     screen.ClearScreen();
     screen.WriteLine(ErrorMessage(error.number));
