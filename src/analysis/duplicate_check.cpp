@@ -1,8 +1,6 @@
 #include "analysis/duplicate_check.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "analysis/duplicates.h"
@@ -37,11 +35,6 @@ constexpr ListLayout kEntries{.first_row = 7, .rows = 7, .first_col = 4, .col_st
 constexpr int kListEnd = kEntries.first_row + kEntries.rows;  // the first row below the list
 // What went wrong stands on the last work-area rows, below the list.
 constexpr int kLastProblemRow = layout::kWorkRows.last;
-
-bool IsSameFile(std::string_view a, std::string_view b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(fs::ResolvePath(a), fs::ResolvePath(b), ec);
-}
 
 // A problem on the screen (from the last work-area row up) and in the log.
 class Problems {
@@ -117,7 +110,7 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
   screen.SetColors(state.colors.menu);
   screen.WriteAt(kStatusRow, kCounterCol, PlainNumber(table.count()), BorderOnMenu(state.colors));
 
-  const bool nodups_is_input = IsSameFile(kNoDupsFile, state.input_file);
+  const bool nodups_is_input = fs::IsSameFile(kNoDupsFile, state.input_file);
   if (!result.entries.empty()) {
     if (nodups_is_input) {
       problems.Report(state, std::string(kNoDupsFile) + " not written -- it is the input file");

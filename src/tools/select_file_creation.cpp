@@ -1,9 +1,7 @@
 #include "tools/select_file_creation.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "core/element_set.h"
 #include "platform/file_system.h"
@@ -53,11 +51,6 @@ constexpr KeyLabel kKeyLabels[] = {
     {{14, 28}, "(E)dit Satellite Name"},  {{15, 28}, "(G)et All Remaining Sets"},
     {{13, 58}, "(Q)uit without Saving"},  {{14, 58}, "(S)ave File"},
 };
-
-bool IsSameFile(std::string_view a, std::string_view b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(fs::ResolvePath(a), fs::ResolvePath(b), ec);
-}
 
 // Down and Up step, Home and End go to the ends, PgUp and PgDn do nothing; any other
 // extended key counts as its scan code's character, typed keys upper-cased.
@@ -243,7 +236,7 @@ class SelectFileCreation {
   void Save() {
     if (picks_.count() == 0) return;
     std::string failure;
-    if (IsSameFile(state_.select_file, state_.input_file)) {
+    if (fs::IsSameFile(state_.select_file, state_.input_file)) {
       failure = state_.select_file + " not written -- it is the input data file";
     } else {
       const bool replacing = fs::Exists(state_.select_file);

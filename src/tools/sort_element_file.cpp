@@ -1,9 +1,7 @@
 #include "tools/sort_element_file.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include "screen/box.h"
@@ -49,11 +47,6 @@ constexpr int kPromptCol = 6;
 constexpr int kWritingCol = 27;
 constexpr int kMessageRow = 11;
 constexpr layout::Position kPause{kStatusRow, 31};
-
-bool IsSameFile(std::string_view a, std::string_view b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(fs::ResolvePath(a), fs::ResolvePath(b), ec);
-}
 
 // What a key asks of the sort screen.
 enum class Command { kNone, kDown, kUp, kNext, kPrevious, kHome, kEnd, kSort, kRestore, kQuit, kSave };
@@ -291,7 +284,7 @@ class SortScreen {
       name = answer->empty() ? std::string(kSortedFile) : ToUpper(*answer);
       if (!IsShortFileName(name) || fs::IsBadFileName(name) || name.find(',') != std::string::npos) {
         answer = Ask("BAD Filename try again (SORTED.TLE):");
-      } else if (IsSameFile(name, state_.input_file) || IsSameFile(name, starting_input_)) {
+      } else if (fs::IsSameFile(name, state_.input_file) || fs::IsSameFile(name, starting_input_)) {
         // The file being sorted, or the one R brings back, is never written over.
         answer = Ask("SAME as Input File try again (SORTED.TLE):");
       } else {
