@@ -41,7 +41,7 @@ class Problems {
  public:
   void Report(AppState& state, std::string text) {
     AppendLog(state, {"    " + text, SeparatorLine()});
-    if (state.job_failure.empty()) state.job_failure = text;
+    FailJob(state, text);
     texts_.push_back(std::move(text));
   }
   void Show(const AppState& state, Screen& screen) const {

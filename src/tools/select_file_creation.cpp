@@ -250,7 +250,7 @@ class SelectFileCreation {
       return;
     }
     AppendLog(state_, {"    " + failure, SeparatorLine()});
-    if (state_.job_failure.empty()) state_.job_failure = failure;
+    FailJob(state_, failure);
     screen_.WriteAt(kProblemRow, 3, FitWidth(failure, 77), state_.colors.main);
     PauseForKey(screen_, Pause{.colors = BlinkOnMenu(state_.colors),
                                .clock_colors = state_.colors.menu,

@@ -4,16 +4,15 @@
 #include <optional>
 #include <vector>
 
-#include "screen/box.h"
-#include "screen/field_editor.h"
-#include "screen/layout.h"
-#include "screen/menu.h"
-#include "screen/pause.h"
-
 #include "core/element_file_reader.h"
 #include "core/element_set.h"
 #include "platform/file_system.h"
+#include "screen/box.h"
+#include "screen/field_editor.h"
 #include "screen/keys.h"
+#include "screen/layout.h"
+#include "screen/menu.h"
+#include "screen/pause.h"
 #include "screen/number_format.h"
 #include "screen/progress_mark.h"
 #include "screen/screen.h"
@@ -137,7 +136,7 @@ class SortScreen {
 
   void Report(const std::string& text) {
     AppendLog(state_, {"    " + text});
-    if (state_.job_failure.empty()) state_.job_failure = text;
+    FailJob(state_, text);
   }
 
   // Step 1: the file into the table. False when there is nothing to sort.
