@@ -42,9 +42,7 @@ quarvo::ElementTable ThousandSetTable() {
   return table;
 }
 
-quarvo::SortKey KeyOf(const benchmark::State& bench) {
-  return *quarvo::SortKeyForLetter(kKeyLetters[bench.range(0)]);
-}
+quarvo::SortKey KeyOf(const benchmark::State& bench) { return *quarvo::SortKeyForLetter(kKeyLetters[bench.range(0)]); }
 
 void BM_ShellSortTable(benchmark::State& bench) {
   const quarvo::ElementTable original = ThousandSetTable();

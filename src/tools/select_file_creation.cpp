@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/element_set.h"
 #include "platform/file_system.h"
@@ -47,9 +48,13 @@ struct KeyLabel {
   const char* text;
 };
 constexpr KeyLabel kKeyLabels[] = {
-    {{13, 4}, "(P)revious Set"},          {{14, 4}, "(N)ext Set"},  {{13, 28}, "(A)dd This Set"},
-    {{14, 28}, "(E)dit Satellite Name"},  {{15, 28}, "(G)et All Remaining Sets"},
-    {{13, 58}, "(Q)uit without Saving"},  {{14, 58}, "(S)ave File"},
+    {{13, 4}, "(P)revious Set"},
+    {{14, 4}, "(N)ext Set"},
+    {{13, 28}, "(A)dd This Set"},
+    {{14, 28}, "(E)dit Satellite Name"},
+    {{15, 28}, "(G)et All Remaining Sets"},
+    {{13, 58}, "(Q)uit without Saving"},
+    {{14, 58}, "(S)ave File"},
 };
 
 // Down and Up step, Home and End go to the ends, PgUp and PgDn do nothing; any other
@@ -76,31 +81,44 @@ class SelectFileCreation {
     if (count() == 0) return 0;
     DrawScreen();
     Show(1);
+    const auto stay = [](auto step) {
+      return [step] {
+        step();
+        return MenuNext::kStay;
+      };
+    };
+    const std::vector<MenuAction> actions = {
+        {"A", stay([this] {
+           if (Pick()) Advance();
+         })},
+        {"N", stay([this] { Advance(); })},
+        {"P", stay([this] {
+           if (i_ > 1) Show(i_ - 1);
+         })},
+        {"G", [this] { return GetAllRemaining() ? MenuNext::kLeave : MenuNext::kStay; }},
+        {"E", stay([this] { EditName(); })},
+        {"T", stay([this] {
+           if (i_ > 1) Show(1);
+         })},
+        {"B", stay([this] {
+           if (i_ < count()) Show(count());
+         })},
+        {"S",
+         [this] {
+           Save();
+           return MenuNext::kLeave;
+         }},
+        {"Q", [] { return MenuNext::kLeave; }},
+        {keys::kEsc, [] { return MenuNext::kLeave; }},
+    };
     for (;;) {
       screen_.SetColors(state_.colors.menu);
       const std::string key = SelectKey(screen_.WaitKeyWithClock());
       screen_.SetColors(state_.colors.main);
       ClearMessages();
-      if (key == "A") {
-        if (Pick()) Advance();
-      } else if (key == "N") {
-        Advance();
-      } else if (key == "P") {
-        if (i_ > 1) Show(i_ - 1);
-      } else if (key == "G") {
-        if (GetAllRemaining()) return Leave();
-      } else if (key == "E") {
-        EditName();
-      } else if (key == "T") {
-        if (i_ > 1) Show(1);
-      } else if (key == "B") {
-        if (i_ < count()) Show(count());
-      } else if (key == "S") {
-        Save();
-        return Leave();
-      } else if (key == "Q" || key == keys::kEsc) {
-        return Leave();
-      }
+      const auto action =
+          std::find_if(actions.begin(), actions.end(), [&](const MenuAction& a) { return a.key == key; });
+      if (action != actions.end() && action->run() == MenuNext::kLeave) return Leave();
     }
   }
 
@@ -142,10 +160,10 @@ class SelectFileCreation {
   }
 
   void ShowSelectCount() {
-    screen_.WriteAt(kSelectCount.row, kSelectCount.col,
-                    FitWidth(Right(state_.select_file, 12) + " (" + std::to_string(state_.select_count) + ")",
-                             kSelectCountWidth),
-                    BorderOnMenu(state_.colors));
+    screen_.WriteAt(
+        kSelectCount.row, kSelectCount.col,
+        FitWidth(Right(state_.select_file, 12) + " (" + std::to_string(state_.select_count) + ")", kSelectCountWidth),
+        BorderOnMenu(state_.colors));
     screen_.SetColors(state_.colors.main);
   }
 

@@ -38,11 +38,14 @@ void ShellSortSets(ElementTable& table, SortKey key) {
   for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = i;
   if (key == SortKey::kName) {
     const auto& sets = table.sets();
-    ShellSortOrder(order, [&](int a, int b) { return sets[static_cast<std::size_t>(a)].name > sets[static_cast<std::size_t>(b)].name; });
+    ShellSortOrder(order, [&](int a, int b) {
+      return sets[static_cast<std::size_t>(a)].name > sets[static_cast<std::size_t>(b)].name;
+    });
   } else {
     std::vector<double> values(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) values[static_cast<std::size_t>(i)] = SortValue(table.at(i + 1), key);
-    ShellSortOrder(order, [&](int a, int b) { return values[static_cast<std::size_t>(a)] > values[static_cast<std::size_t>(b)]; });
+    ShellSortOrder(
+        order, [&](int a, int b) { return values[static_cast<std::size_t>(a)] > values[static_cast<std::size_t>(b)]; });
   }
   std::vector<ElementSet> sorted;
   sorted.reserve(static_cast<std::size_t>(n));

@@ -12,8 +12,8 @@
 #include "screen/keys.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
-#include "screen/pause.h"
 #include "screen/number_format.h"
+#include "screen/pause.h"
 #include "screen/progress_mark.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -80,8 +80,7 @@ KeyCommand Decode(const std::string& key) {
 
 class SortScreen {
  public:
-  SortScreen(AppState& state, Screen& screen, const std::string& starting_input, std::string& sorted_name,
-             int capacity)
+  SortScreen(AppState& state, Screen& screen, const std::string& starting_input, std::string& sorted_name, int capacity)
       : state_(state), screen_(screen), starting_input_(starting_input), sorted_name_(sorted_name), table_(capacity) {}
 
   void Run() {
@@ -114,10 +113,20 @@ class SortScreen {
       const char* text;
     };
     static constexpr Label kLabels[] = {
-        {22, 3, "(E)pochDay"}, {22, 15, "e(X)centricity"}, {22, 31, "(M)ean Motion"},  {22, 47, "Satellite (N)ame"},
-        {23, 3, "(D)rag"},     {23, 15, "Arg of (P)eri"},  {23, 31, "Epoch (O)rbit"},  {23, 47, "NORAD Set n(U)mber"},
-        {23, 67, "(Q)uit"},    {24, 3, "(I)nc"},           {24, 15, "Mean (A)nomaly"}, {24, 31, "(C)at Number"},
-        {24, 47, "(R)estore Original"}, {24, 67, "(S)ave File"},
+        {22, 3, "(E)pochDay"},
+        {22, 15, "e(X)centricity"},
+        {22, 31, "(M)ean Motion"},
+        {22, 47, "Satellite (N)ame"},
+        {23, 3, "(D)rag"},
+        {23, 15, "Arg of (P)eri"},
+        {23, 31, "Epoch (O)rbit"},
+        {23, 47, "NORAD Set n(U)mber"},
+        {23, 67, "(Q)uit"},
+        {24, 3, "(I)nc"},
+        {24, 15, "Mean (A)nomaly"},
+        {24, 31, "(C)at Number"},
+        {24, 47, "(R)estore Original"},
+        {24, 67, "(S)ave File"},
     };
     for (const auto& label : kLabels) screen_.WriteAt(label.row, label.col, label.text, state_.colors.menu);
     screen_.SetColors(state_.colors.main);
@@ -309,7 +318,8 @@ class SortScreen {
       status_message_ = true;
       return false;
     }
-    AppendLog(state_, {HyphenLine(), Blanks(9) + name + " output file sorted by " + std::string(SortKeyName(*last_key_))});
+    AppendLog(state_,
+              {HyphenLine(), Blanks(9) + name + " output file sorted by " + std::string(SortKeyName(*last_key_))});
     sorted_name_ = name;
     state_.input_file = name;
     return true;

@@ -1,9 +1,10 @@
+#include "analysis/duplicate_check.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "analysis/duplicate_check.h"
 #include "screen/cp437.h"
 #include "screen/text.h"
 #include "shell/log_file.h"
@@ -58,10 +59,9 @@ TEST_F(DuplicateCheckTest, ThreeSetsOfOneSatelliteGiveTheLatestAtThePlaceOfTheFi
   EXPECT_EQ(h.CellAt(18, 29).fg, 11);  // BorderColors foreground on the MenuColors background
   EXPECT_EQ(h.CellAt(18, 29).bg, 4);
   EXPECT_EQ(h.Text(25, 1, 2), "\u2514\u2500");
-  EXPECT_EQ(Log(), (std::vector<std::string>{
-                       "    IN.TLE Read into Array for DUPLICATE Check", HyphenLine(),
-                       "    The Following Satellites were duplicated in the file IN.TLE",
-                       Blanks(11) + "11111:FIRST OF THREE      ", SeparatorLine()}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"    IN.TLE Read into Array for DUPLICATE Check", HyphenLine(),
+                                             "    The Following Satellites were duplicated in the file IN.TLE",
+                                             Blanks(11) + "11111:FIRST OF THREE      ", SeparatorLine()}));
 }
 
 TEST_F(DuplicateCheckTest, NoDuplicatesLeaveNoFileBehind) {
@@ -81,14 +81,16 @@ TEST_F(DuplicateCheckTest, TwentySatellitesAllInTheLogAndTheLastFourteenOnTheScr
   auto log = Log();
   ASSERT_EQ(log.size(), 2u + 1 + 20 + 1);
   for (int i = 1; i <= 20; ++i) {
-    EXPECT_EQ(log[static_cast<std::size_t>(2 + i)], Blanks(11) + FitWidth(std::to_string(10000 + i) + ":SAT " + std::to_string(i), 26));
+    EXPECT_EQ(log[static_cast<std::size_t>(2 + i)],
+              Blanks(11) + FitWidth(std::to_string(10000 + i) + ":SAT " + std::to_string(i), 26));
   }
   // Entries 1-7 went down the left column, 8-14 the right, 15-20 over 1-6 on the left.
   for (int row = 7; row <= 13; ++row) {
     int left = row <= 12 ? row + 8 : 7;
     EXPECT_EQ(h.Text(row, 4, 26), FitWidth(std::to_string(10000 + left) + ":SAT " + std::to_string(left), 26)) << row;
     int right = row + 1;
-    EXPECT_EQ(h.Text(row, 44, 26), FitWidth(std::to_string(10000 + right) + ":SAT " + std::to_string(right), 26)) << row;
+    EXPECT_EQ(h.Text(row, 44, 26), FitWidth(std::to_string(10000 + right) + ":SAT " + std::to_string(right), 26))
+        << row;
   }
   auto kept = ReadLines("NODUPS.TLE");
   ASSERT_EQ(kept.size(), 21u * 3);

@@ -1,6 +1,7 @@
+#include "analysis/duplicates.h"
+
 #include <gtest/gtest.h>
 
-#include "analysis/duplicates.h"
 #include "screen/text.h"
 #include "test_sets.h"
 
@@ -61,8 +62,8 @@ TEST(FindDuplicates, CatalogNumbersCompareAsText) {
 }
 
 TEST(FindDuplicates, TheEntryTakesTwentyCharactersOfTheName) {
-  ElementTable table = TableOf({{.name = "A NAME OF MORE THAN TWENTY CHARACTERS", .catalog = "00005"},
-                                {.name = "X", .catalog = "00005"}});
+  ElementTable table = TableOf(
+      {{.name = "A NAME OF MORE THAN TWENTY CHARACTERS", .catalog = "00005"}, {.name = "X", .catalog = "00005"}});
   EXPECT_EQ(FindDuplicates(table).entries, std::vector<std::string>{"00005:A NAME OF MORE THAN "});
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "screen/cp437.h"
-#include "screen/scripted_terminal.h"
 #include "screen/screen.h"
+#include "screen/scripted_terminal.h"
 #include "screen/text.h"
 
 namespace quarvo::testing {

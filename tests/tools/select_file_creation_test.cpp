@@ -1,3 +1,5 @@
+#include "tools/select_file_creation.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "shell/log_file.h"
 #include "support/file_size_limit.h"
 #include "support/snapshot_terminal.h"
-#include "tools/select_file_creation.h"
 
 namespace quarvo {
 namespace {
@@ -54,7 +55,8 @@ class SelectFileCreationTest : public ::testing::Test {
 
 std::vector<SetFields> Sats(int n) {
   std::vector<SetFields> sets;
-  for (int i = 1; i <= n; ++i) sets.push_back({.name = "SAT " + std::to_string(i), .catalog = std::to_string(20000 + i)});
+  for (int i = 1; i <= n; ++i)
+    sets.push_back({.name = "SAT " + std::to_string(i), .catalog = std::to_string(20000 + i)});
   return sets;
 }
 
@@ -94,9 +96,8 @@ TEST_F(SelectFileCreationTest, KeysStepAndJumpBetweenTheSets) {
     int shown_after;
   };
   const std::vector<Step> steps = {
-      {"P", 1},          {"T", 1},          {keys::kDown, 2}, {"n", 3},          {keys::kPgDn, 3},
-      {keys::kPgUp, 3},  {keys::kEnd, 5},   {"N", 5},         {"B", 5},          {keys::kUp, 4},
-      {keys::kHome, 1},  {"b", 5},          {"t", 1},         {"X", 1},
+      {"P", 1}, {"T", 1}, {keys::kDown, 2}, {"n", 3},         {keys::kPgDn, 3}, {keys::kPgUp, 3}, {keys::kEnd, 5},
+      {"N", 5}, {"B", 5}, {keys::kUp, 4},   {keys::kHome, 1}, {"b", 5},         {"t", 1},         {"X", 1},
   };
   for (const auto& step : steps) terminal.script.Push(step.key);
   Keys({keys::kEsc});

@@ -1,13 +1,14 @@
+#include "tools/shell_sort.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "analysis/test_sets.h"
-#include "tools/shell_sort.h"
+#include "screen/text.h"
 #include "tools/short_file_name.h"
 #include "tools/sort_key.h"
-#include "screen/text.h"
 
 namespace quarvo {
 namespace {
@@ -31,9 +32,9 @@ std::vector<std::string> Names(const ElementTable& table) {
 
 TEST(SortKey, ElevenLettersWithTheirLogNames) {
   const std::pair<char, std::string_view> cases[] = {
-      {'E', "Epochday"},       {'D', "Drag"},           {'I', "Inclination"},
-      {'X', "Eccentricity"},   {'P', "Arg of Perigee"}, {'A', "Mean Anomaly"},
-      {'M', "Mean Motion"},    {'O', "Epoch Orbit"},    {'C', "Catalog Number"},
+      {'E', "Epochday"},           {'D', "Drag"},           {'I', "Inclination"},
+      {'X', "Eccentricity"},       {'P', "Arg of Perigee"}, {'A', "Mean Anomaly"},
+      {'M', "Mean Motion"},        {'O', "Epoch Orbit"},    {'C', "Catalog Number"},
       {'U', "Element Set Number"}, {'N', "Satellite Name"},
   };
   for (const auto& [letter, name] : cases) {
@@ -45,17 +46,21 @@ TEST(SortKey, ElevenLettersWithTheirLogNames) {
 }
 
 TEST(SortKey, EachKeyReadsItsOwnColumns) {
-  auto lines = SetLines({.catalog = "12345", .epoch = "99123.25000000", .drag = "-.00012345",
-                         .inclination = " 98.7654", .eccentricity = "0012345", .mean_motion = "14.25000000"});
+  auto lines = SetLines({.catalog = "12345",
+                         .epoch = "99123.25000000",
+                         .drag = "-.00012345",
+                         .inclination = " 98.7654",
+                         .eccentricity = "0012345",
+                         .mean_motion = "14.25000000"});
   ElementSet set = ElementSet::From(lines[0], lines[1], lines[2]);
   set.line1.replace(64, 4, " 987");
   set.line2.replace(34, 8, "123.4567");
   set.line2.replace(43, 8, "234.5678");
   set.line2.replace(63, 5, "54321");
   const std::pair<SortKey, double> cases[] = {
-      {SortKey::kEpochDay, 99123.25},   {SortKey::kDrag, -0.00012345},      {SortKey::kInclination, 98.7654},
-      {SortKey::kEccentricity, 12345},  {SortKey::kArgOfPerigee, 123.4567}, {SortKey::kMeanAnomaly, 234.5678},
-      {SortKey::kMeanMotion, 14.25},    {SortKey::kEpochOrbit, 54321},      {SortKey::kCatalogNumber, 12345},
+      {SortKey::kEpochDay, 99123.25},  {SortKey::kDrag, -0.00012345},      {SortKey::kInclination, 98.7654},
+      {SortKey::kEccentricity, 12345}, {SortKey::kArgOfPerigee, 123.4567}, {SortKey::kMeanAnomaly, 234.5678},
+      {SortKey::kMeanMotion, 14.25},   {SortKey::kEpochOrbit, 54321},      {SortKey::kCatalogNumber, 12345},
       {SortKey::kSetNumber, 987},
   };
   for (const auto& [key, value] : cases) EXPECT_DOUBLE_EQ(SortValue(set, key), value) << SortKeyName(key);
@@ -80,7 +85,8 @@ TEST(ShellSort, EpochYearCountsBeforeTheDayAnd99After00) {
 }
 
 TEST(ShellSort, NamesInCodePageOrderUpperCaseFirst) {
-  ElementTable table = TableOf({{.name = "alpha"}, {.name = "Zulu"}, {.name = "ALPHA"}, {.name = "Alpha"}, {.name = "A"}});
+  ElementTable table =
+      TableOf({{.name = "alpha"}, {.name = "Zulu"}, {.name = "ALPHA"}, {.name = "Alpha"}, {.name = "A"}});
   ShellSortSets(table, SortKey::kName);
   // The blank after "A" in the 40-character field sorts before every letter.
   EXPECT_EQ(Names(table), (std::vector<std::string>{"A", "ALPHA", "Alpha", "Zulu", "alpha"}));
@@ -137,9 +143,12 @@ TEST(ShellSort, AThousandSetsComeOutAscending) {
 
 TEST(ShortFileName, EightBeforeTheDotAndThreeAfter) {
   const std::pair<std::string_view, bool> cases[] = {
-      {"SORTED.TLE", true},   {"ABCDEFGH.TLE", true}, {"ABCDEFGHI.TLE", false}, {"SORTED.TLEX", false},
-      {"ABCDEFGH", true},     {"ABCDEFGHI", false},   {"A.B.C", true},          {"..\\OUT.TLE", true},
-      {"C:\\DATA\\X.TLE", true}, {"C:\\LONGDIRNAME\\X.TLE", false}, {"DATA/SORTED.TLE", true},
+      {"SORTED.TLE", true},      {"ABCDEFGH.TLE", true},
+      {"ABCDEFGHI.TLE", false},  {"SORTED.TLEX", false},
+      {"ABCDEFGH", true},        {"ABCDEFGHI", false},
+      {"A.B.C", true},           {"..\\OUT.TLE", true},
+      {"C:\\DATA\\X.TLE", true}, {"C:\\LONGDIRNAME\\X.TLE", false},
+      {"DATA/SORTED.TLE", true},
   };
   for (const auto& [name, ok] : cases) EXPECT_EQ(IsShortFileName(name), ok) << name;
 }

@@ -1,3 +1,5 @@
+#include "tools/sort_element_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "shell/log_file.h"
 #include "support/file_size_limit.h"
 #include "support/snapshot_terminal.h"
-#include "tools/sort_element_file.h"
 
 namespace quarvo {
 namespace {
@@ -79,7 +80,8 @@ TEST_F(SortTest, TheScreenAfterReading) {
   EXPECT_EQ(shot.Text(1, 1, 3), "\u250c\u2500\u2500");
   EXPECT_EQ(shot.Text(2, 1, 13), "\u2502 Quarvo 1.8 ");
   EXPECT_EQ(shot.Text(3, 79, 2), "\u2500\u2518");
-  EXPECT_EQ(shot.rows[21], "\u2502 (E)pochDay  e(X)centricity  (M)ean Motion   Satellite (N)ame" + Blanks(17) + "\u2502");
+  EXPECT_EQ(shot.rows[21],
+            "\u2502 (E)pochDay  e(X)centricity  (M)ean Motion   Satellite (N)ame" + Blanks(17) + "\u2502");
   EXPECT_EQ(shot.Text(23, 3, 70), "(D)rag      Arg of (P)eri   Epoch (O)rbit   NORAD Set n(U)mber  (Q)uit");
   EXPECT_EQ(shot.Text(24, 3, 75), "(I)nc       Mean (A)nomaly  (C)at Number    (R)estore Original  (S)ave File");
   EXPECT_EQ(shot.CellAt(24, 3).fg, 14);  // MenuColors
@@ -156,8 +158,7 @@ TEST_F(SortTest, OneSetSortsSavesUnderTheDefaultNameAndBecomesTheInput) {
   EXPECT_EQ(state.input_file, "SORTED.TLE");
   EXPECT_EQ(sorted_name, "SORTED.TLE");
   EXPECT_EQ(Log(), (std::vector<std::string>{"    IN.TLE Read into Array for Sorting", HyphenLine(),
-                                             "         SORTED.TLE output file sorted by Epochday",
-                                             SeparatorLine()}));
+                                             "         SORTED.TLE output file sorted by Epochday", SeparatorLine()}));
 }
 
 TEST_F(SortTest, SortsByEveryKeyAndLogsItsName) {
@@ -170,9 +171,12 @@ TEST_F(SortTest, SortsByEveryKeyAndLogsItsName) {
   const Case cases[] = {
       {"M", Numbered(3), {"S3", "S2", "S1"}, "Mean Motion"},
       {"N", {{.name = "alpha"}, {.name = "Beta"}, {.name = "ALPHA"}}, {"ALPHA", "Beta", "alpha"}, "Satellite Name"},
-      {"I", {{.name = "HIGH", .inclination = " 98.0000"}, {.name = "BLANK", .inclination = "        "},
-             {.name = "LOW", .inclination = " 28.5000"}},
-       {"BLANK", "LOW", "HIGH"}, "Inclination"},
+      {"I",
+       {{.name = "HIGH", .inclination = " 98.0000"},
+        {.name = "BLANK", .inclination = "        "},
+        {.name = "LOW", .inclination = " 28.5000"}},
+       {"BLANK", "LOW", "HIGH"},
+       "Inclination"},
       {"C", {{.name = "B", .catalog = "20000"}, {.name = "A", .catalog = " 1000"}}, {"A", "B"}, "Catalog Number"},
       {"U", Numbered(2), {"S1", "S2"}, "Element Set Number"},
   };
