@@ -88,26 +88,14 @@ class SelectFileCreation {
       };
     };
     const std::vector<MenuAction> actions = {
-        {"A", stay([this] {
-           if (Pick()) Advance();
-         })},
+        {"A", stay([this] { Add(); })},
         {"N", stay([this] { Advance(); })},
-        {"P", stay([this] {
-           if (i_ > 1) Show(i_ - 1);
-         })},
+        {"P", stay([this] { Previous(); })},
         {"G", [this] { return GetAllRemaining() ? MenuNext::kLeave : MenuNext::kStay; }},
         {"E", stay([this] { EditName(); })},
-        {"T", stay([this] {
-           if (i_ > 1) Show(1);
-         })},
-        {"B", stay([this] {
-           if (i_ < count()) Show(count());
-         })},
-        {"S",
-         [this] {
-           Save();
-           return MenuNext::kLeave;
-         }},
+        {"T", stay([this] { Top(); })},
+        {"B", stay([this] { Bottom(); })},
+        {"S", [this] { return SaveAndLeave(); }},
         {"Q", [] { return MenuNext::kLeave; }},
         {keys::kEsc, [] { return MenuNext::kLeave; }},
     };
@@ -178,8 +166,25 @@ class SelectFileCreation {
     return true;
   }
 
+  void Add() {
+    if (Pick()) Advance();
+  }
+  // On the last set nothing is shown anew.
   void Advance() {
     if (i_ < count()) Show(i_ + 1);
+  }
+  void Previous() {
+    if (i_ > 1) Show(i_ - 1);
+  }
+  void Top() {
+    if (i_ > 1) Show(1);
+  }
+  void Bottom() {
+    if (i_ < count()) Show(count());
+  }
+  MenuNext SaveAndLeave() {
+    Save();
+    return MenuNext::kLeave;
   }
 
   // G: this set and every following one, then the save; false when the list filled first.
