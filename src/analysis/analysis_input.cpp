@@ -2,6 +2,7 @@
 
 #include "screen/screen.h"
 #include "shell/app_state.h"
+#include "shell/load_input.h"
 #include "shell/log_file.h"
 
 namespace quarvo {

@@ -1,8 +1,9 @@
 #include "analysis/selective_output.h"
 
-#include "amsat/amsat_writer.h"
+#include "amsat/element_file_lines.h"
 #include "analysis/analysis_screen.h"
 #include "analysis/output_name.h"
+#include "core/element_file_writer.h"
 #include "platform/file_system.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -69,19 +70,13 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
     return false;
   }
 
-  const bool amsat = state.output_format == kFormatAmsat;
-  std::vector<std::string> lines;
+  std::vector<ElementSet> written;
   for (const Candidate& candidate : candidates.list) {
     const ElementSet& set = *candidate.set;
     if (!IsWritten(set, limits, state.filtering)) continue;
-    const std::string name = TrimRight(candidate.entry != nullptr ? Mid(*candidate.entry, 7, 20) : set.name);
-    if (amsat) {
-      for (auto& line : AmsatLines(name, set.line1, set.line2)) lines.push_back(std::move(line));
-    } else {
-      lines.push_back(name);
-      lines.push_back(FitWidth(set.line1, kLineWidth));
-      lines.push_back(FitWidth(set.line2, kLineWidth));
-    }
+    // Under the select file each set is written with the name its entry gives.
+    written.push_back(candidate.entry != nullptr ? ElementSet::From(Mid(*candidate.entry, 7, 20), set.line1, set.line2)
+                                                 : set);
     summary.counts.Count(set);
     ++summary.written;
     // Kept inside the frame however long the name is.
@@ -92,7 +87,8 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
 
   // Written beside the target and moved into place, so a failed write leaves any older file
   // of that name as it was.
-  if (int error = fs::ReplaceFile(output, "", lines)) {
+  const ElementFormat format = state.output_format == kFormatAmsat ? ElementFormat::kAmsat : ElementFormat::kNasa;
+  if (int error = WriteElementFile(output, ElementFileLines(written, format))) {
     WriteFailure(state, screen, output, ErrorMessage(error));
     return false;
   }

@@ -5,6 +5,7 @@
 #include "checksums/checksum_listing.h"
 #include "checksums/strip_plus_signs.h"
 #include "core/checksum.h"
+#include "core/element_file_writer.h"
 #include "platform/file_system.h"
 #include "screen/number_format.h"
 #include "screen/screen.h"
@@ -29,11 +30,11 @@ void LogCorrections(AppState& state, std::string_view output_file, const std::ve
 
 // Writes the corrected sets where the run wants them, the new content complete before it
 // takes the place of the old; the error number, 0 when written.
-int WriteCorrectedFile(const AppState& state, bool backup_taken, const std::vector<std::string>& lines) {
+int WriteCorrectedFile(const AppState& state, bool backup_taken, const std::vector<ElementSet>& sets) {
   if (state.automated()) {
-    return fs::ReplaceFile(state.input_file, backup_taken ? std::string() : BackupName(state.input_file), lines);
+    return WriteElementFile(state.input_file, sets, backup_taken ? std::string() : BackupName(state.input_file));
   }
-  return fs::ReplaceFile(kFixCheckFile, "", lines);
+  return WriteElementFile(kFixCheckFile, sets);
 }
 
 // FIXCHECK.TLE goes when nothing was corrected (in an automated run too), and interactively
@@ -79,8 +80,6 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   screen.WriteAt(10, 21, "Examining Checksums Element Set Number:");
   screen.WriteAt(11, 17, "          Number of Element Sets Corrected:");
   std::vector<ChecksumReportEntry> entries;
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<std::size_t>(table.count()) * 3);
   for (int i = 1; i <= table.count(); ++i) {
     ElementSet& set = table.at(i);
     for (std::string* line : {&set.line1, &set.line2}) {
@@ -93,13 +92,12 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
       }
     }
     screen.WriteAt(10, 60, FormatUsing("####", i));
-    for (auto& text : SetAsLines(set)) lines.push_back(std::move(text));
   }
 
   const std::string output_file = automated ? state.input_file : std::string(kFixCheckFile);
   bool written = false;
   if (!keep_input && (automated || state.failure_counter > 0)) {
-    int error = WriteCorrectedFile(state, backup_taken, lines);
+    int error = WriteCorrectedFile(state, backup_taken, table.sets());
     written = error == 0;
     if (!written) ReportProblem(state, outcome.problems, {WriteFailureText(output_file, error, output_is_input)});
   }
@@ -131,7 +129,7 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
   if (state.strip_plus != kOff) strip = StripPlusSigns(state, screen);
   state.table.Release();
   ChecksumOutcome outcome = CorrectChecksums(state, screen, kTableCapacity, strip.replaced);
-  if (!strip.problem.empty()) FailJob(state, strip.problem);
+  if (!strip.problems.empty()) FailJob(state, strip.problems.back());
   if (!outcome.problems.empty()) FailJob(state, outcome.problems.back());
 
   if (state.input_file.empty()) {
@@ -140,8 +138,8 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
     if (!state.automated()) WaitToContinueBlinking(state, screen);
   } else if (!state.automated()) {
     const bool corrected_in_full = outcome.clean();
-    if (!strip.problem.empty()) {
-      outcome.problems.insert(outcome.problems.begin(), strip.problem);
+    if (!strip.problems.empty()) {
+      outcome.problems.insert(outcome.problems.begin(), strip.problems.begin(), strip.problems.end());
       ShowProblems(state, screen, outcome.problems);
     }
     if (state.failure_counter > 0) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/element_set.h"
+#include "core/error_flags.h"
 #include "screen/cell.h"
 #include "screen/layout.h"  // ColorScheme, the four colour roles
 #include "screen/menu.h"    // MenuCursor, shared by the main menu and the selection criteria menu
@@ -17,17 +18,6 @@ inline constexpr int kFormatNasa = 0;
 inline constexpr int kFormatAmsat = -1;
 inline constexpr int kFormatChosenNasa = 9;    // /N on the command line
 inline constexpr int kFormatChosenAmsat = 10;  // /A on the command line
-
-// The file and device failures the error trap turns into flags (-1 set, 0 clear).
-struct ErrorFlags {
-  int bad_file_name = 0;
-  int file_not_found = 0;
-  int out_of_string_space = 0;
-  int out_of_memory = 0;
-  int table_overflow = 0;
-  int last_error = 0;
-  void ClearFileFlags() { bad_file_name = file_not_found = 0; }
-};
 
 // The application state every feature shares, set up at start and passed by reference.
 struct AppState {

@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "core/element_file_loader.h"
-#include "core/select_file.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/ending_screens.h"
 #include "shell/features.h"
+#include "shell/load_input.h"
 #include "shell/log_file.h"
 #include "shell/main_menu.h"
 

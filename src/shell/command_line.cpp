@@ -1,6 +1,5 @@
 #include "shell/command_line.h"
 
-#include "core/select_file.h"
 #include "screen/number_format.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
@@ -8,6 +7,7 @@
 #include "shell/app_state.h"
 #include "shell/config.h"
 #include "shell/ending_screens.h"
+#include "shell/load_input.h"
 #include "shell/product.h"
 
 namespace quarvo {

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "core/element_file_loader.h"
-#include "core/select_file.h"
 #include "platform/file_system.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
@@ -15,6 +13,7 @@
 #include "shell/ending_screens.h"
 #include "shell/error_trap.h"
 #include "shell/features.h"
+#include "shell/load_input.h"
 #include "shell/log_file.h"
 #include "shell/main_menu.h"
 

@@ -105,6 +105,10 @@ TEST(ProgramBinary, AnUnattendedRunWhoseJobWasNotDoneEndsWithStatus1AndTheReason
   std::vector<std::string> blank = testing::SampleLines(3);
   blank.insert(blank.begin() + 3, "");
   const std::string with_blank_line = testing::Crlf(blank);
+  std::vector<std::string> part = testing::SampleLines(3);
+  part[1][53] = '+';
+  part.emplace_back("PICSAT");  // the name line of a last set cut off
+  const std::string incomplete_with_plus = testing::Crlf(part);
   struct Case {
     const char* name;
     const char* input;  // content of in.tle; nullptr for the 199 real sets
@@ -126,6 +130,8 @@ TEST(ProgramBinary, AnUnattendedRunWhoseJobWasNotDoneEndsWithStatus1AndTheReason
        "FAILED to WRITE (OUT.021: the log file of this run)", ""},
       {"age run, empty input", "", "/E /Iin.tle", "IN.TLE holds no element sets", ""},
       {"blank line, corrected", with_blank_line.c_str(), "/P /V /Iin.tle /Oout /F", "Blank Lines Found", "OUT"},
+      {"incomplete last set, stripped", incomplete_with_plus.c_str(), "/P /V /B /Iin.tle /Oout /F",
+       "Plus signs not stripped -- IN.TLE left unchanged", "IN.BAK"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
