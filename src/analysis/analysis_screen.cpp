@@ -1,6 +1,8 @@
 #include "analysis/analysis_screen.h"
 
 #include "screen/cp437.h"
+#include "screen/layout.h"
+#include "screen/pause.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
@@ -8,9 +10,9 @@
 
 namespace quarvo {
 
-ColorPair Reversed(const AppState& state) { return ColorPair{state.colors.main.bg, state.colors.main.fg}; }
-ColorPair BorderOnMenu(const AppState& state) { return ColorPair{state.colors.border.fg, state.colors.menu.bg}; }
-ColorPair BlinkOnMain(const AppState& state) { return ColorPair{state.colors.blink, state.colors.main.bg}; }
+ColorPair Reversed(const AppState& state) { return Reversed(state.colors.main); }
+ColorPair BorderOnMenu(const AppState& state) { return BorderOnMenu(state.colors); }
+ColorPair BlinkOnMain(const AppState& state) { return BlinkOnMain(state.colors); }
 
 void FrameRow(Screen& screen, const AppState& state, int row, char left, char fill, char right,
               ColorPair fill_colors) {
@@ -48,9 +50,11 @@ void ShowProblems(Screen& screen, const AppState& state, int row, const std::vec
 }
 
 void HitAnyKeyToContinue(Screen& screen, const AppState& state) {
-  screen.WriteAt(24, 21, "        Hit any Key to Continue    ", BorderOnMenu(state));
-  screen.SetColors(state.colors.main);
-  screen.WaitKey();
+  PauseForKey(screen, {.text = kHitAnyKeyToContinue,
+                       .at = {layout::kMessageRow, 21},
+                       .colors = BorderOnMenu(state),
+                       .wait = PauseWait::kKeyOnly,
+                       .after = state.colors.main});
 }
 
 }  // namespace quarvo

@@ -12,7 +12,10 @@ namespace quarvo {
 namespace {
 
 void HorizontalLine(Screen& screen, int row, const Box& box, char left, char right) {
-  screen.WriteAt(row, box.left, std::string(1, left) + std::string(box.right - box.left - 1, cp437::kHorizontal) + right);
+  std::string line(static_cast<std::size_t>(box.right - box.left + 1), cp437::kHorizontal);
+  line.front() = left;
+  line.back() = right;
+  screen.WriteAt(row, box.left, line);
 }
 
 }  // namespace

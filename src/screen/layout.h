@@ -62,9 +62,9 @@ inline constexpr int kTitleRow = 2;
 inline constexpr int kHeadingRow = 4;
 inline constexpr Position kTitle{kTitleRow, 3};
 inline constexpr Position kNotice{kTitleRow, 47};
-// The clock: the time of day as HH:MM:SS; cleared over columns 34 to 42.
+// The clock: the time of day as HH:MM:SS (8 characters).
 inline constexpr Position kClock{kTitleRow, 35};
-inline constexpr Area kClockField{{kTitleRow, kTitleRow}, 34, 9};
+inline constexpr int kClockWidth = 8;
 
 // The work area between the boxes, rows 6 to 16, all 80 columns.
 inline constexpr Rows kWorkRows{6, 16};
@@ -93,6 +93,7 @@ inline constexpr Position kPausePrompt{kMessageRow, 30};
 
 // "LOADING SATELLITE ELEMENTS" and the other loading notices in the middle of the work area.
 inline constexpr Position kLoadingNotice{11, 28};
+inline constexpr const char* kLoadingElements = "LOADING SATELLITE ELEMENTS";
 
 }  // namespace layout
 }  // namespace quarvo

@@ -10,7 +10,7 @@
 #include "screen/text.h"
 #include "shell/log_file.h"
 #include "support/file_size_limit.h"
-#include "support/snapshot_terminal.h"
+#include "support/harness.h"
 
 namespace quarvo {
 namespace {
@@ -34,23 +34,24 @@ class SelectFileCreationTest : public ::testing::Test {
     state.element_count = state.table.count();
   }
   void Keys(std::initializer_list<std::string> keys) {
-    for (const auto& key : keys) terminal.script.Push(key);
+    for (const auto& key : keys) terminal.Push(key);
   }
   void TypeLine(std::string_view text) {
-    terminal.script.PushText(text);
-    terminal.script.Push("\r");
+    terminal.PushText(text);
+    terminal.Push("\r");
   }
   int Run() { return CreateSelectFile(state, screen); }
-  const Snapshot& Shot(std::size_t k) { return terminal.shots.at(k); }
+  const Screen& Shot(std::size_t k) { return h.Seen(k); }
+  static std::string Text(const Screen& s, int row, int col, int length) { return Harness::TextOf(s, row, col, length); }
   // The set number shown when key `k` was read.
-  int ShownSet(std::size_t k) { return std::stoi(Shot(k).Text(18, 68, 5)); }
+  int ShownSet(std::size_t k) { return std::stoi(Text(Shot(k), 18, 68, 5)); }
   std::vector<std::string> Log() { return ReadLines(state.log_file); }
 
   TempDir dir;
-  ManualClock clock{DateTime{2018, 1, 21, 12, 0, 0, 0}};
-  SnapshotTerminal terminal;
-  Screen screen{terminal, clock};
-  AppState state;
+  Harness h;
+  AppState& state = h.state;
+  Screen& screen = h.screen;
+  ScriptedTerminal& terminal = h.terminal;
 };
 
 std::vector<SetFields> Sats(int n) {
@@ -65,27 +66,27 @@ TEST_F(SelectFileCreationTest, TheScreenShowsTheSetAndItsPlaceInTheFile) {
   state.select_count = 0;
   Keys({"N", "N", "Q"});
   EXPECT_EQ(Run(), 0);
-  const Snapshot& first = Shot(0);
-  EXPECT_EQ(first.Text(4, 3, 35), "Satellite Select File Creation Menu");
-  EXPECT_EQ(first.Text(4, 55, 23), "\u2191\u2193 HOME END keys active");
+  const Screen& first = Shot(0);
+  EXPECT_EQ(Text(first, 4, 3, 35), "Satellite Select File Creation Menu");
+  EXPECT_EQ(Text(first, 4, 55, 23), "\u2191\u2193 HOME END keys active");
   EXPECT_EQ(first.CellAt(4, 3).fg, 14);
-  EXPECT_EQ(first.Text(13, 4, 14), "(P)revious Set");
-  EXPECT_EQ(first.Text(15, 28, 24), "(G)et All Remaining Sets");
-  EXPECT_EQ(first.Text(13, 58, 21), "(Q)uit without Saving");
-  EXPECT_EQ(first.Text(14, 58, 11), "(S)ave File");
-  EXPECT_EQ(first.Text(20, 4, 21), "DEFAULT CONFIGURATION");
-  EXPECT_EQ(first.Text(6, 25, 44), Blanks(6) + "*** TOP OF FILE ***" + Blanks(19));
-  EXPECT_EQ(first.Text(18, 55, 17), "ELEMENT SET:  1  ");
+  EXPECT_EQ(Text(first, 13, 4, 14), "(P)revious Set");
+  EXPECT_EQ(Text(first, 15, 28, 24), "(G)et All Remaining Sets");
+  EXPECT_EQ(Text(first, 13, 58, 21), "(Q)uit without Saving");
+  EXPECT_EQ(Text(first, 14, 58, 11), "(S)ave File");
+  EXPECT_EQ(Text(first, 20, 4, 21), "DEFAULT CONFIGURATION");
+  EXPECT_EQ(Text(first, 6, 25, 44), Blanks(6) + "*** TOP OF FILE ***" + Blanks(19));
+  EXPECT_EQ(Text(first, 18, 55, 17), "ELEMENT SET:  1  ");
   auto lines = FileLines(Sats(3));
-  EXPECT_EQ(first.Text(8, 1, 45), Blanks(5) + FitWidth("SAT 1", 40));
-  EXPECT_EQ(first.Text(9, 1, 74), Blanks(5) + lines[1]);
-  EXPECT_EQ(first.Text(10, 1, 74), Blanks(5) + lines[2]);
-  EXPECT_EQ(first.Text(23, 27, 19), FitWidth("NEW.SEL (0)", 19));
+  EXPECT_EQ(Text(first, 8, 1, 45), Blanks(5) + FitWidth("SAT 1", 40));
+  EXPECT_EQ(Text(first, 9, 1, 74), Blanks(5) + lines[1]);
+  EXPECT_EQ(Text(first, 10, 1, 74), Blanks(5) + lines[2]);
+  EXPECT_EQ(Text(first, 23, 27, 19), FitWidth("NEW.SEL (0)", 19));
   EXPECT_EQ(first.CellAt(23, 27).fg, 11);  // BorderColors foreground on MenuColors background
   EXPECT_EQ(first.CellAt(23, 27).bg, 4);
-  EXPECT_EQ(Trim(Shot(1).Text(6, 25, 44)), "");
-  EXPECT_EQ(Shot(1).Text(8, 6, 5), "SAT 2");
-  EXPECT_EQ(Shot(2).Text(6, 29, 22), "*** BOTTOM OF FILE ***");
+  EXPECT_EQ(Trim(Text(Shot(1), 6, 25, 44)), "");
+  EXPECT_EQ(Text(Shot(1), 8, 6, 5), "SAT 2");
+  EXPECT_EQ(Text(Shot(2), 6, 29, 22), "*** BOTTOM OF FILE ***");
   EXPECT_FALSE(FileExists("NEW.SEL"));
 }
 
@@ -99,7 +100,7 @@ TEST_F(SelectFileCreationTest, KeysStepAndJumpBetweenTheSets) {
       {"P", 1}, {"T", 1}, {keys::kDown, 2}, {"n", 3},         {keys::kPgDn, 3}, {keys::kPgUp, 3}, {keys::kEnd, 5},
       {"N", 5}, {"B", 5}, {keys::kUp, 4},   {keys::kHome, 1}, {"b", 5},         {"t", 1},         {"X", 1},
   };
-  for (const auto& step : steps) terminal.script.Push(step.key);
+  for (const auto& step : steps) terminal.Push(step.key);
   Keys({keys::kEsc});
   EXPECT_EQ(Run(), 0);
   for (std::size_t k = 0; k < steps.size(); ++k) EXPECT_EQ(ShownSet(k + 1), steps[k].shown_after) << "after key " << k;
@@ -110,8 +111,8 @@ TEST_F(SelectFileCreationTest, OneSetIsTheBottomAndRepeatedAddsPickItAgain) {
   state.select_count = 0;
   Keys({"A", "A", "a", "S"});
   EXPECT_EQ(Run(), 3);
-  EXPECT_EQ(Shot(0).Text(6, 29, 22), "*** BOTTOM OF FILE ***");
-  EXPECT_EQ(Shot(3).Text(23, 27, 11), "NEW.SEL (3)");
+  EXPECT_EQ(Text(Shot(0), 6, 29, 22), "*** BOTTOM OF FILE ***");
+  EXPECT_EQ(Text(Shot(3), 23, 27, 11), "NEW.SEL (3)");
   EXPECT_EQ(state.select_count, 3);
   // The catalog number exactly as columns 3-7 hold it, the leading blank kept.
   EXPECT_EQ(ReadLines("NEW.SEL"), (std::vector<std::string>(3, " 1234:ONLY ONE")));
@@ -124,14 +125,14 @@ TEST_F(SelectFileCreationTest, GetAllRemainingPicksFromTheSetShownAndSavesWithou
   Load(Sats(4));
   Keys({"N", "A", "G"});
   EXPECT_EQ(Run(), 3);
-  EXPECT_EQ(terminal.shots.size(), 3u);  // no key after G
+  EXPECT_EQ(terminal.seen.size(), 3u);  // no key after G
   EXPECT_EQ(ReadLines("NEW.SEL"), (std::vector<std::string>{"20002:SAT 2", "20003:SAT 3", "20004:SAT 4"}));
   EXPECT_EQ(Log().size(), 5u);
 
   // G on set 1: every set, no further key.
   Keys({"G"});
   EXPECT_EQ(Run(), 4);
-  EXPECT_EQ(terminal.shots.size(), 4u);
+  EXPECT_EQ(terminal.seen.size(), 4u);
   EXPECT_EQ(ReadLines("NEW.SEL"),
             (std::vector<std::string>{"20001:SAT 1", "20002:SAT 2", "20003:SAT 3", "20004:SAT 4"}));
 }
@@ -161,13 +162,13 @@ TEST_F(SelectFileCreationTest, ANewNameOfFortyIsKeptAndOneOfFortyOneRefused) {
   EXPECT_EQ(Run(), 1);
   // The refusal stood on the status box's top line when the next E was pressed.
   const std::size_t second_e = 1 + 42;
-  EXPECT_EQ(Shot(second_e).Text(17, 3, 56), " Name too Long - must be 40 characters or LESS try again");
-  EXPECT_EQ(Shot(second_e).Text(8, 6, 5), "SAT 1");
+  EXPECT_EQ(Text(Shot(second_e), 17, 3, 56), " Name too Long - must be 40 characters or LESS try again");
+  EXPECT_EQ(Text(Shot(second_e), 8, 6, 5), "SAT 1");
   // The prompt, then the frame line back once the name is taken.
-  EXPECT_EQ(Shot(second_e + 1).Text(17, 3, 27), "Enter new Satellite Name:? ");
+  EXPECT_EQ(Text(Shot(second_e + 1), 17, 3, 27), "Enter new Satellite Name:? ");
   const std::size_t after_name = second_e + 1 + 41;
-  EXPECT_EQ(Shot(after_name).Text(17, 1, 3), "\u250c\u2500\u2500");
-  EXPECT_EQ(Shot(after_name).Text(8, 6, 40), forty);
+  EXPECT_EQ(Text(Shot(after_name), 17, 1, 3), "\u250c\u2500\u2500");
+  EXPECT_EQ(Text(Shot(after_name), 8, 6, 40), forty);
   EXPECT_EQ(state.table.at(1).name, forty);
   EXPECT_EQ(ReadLines("NEW.SEL"), std::vector<std::string>{"20001:" + forty});
   EXPECT_EQ(TrimRight(state.table.at(2).name), "SAT 2");
@@ -179,16 +180,16 @@ TEST_F(SelectFileCreationTest, EscGivesUpTheNameEdit) {
   Keys({"E", "Z", "Z", keys::kEsc, "A", "S"});
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(ReadLines("NEW.SEL"), std::vector<std::string>{"20001:SAT 1"});
-  EXPECT_EQ(Shot(4).Text(17, 1, 3), "\u250c\u2500\u2500");
+  EXPECT_EQ(Text(Shot(4), 17, 1, 3), "\u250c\u2500\u2500");
 }
 
 TEST_F(SelectFileCreationTest, MoreThanAThousandPicksAreRefused) {
   Load(Sats(1));
-  for (int i = 0; i < 1001; ++i) terminal.script.Push("A");
+  for (int i = 0; i < 1001; ++i) terminal.Push("A");
   Keys({"G", "S"});
   EXPECT_EQ(Run(), 1000);
-  EXPECT_EQ(Shot(1001).Text(18, 3, 38), "Select File full - 1000 Satellites at ");
-  EXPECT_EQ(Shot(1002).Text(18, 3, 38), "Select File full - 1000 Satellites at ");  // G refused too
+  EXPECT_EQ(Text(Shot(1001), 18, 3, 38), "Select File full - 1000 Satellites at ");
+  EXPECT_EQ(Text(Shot(1002), 18, 3, 38), "Select File full - 1000 Satellites at ");  // G refused too
   EXPECT_EQ(state.select_count, 1000);
   EXPECT_EQ(ReadLines("NEW.SEL").size(), 1000u);
 }
@@ -196,18 +197,18 @@ TEST_F(SelectFileCreationTest, MoreThanAThousandPicksAreRefused) {
 TEST_F(SelectFileCreationTest, AFailedSaveKeepsTheOlderFileAndIsReported) {
   Load(Sats(1));
   WriteFile("NEW.SEL", "older\r\n");
-  for (int i = 0; i < 400; ++i) terminal.script.Push("A");
+  for (int i = 0; i < 400; ++i) terminal.Push("A");
   Keys({"S", " "});
   {
     FileSizeLimit limit(4096);  // 400 lines of 12 bytes and more
     EXPECT_EQ(Run(), 400);
   }
   EXPECT_EQ(ReadFile("NEW.SEL"), "older\r\n");
-  const Snapshot& pause = terminal.shots.back();
-  const std::string shown = Trim(pause.Text(16, 1, 80));
+  const Screen& pause = terminal.seen.back();
+  const std::string shown = Trim(Text(pause, 16, 1, 80));
   EXPECT_TRUE(shown.starts_with("FAILED to WRITE NEW.SEL (")) << shown;
   EXPECT_TRUE(shown.ends_with(") -- file left unchanged")) << shown;
-  EXPECT_EQ(pause.Text(24, 30, 20), "Any Key to Continue ");
+  EXPECT_EQ(Text(pause, 24, 30, 20), "Any Key to Continue ");
   EXPECT_EQ(Log(), (std::vector<std::string>{"    " + shown, SeparatorLine()}));
 }
 
@@ -217,7 +218,7 @@ TEST_F(SelectFileCreationTest, TheInputDataFileIsNeverWrittenOver) {
   Keys({"A", "S", " "});
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(ReadLines("IN.TLE"), FileLines(Sats(1)));
-  EXPECT_EQ(Trim(terminal.shots.back().Text(16, 1, 80)), "in.tle not written -- it is the input data file");
+  EXPECT_EQ(Trim(Text(terminal.seen.back(), 16, 1, 80)), "in.tle not written -- it is the input data file");
 }
 
 }  // namespace

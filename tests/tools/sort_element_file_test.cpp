@@ -10,7 +10,7 @@
 #include "screen/text.h"
 #include "shell/log_file.h"
 #include "support/file_size_limit.h"
-#include "support/snapshot_terminal.h"
+#include "support/harness.h"
 
 namespace quarvo {
 namespace {
@@ -24,19 +24,20 @@ class SortTest : public ::testing::Test {
     state.input_file = "IN.TLE";
   }
   void Keys(std::initializer_list<std::string> keys) {
-    for (const auto& key : keys) terminal.script.Push(key);
+    for (const auto& key : keys) terminal.Push(key);
   }
   void TypeLine(std::string_view text) {
-    terminal.script.PushText(text);
-    terminal.script.Push("\r");
+    terminal.PushText(text);
+    terminal.Push("\r");
   }
   void Run(const std::string& starting = "IN.TLE") { SortElementFile(state, screen, starting, sorted_name, 1000); }
   // The screen as it stood when key `k` (from 0) was read.
-  const Snapshot& Shot(std::size_t k) { return terminal.shots.at(k); }
+  const Screen& Shot(std::size_t k) { return h.Seen(k); }
+  static std::string Text(const Screen& s, int row, int col, int length) { return Harness::TextOf(s, row, col, length); }
   // The names on a page, top to bottom.
-  static std::vector<std::string> PageNames(const Snapshot& shot) {
+  static std::vector<std::string> PageNames(const Screen& shot) {
     std::vector<std::string> names;
-    for (int row = 4; row <= 16; row += 3) names.push_back(Trim(shot.Text(row, 6, 40)));
+    for (int row = 4; row <= 16; row += 3) names.push_back(Trim(Text(shot, row, 6, 40)));
     return names;
   }
   static std::vector<std::string> SavedNames(const std::string& file) {
@@ -48,10 +49,10 @@ class SortTest : public ::testing::Test {
   std::vector<std::string> Log() { return ReadLines(state.log_file); }
 
   TempDir dir;
-  ManualClock clock{DateTime{2018, 1, 21, 12, 0, 0, 0}};
-  SnapshotTerminal terminal;
-  Screen screen{terminal, clock};
-  AppState state;
+  Harness h;
+  AppState& state = h.state;
+  Screen& screen = h.screen;
+  ScriptedTerminal& terminal = h.terminal;
   std::string sorted_name;
 };
 
@@ -76,25 +77,25 @@ TEST_F(SortTest, TheScreenAfterReading) {
   WriteSets("IN.TLE", Numbered(7));
   Keys({keys::kEsc});
   Run();
-  const Snapshot& shot = Shot(0);
-  EXPECT_EQ(shot.Text(1, 1, 3), "\u250c\u2500\u2500");
-  EXPECT_EQ(shot.Text(2, 1, 13), "\u2502 Quarvo 1.8 ");
-  EXPECT_EQ(shot.Text(3, 79, 2), "\u2500\u2518");
-  EXPECT_EQ(shot.rows[21],
+  const Screen& shot = Shot(0);
+  EXPECT_EQ(Text(shot, 1, 1, 3), "\u250c\u2500\u2500");
+  EXPECT_EQ(Text(shot, 2, 1, 13), "\u2502 Quarvo 1.8 ");
+  EXPECT_EQ(Text(shot, 3, 79, 2), "\u2500\u2518");
+  EXPECT_EQ(shot.Row(22),
             "\u2502 (E)pochDay  e(X)centricity  (M)ean Motion   Satellite (N)ame" + Blanks(17) + "\u2502");
-  EXPECT_EQ(shot.Text(23, 3, 70), "(D)rag      Arg of (P)eri   Epoch (O)rbit   NORAD Set n(U)mber  (Q)uit");
-  EXPECT_EQ(shot.Text(24, 3, 75), "(I)nc       Mean (A)nomaly  (C)at Number    (R)estore Original  (S)ave File");
+  EXPECT_EQ(Text(shot, 23, 3, 70), "(D)rag      Arg of (P)eri   Epoch (O)rbit   NORAD Set n(U)mber  (Q)uit");
+  EXPECT_EQ(Text(shot, 24, 3, 75), "(I)nc       Mean (A)nomaly  (C)at Number    (R)estore Original  (S)ave File");
   EXPECT_EQ(shot.CellAt(24, 3).fg, 14);  // MenuColors
   EXPECT_EQ(shot.CellAt(24, 3).bg, 4);
   EXPECT_EQ(shot.CellAt(25, 1).fg, 11);  // BorderColors
-  EXPECT_EQ(shot.Text(25, 1, 2), "\u2514\u2500");
+  EXPECT_EQ(Text(shot, 25, 1, 2), "\u2514\u2500");
   // The first page after reading: the label from column 51, the number ending at 68.
   auto lines = FileLines(Numbered(7));
-  EXPECT_EQ(shot.rows[3], Blanks(5) + FitWidth("S1", 40) + Blanks(5) + "Element Set #:   1" + Blanks(12));
-  EXPECT_EQ(shot.rows[4], Blanks(5) + lines[1] + Blanks(6));
-  EXPECT_EQ(shot.rows[5], Blanks(5) + lines[2] + Blanks(6));
-  EXPECT_EQ(shot.Text(16, 51, 18), "Element Set #:   5");
-  EXPECT_EQ(shot.Text(20, 6, 16), " TOP of FILE    ");
+  EXPECT_EQ(shot.Row(4), Blanks(5) + FitWidth("S1", 40) + Blanks(5) + "Element Set #:   1" + Blanks(12));
+  EXPECT_EQ(shot.Row(5), Blanks(5) + lines[1] + Blanks(6));
+  EXPECT_EQ(shot.Row(6), Blanks(5) + lines[2] + Blanks(6));
+  EXPECT_EQ(Text(shot, 16, 51, 18), "Element Set #:   5");
+  EXPECT_EQ(Text(shot, 20, 6, 16), " TOP of FILE    ");
   EXPECT_EQ(shot.CellAt(20, 6).fg, 1);  // reversed MainColors
   EXPECT_EQ(shot.CellAt(20, 6).bg, 7);
   EXPECT_EQ(Log(), (std::vector<std::string>{"    IN.TLE Read into Array for Sorting", SeparatorLine()}));
@@ -122,17 +123,17 @@ TEST_F(SortTest, PagesMoveByOneAndByFiveToTheEndsAndMarkTheTopAndBottom) {
       {keys::kEnd, 8, " BOTTOM of FILE "},  {keys::kHome, 1, " TOP of FILE    "},
       {keys::kHome, 1, " TOP of FILE    "},
   };
-  for (const auto& step : steps) terminal.script.Push(step.key);
+  for (const auto& step : steps) terminal.Push(step.key);
   Keys({keys::kEsc});
   Run();
   for (std::size_t k = 0; k < steps.size(); ++k) {
-    const Snapshot& shot = Shot(k + 1);
+    const Screen& shot = Shot(k + 1);
     const int first = steps[k].first;
     EXPECT_EQ(PageNames(shot), Names(first, first + 4)) << "after key " << k;
-    EXPECT_EQ(shot.Text(20, 6, 16), steps[k].marker) << "after key " << k;
+    EXPECT_EQ(Text(shot, 20, 6, 16), steps[k].marker) << "after key " << k;
   }
   // A later page has its label from column 50.
-  EXPECT_EQ(Shot(3).Text(4, 50, 19), "Element Set #:    2");
+  EXPECT_EQ(Text(Shot(3), 4, 50, 19), "Element Set #:    2");
 }
 
 TEST_F(SortTest, FourSetsShowBothEndsAndTheMovesDoNothing) {
@@ -140,8 +141,10 @@ TEST_F(SortTest, FourSetsShowBothEndsAndTheMovesDoNothing) {
   Keys({keys::kDown, keys::kUp, keys::kPgDn, keys::kPgUp, keys::kEnd, keys::kEsc});
   Run();
   EXPECT_EQ(PageNames(Shot(0)), (std::vector<std::string>{"S1", "S2", "S3", "S4", ""}));
-  EXPECT_EQ(Shot(0).Text(20, 6, 16), " BOTTOM of FILE ");
-  for (std::size_t k = 1; k <= 5; ++k) EXPECT_EQ(Shot(k).rows, Shot(0).rows) << k;
+  EXPECT_EQ(Text(Shot(0), 20, 6, 16), " BOTTOM of FILE ");
+  for (std::size_t k = 1; k <= 5; ++k) {
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(Shot(k).Row(row), Shot(0).Row(row)) << k << " row " << row;
+  }
 }
 
 TEST_F(SortTest, OneSetSortsSavesUnderTheDefaultNameAndBecomesTheInput) {
@@ -149,11 +152,11 @@ TEST_F(SortTest, OneSetSortsSavesUnderTheDefaultNameAndBecomesTheInput) {
   Keys({"e", "S"});
   TypeLine("");
   Run();
-  const Snapshot& sorted = Shot(1);  // when S was read
-  EXPECT_EQ(sorted.Text(20, 37, 8), "Finished");
-  EXPECT_EQ(sorted.Text(20, 6, 16), " BOTTOM of FILE ");
+  const Screen& sorted = Shot(1);  // when S was read
+  EXPECT_EQ(Text(sorted, 20, 37, 8), "Finished");
+  EXPECT_EQ(Text(sorted, 20, 6, 16), " BOTTOM of FILE ");
   EXPECT_EQ(PageNames(sorted)[0], "S1");
-  EXPECT_EQ(Shot(2).Text(20, 6, 48), "Enter Filename for Sorted Elements (SORTED.TLE):");
+  EXPECT_EQ(Text(Shot(2), 20, 6, 48), "Enter Filename for Sorted Elements (SORTED.TLE):");
   EXPECT_EQ(ReadLines("SORTED.TLE"), FileLines(Numbered(1)));
   EXPECT_EQ(state.input_file, "SORTED.TLE");
   EXPECT_EQ(sorted_name, "SORTED.TLE");
@@ -184,7 +187,7 @@ TEST_F(SortTest, SortsByEveryKeyAndLogsItsName) {
     fs::DeleteFile(state.log_file);
     state.input_file = "IN.TLE";
     WriteSets("IN.TLE", c.sets);
-    terminal.script.Push(c.key);
+    terminal.Push(c.key);
     Keys({"S"});
     TypeLine("out.tle");
     Run();
@@ -220,9 +223,9 @@ TEST_F(SortTest, TheFileNameMustKeepToEightDotThree) {
   Run();
   // The shots when each answer's first character was read show the prompt before it.
   const std::size_t first_answer = 2, second = first_answer + 14, third = second + 12, fourth = third + 7;
-  EXPECT_EQ(Shot(second).Text(20, 6, 36), "BAD Filename try again (SORTED.TLE):");
-  EXPECT_EQ(Shot(third).Text(20, 6, 36), "BAD Filename try again (SORTED.TLE):");
-  EXPECT_EQ(Shot(fourth).Text(20, 6, 42), "SAME as Input File try again (SORTED.TLE):");
+  EXPECT_EQ(Text(Shot(second), 20, 6, 36), "BAD Filename try again (SORTED.TLE):");
+  EXPECT_EQ(Text(Shot(third), 20, 6, 36), "BAD Filename try again (SORTED.TLE):");
+  EXPECT_EQ(Text(Shot(fourth), 20, 6, 42), "SAME as Input File try again (SORTED.TLE):");
   EXPECT_EQ(SavedNames("ABCDEFGH.TLE"), (std::vector<std::string>{"S2", "S1"}));
   EXPECT_EQ(SavedNames("IN.TLE"), (std::vector<std::string>{"S1", "S2"}));
   EXPECT_FALSE(FileExists("ABCDEFGHI.TLE"));
@@ -243,8 +246,8 @@ TEST_F(SortTest, AFailedSaveKeepsTheOlderFileAndTheSortedPage) {
   EXPECT_EQ(ReadFile("SORTED.TLE"), older);
   EXPECT_EQ(state.input_file, "IN.TLE");
   EXPECT_EQ(sorted_name, "");
-  const Snapshot& after = terminal.shots.back();  // the Esc
-  const std::string shown = Trim(after.Text(20, 1, 80));
+  const Screen& after = terminal.seen.back();  // the Esc
+  const std::string shown = Trim(Text(after, 20, 1, 80));
   EXPECT_TRUE(shown.starts_with("FAILED to WRITE SORTED.TLE (")) << shown;
   EXPECT_TRUE(shown.ends_with(") -- file left unchanged")) << shown;
   EXPECT_EQ(PageNames(after), (std::vector<std::string>{"S40", "S39", "S38", "S37", "S36"}));
@@ -290,12 +293,12 @@ TEST_F(SortTest, AFileThatCannotBeSortedIsReported) {
     fs::DeleteFile("IN.TLE");
     fs::DeleteFile(state.log_file);
     if (c.content != nullptr) WriteFile("IN.TLE", c.content);
-    terminal.shots.clear();
+    terminal.seen.clear();
     Keys({" "});
     Run();
-    ASSERT_EQ(terminal.shots.size(), 1u);  // the one key of the pause, then back
-    EXPECT_EQ(Trim(Shot(0).rows[10]), c.problem);
-    EXPECT_EQ(Shot(0).Text(20, 31, 19), "Any Key to Continue");
+    ASSERT_EQ(terminal.seen.size(), 1u);  // the one key of the pause, then back
+    EXPECT_EQ(Trim(Shot(0).Row(11)), c.problem);
+    EXPECT_EQ(Text(Shot(0), 20, 31, 19), "Any Key to Continue");
     EXPECT_EQ(state.input_file, "IN.TLE");
     auto log = Log();
     EXPECT_EQ(log.back(), SeparatorLine());
@@ -311,11 +314,11 @@ TEST_F(SortTest, EscAtTheNamePromptGivesUpTheSaveAndACommaIsNoName) {
   TypeLine("OUT.TLE");
   Run();
   const std::size_t after_esc = 4;
-  EXPECT_EQ(Shot(after_esc).Text(20, 6, 16), " BOTTOM of FILE ");
-  EXPECT_EQ(Trim(Shot(after_esc).Text(20, 22, 58)), "");
+  EXPECT_EQ(Text(Shot(after_esc), 20, 6, 16), " BOTTOM of FILE ");
+  EXPECT_EQ(Trim(Text(Shot(after_esc), 20, 22, 58)), "");
   EXPECT_EQ(PageNames(Shot(after_esc))[0], "S2");
   const std::size_t second_prompt = after_esc + 1 + 4;  // "S", "A,B" and Enter
-  EXPECT_EQ(Shot(second_prompt).Text(20, 6, 36), "BAD Filename try again (SORTED.TLE):");
+  EXPECT_EQ(Text(Shot(second_prompt), 20, 6, 36), "BAD Filename try again (SORTED.TLE):");
   EXPECT_EQ(SavedNames("OUT.TLE"), (std::vector<std::string>{"S2", "S1"}));
   EXPECT_FALSE(FileExists("A"));
 }
