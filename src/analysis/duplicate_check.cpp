@@ -5,6 +5,7 @@
 
 #include "analysis/duplicates.h"
 #include "core/element_file_reader.h"
+#include "core/element_file_writer.h"
 #include "platform/file_system.h"
 #include "screen/box.h"
 #include "screen/layout.h"
@@ -14,6 +15,7 @@
 #include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
+#include "shell/write_failure.h"
 
 namespace quarvo {
 
@@ -68,12 +70,6 @@ std::vector<std::string> ReportLines(const AppState& state, const std::vector<st
   return lines;
 }
 
-std::string WriteFailure(int error, bool replacing) {
-  std::string text = "FAILED to WRITE " + std::string(kNoDupsFile) + " (" + fs::ErrorMessage(error) + ")";
-  if (replacing) text += " -- file left unchanged";
-  return text;
-}
-
 }  // namespace
 
 void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
@@ -115,15 +111,10 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
     if (nodups_is_input) {
       problems.Report(state, std::string(kNoDupsFile) + " not written -- it is the input file");
     } else {
-      std::vector<std::string> lines;
-      lines.reserve(result.kept.size() * 3);
-      for (const auto& set : result.kept) {
-        for (auto& line : SetAsLines(set)) lines.push_back(std::move(line));
-      }
       const bool replacing = fs::Exists(kNoDupsFile);
-      if (int error = fs::ReplaceFile(kNoDupsFile, "", lines); error != 0) {
+      if (int error = WriteElementFile(kNoDupsFile, result.kept); error != 0) {
         AppendLog(state, ReportLines(state, result.entries));
-        problems.Report(state, WriteFailure(error, replacing));
+        problems.Report(state, WriteFailureText(kNoDupsFile, error, replacing));
         problems.Show(state, screen);
         screen.SetColors(state.colors.main);
         return;

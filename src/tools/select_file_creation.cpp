@@ -19,6 +19,7 @@
 #include "shell/app_state.h"
 #include "shell/log_file.h"
 #include "shell/main_frame.h"
+#include "shell/write_failure.h"
 #include "tools/pick_list.h"
 
 namespace quarvo {
@@ -264,8 +265,7 @@ class SelectFileCreation {
     } else {
       const bool replacing = fs::Exists(state_.select_file);
       if (int error = fs::ReplaceFile(state_.select_file, "", picks_.FileLines()); error != 0) {
-        failure = "FAILED to WRITE " + state_.select_file + " (" + fs::ErrorMessage(error) + ")";
-        if (replacing) failure += " -- file left unchanged";
+        failure = WriteFailureText(state_.select_file, error, replacing);
       }
     }
     if (failure.empty()) {

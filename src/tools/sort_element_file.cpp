@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/element_file_reader.h"
+#include "core/element_file_writer.h"
 #include "core/element_set.h"
 #include "platform/file_system.h"
 #include "screen/box.h"
@@ -20,6 +21,7 @@
 #include "shell/app_state.h"
 #include "shell/log_file.h"
 #include "shell/product.h"
+#include "shell/write_failure.h"
 #include "tools/shell_sort.h"
 #include "tools/short_file_name.h"
 #include "tools/sort_key.h"
@@ -300,17 +302,13 @@ class SortScreen {
       }
     }
 
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(count()) * 3);
     ProgressMark mark;
-    for (const auto& set : table_.sets()) {
-      for (auto& line : SetAsLines(set)) lines.push_back(std::move(line));
+    for (int i = 1; i <= count(); ++i) {
       screen_.WriteAt(kStatusRow, kWritingCol, "   Writing " + name + " " + mark.Next());
     }
     const bool replacing = fs::Exists(name);
-    if (int error = fs::ReplaceFile(name, "", lines); error != 0) {
-      std::string text = "FAILED to WRITE " + name + " (" + fs::ErrorMessage(error) + ")";
-      if (replacing) text += " -- file left unchanged";
+    if (int error = WriteElementFile(name, table_.sets()); error != 0) {
+      const std::string text = WriteFailureText(name, error, replacing);
       Report(text);
       Clear(kStatusArea);
       screen_.WriteAt(kStatusRow, kPromptCol, Left(text, 74), BlinkOnMain(state_.colors));
