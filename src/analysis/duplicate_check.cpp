@@ -106,10 +106,13 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
   screen.SetColors(state.colors.menu);
   screen.WriteAt(kStatusRow, kCounterCol, PlainNumber(table.count()), BorderOnMenu(state.colors));
 
+  // The file being checked and the log are never written over nor removed.
   const bool nodups_is_input = fs::IsSameFile(kNoDupsFile, state.input_file);
+  const bool nodups_is_log = fs::IsSameFile(kNoDupsFile, state.log_file);
   if (!result.entries.empty()) {
-    if (nodups_is_input) {
-      problems.Report(state, std::string(kNoDupsFile) + " not written -- it is the input file");
+    if (nodups_is_input || nodups_is_log) {
+      problems.Report(state, std::string(kNoDupsFile) + " not written -- it is the " +
+                                 (nodups_is_input ? "input file" : "log file"));
     } else {
       const bool replacing = fs::Exists(kNoDupsFile);
       if (int error = WriteElementFile(kNoDupsFile, result.kept); error != 0) {
@@ -127,7 +130,7 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
     screen.WriteAt(kHeading.row, 3, Blanks(58), state.colors.main);
     screen.WriteAt(kLoading.row, kLoading.col, "NO DUPLICATE ELEMENTS FOUND");
     // An older NODUPS.TLE would stand for a file that no longer has duplicates.
-    if (!nodups_is_input) fs::DeleteFile(kNoDupsFile);
+    if (!nodups_is_input && !nodups_is_log) fs::DeleteFile(kNoDupsFile);
   }
   problems.Show(state, screen);
   screen.SetColors(state.colors.main);

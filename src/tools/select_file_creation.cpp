@@ -262,6 +262,8 @@ class SelectFileCreation {
     std::string failure;
     if (fs::IsSameFile(state_.select_file, state_.input_file)) {
       failure = state_.select_file + " not written -- it is the input data file";
+    } else if (fs::IsSameFile(state_.select_file, state_.log_file)) {
+      failure = state_.select_file + " not written -- it is the log file";
     } else {
       const bool replacing = fs::Exists(state_.select_file);
       if (int error = fs::ReplaceFile(state_.select_file, "", picks_.FileLines()); error != 0) {

@@ -297,6 +297,8 @@ class SortScreen {
       } else if (fs::IsSameFile(name, state_.input_file) || fs::IsSameFile(name, starting_input_)) {
         // The file being sorted, or the one R brings back, is never written over.
         answer = Ask("SAME as Input File try again (SORTED.TLE):");
+      } else if (fs::IsSameFile(name, state_.log_file)) {
+        answer = Ask("SAME as Log File try again (SORTED.TLE):");
       } else {
         break;
       }

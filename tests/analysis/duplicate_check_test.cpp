@@ -117,7 +117,7 @@ TEST_F(DuplicateCheckTest, AFailedWriteLeavesTheOlderFileWhole) {
   EXPECT_EQ(log[log.size() - 2], "    " + failure);
 }
 
-TEST_F(DuplicateCheckTest, TheInputNamedNodupsIsNeitherReplacedNorRemoved) {
+TEST_F(DuplicateCheckTest, AnInputOrLogNamedNodupsIsNeitherReplacedNorRemoved) {
   for (const auto& sets : {DuplicatedSatellites(2), std::vector<SetFields>{{.name = "A"}}}) {
     h.state.input_file = "NODUPS.TLE";
     WriteSets("NODUPS.TLE", sets);
@@ -125,6 +125,16 @@ TEST_F(DuplicateCheckTest, TheInputNamedNodupsIsNeitherReplacedNorRemoved) {
     Run();
     EXPECT_EQ(ReadFile("NODUPS.TLE"), input);
   }
+  fs::DeleteFile("NODUPS.TLE");
+  h.state.job_failure.clear();
+  h.state.input_file = "IN.TLE";
+  h.state.log_file = "nodups.tle";
+  WriteSets("IN.TLE", DuplicatedSatellites(2));
+  Run();
+  const auto log = Log();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log[0], "    IN.TLE Read into Array for DUPLICATE Check");
+  EXPECT_EQ(h.state.job_failure, "NODUPS.TLE not written -- it is the log file");
 }
 
 TEST_F(DuplicateCheckTest, FilesThatCannotBeCheckedAreReported) {

@@ -42,7 +42,9 @@ class SelectFileCreationTest : public ::testing::Test {
   }
   int Run() { return CreateSelectFile(state, screen); }
   const Screen& Shot(std::size_t k) { return h.Seen(k); }
-  static std::string Text(const Screen& s, int row, int col, int length) { return Harness::TextOf(s, row, col, length); }
+  static std::string Text(const Screen& s, int row, int col, int length) {
+    return Harness::TextOf(s, row, col, length);
+  }
   // The set number shown when key `k` was read.
   int ShownSet(std::size_t k) { return std::stoi(Text(Shot(k), 18, 68, 5)); }
   std::vector<std::string> Log() { return ReadLines(state.log_file); }
@@ -212,13 +214,20 @@ TEST_F(SelectFileCreationTest, AFailedSaveKeepsTheOlderFileAndIsReported) {
   EXPECT_EQ(Log(), (std::vector<std::string>{"    " + shown, SeparatorLine()}));
 }
 
-TEST_F(SelectFileCreationTest, TheInputDataFileIsNeverWrittenOver) {
+TEST_F(SelectFileCreationTest, TheInputDataFileAndTheLogAreNeverWrittenOver) {
   Load(Sats(1));
   state.select_file = "in.tle";
   Keys({"A", "S", " "});
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(ReadLines("IN.TLE"), FileLines(Sats(1)));
   EXPECT_EQ(Trim(Text(terminal.seen.back(), 16, 1, 80)), "in.tle not written -- it is the input data file");
+
+  WriteFile(state.log_file, "the log\r\n");
+  state.select_file = state.log_file;
+  Keys({"A", "S", " "});
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(ReadLines(state.log_file).front(), "the log");
+  EXPECT_EQ(Trim(Text(terminal.seen.back(), 16, 1, 80)), state.log_file + " not written -- it is the log file");
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ class SortTest : public ::testing::Test {
   void Run(const std::string& starting = "IN.TLE") { SortElementFile(state, screen, starting, sorted_name, 1000); }
   // The screen as it stood when key `k` (from 0) was read.
   const Screen& Shot(std::size_t k) { return h.Seen(k); }
-  static std::string Text(const Screen& s, int row, int col, int length) { return Harness::TextOf(s, row, col, length); }
+  static std::string Text(const Screen& s, int row, int col, int length) {
+    return Harness::TextOf(s, row, col, length);
+  }
   // The names on a page, top to bottom.
   static std::vector<std::string> PageNames(const Screen& shot) {
     std::vector<std::string> names;
@@ -219,13 +221,16 @@ TEST_F(SortTest, TheFileNameMustKeepToEightDotThree) {
   TypeLine("ABCDEFGHI.TLE");
   TypeLine("SORTED.TLEX");
   TypeLine("in.tle");  // the file being sorted
+  TypeLine("quarvo.log");
   TypeLine("ABCDEFGH.TLE");
   Run();
   // The shots when each answer's first character was read show the prompt before it.
-  const std::size_t first_answer = 2, second = first_answer + 14, third = second + 12, fourth = third + 7;
+  const std::size_t first_answer = 2, second = first_answer + 14, third = second + 12, fourth = third + 7,
+                    fifth = fourth + 11;
   EXPECT_EQ(Text(Shot(second), 20, 6, 36), "BAD Filename try again (SORTED.TLE):");
   EXPECT_EQ(Text(Shot(third), 20, 6, 36), "BAD Filename try again (SORTED.TLE):");
   EXPECT_EQ(Text(Shot(fourth), 20, 6, 42), "SAME as Input File try again (SORTED.TLE):");
+  EXPECT_EQ(Text(Shot(fifth), 20, 6, 40), "SAME as Log File try again (SORTED.TLE):");
   EXPECT_EQ(SavedNames("ABCDEFGH.TLE"), (std::vector<std::string>{"S2", "S1"}));
   EXPECT_EQ(SavedNames("IN.TLE"), (std::vector<std::string>{"S1", "S2"}));
   EXPECT_FALSE(FileExists("ABCDEFGHI.TLE"));
