@@ -1,6 +1,6 @@
 #include "analysis/analysis_screen.h"
 
-#include "screen/cp437.h"
+#include "screen/box.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
@@ -14,17 +14,11 @@ ColorPair Reversed(const AppState& state) { return Reversed(state.colors.main); 
 ColorPair BorderOnMenu(const AppState& state) { return BorderOnMenu(state.colors); }
 ColorPair BlinkOnMain(const AppState& state) { return BlinkOnMain(state.colors); }
 
-void FrameRow(Screen& screen, const AppState& state, int row, char left, char fill, char right,
-              ColorPair fill_colors) {
-  screen.WriteAt(row, 1, std::string(1, left), state.colors.border);
-  screen.WriteAt(row, 2, std::string(78, fill), fill_colors);
-  screen.WriteAt(row, 80, std::string(1, right), state.colors.border);
-}
-
 void TitleRow(Screen& screen, const AppState& state) {
-  FrameRow(screen, state, 2, cp437::kVertical, ' ', cp437::kVertical, state.colors.menu);
-  screen.WriteAt(2, 3, kProductTitle, state.colors.menu);
-  screen.WriteAt(2, 47, kProductNotice);
+  DrawBoxRow(screen, layout::kTitleRow, layout::kFrameLeft, layout::kFrameRight, BoxLine::kSide, state.colors.border,
+             state.colors.menu);
+  screen.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, state.colors.menu);
+  screen.WriteAt(layout::kNotice.row, layout::kNotice.col, kProductNotice);
 }
 
 std::string Padded(std::string_view value) {

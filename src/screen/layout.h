@@ -18,6 +18,7 @@ struct ColorScheme {
 inline ColorPair BorderOnMenu(const ColorScheme& c) { return {c.border.fg, c.menu.bg}; }
 inline ColorPair BlinkOnMenu(const ColorScheme& c) { return {c.blink, c.menu.bg}; }
 inline ColorPair BlinkOnMain(const ColorScheme& c) { return {c.blink, c.main.bg}; }
+inline ColorPair BorderOnMain(const ColorScheme& c) { return {c.border.fg, c.main.bg}; }
 // The menu arrow "-->": the menu foreground on the work area's background.
 inline ColorPair MenuOnMain(const ColorScheme& c) { return {c.menu.fg, c.main.bg}; }
 // The reverse pair: MainColors with foreground and background exchanged.
