@@ -76,10 +76,9 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
   if (state.input_file.empty()) return;
   Problems problems;
 
-  screen.WriteAt(kLoading.row, kLoading.col, "LOADING SATELLITE ELEMENTS", state.colors.main);
-  // The status box's lines, its interior kept, in case a message was written over them.
-  DrawBox(screen, Box{layout::kStatusBox.first, layout::kFrameLeft, layout::kStatusBox.last, layout::kFrameRight},
-          state.colors.border, state.colors.menu, {19, 21}, false);
+  screen.WriteAt(kLoading.row, kLoading.col, layout::kLoadingElements, state.colors.main);
+  DrawBoxRow(screen, layout::kFrameBottomRow, layout::kFrameLeft, layout::kFrameRight, BoxLine::kBottom,
+             state.colors.border, state.colors.border);
   screen.WriteAt(kStatusRow, kStatusCol, Blanks(kStatusWidth), state.colors.menu);
   screen.SetColors(state.colors.main);
 

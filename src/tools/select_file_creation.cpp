@@ -228,10 +228,10 @@ class SelectFileCreation {
     Show(i_);
   }
 
-  // The status box's lines again, where the name prompt or its message stood.
+  // The status box's top line again, where the name prompt or its message stood.
   void RedrawStatusLines() {
-    DrawBox(screen_, Box{layout::kStatusBox.first, layout::kFrameLeft, layout::kStatusBox.last, layout::kFrameRight},
-            state_.colors.border, state_.colors.menu, {19, 21}, false);
+    DrawBoxRow(screen_, kNamePrompt.row, layout::kFrameLeft, layout::kFrameRight, BoxLine::kTop, state_.colors.border,
+               state_.colors.border);
     screen_.SetColors(state_.colors.main);
   }
 

@@ -153,7 +153,7 @@ class SortScreen {
   // Step 1: the file into the table. False when there is nothing to sort.
   bool ReadFile() {
     Clear(kPageArea);
-    screen_.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, "LOADING SATELLITE ELEMENTS");
+    screen_.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
     const SetReadResult read = ReadElementSets(state_.input_file, table_);
     state_.element_count = read.sets;
     for (int i = 1; i <= count(); ++i) {
