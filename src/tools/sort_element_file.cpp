@@ -306,7 +306,9 @@ class SortScreen {
 
     ProgressMark mark;
     for (int i = 1; i <= count(); ++i) {
-      screen_.WriteAt(kStatusRow, kWritingCol, "   Writing " + name + " " + mark.Next());
+      // A long path is cut at the row's end rather than run onto the frame below.
+      screen_.WriteAt(kStatusRow, kWritingCol,
+                      Left("   Writing " + name + " " + mark.Next(), layout::kInteriorLast - kWritingCol + 1));
     }
     const bool replacing = fs::Exists(name);
     if (int error = WriteElementFile(name, table_.sets()); error != 0) {
