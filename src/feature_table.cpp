@@ -3,9 +3,12 @@
 #include "amsat/convert_amsat_file.h"
 #include "analysis/age_analysis.h"
 #include "analysis/analyse_input_file.h"
+#include "analysis/duplicate_check.h"
 #include "checksums/correct_checksums.h"
 #include "checksums/verify_checksums.h"
 #include "tools/file_utilities_menu.h"
+#include "tools/select_file_creation.h"
+#include "tools/sort_element_file.h"
 
 namespace quarvo {
 
@@ -17,6 +20,9 @@ Features MakeFeatures() {
   features.correct_checksums = CorrectChecksumsAction;
   features.convert_amsat = ConvertAmsatFile;
   features.file_utilities = FileUtilitiesMenu;
+  features.check_duplicates = CheckDuplicates;
+  features.sort_element_file = SortElementFile;
+  features.create_select_file = CreateSelectFile;
   return features;
 }
 
