@@ -66,7 +66,10 @@ void ApplySwitch(AppState& state, Screen& screen, std::string_view word) {
       break;
     case 'P': state.automated_mode = "YES"; break;
     case 'V': state.verify_correct = kOn; break;
-    case 'X': state.config_bypass = "YES"; break;
+    case 'X':
+      state.config_bypass = "YES";
+      state.config_read = true;
+      break;
     case 'Z': state.plus_value = 2; break;
     default: break;
   }
