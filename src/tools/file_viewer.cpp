@@ -5,9 +5,12 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "screen/box.h"
 #include "screen/cp437.h"
 #include "screen/keys.h"
+#include "screen/layout.h"
 #include "screen/number_format.h"
+#include "screen/pause.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
@@ -24,6 +27,7 @@ constexpr int kHeaderRow = 1;
 constexpr int kFirstTextRow = 2;
 constexpr int kLastTextRow = 24;
 constexpr int kPageRows = kLastTextRow - kFirstTextRow + 1;
+constexpr layout::Area kTextArea{{kFirstTextRow, kLastTextRow}, 1, Screen::kCols};
 constexpr int kStatusRow = 25;
 constexpr int kHelpFirstRow = 3;
 
@@ -147,7 +151,11 @@ bool Viewer::Open() {
   } else {
     // No flag tells the menu about a file that exists but cannot be read: say so here.
     screen_.Write(fs::ErrorMessage(error) + ": " + name_ + " NOT READ");
-    screen_.WaitKey();
+    PauseForKey(screen_, Pause{.colors = BlinkOnMenu(state_.colors),
+                               .clock_colors = menu(),
+                               .clear = layout::kMessageArea,
+                               .clear_colors = menu(),
+                               .after = main()});
   }
   return false;
 }
@@ -184,7 +192,7 @@ void Viewer::DrawStatusFields() {
 
 void Viewer::DrawRows(int first) {
   bottom_ = std::max(first, 1) - 1;
-  ColorPair reversed{main().bg, main().fg};
+  const ColorPair reversed = Reversed(main());
   for (int row = kFirstTextRow; row <= kLastTextRow; ++row) {
     ++bottom_;
     if (bottom_ > count()) {
@@ -220,10 +228,10 @@ void Viewer::UpdateStatus() {
 
 void Viewer::ShowHelp() {
   screen_.SetColors(main());
-  for (int row = kFirstTextRow; row <= kLastTextRow; ++row) screen_.WriteAt(row, 1, Blanks(Screen::kCols));
+  ClearArea(screen_, kTextArea);
   int row = kHelpFirstRow;
   for (const char* line : kHelpLines) screen_.WriteAt(row++, 1, line);
-  screen_.WaitKey();
+  PauseForKey(screen_, Pause{.text = "", .wait = PauseWait::kKeyOnly});  // the page says "Any Key Exits Help"
   DrawPage(top());
 }
 
@@ -244,7 +252,7 @@ void Viewer::AskSearchText() {
   ClearStatusRow();
   std::string prompt = search_.empty() ? " Enter Search String: " : " Enter Search String (last: " + search_ + "): ";
   screen_.MoveCursor(kStatusRow, 1);
-  std::string answer = screen_.AskField(prompt, AskStyle::kNoQuestionSameRow);
+  std::string answer = screen_.AskField(prompt, AskStyle::kNoQuestionSameRow, Screen::kCols);
   screen_.SetColors(main());
   if (answer.empty()) answer = search_;
   search_ = ToUpper(Trim(answer));
