@@ -5,6 +5,7 @@
 #include "checksums/correct_checksums.h"
 #include "checksums/verify_checksums.h"
 #include "tools/file_viewer.h"
+#include "tools/general_help.h"
 
 namespace quarvo {
 
@@ -15,6 +16,7 @@ Features MakeFeatures() {
   features.verify_checksums = VerifyChecksumsAction;
   features.correct_checksums = CorrectChecksumsAction;
   features.view_file = ViewFile;
+  features.help = [](AppState& state, Screen& screen, int) { ShowGeneralHelp(state, screen); };
   return features;
 }
 
