@@ -315,14 +315,15 @@ bool Editor::Save() {
   if (state_.log_file.empty()) state_.log_file = working_.log_file;
   const int error = WriteConfig(ConfigToSave(working_, state_));
   if (error != fs::kOk) {
-    const std::string reason = fs::ErrorMessage(error);
+    std::string message = " QUARVO.CFG NOT SAVED - ";
+    message.append(fs::ErrorMessage(error)).append(" ");
+    std::string log_line = "    QUARVO.CFG NOT saved (";
+    log_line.append(fs::ErrorMessage(error)).append("), the old configuration file is kept.");
     ClearMessage(kSaveMessage);
-    WaitMessage(kSaveMessage, " " + std::string(kConfigFileName) + " NOT SAVED - " + reason + " ");
+    WaitMessage(kSaveMessage, message);
     ClearMessage(kSaveMessage);
     // The disk that refused the file may refuse the log too; the screen has told the user.
-    fs::AppendLines(state_.log_file, {"    " + std::string(kConfigFileName) + " NOT saved (" + reason +
-                                          "), the old configuration file is kept.",
-                                      SeparatorLine()});
+    fs::AppendLines(state_.log_file, {log_line, SeparatorLine()});
     return false;
   }
   ClearOutputFormatMark(state_);
