@@ -43,6 +43,10 @@ constexpr int kTopNumberCol = 22;
 constexpr int kCountLabelCol = 31;
 constexpr int kCountNumberCol = 53;
 constexpr int kMarkerCol = 61;
+// The search prompt: " Enter Search String (last: " and "): " around the last text, and
+// the columns it leaves at least for the answer.
+constexpr int kLastPromptWidth = 31;
+constexpr int kMinAnswerWidth = 20;
 
 const std::string kKeysText = std::string{cp437::kArrowUp, cp437::kArrowDown} + " Home/End PgUp/PgDn [ESC] F, A, R, H, ?";
 
@@ -250,7 +254,9 @@ void Viewer::RunShell() {
 
 void Viewer::AskSearchText() {
   ClearStatusRow();
-  std::string prompt = search_.empty() ? " Enter Search String: " : " Enter Search String (last: " + search_ + "): ";
+  // A long last text is cut in the prompt so that row 25 keeps room for the answer.
+  const std::string last = Left(search_, Screen::kCols - kMinAnswerWidth - kLastPromptWidth);
+  std::string prompt = search_.empty() ? " Enter Search String: " : " Enter Search String (last: " + last + "): ";
   screen_.MoveCursor(kStatusRow, 1);
   std::string answer = screen_.AskField(prompt, AskStyle::kNoQuestionSameRow, Screen::kCols);
   screen_.SetColors(main());

@@ -191,6 +191,22 @@ TEST(ViewFile, FindRemembersTheLastTextAndAFailedSearchGoesBackToTheLastFoundLin
   EXPECT_EQ(run.h.terminal.remaining(), 0u);
 }
 
+TEST(ViewFile, ALongLastSearchTextLeavesRoomToTypeOnRow25) {
+  ViewerRun run;
+  WriteFile("VIEW.TXT", Crlf(Numbered(30)));
+  const std::string long_text(50, 'Q');
+  run.h.Keys({"F"});
+  run.h.TypeLine(long_text);
+  run.h.Keys({"F"});
+  run.h.TypeLine("line 2");
+  run.View({});
+  const std::size_t asked = 1 + long_text.size() + 2;  // the first key typed at the second prompt
+  EXPECT_EQ(Trimmed(run.h.Seen(asked).Row(25)), " Enter Search String (last: " + std::string(29, 'Q') + "):");
+  EXPECT_EQ(Trimmed(run.h.Seen(asked + 6).Row(25)),
+            " Enter Search String (last: " + std::string(29, 'Q') + "): line 2");
+  EXPECT_EQ(run.TopText(asked + 7), "Line 2");
+}
+
 TEST(ViewFile, HelpPageAndCommandInterpreterComeBackToTheSamePage) {
   ViewerRun run;
   WriteFile("VIEW.TXT", Crlf(Numbered(40)));
