@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "feature_table.h"
 #include "screen/cp437.h"
 #include "screen/keys.h"
 #include "shell/ending_screens.h"
 #include "shell/product.h"
 #include "shell/shell_harness.h"
+#include "shell/startup.h"
 #include "support/harness.h"
 
 namespace quarvo {
@@ -230,6 +232,18 @@ TEST(ShowGeneralHelp, OnlySpaceEscAndEnterLeaveTheTopicMenu) {
     EXPECT_EQ(h.terminal.remaining(), 1u);
     for (std::size_t n = 0; n <= 4; ++n) ExpectTopicMenu(h.Seen(n));
   }
+}
+
+TEST(ShowGeneralHelp, IsTheMainMenuQuestionMarkAndTheMenuIsDrawnAgainAfterIt) {
+  testing::TempDir dir;
+  ShellHarness h;
+  h.Keys({"?", "4", "x", keys::kEsc, "0"});
+  std::string message;
+  EXPECT_EQ(RunProgram(h.screen, MakeFeatures(), "/X", message), 0);
+  EXPECT_EQ(h.Seen(1).Row(4), BoxRow({{30, "General Help System"}}));
+  ExpectPage(h.Seen(2), kTopicPages.at('4')[0], "topic 4");
+  EXPECT_EQ(h.Seen(4).Row(4), BoxRow({{35, "MAIN MENU"}}));
+  EXPECT_EQ(TrimRight(h.Seen(4).Row(7)), "                -->  1. Show Statistics of Input File");
 }
 
 }  // namespace
