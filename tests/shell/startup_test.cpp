@@ -104,6 +104,7 @@ TEST(StartProgram, BypassOpensTheMainMenuWithNothingLoadedAndNoLogHeader) {
   EXPECT_EQ(run.h.Seen(0).CellAt(8, 22).fg, 7);  // the file's colours were not read
   EXPECT_EQ(ReadLines("QUARVO.LOG"), (std::vector<std::string>{"earlier report", "", "    end of Log File"}));
   EXPECT_TRUE(run.recorder.calls.empty());
+  EXPECT_TRUE(run.h.state.config_read);  // the configuration editor starts without reading the file
 }
 
 TEST(StartProgram, WithoutAConfigurationFilePausesThenUsesTheDefaults) {
@@ -123,6 +124,7 @@ TEST(StartProgram, WithoutAConfigurationFilePausesThenUsesTheDefaults) {
   EXPECT_EQ(run.h.state.output_format, kFormatAmsat);
   EXPECT_EQ(run.h.state.epoch_day_extension, kOn);
   EXPECT_EQ(run.h.state.min_mean_motion, "");
+  EXPECT_FALSE(run.h.state.config_read);  // so the configuration editor reads it first
 }
 
 TEST(StartProgram, WritesTheLogHeaderWithTheDateFromColumn67AndTheFooterAfterAnEmptyLine) {
@@ -149,6 +151,7 @@ TEST(StartProgram, LimitsFromTheConfigurationFileBecomeTheOriginalDefaults) {
   EXPECT_EQ(run.h.state.default_max_mean_motion, "17");
   EXPECT_EQ(run.h.state.default_min_inclination, "30.5");
   EXPECT_EQ(run.h.state.default_max_inclination, "152");
+  EXPECT_TRUE(run.h.state.config_read);
 }
 
 TEST(StartProgram, LoadsTheInputFileNamedInTheConfigurationAndShowsItsCount) {
