@@ -114,7 +114,8 @@ class Viewer {
   void DrawStatusLine();
   void DrawStatusFields();
   void ClearStatusRow();
-  // Rows 2 to 24 from line `first` on (blank rows past the end); then the status row too.
+  // Rows 2 to 24 from line `first` on (blank rows past the end); DrawPage brings the status
+  // row up to date afterwards.
   void DrawRows(int first);
   void DrawPage(int first);
   void UpdateStatus();
