@@ -199,7 +199,7 @@ void Editor::Edit() {
       state_.output_format = FlippedOutputFormat(state_.output_format);
       break;
     case ConfigRowKind::kEpochDayExtension:
-      state_.epoch_day_extension = state_.epoch_day_extension ? kOff : kOn;
+      state_.epoch_day_extension = !state_.epoch_day_extension;
       break;
     case ConfigRowKind::kSelectActive:
       FlipSelectFile();
@@ -248,7 +248,7 @@ void Editor::EditFileName() {
     std::string key = ToUpper(WaitMessage(kEraseMessage, " Enter [ESC] or (E) to erase Filename. "));
     if (key == "E" || key == keys::kEsc) {
       name->clear();
-      if (row_ == 10) state_.select_active = kOff;
+      if (row_ == 10) state_.select_active = false;
     } else {
       *name = old;
     }
@@ -262,7 +262,7 @@ void Editor::FlipSelectFile() {
     ClearMessage(kSelectMessage);
     return;
   }
-  state_.select_active = state_.select_active ? kOff : kOn;
+  state_.select_active = !state_.select_active;
 }
 
 void Editor::PickColors() {

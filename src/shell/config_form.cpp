@@ -32,9 +32,7 @@ constexpr std::array<const char*, 16> kColorNames{
     "GREY", "BRIGHT BLUE", "BRIGHT GREEN", "BRIGHT CYAN", "BRIGHT RED", "BRIGHT MAGENTA", "BRIGHT YELLOW", "BRIGHT WHITE",
 };
 
-std::string YesNo(int flag) { return flag ? "YES" : " NO"; }
-
-bool IsAmsat(int output_format) { return output_format == kFormatAmsat || output_format == kFormatChosenAmsat; }
+std::string YesNo(bool flag) { return flag ? "YES" : " NO"; }
 
 int Wrap(int value, int step, int count) { return ((value + step) % count + count) % count; }
 
@@ -52,7 +50,7 @@ std::string ConfigValueText(int row, const Config& working, const AppState& stat
     case 4: return PlainNumber(working.utc_offset);
     case 5: return working.input_file;
     case 6: return working.output_file;
-    case 7: return IsAmsat(state.output_format) ? "AMSAT FORMAT" : "NASA 2-LINE ";
+    case 7: return state.output_format == OutputFormat::kAmsat ? "AMSAT FORMAT" : "NASA 2-LINE ";
     case 8: return YesNo(state.epoch_day_extension);
     case 9: return working.log_file;
     case 10: return working.select_file;
@@ -94,11 +92,13 @@ WorkingColors WorkingColorsOf(int row, Config& working) {
 int StepForeground(int fg, int step) { return Wrap(fg, step, 16); }
 int StepBackground(int bg, int step) { return Wrap(bg, step, 8); }
 
-int FlippedOutputFormat(int output_format) { return IsAmsat(output_format) ? kFormatNasa : kFormatAmsat; }
+OutputFormat FlippedOutputFormat(OutputFormat format) {
+  return format == OutputFormat::kAmsat ? OutputFormat::kNasa : OutputFormat::kAmsat;
+}
 
 Config ConfigToSave(const Config& working, const AppState& state) {
   Config saved = working;
-  saved.output_format = IsAmsat(state.output_format) ? kFormatAmsat : kFormatNasa;
+  saved.output_format = state.output_format;
   saved.epoch_day_extension = state.epoch_day_extension;
   saved.select_active = state.select_active;
   if (saved.log_file.empty()) saved.log_file = "QUARVO.LOG";

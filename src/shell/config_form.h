@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "shell/app_state.h"
 #include "shell/config.h"
 
 namespace quarvo {
-
-struct AppState;
 
 // The rows of the configuration editor's form: one line per configuration value.
 inline constexpr int kConfigFirstRow = 4;
@@ -55,7 +54,7 @@ int StepForeground(int fg, int step);
 int StepBackground(int bg, int step);
 
 // Row 7's flip: NASA 2-Line becomes AMSAT and AMSAT becomes NASA 2-Line.
-int FlippedOutputFormat(int output_format);
+OutputFormat FlippedOutputFormat(OutputFormat format);
 
 // What a save writes: the working copies, with the three values that change at once taken
 // from the state. An empty log name becomes "QUARVO.LOG".

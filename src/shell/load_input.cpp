@@ -12,6 +12,7 @@
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
+#include "screen/pause.h"
 #include "shell/error_trap.h"
 #include "shell/log_file.h"
 
@@ -26,9 +27,10 @@ constexpr std::string_view kCheckLog = "  Check Log File for Report";
 // screen can be read; not in an automated run.
 void PauseUnlessAutomated(AppState& state, Screen& screen) {
   if (state.automated()) return;
-  screen.WriteAt(23, 31, "Any Key to Continue ", ColorPair{state.colors.blink, state.colors.main.bg});
-  screen.SetColors(state.colors.main);
-  screen.WaitKey();
+  PauseForKey(screen, Pause{.at = {23, 31},
+                            .colors = ColorPair{state.colors.blink, state.colors.main.bg},
+                            .wait = PauseWait::kKeyOnly,
+                            .after = state.colors.main});
 }
 
 // A file that holds no set or ends inside one: the complete sets stay loaded, the rest is
@@ -132,7 +134,7 @@ void LoadElementFile(AppState& state, Screen& screen) {
   state.errors.ClearFileFlags();
   FirstSetCheck first = CheckFirstSet(state.input_file);
   ErrorTrap(state.errors, first.open_error);
-  if (state.errors.bad_file_name) state.errors.file_not_found = kOn;
+  if (state.errors.bad_file_name) state.errors.file_not_found = true;
   if (state.errors.file_not_found) return;
   if (first.needs_repair) {
     RepairInput(state, screen);
@@ -147,7 +149,7 @@ void CountSelectFile(AppState& state) {
   state.errors.ClearFileFlags();
   SelectCount count = CountSelectLines(state.select_file);
   ErrorTrap(state.errors, count.open_error);
-  if (state.errors.bad_file_name) state.errors.file_not_found = kOn;
+  if (state.errors.bad_file_name) state.errors.file_not_found = true;
   if (state.errors.file_not_found) return;
   state.select_count = count.lines;
   if (count.overflow) ErrorTrap(state.errors, 9);

@@ -41,6 +41,31 @@ TEST(PagedList, PlacesEntriesDownColumnsOrAlongRows) {
   EXPECT_EQ(down.PageCount(17), 2);
 }
 
+TEST(PagedList, ColumnsCanStandAtTheirOwnPlacesAndEntriesTakeSeveralRows) {
+  static constexpr int kStarts[] = {7, 33, 60};
+  const PagedList uneven({.first_row = 6, .rows = 13, .column_starts = kStarts});
+  EXPECT_EQ(uneven.PageSize(), 39);
+  EXPECT_EQ(uneven.PositionOf(13).col, 33);
+  EXPECT_EQ(uneven.PositionOf(38).row, 18);
+  EXPECT_EQ(uneven.PositionOf(38).col, 60);
+
+  const PagedList tall({.first_row = 4, .rows = 5, .first_col = 6, .row_step = 3});
+  EXPECT_EQ(tall.PositionOf(4).row, 16);
+  EXPECT_EQ(tall.PositionOf(19).row, 16);  // round again past the page: the newest over the oldest
+}
+
+TEST(PagedList, AWindowMayStartAtAnyEntry) {
+  const PagedList list({.first_row = 4, .rows = 3, .first_col = 6});
+  Harness h;
+  list.ShowFrom(h.screen, Numbered(5), 3);
+  EXPECT_EQ(h.Text(4, 6, 2), "E4");
+  EXPECT_EQ(h.Text(5, 6, 2), "E5");
+  EXPECT_EQ(h.TrimmedRow(6), "");  // the list ends before the page does
+  std::vector<int> drawn;
+  list.ForEachFrom(1, 5, [&](int index, layout::Position at) { drawn.push_back(index * 100 + at.row); });
+  EXPECT_EQ(drawn, (std::vector<int>{104, 205, 306}));
+}
+
 TEST(PagedList, ShowAllPromptsBeforeEachFurtherPage) {
   const PagedList list({.first_row = 7, .rows = 2, .first_col = 4, .col_step = 40, .columns = 2});
   struct Case {

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "screen/box.h"
-#include "screen/cp437.h"
 #include "support/harness.h"
 
 namespace quarvo {
@@ -43,22 +41,6 @@ TEST(PauseForKey, AKeyAloneShowsNoClockAndKeepsTheColours) {
   EXPECT_EQ(h.Text(24, 29, 22), "HIT RETURN to CONTINUE");
   EXPECT_EQ(h.TrimmedRow(2), "");
   EXPECT_EQ(h.screen.Colors(), kMenu);
-}
-
-TEST(DrawBox, DrawsSidesDividersAndInterior) {
-  Harness h;
-  h.screen.WriteAt(3, 1, std::string(20, '#'));
-  DrawBox(h.screen, {2, 3, 5, 8}, kBlink, kMenu, {4});
-  EXPECT_EQ(h.Text(2, 3, 6), "┌────┐");
-  EXPECT_EQ(h.Text(3, 1, 10), "##│    │##");
-  EXPECT_EQ(h.Text(4, 3, 6), "├────┤");
-  EXPECT_EQ(h.Text(5, 3, 6), "└────┘");
-  EXPECT_EQ(h.CellAt(3, 3).fg, kBlink.fg);
-  EXPECT_EQ(h.CellAt(3, 4).fg, kMenu.fg);
-
-  DrawBox(h.screen, {2, 3, 5, 8}, kMain, kMain, {}, false);  // sides only
-  EXPECT_EQ(h.Text(4, 3, 6), "│────│");
-  EXPECT_EQ(h.CellAt(3, 4).fg, kMenu.fg);
 }
 
 }  // namespace

@@ -123,9 +123,9 @@ TEST(ConfigEditor, FlippedRowsChangeAtOnceAndStayChangedWithoutASave) {
   EXPECT_EQ(run.Value(7, 8), "YES");
   EXPECT_EQ(run.Value(8, 8), "NO");
   EXPECT_EQ(run.Value(12, 11), "YES");
-  EXPECT_EQ(run.h.state.output_format, kFormatAmsat);
-  EXPECT_EQ(run.h.state.epoch_day_extension, kOff);
-  EXPECT_EQ(run.h.state.select_active, kOn);
+  EXPECT_EQ(run.h.state.output_format, OutputFormat::kAmsat);
+  EXPECT_EQ(run.h.state.epoch_day_extension, false);
+  EXPECT_EQ(run.h.state.select_active, true);
   EXPECT_FALSE(testing::FileExists("QUARVO.CFG"));
 }
 
@@ -138,7 +138,7 @@ TEST(ConfigEditor, RowElevenWantsASelectFileName) {
   EXPECT_EQ(Trimmed(run.h.SeenRow(10, 19)), "");
   EXPECT_EQ(run.Value(10, 11), "NO");
   EXPECT_EQ(ColorsAt(run.h.Seen(10), 11, 53), run.Highlight());
-  EXPECT_EQ(run.h.state.select_active, kOff);
+  EXPECT_EQ(run.h.state.select_active, false);
 }
 
 TEST(ConfigEditor, ANewInputNameIsOnlyAWorkingCopyButResetsTheCountAtOnce) {
@@ -165,7 +165,7 @@ TEST(ConfigEditor, AnEmptyNameOffersToEraseIt) {
   for (const Case& c : {Case{6, "e", ""}, Case{6, keys::kEsc, ""}, Case{6, "x", "OUTPUT.TLE"},
                         Case{10, "E", ""}, Case{10, "n", "AMATEUR.SEL"}}) {
     EditorRun run;
-    run.h.state.select_active = kOn;
+    run.h.state.select_active = true;
     for (int row = 4; row < c.row; ++row) run.h.Keys({"D"});
     run.h.Keys({keys::kEnter, keys::kEnter, c.key});
     run.Edit({});
@@ -175,7 +175,7 @@ TEST(ConfigEditor, AnEmptyNameOffersToEraseIt) {
     EXPECT_EQ(run.Value(asked + 1, c.row), c.shown) << c.row << " " << c.key;
     EXPECT_EQ(Trimmed(run.h.SeenRow(asked + 1, 19)), "");
     // Erasing the select name switches the select file off at once.
-    EXPECT_EQ(run.h.state.select_active, c.row == 10 && c.shown.empty() ? kOff : kOn) << c.row << " " << c.key;
+    EXPECT_EQ(run.h.state.select_active, c.row == 10 && c.shown.empty() ? false : true) << c.row << " " << c.key;
   }
 }
 
@@ -252,7 +252,7 @@ TEST(ConfigEditor, ASaveWritesTheFileLogsItAndPutsTheValuesInForce) {
   EXPECT_EQ(run.h.state.input_file, "NEW.TLE");
   EXPECT_EQ(run.h.state.colors.main, (ColorPair{15, 2}));
   EXPECT_EQ(run.h.state.colors.blink, 31);
-  EXPECT_EQ(run.h.state.epoch_day_extension, kOff);
+  EXPECT_EQ(run.h.state.epoch_day_extension, false);
   EXPECT_FALSE(run.h.state.output_format_applied);
   // The form is drawn again with the saved values, in the new colours.
   const Screen& redrawn = run.h.Seen(run.h.terminal.seen.size() - 1);
@@ -264,7 +264,7 @@ TEST(ConfigEditor, ASaveWritesTheFileLogsItAndPutsTheValuesInForce) {
 TEST(ConfigEditor, ASaveUnderMonochromeKeepsTheColoursInUse) {
   EditorRun run;
   SetMonochrome(run.h.state);
-  run.h.state.monochrome = "ON";
+  run.h.state.monochrome = true;
   for (int row = 4; row < 18; ++row) run.h.Keys({"D"});
   run.h.Keys({keys::kEnter, keys::kDown, keys::kEnter, "S"});
   run.Edit({});

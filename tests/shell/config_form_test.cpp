@@ -28,9 +28,9 @@ TEST(ConfigForm, ValueTextsOfEveryKindOfRow) {
   working.main_bg = 1;
   working.border_fg = 0;
   working.border_bg = 7;
-  state.output_format = kFormatAmsat;
-  state.epoch_day_extension = kOff;
-  state.select_active = kOn;
+  state.output_format = OutputFormat::kAmsat;
+  state.epoch_day_extension = false;
+  state.select_active = true;
   EXPECT_EQ(ConfigValueText(4, working, state), "-5.5 ");
   EXPECT_EQ(ConfigValueText(5, working, state), "ELEMENTS.TLE");
   EXPECT_EQ(ConfigValueText(7, working, state), "AMSAT FORMAT");
@@ -40,7 +40,7 @@ TEST(ConfigForm, ValueTextsOfEveryKindOfRow) {
   EXPECT_EQ(ConfigValueText(15, working, state), "152 Degrees");
   EXPECT_EQ(ConfigValueText(16, working, state), "BRIGHT YELLOW+BLUE");
   EXPECT_EQ(ConfigValueText(18, working, state), "BLACK+WHITE");
-  state.output_format = kFormatNasa;
+  state.output_format = OutputFormat::kNasa;
   working.utc_offset = 0;
   EXPECT_EQ(ConfigValueText(4, working, state), " 0 ");
   EXPECT_EQ(ConfigValueText(7, working, state), "NASA 2-LINE ");
@@ -58,19 +58,19 @@ TEST(ConfigForm, ColourStepsWrapAround) {
 
 TEST(ConfigForm, ASaveTakesTheFlagsInForceAndAlwaysNamesALog) {
   AppState state;
-  state.output_format = kFormatChosenAmsat;  // not yet settled: still written as AMSAT
-  state.epoch_day_extension = kOff;
-  state.select_active = kOn;
+  state.output_format = OutputFormat::kAmsat;
+  state.epoch_day_extension = false;
+  state.select_active = true;
   Config working;
-  working.output_format = kFormatNasa;
+  working.output_format = OutputFormat::kNasa;
   working.log_file = "";
   Config saved = ConfigToSave(working, state);
-  EXPECT_EQ(saved.output_format, kFormatAmsat);
-  EXPECT_EQ(saved.epoch_day_extension, kOff);
-  EXPECT_EQ(saved.select_active, kOn);
+  EXPECT_EQ(saved.output_format, OutputFormat::kAmsat);
+  EXPECT_EQ(saved.epoch_day_extension, false);
+  EXPECT_EQ(saved.select_active, true);
   EXPECT_EQ(saved.log_file, "QUARVO.LOG");
-  EXPECT_EQ(FlippedOutputFormat(kFormatNasa), kFormatAmsat);
-  EXPECT_EQ(FlippedOutputFormat(kFormatAmsat), kFormatNasa);
+  EXPECT_EQ(FlippedOutputFormat(OutputFormat::kNasa), OutputFormat::kAmsat);
+  EXPECT_EQ(FlippedOutputFormat(OutputFormat::kAmsat), OutputFormat::kNasa);
 }
 
 }  // namespace

@@ -150,8 +150,8 @@ TEST(ShowGeneralHelp, DrawsTheHelpScreenInTheMainFrame) {
   h.state.input_file = "ELEMENTS.TLE";
   h.state.element_count = 199;
   h.state.output_file = "OUTPUT.TLE";
-  h.state.select_active = kOn;
-  h.state.filtering = "ON";
+  h.state.select_active = true;
+  h.state.filtering = true;
   h.Keys({" "});
   ShowGeneralHelp(h.state, h.screen);
   const Screen& seen = h.Seen(0);
