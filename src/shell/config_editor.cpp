@@ -195,15 +195,9 @@ void Editor::Edit() {
       EditFileName();
       MoveTo(row_ + 1);
       return;
-    case ConfigRowKind::kOutputFormat:
-      state_.output_format = FlippedOutputFormat(state_.output_format);
-      break;
-    case ConfigRowKind::kEpochDayExtension:
-      state_.epoch_day_extension = !state_.epoch_day_extension;
-      break;
-    case ConfigRowKind::kSelectActive:
-      FlipSelectFile();
-      break;
+    case ConfigRowKind::kOutputFormat: state_.output_format = FlippedOutputFormat(state_.output_format); break;
+    case ConfigRowKind::kEpochDayExtension: state_.epoch_day_extension = !state_.epoch_day_extension; break;
+    case ConfigRowKind::kSelectActive: FlipSelectFile(); break;
     case ConfigRowKind::kLimit: {
       std::string answer = AskInPlace(false);
       Config in_force = CurrentConfig(state_);
@@ -212,9 +206,7 @@ void Editor::Edit() {
       MoveTo(row_ + 1);
       return;
     }
-    case ConfigRowKind::kColors:
-      PickColors();
-      break;
+    case ConfigRowKind::kColors: PickColors(); break;
   }
   ShowValue(row_, true);
 }
@@ -301,8 +293,8 @@ void Editor::DrawSample() {
 }
 
 std::string Editor::WaitMessage(Position at, const std::string& text) {
-  return PauseForKey(screen_, Pause{.text = text, .at = at, .colors = Reversed(main()), .clock_colors = menu(),
-                                    .after = main()});
+  return PauseForKey(
+      screen_, Pause{.text = text, .at = at, .colors = Reversed(main()), .clock_colors = menu(), .after = main()});
 }
 
 void Editor::ClearMessage(Position at) { screen_.WriteAt(at.row, at.col, Blanks(kMessageWidth), main()); }

@@ -28,8 +28,9 @@ constexpr std::array<ConfigRow, kConfigLastRow - kConfigFirstRow + 1> kRows{{
 }};
 
 constexpr std::array<const char*, 16> kColorNames{
-    "BLACK", "BLUE", "GREEN", "CYAN", "RED", "MAGENTA", "YELLOW", "WHITE",
-    "GREY", "BRIGHT BLUE", "BRIGHT GREEN", "BRIGHT CYAN", "BRIGHT RED", "BRIGHT MAGENTA", "BRIGHT YELLOW", "BRIGHT WHITE",
+    "BLACK",      "BLUE",           "GREEN",         "CYAN",         "RED",          "MAGENTA",
+    "YELLOW",     "WHITE",          "GREY",          "BRIGHT BLUE",  "BRIGHT GREEN", "BRIGHT CYAN",
+    "BRIGHT RED", "BRIGHT MAGENTA", "BRIGHT YELLOW", "BRIGHT WHITE",
 };
 
 std::string YesNo(bool flag) { return flag ? "YES" : " NO"; }

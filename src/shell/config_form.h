@@ -13,13 +13,13 @@ inline constexpr int kConfigLastRow = 18;
 
 // What a row holds and how it is edited.
 enum class ConfigRowKind {
-  kUtcOffset,    // a number
-  kFileName,     // a name, upper-cased; an empty answer offers to erase it
-  kOutputFormat, // flipped at once: NASA 2-Line <-> AMSAT
+  kUtcOffset,     // a number
+  kFileName,      // a name, upper-cased; an empty answer offers to erase it
+  kOutputFormat,  // flipped at once: NASA 2-Line <-> AMSAT
   kEpochDayExtension,
-  kSelectActive, // flipped at once, only with a select file named
-  kLimit,        // a text; an empty answer restores the value in force
-  kColors,       // a colour pair picked with the arrow keys
+  kSelectActive,  // flipped at once, only with a select file named
+  kLimit,         // a text; an empty answer restores the value in force
+  kColors,        // a colour pair picked with the arrow keys
 };
 
 struct ConfigRow {

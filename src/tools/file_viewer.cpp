@@ -48,7 +48,8 @@ constexpr int kMarkerCol = 61;
 constexpr int kLastPromptWidth = 31;
 constexpr int kMinAnswerWidth = 20;
 
-const std::string kKeysText = std::string{cp437::kArrowUp, cp437::kArrowDown} + " Home/End PgUp/PgDn [ESC] F, A, R, H, ?";
+const std::string kKeysText =
+    std::string{cp437::kArrowUp, cp437::kArrowDown} + " Home/End PgUp/PgDn [ESC] F, A, R, H, ?";
 
 constexpr std::array<const char*, 15> kHelpLines{
     "                                File Viewer Help",

@@ -1,6 +1,5 @@
 #include "tools/help_pages.h"
 
-
 #include "shell/usage_text.h"
 
 namespace quarvo {
@@ -13,11 +12,11 @@ std::vector<HelpPage> CommandLinePages() {
   const auto& files = kUsageFileSwitches;
   const auto& others = kUsageOtherSwitches;
   HelpPage usage{Lines{kUsageLines[0], kUsageLines[1], ""}, true};
-  usage.lines.insert(usage.lines.end(), files.begin(), files.begin() + 5);  // /I and /O
-  HelpPage log_to_convert{Lines(files.begin() + 5, files.end()), true};     // /L and /S
+  usage.lines.insert(usage.lines.end(), files.begin(), files.begin() + 5);                      // /I and /O
+  HelpPage log_to_convert{Lines(files.begin() + 5, files.end()), true};                         // /L and /S
   log_to_convert.lines.insert(log_to_convert.lines.end(), others.begin(), others.begin() + 3);  // /A to /C
-  HelpPage epoch_to_auto{Lines(others.begin() + 3, others.begin() + 11), true};  // /E to /P
-  HelpPage verify_to_plus{Lines(others.begin() + 11, others.end()), false};      // /V, /X and /Z
+  HelpPage epoch_to_auto{Lines(others.begin() + 3, others.begin() + 11), true};                 // /E to /P
+  HelpPage verify_to_plus{Lines(others.begin() + 11, others.end()), false};                     // /V, /X and /Z
   return {usage, log_to_convert, epoch_to_auto, verify_to_plus};
 }
 
@@ -49,11 +48,9 @@ std::vector<HelpTopic> MakeTopics() {
           "       input file with elements of that epoch day. If the most recent "},
          true},
         {{"       elements matching the selection criteria is for day 237 then the",
-          "       file SATELE.237 Would be created.",
-          "",
+          "       file SATELE.237 Would be created.", "",
           "       By the way, the program keeps track of Epoch Year as well as day",
-          "       So Epoch day 001 of 1992 is recognized as a later day than Epoch ",
-          "       day 345 of 1991."}}}},
+          "       So Epoch day 001 of 1992 is recognized as a later day than Epoch ", "       day 345 of 1991."}}}},
       {'3',
        "              3. Help for Age Analysis",
        {{{"       Selecting this option will cause Quarvo to run a check on",
@@ -103,21 +100,18 @@ std::vector<HelpTopic> MakeTopics() {
           "       when the CheckSum fails."}}}},
       {'7',
        "              7. Help for Correct CheckSums Write New File",
-       {{{"        W A R N I N G     !!     W A R N I N G     !!      W A R N I N G",
-          "",
+       {{{"        W A R N I N G     !!     W A R N I N G     !!      W A R N I N G", "",
           "       Selecting this option will correct any CheckSum errors in your",
           "       element file. Many times errors are harmless and are located in",
           "       the CheckSum figure itself, however, if the element set is actually",
-          "       incorrect, unpredictable inaccurate tracking information will be",
-          "       the result."}}}},
+          "       incorrect, unpredictable inaccurate tracking information will be", "       the result."}}}},
       {'9', "              9. Help for COMMAND Line Options", CommandLinePages()},
       {'0',
        "              0. Help for Quit Program",
        {{{"       Quiting the program is easy. Just enter a zero. I like using the",
           "       ESCape key to get around too and so, if you hit that key at the",
           "       Main Menu you'll be returned to DOS. The ESC key usually just backs",
-          "       you up. If you are in a menu and want to go back to a previous menu",
-          "       it works great."}}}},
+          "       you up. If you are in a menu and want to go back to a previous menu", "       it works great."}}}},
   };
 }
 

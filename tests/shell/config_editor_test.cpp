@@ -62,7 +62,7 @@ TEST(ConfigEditor, DrawsTheFormWithTheFirstValueHighlighted) {
   const std::string line = cp437::ToUtf8(std::string(78, '\xC4'));
   EXPECT_EQ(seen.Row(1), "┌" + line + "┐");
   EXPECT_EQ(Trimmed(seen.Row(2)), "│ Quarvo 1.8" + Blanks(22) + "12:00:00" + Blanks(4) + kProductNotice +
-                                       Blanks(33 - static_cast<int>(std::string(kProductNotice).size())) + "│");
+                                      Blanks(33 - static_cast<int>(std::string(kProductNotice).size())) + "│");
   EXPECT_EQ(seen.Row(3), "└" + line + "┘");
   const std::vector<std::string> rows{
       "                        Enter Offset to UTC Time:   5",
@@ -92,7 +92,8 @@ TEST(ConfigEditor, DrawsTheFormWithTheFirstValueHighlighted) {
                                   {30, enter_sign},
                                   {35, "or (E)dit Parameter"},
                                   {57, "[ESC] Exits no Save    "}}));
-  EXPECT_EQ(seen.Row(23), BoxRow({{3, arrows}, {9, "PgUp-PgDn-Home-End"}, {30, "(R)ead Config File"}, {56, "    (Q)uit no Save"}}));
+  EXPECT_EQ(seen.Row(23),
+            BoxRow({{3, arrows}, {9, "PgUp-PgDn-Home-End"}, {30, "(R)ead Config File"}, {56, "    (Q)uit no Save"}}));
   EXPECT_EQ(seen.Row(24), BoxRow({{7, "Saving Configuraton File Activates New Defaults"}, {60, "(S)ave Changes"}}));
   EXPECT_EQ(ColorsAt(seen, 22, 1), run.h.state.colors.border);
   EXPECT_EQ(ColorsAt(seen, 22, 6), run.h.state.colors.menu);
@@ -103,7 +104,8 @@ TEST(ConfigEditor, DrawsTheFormWithTheFirstValueHighlighted) {
 
 TEST(ConfigEditor, TheHighlightWrapsAndThePagingKeysDoNothing) {
   EditorRun run;
-  run.Edit({keys::kUp, keys::kDown, "d", keys::kPgUp, keys::kPgDn, keys::kHome, keys::kEnd, "U", keys::Extended(keys::kScanF1)});
+  run.Edit({keys::kUp, keys::kDown, "d", keys::kPgUp, keys::kPgDn, keys::kHome, keys::kEnd, "U",
+            keys::Extended(keys::kScanF1)});
   EXPECT_EQ(ColorsAt(run.h.Seen(1), 18, 52), run.Highlight());  // Up on row 4: row 18
   EXPECT_EQ(ColorsAt(run.h.Seen(1), 4, 53), run.h.state.colors.main);
   EXPECT_EQ(ColorsAt(run.h.Seen(2), 4, 53), run.Highlight());  // Down on row 18: row 4
@@ -162,8 +164,8 @@ TEST(ConfigEditor, AnEmptyNameOffersToEraseIt) {
     std::string key;
     std::string shown;
   };
-  for (const Case& c : {Case{6, "e", ""}, Case{6, keys::kEsc, ""}, Case{6, "x", "OUTPUT.TLE"},
-                        Case{10, "E", ""}, Case{10, "n", "AMATEUR.SEL"}}) {
+  for (const Case& c : {Case{6, "e", ""}, Case{6, keys::kEsc, ""}, Case{6, "x", "OUTPUT.TLE"}, Case{10, "E", ""},
+                        Case{10, "n", "AMATEUR.SEL"}}) {
     EditorRun run;
     run.h.state.select_active = true;
     for (int row = 4; row < c.row; ++row) run.h.Keys({"D"});
@@ -219,7 +221,7 @@ TEST(ConfigEditor, TheColourPickerShowsASampleAndWraps) {
   EXPECT_EQ(run.Value(picking + 1, 17), "BRIGHT RED+CYAN");
   EXPECT_EQ(ColorsAt(run.h.Seen(picking + 1), 20, 26), (ColorPair{12, 3}));  // the sample follows
   EXPECT_EQ(run.Value(picking + 2, 17), "BRIGHT MAGENTA+CYAN");
-  EXPECT_EQ(run.Value(picking + 16, 17), "BRIGHT WHITE+CYAN");  // 13 down 14 times wraps to 15
+  EXPECT_EQ(run.Value(picking + 16, 17), "BRIGHT WHITE+CYAN");   // 13 down 14 times wraps to 15
   EXPECT_EQ(run.Value(picking + 21, 17), "BRIGHT WHITE+BLACK");  // 3 right 5 times wraps to 0
   EXPECT_EQ(run.Value(picking + 22, 17), "BRIGHT WHITE+WHITE");  // 0 left wraps to 7
   EXPECT_EQ(run.Value(picking + 23, 17), "BRIGHT WHITE+WHITE");  // Esc is ignored
@@ -242,9 +244,9 @@ TEST(ConfigEditor, ASaveWritesTheFileLogsItAndPutsTheValuesInForce) {
   run.h.Keys({keys::kEnter, keys::kUp, keys::kRight, keys::kEnter});  // main colours 15 on 2
   run.h.Keys({"s"});
   run.Edit({});
-  EXPECT_EQ(ReadLines("QUARVO.CFG"), (std::vector<std::string>{" 5", "NEW.TLE", "OUTPUT.TLE", " 0", " 0", "QUARVO.LOG",
-                                                               "AMATEUR.SEL", " 0", "13", "17", "28", "152", " 15",
-                                                               " 2", " 11", " 3", " 12", " 4"}));
+  EXPECT_EQ(ReadLines("QUARVO.CFG"),
+            (std::vector<std::string>{" 5", "NEW.TLE", "OUTPUT.TLE", " 0", " 0", "QUARVO.LOG", "AMATEUR.SEL", " 0",
+                                      "13", "17", "28", "152", " 15", " 2", " 11", " 3", " 12", " 4"}));
   std::vector<std::string> log = ReadLines("QUARVO.LOG");
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0], "    QUARVO.CFG configuration file modified.");

@@ -36,8 +36,8 @@ ColorPair Reversed(const AppState& state) { return ColorPair{state.colors.main.b
 
 // The status row as drawn: the top line, the line count and the end marker.
 std::string StatusRow(int top, int count, const std::string& marker) {
-  return Trimmed("Top of Screen Line #:" + FormatUsing("####", top) + Blanks(5) + "Bottom of File Line #:" +
-                 FormatUsing("####", count) + Blanks(4) + marker);
+  return Trimmed("Top of Screen Line #:" + FormatUsing("####", top) + Blanks(5) +
+                 "Bottom of File Line #:" + FormatUsing("####", count) + Blanks(4) + marker);
 }
 
 struct ViewerRun {
@@ -69,7 +69,8 @@ TEST(ViewFile, ATenLineFileFitsOnePageAndScrollsOnlyDown) {
   run.View({keys::kUp, keys::kPgUp, keys::kHome, keys::kPgDn, keys::kEnd, keys::kDown, keys::kDown, keys::kDown,
             keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown});
   const Screen& first = run.h.Seen(0);
-  EXPECT_EQ(Trimmed(first.Row(1)), " Quarvo 1.8" + Blanks(11) + "VIEW.TXT" + Blanks(7) + "↑↓ Home/End PgUp/PgDn [ESC] F, A, R, H, ?");
+  EXPECT_EQ(Trimmed(first.Row(1)),
+            " Quarvo 1.8" + Blanks(11) + "VIEW.TXT" + Blanks(7) + "↑↓ Home/End PgUp/PgDn [ESC] F, A, R, H, ?");
   EXPECT_EQ(ColorsAt(first, 1, 60), run.h.state.colors.menu);
   for (int row = 2; row <= 11; ++row) {
     EXPECT_EQ(Trimmed(first.Row(row)), row == 6 ? std::string(80, 'x') : "Line " + std::to_string(row - 1)) << row;

@@ -51,11 +51,9 @@ const std::map<char, std::vector<Page>> kTopicPages{
        "       of the 10 satellites in your Select file is represented in the",
        "       input file with elements of that epoch day. If the most recent ", "", kMore},
       {"       elements matching the selection criteria is for day 237 then the",
-       "       file SATELE.237 Would be created.",
-       "",
+       "       file SATELE.237 Would be created.", "",
        "       By the way, the program keeps track of Epoch Year as well as day",
-       "       So Epoch day 001 of 1992 is recognized as a later day than Epoch ",
-       "       day 345 of 1991."}}},
+       "       So Epoch day 001 of 1992 is recognized as a later day than Epoch ", "       day 345 of 1991."}}},
     {'3',
      {{"       Selecting this option will cause Quarvo to run a check on",
        "       the age of each element in the input file. Leap Years are taken into",
@@ -98,19 +96,16 @@ const std::map<char, std::vector<Page>> kTopicPages{
        "       satellite tracking program, as many of those programs WILL NOT work",
        "       when the CheckSum fails."}}},
     {'7',
-     {{"        W A R N I N G     !!     W A R N I N G     !!      W A R N I N G",
-       "",
+     {{"        W A R N I N G     !!     W A R N I N G     !!      W A R N I N G", "",
        "       Selecting this option will correct any CheckSum errors in your",
        "       element file. Many times errors are harmless and are located in",
        "       the CheckSum figure itself, however, if the element set is actually",
-       "       incorrect, unpredictable inaccurate tracking information will be",
-       "       the result."}}},
+       "       incorrect, unpredictable inaccurate tracking information will be", "       the result."}}},
     {'0',
      {{"       Quiting the program is easy. Just enter a zero. I like using the",
        "       ESCape key to get around too and so, if you hit that key at the",
        "       Main Menu you'll be returned to DOS. The ESC key usually just backs",
-       "       you up. If you are in a menu and want to go back to a previous menu",
-       "       it works great."}}},
+       "       you up. If you are in a menu and want to go back to a previous menu", "       it works great."}}},
 };
 
 const std::vector<std::string> kTopicMenu{
@@ -165,10 +160,9 @@ TEST(ShowGeneralHelp, DrawsTheHelpScreenInTheMainFrame) {
                                   {52, "ON "},
                                   {62, "SELECT FILE:"},
                                   {75, "ON "}}));
-  EXPECT_EQ(seen.Row(22), BoxRow({{10, "Input Data File:"},
-                                  {27, "ELEMENTS.TLE (199)"},
-                                  {46, "Output Data File:"},
-                                  {64, "OUTPUT.TLE"}}));
+  EXPECT_EQ(
+      seen.Row(22),
+      BoxRow({{10, "Input Data File:"}, {27, "ELEMENTS.TLE (199)"}, {46, "Output Data File:"}, {64, "OUTPUT.TLE"}}));
   EXPECT_EQ(ColorsAt(seen, 4, 30), h.state.colors.menu);
   EXPECT_EQ(ColorsAt(seen, 2, 35), h.state.colors.menu);  // the clock
 }
