@@ -98,7 +98,9 @@ class Editor {
   void MoveTo(int row);
   Next Press(const std::string& key);
   void Edit();
-  std::string AskInPlace(bool number);
+  // What an answer must be: any text, or a UTC offset (a number of at most a day either way).
+  enum class Answer { kText, kUtcOffset };
+  std::string AskInPlace(Answer answer);
   void EditFileName();
   void FlipSelectFile();
   void PickColors();
@@ -187,7 +189,7 @@ Editor::Next Editor::Press(const std::string& key) {
 void Editor::Edit() {
   switch (ConfigRowAt(row_).kind) {
     case ConfigRowKind::kUtcOffset:
-      working_.utc_offset = static_cast<float>(ParseNumber(AskInPlace(true)));
+      working_.utc_offset = static_cast<float>(ParseNumber(AskInPlace(Answer::kUtcOffset)));
       ClearMessage(kEraseMessage);
       MoveTo(row_ + 1);
       return;
@@ -199,7 +201,7 @@ void Editor::Edit() {
     case ConfigRowKind::kEpochDayExtension: state_.epoch_day_extension = !state_.epoch_day_extension; break;
     case ConfigRowKind::kSelectActive: FlipSelectFile(); break;
     case ConfigRowKind::kLimit: {
-      std::string answer = AskInPlace(false);
+      std::string answer = AskInPlace(Answer::kText);
       Config in_force = CurrentConfig(state_);
       *WorkingText(row_, working_) = answer.empty() ? *WorkingText(row_, in_force) : answer;
       ClearMessage(kEraseMessage);
@@ -212,16 +214,18 @@ void Editor::Edit() {
 }
 
 // Asks at column 52 of the current line, highlighted; an answer of more than one field (or,
-// for a number, one that does not read as a number) is asked again with "?Redo from start"
-// on the message row, so the form itself is never written over.
-std::string Editor::AskInPlace(bool number) {
+// for the UTC offset, one that is no number or is more than a day) is asked again with
+// "?Redo from start" on the message row, so the form itself is never written over. (An
+// offset beyond a day would be saved but read back as 0.)
+std::string Editor::AskInPlace(Answer answer) {
   for (;;) {
     screen_.WriteAt(row_, kValueCol, Blanks(kValueWidth), main());
     screen_.SetColors(Reversed(main()));
     FieldAnswer typed = FieldEditor(screen_, Field{row_, kValueCol, kValueWidth}).Edit();
     screen_.SetColors(main());
     FirstField field = FirstFieldOf(typed.text);
-    if (field.single && (!number || IsWholeNumber(field.text))) return field.text;
+    const bool fits = answer == Answer::kText || (IsWholeNumber(field.text) && IsUtcOffset(ParseNumber(field.text)));
+    if (field.single && fits) return field.text;
     ClearMessage(kEraseMessage);
     screen_.WriteAt(kEraseMessage.row, kEraseMessage.col, "?Redo from start", main());
   }
@@ -230,7 +234,7 @@ std::string Editor::AskInPlace(bool number) {
 void Editor::EditFileName() {
   std::string* name = WorkingText(row_, working_);
   const std::string old = *name;
-  std::string answer = ToUpper(AskInPlace(false));
+  std::string answer = ToUpper(AskInPlace(Answer::kText));
   if (!answer.empty()) {
     *name = answer;
     if (row_ == 5) state_.element_count = 0;

@@ -185,6 +185,7 @@ TEST(ConfigEditor, TheOffsetMustBeANumberAndEmptyLimitsComeBack) {
   EditorRun run;
   run.h.Keys({keys::kEnter});
   run.h.TypeLine("abc");
+  run.h.TypeLine("25");  // more than a day
   run.h.TypeLine("-5.5");
   for (int row = 5; row < 12; ++row) run.h.Keys({"D"});
   run.h.Keys({keys::kEnter});
@@ -193,10 +194,12 @@ TEST(ConfigEditor, TheOffsetMustBeANumberAndEmptyLimitsComeBack) {
   run.Edit({});
   EXPECT_EQ(Trimmed(run.h.SeenText(5, 19, 22, 30)), "?Redo from start");
   EXPECT_EQ(Trimmed(run.h.SeenRow(5, 5)), "                Enter Default Input Filename.ext:  ELEMENTS.TLE");
-  EXPECT_EQ(run.Value(10, 4), "-5.5");
-  EXPECT_EQ(Trimmed(run.h.SeenRow(10, 19)), "");
-  EXPECT_EQ(run.Value(25, 12), "11.25 Revs per Day");
-  EXPECT_EQ(run.Value(27, 12), "13 Revs per Day");  // an empty answer: the value in force again
+  EXPECT_EQ(Trimmed(run.h.SeenText(8, 19, 22, 30)), "?Redo from start");
+  EXPECT_EQ(run.Value(8, 4), "");
+  EXPECT_EQ(run.Value(13, 4), "-5.5");
+  EXPECT_EQ(Trimmed(run.h.SeenRow(13, 19)), "");
+  EXPECT_EQ(run.Value(28, 12), "11.25 Revs per Day");
+  EXPECT_EQ(run.Value(30, 12), "13 Revs per Day");  // an empty answer: the value in force again
   EXPECT_EQ(run.h.state.utc_offset, 5.0f);
 }
 
