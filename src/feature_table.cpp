@@ -9,6 +9,9 @@
 #include "tools/file_utilities_menu.h"
 #include "tools/select_file_creation.h"
 #include "tools/sort_element_file.h"
+#include "shell/config_editor.h"
+#include "tools/file_viewer.h"
+#include "tools/general_help.h"
 
 namespace quarvo {
 
@@ -23,6 +26,9 @@ Features MakeFeatures() {
   features.check_duplicates = CheckDuplicates;
   features.sort_element_file = SortElementFile;
   features.create_select_file = CreateSelectFile;
+  features.edit_config = ConfigEditor;
+  features.view_file = ViewFile;
+  features.help = [](AppState& state, Screen& screen, int) { ShowGeneralHelp(state, screen); };
   return features;
 }
 
