@@ -4,6 +4,8 @@
 
 #include "core/element_set.h"
 #include "screen/cell.h"
+#include "screen/layout.h"  // ColorScheme, the four colour roles
+#include "screen/menu.h"    // MenuCursor, shared by the main menu and the selection criteria menu
 
 namespace quarvo {
 
@@ -16,14 +18,6 @@ inline constexpr int kFormatAmsat = -1;
 inline constexpr int kFormatChosenNasa = 9;    // /N on the command line
 inline constexpr int kFormatChosenAmsat = 10;  // /A on the command line
 
-// The four colour roles of the screens.
-struct ColorScheme {
-  ColorPair main{7, 0};
-  ColorPair menu{7, 0};
-  ColorPair border{7, 0};
-  int blink = 23;  // always the main foreground plus 16
-};
-
 // The file and device failures the error trap turns into flags (-1 set, 0 clear).
 struct ErrorFlags {
   int bad_file_name = 0;
@@ -33,15 +27,6 @@ struct ErrorFlags {
   int table_overflow = 0;
   int last_error = 0;
   void ClearFileFlags() { bad_file_name = file_not_found = 0; }
-};
-
-// The menu cursor shared by the main menu and the selection criteria menu.
-struct MenuCursor {
-  int row = 7;
-  int col = 17;
-  int step = 1;
-  int top = 7;
-  int bottom = 15;
 };
 
 // The application state every feature shares, set up at start and passed by reference.
