@@ -23,6 +23,7 @@ layout::Position PagedList::PositionOf(int index) const {
     row = on_page / layout_.columns;
     column = on_page % layout_.columns;
   }
+  if (!layout_.column_starts.empty()) return {layout_.first_row + row, layout_.column_starts[static_cast<std::size_t>(column)]};
   return {layout_.first_row + row, layout_.first_col + column * layout_.col_step};
 }
 

@@ -14,7 +14,8 @@ class Screen;
 enum class ListOrder { kDownColumns, kAcrossRows };
 
 // Where the entries of one page stand: `columns` columns of `rows` entries from `first_row`;
-// column k starts at `first_col + k * col_step`.
+// column k starts at `first_col + k * col_step`, or at `column_starts[k]` when the columns are
+// not evenly spaced (the list then has as many columns as starts given).
 struct ListLayout {
   int first_row;
   int rows;
@@ -22,6 +23,7 @@ struct ListLayout {
   int col_step;
   int columns = 1;
   ListOrder order = ListOrder::kDownColumns;
+  std::span<const int> column_starts = {};
 
   constexpr int PageSize() const { return rows * columns; }
 };
