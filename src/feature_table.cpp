@@ -4,6 +4,7 @@
 #include "analysis/analyse_input_file.h"
 #include "checksums/correct_checksums.h"
 #include "checksums/verify_checksums.h"
+#include "editor/edit_element_file.h"
 
 namespace quarvo {
 
@@ -13,6 +14,7 @@ Features MakeFeatures() {
   features.analyse_ages = AnalyseAges;
   features.verify_checksums = VerifyChecksumsAction;
   features.correct_checksums = CorrectChecksumsAction;
+  features.edit_element_file = EditElementFile;
   return features;
 }
 

@@ -25,11 +25,11 @@ bool SelectorCursor::Up() {
 }
 
 void SelectorCursor::Right() {
-  if (ColumnIndexOf(position()) < 2 && cursor_ + kRowsPerColumn <= count_) cursor_ += kRowsPerColumn;
+  if (position() <= 2 * kRowsPerColumn && cursor_ + kRowsPerColumn <= count_) cursor_ += kRowsPerColumn;
 }
 
 void SelectorCursor::Left() {
-  if (ColumnIndexOf(position()) > 0) cursor_ -= kRowsPerColumn;
+  if (position() > kRowsPerColumn) cursor_ -= kRowsPerColumn;
 }
 
 bool SelectorCursor::PageDown() {

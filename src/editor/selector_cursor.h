@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screen/paged_list.h"
+
 // Where the selector's cursor stands: the set under it and the page shown. A page holds 39
 // sets in three columns of 13 rows (rows 6 to 18; entry columns 7, 33 and 60); the cursor is
 // always on the page shown, so its screen place follows from its set and the page's first
@@ -9,9 +11,16 @@ namespace quarvo {
 inline constexpr int kSetsPerPage = 39;
 inline constexpr int kRowsPerColumn = 13;
 inline constexpr int kFirstListRow = 6;
-inline constexpr int kLastListRow = kFirstListRow + kRowsPerColumn - 1;
 inline constexpr int kEntryColumns[3] = {7, 33, 60};
-inline constexpr int kMarkColumns[3] = {3, 29, 56};
+// A set's mark "-->" stands this many columns before its entry.
+inline constexpr int kMarkOffset = 4;
+
+// The selector's page: the sets down three columns of 13 rows.
+inline const PagedList& SelectorList() {
+  static const PagedList list(ListLayout{kFirstListRow, kRowsPerColumn, kEntryColumns[0], 0, 3,
+                                         ListOrder::kDownColumns, kEntryColumns});
+  return list;
+}
 
 // The first set of the page that holds set n.
 inline int FirstOfPage(int n) { return kSetsPerPage * ((n - 1) / kSetsPerPage) + 1; }
@@ -28,12 +37,9 @@ class SelectorCursor {
   int next_entry() const;
   bool OnLastPage() const { return next_entry() == count_ + 1; }
 
-  // The screen place of set n of the page shown (n on this page).
-  static int RowOf(int position) { return kFirstListRow + (position - 1) % kRowsPerColumn; }
-  static int ColumnIndexOf(int position) { return (position - 1) / kRowsPerColumn; }
-  int row() const { return RowOf(position()); }
-  int column() const { return kEntryColumns[ColumnIndexOf(position())]; }
-  int mark_column() const { return kMarkColumns[ColumnIndexOf(position())]; }
+  // The screen place of the cursor's entry.
+  int row() const { return SelectorList().PositionOf(cursor_ - 1).row; }
+  int column() const { return SelectorList().PositionOf(cursor_ - 1).col; }
   // Place 1 to 39 of the cursor's set on its page.
   int position() const { return cursor_ - first_ + 1; }
 
