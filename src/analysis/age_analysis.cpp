@@ -53,6 +53,7 @@ void AnalyseAges(AppState& state, Screen& screen, bool automated, int capacity) 
 
   DrawAgeScreen(screen, state);
   if (state.input_file.empty()) {
+    FailJob(state, "No Elements Loaded");
     ShowNoElementsLoaded(screen, state);
     if (!automated) screen.WaitKey();
     return;

@@ -20,6 +20,16 @@ int MonthLength(int month, int leap) {
 
 int LeapFlag(int year2) { return year2 % 4 == 0 ? 1 : 0; }
 
+// Two-digit years carry no century: the epoch year is the one of its century nearest the
+// reference year, so the difference is brought into -50 to 49. A set dated just after New
+// Year is then a few hours ahead, not a century old, and 99 against 00 is one year back.
+double NearestYearDifference(double years) {
+  years = std::fmod(years, 100.0);
+  if (years >= 50) years -= 100;
+  if (years < -50) years += 100;
+  return years;
+}
+
 }  // namespace
 
 int DayOfYear(int month, int day, int leap) {
@@ -88,9 +98,7 @@ double SetAge(std::string_view line1, const UtcEpoch& reference) {
   if (line[21] == ' ') line[21] = '0';
   const double epoch_year = ParseNumber(Columns(line, 19, 20));
   const double epoch_day = ParseNumber(Columns(line, 21, 32));
-  double years = reference.year - epoch_year;
-  if (years < 0) years += 100;
-  return reference.day + 365.0 * years - epoch_day;
+  return reference.day + 365.0 * NearestYearDifference(reference.year - epoch_year) - epoch_day;
 }
 
 int AgeClass(double age) {

@@ -40,8 +40,9 @@ int DayOfYear(int month, int day, int leap);
 UtcEpoch ReferenceEpoch(const DateTime& local, float utc_offset);
 
 // The age in days of the set with this line 1 at the reference epoch: every year between
-// counts 365 days. An epoch year later than the reference year is taken as the century
-// before.
+// counts 365 days. The epoch year is taken in the century that puts it nearest the
+// reference year (50 years back to 49 years ahead), so a set dated a few hours into the next
+// year has a small negative age.
 double SetAge(std::string_view line1, const UtcEpoch& reference);
 
 inline constexpr int kAgeClassCount = 19;

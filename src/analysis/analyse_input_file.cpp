@@ -36,6 +36,7 @@ void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
 
   DrawStatisticsScreen(screen, state);
   if (state.input_file.empty()) {
+    FailJob(state, "No Elements Loaded");
     ShowNoElementsLoaded(screen, state);
     // An unattended run has nobody to press a key; its log tells why nothing was written.
     if (state.automated()) {
@@ -48,7 +49,8 @@ void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
   std::vector<std::string> problems = input.problems;
   if (!select.problem.empty()) problems.push_back(select.problem);
   ShowProblems(screen, state, 18, problems);
-  if (!input.readable()) {
+  // An input without a set gives nothing to write: an older output file of that name stays.
+  if (!input.readable() || (writing && input.result.sets == 0)) {
     EndOfRun(state, screen);
     return;
   }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/file_system.h"
 #include "screen/text.h"
@@ -22,16 +20,6 @@ std::string EpochDayFileName(std::string_view output_name, int day) {
 
 std::string SelectiveOutputName(const AppState& state, int latest_day) {
   return state.epoch_day_extension ? EpochDayFileName(state.output_file, latest_day) : state.output_file;
-}
-
-bool IsSameFile(std::string_view input_name, std::string_view output_name) {
-  const std::string input = ToUpper(Trim(input_name));
-  if (input == ToUpper(output_name)) return true;
-  if (input.empty() || output_name.empty()) return false;
-  // Two spellings of one existing file (a directory in front, "./", a link).
-  std::error_code ec;
-  const bool same = std::filesystem::equivalent(fs::ResolvePath(input), fs::ResolvePath(output_name), ec);
-  return !ec && same;
 }
 
 }  // namespace quarvo

@@ -17,9 +17,4 @@ std::string EpochDayFileName(std::string_view output_name, int day);
 // output name exactly as set.
 std::string SelectiveOutputName(const AppState& state, int latest_day);
 
-// Whether writing `output_name` would overwrite the input file: the input name (blanks
-// around it removed) and the output name are the same but for letter case, or name the
-// same existing file.
-bool IsSameFile(std::string_view input_name, std::string_view output_name);
-
 }  // namespace quarvo

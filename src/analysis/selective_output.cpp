@@ -1,8 +1,9 @@
 #include "analysis/selective_output.h"
 
-#include "amsat/amsat_writer.h"
+#include "amsat/element_file_lines.h"
 #include "analysis/analysis_screen.h"
 #include "analysis/output_name.h"
+#include "core/element_file_writer.h"
 #include "platform/file_system.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -17,6 +18,7 @@ namespace {
 // The output name must not be the input's: in an unattended run the log says so, otherwise
 // a blinking message waits for a key.
 void SameNameFailure(AppState& state, Screen& screen) {
+  FailJob(state, "FAILED to WRITE (Duplicate Input and Output Filenames)");
   if (state.automated()) {
     AppendLog(state, {"    FAILED to WRITE (Duplicate Input and Output Filenames)"});
     return;
@@ -28,8 +30,9 @@ void SameNameFailure(AppState& state, Screen& screen) {
 }
 
 // The output file could not be written: the log and the screen say why.
-void WriteFailure(AppState& state, Screen& screen, const std::string& output, int error) {
-  const std::string text = output + ": " + ErrorMessage(error);
+void WriteFailure(AppState& state, Screen& screen, const std::string& output, std::string_view why) {
+  const std::string text = output + ": " + std::string(why);
+  FailJob(state, "FAILED to WRITE (" + text + ")");
   AppendLog(state, {"    FAILED to WRITE (" + text + ")", SeparatorLine()});
   screen.WriteAt(24, 10, Blanks(60), BorderOnMenu(state));
   screen.WriteAt(24, 12, Left(text, 66), ColorPair{state.colors.blink, state.colors.menu.bg});
@@ -57,24 +60,23 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
   summary.counts = StatisticsCounts{};
   summary.written = 0;
   const std::string output = SelectiveOutputName(state, summary.latest.day);
-  if (IsSameFile(state.input_file, output)) {
+  if (fs::IsSameFile(state.input_file, output)) {
     SameNameFailure(state, screen);
     return false;
   }
+  // The epoch-day name is known only now; it must not replace this run's log.
+  if (fs::IsSameFile(state.log_file, output)) {
+    WriteFailure(state, screen, output, "the log file of this run");
+    return false;
+  }
 
-  const bool amsat = state.output_format == kFormatAmsat;
-  std::vector<std::string> lines;
+  std::vector<ElementSet> written;
   for (const Candidate& candidate : candidates.list) {
     const ElementSet& set = *candidate.set;
     if (!IsWritten(set, limits, state.filtering)) continue;
-    const std::string name = TrimRight(candidate.entry != nullptr ? Mid(*candidate.entry, 7, 20) : set.name);
-    if (amsat) {
-      for (auto& line : AmsatLines(name, set.line1, set.line2)) lines.push_back(std::move(line));
-    } else {
-      lines.push_back(name);
-      lines.push_back(FitWidth(set.line1, kLineWidth));
-      lines.push_back(FitWidth(set.line2, kLineWidth));
-    }
+    // Under the select file each set is written with the name its entry gives.
+    written.push_back(candidate.entry != nullptr ? ElementSet::From(Mid(*candidate.entry, 7, 20), set.line1, set.line2)
+                                                 : set);
     summary.counts.Count(set);
     ++summary.written;
     // Kept inside the frame however long the name is.
@@ -85,8 +87,9 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
 
   // Written beside the target and moved into place, so a failed write leaves any older file
   // of that name as it was.
-  if (int error = fs::ReplaceFile(output, "", lines)) {
-    WriteFailure(state, screen, output, error);
+  const ElementFormat format = state.output_format == kFormatAmsat ? ElementFormat::kAmsat : ElementFormat::kNasa;
+  if (int error = WriteElementFile(output, ElementFileLines(written, format))) {
+    WriteFailure(state, screen, output, ErrorMessage(error));
     return false;
   }
   screen.SetColors(BorderOnMenu(state));

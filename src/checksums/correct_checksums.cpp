@@ -1,13 +1,11 @@
 #include "checksums/correct_checksums.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "checksums/backup_name.h"
 #include "checksums/checksum_endings.h"
 #include "checksums/checksum_listing.h"
 #include "checksums/strip_plus_signs.h"
 #include "core/checksum.h"
+#include "core/element_file_writer.h"
 #include "platform/file_system.h"
 #include "screen/number_format.h"
 #include "screen/screen.h"
@@ -30,19 +28,13 @@ void LogCorrections(AppState& state, std::string_view output_file, const std::ve
   AppendLog(state, lines);
 }
 
-// Whether two names stand for the same existing file (FIXCHECK.TLE may itself be the input).
-bool IsSameFile(std::string_view a, std::string_view b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(fs::ResolvePath(a), fs::ResolvePath(b), ec);
-}
-
 // Writes the corrected sets where the run wants them, the new content complete before it
 // takes the place of the old; the error number, 0 when written.
-int WriteCorrectedFile(const AppState& state, bool backup_taken, const std::vector<std::string>& lines) {
+int WriteCorrectedFile(const AppState& state, bool backup_taken, const std::vector<ElementSet>& sets) {
   if (state.automated()) {
-    return fs::ReplaceFile(state.input_file, backup_taken ? std::string() : BackupName(state.input_file), lines);
+    return WriteElementFile(state.input_file, sets, backup_taken ? std::string() : BackupName(state.input_file));
   }
-  return fs::ReplaceFile(kFixCheckFile, "", lines);
+  return WriteElementFile(kFixCheckFile, sets);
 }
 
 // FIXCHECK.TLE goes when nothing was corrected (in an automated run too), and interactively
@@ -61,7 +53,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   state.element_count = 0;
   if (state.input_file.empty()) return outcome;
   const bool automated = state.automated();
-  const bool fixcheck_is_input = IsSameFile(state.input_file, kFixCheckFile);
+  const bool fixcheck_is_input = fs::IsSameFile(state.input_file, kFixCheckFile);
   const bool output_is_input = automated || fixcheck_is_input;
 
   ElementTable table(capacity);
@@ -88,8 +80,6 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   screen.WriteAt(10, 21, "Examining Checksums Element Set Number:");
   screen.WriteAt(11, 17, "          Number of Element Sets Corrected:");
   std::vector<ChecksumReportEntry> entries;
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<std::size_t>(table.count()) * 3);
   for (int i = 1; i <= table.count(); ++i) {
     ElementSet& set = table.at(i);
     for (std::string* line : {&set.line1, &set.line2}) {
@@ -102,13 +92,12 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
       }
     }
     screen.WriteAt(10, 60, FormatUsing("####", i));
-    for (auto& text : SetAsLines(set)) lines.push_back(std::move(text));
   }
 
   const std::string output_file = automated ? state.input_file : std::string(kFixCheckFile);
   bool written = false;
   if (!keep_input && (automated || state.failure_counter > 0)) {
-    int error = WriteCorrectedFile(state, backup_taken, lines);
+    int error = WriteCorrectedFile(state, backup_taken, table.sets());
     written = error == 0;
     if (!written) ReportProblem(state, outcome.problems, {WriteFailureText(output_file, error, output_is_input)});
   }
@@ -124,10 +113,24 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
 void CorrectChecksumsAction(AppState& state, Screen& screen) {
   screen.SetColors(state.colors.main);
   ClearRows(screen, kWorkAreaRows);
+  // In place, an input named like its own backup (DATA.BAK) would lose its only copy: the
+  // correction is refused and the file stays as it is.
+  if (state.automated() && !state.input_file.empty() &&
+      fs::IsSameFile(state.input_file, BackupName(state.input_file))) {
+    std::vector<std::string> problems;
+    const std::string text =
+        "CheckSums not corrected -- " + state.input_file + " would be its own backup; rename it first";
+    ReportProblem(state, problems, {text});
+    ShowProblems(state, screen, problems);
+    FailJob(state, text);
+    return;
+  }
   StripResult strip;
   if (state.strip_plus != kOff) strip = StripPlusSigns(state, screen);
   state.table.Release();
   ChecksumOutcome outcome = CorrectChecksums(state, screen, kTableCapacity, strip.replaced);
+  if (!strip.problems.empty()) FailJob(state, strip.problems.back());
+  if (!outcome.problems.empty()) FailJob(state, outcome.problems.back());
 
   if (state.input_file.empty()) {
     ShowNoFileLoaded(state, screen);
@@ -135,8 +138,8 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
     if (!state.automated()) WaitToContinueBlinking(state, screen);
   } else if (!state.automated()) {
     const bool corrected_in_full = outcome.clean();
-    if (!strip.problem.empty()) {
-      outcome.problems.insert(outcome.problems.begin(), strip.problem);
+    if (!strip.problems.empty()) {
+      outcome.problems.insert(outcome.problems.begin(), strip.problems.begin(), strip.problems.end());
       ShowProblems(state, screen, outcome.problems);
     }
     if (state.failure_counter > 0) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "analysis/output_name.h"
 #include "core/checksum.h"
+#include "core/element_file_writer.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_session.h"
 #include "platform/file_system.h"
@@ -49,24 +49,22 @@ void CorrectCheckDigit(std::string& line, int plus_value) {
 
 // The output would replace the input: the same name, or another name for the same file.
 bool WouldReplaceInput(const std::string& output, const std::string& input) {
-  return output.empty() || IsSameFile(input, output);
+  return output.empty() || fs::IsSameFile(input, output);
 }
 
 }  // namespace
 
-std::vector<std::string> MarkedSetLines(EditorTable& table, int plus_value, int& written) {
-  std::vector<std::string> lines;
-  written = 0;
+std::vector<ElementSet> MarkedSets(EditorTable& table, int plus_value) {
+  std::vector<ElementSet> sets;
   for (EditorEntry& entry : table.entries) {
     if (!entry.marked) continue;
     entry.set.line1 = FitWidth(entry.set.line1, kLineWidth);
     entry.set.line2 = FitWidth(entry.set.line2, kLineWidth);
     CorrectCheckDigit(entry.set.line1, plus_value);
     CorrectCheckDigit(entry.set.line2, plus_value);
-    for (std::string& line : SetAsLines(entry.set)) lines.push_back(std::move(line));
-    ++written;
+    sets.push_back(entry.set);
   }
-  return lines;
+  return sets;
 }
 
 void WriteMarkedSets(EditorSession& s) {
@@ -90,13 +88,13 @@ void WriteMarkedSets(EditorSession& s) {
     return;
   }
 
-  int written = 0;
-  std::vector<std::string> lines = MarkedSetLines(s.table, state.plus_value, written);
+  const std::vector<ElementSet> sets = MarkedSets(s.table, state.plus_value);
+  const int written = static_cast<int>(sets.size());
   for (int n = 1; n <= written; ++n) screen.WriteAt(kAnswer.row, kAnswer.col, n % 2 == 1 ? "\\" : "/", reversed);
   screen.SetColors(state.colors.main);
 
   // The new file replaces an old one only once it is complete.
-  if (const int error = fs::ReplaceFile(state.output_file, "", lines); error != 0) {
+  if (const int error = WriteElementFile(state.output_file, sets); error != 0) {
     const std::string reason = state.output_file + " NOT Created: " + fs::ErrorMessage(error);
     AppendLog(state, {"    " + reason, SeparatorLine()});
     screen.WriteAt(kFailure.row, 1, Blanks(78), state.colors.main);

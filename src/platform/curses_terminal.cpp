@@ -12,6 +12,7 @@
 
 #include "platform/host_terminal.h"
 #include "screen/cp437.h"
+#include "screen/key_decoder.h"
 #include "screen/keys.h"
 #include "screen/screen.h"
 
@@ -128,11 +129,11 @@ std::string ExtendedKeyOf(unsigned key) {
     case KEY_BACKSPACE: return keys::kBackspace;
     default: break;
   }
-  if (key >= static_cast<unsigned>(KEY_F(1)) && key <= static_cast<unsigned>(KEY_F(10))) {
-    return keys::Extended(keys::kScanF1 + static_cast<int>(key - KEY_F(1)));
+  // F13 to F60 are F1 to F12 with Shift, Ctrl or both: the same key as without them.
+  if (key >= static_cast<unsigned>(KEY_F(1)) && key <= static_cast<unsigned>(KEY_F(60))) {
+    const int number = static_cast<int>(key - KEY_F(1)) % 12;
+    return keys::Extended(number < 10 ? keys::kScanF1 + number : keys::kScanF11 + number - 10);
   }
-  if (key == static_cast<unsigned>(KEY_F(11))) return keys::Extended(keys::kScanF11);
-  if (key == static_cast<unsigned>(KEY_F(12))) return keys::Extended(keys::kScanF12);
 
   // Keys with Ctrl, Alt or Shift come as terminal-specific codes named like "kUP5": they
   // give the same key as without the modifier.
@@ -157,11 +158,13 @@ std::string ExtendedKeyOf(unsigned key) {
 
 }  // namespace
 
-std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
+std::unique_ptr<CursesTerminal> CursesTerminal::Open() { return Open(nullptr, stdout, stdin); }
+
+std::unique_ptr<CursesTerminal> CursesTerminal::Open(const char* type, std::FILE* out, std::FILE* in) {
   // Only the character type follows the user's locale: numbers keep their "." everywhere.
   std::setlocale(LC_CTYPE, "");
   bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  SCREEN* host = newterm(nullptr, stdout, stdin);
+  SCREEN* host = newterm(type, out, in);
   if (host == nullptr) return nullptr;
   return std::unique_ptr<CursesTerminal>(new CursesTerminal(host, utf8));
 }
@@ -309,14 +312,26 @@ void CursesTerminal::Show(const Screen& screen, bool force) {
   Draw(screen);
 }
 
-std::string CursesTerminal::PollKey(const Screen& screen, int timeout_ms) {
-  if (restored_) return "";
-  Show(screen, true);
+bool CursesTerminal::NextInput(int timeout_ms, Input& input) {
+  if (!pending_.empty()) {
+    input = pending_.front();
+    pending_.pop_front();
+    return true;
+  }
   wtimeout(stdscr, timeout_ms);
   wint_t key = 0;
   int kind = wget_wch(stdscr, &key);
-  if (kind == ERR) return "";
-  if (kind == KEY_CODE_YES && key == KEY_RESIZE) {
+  if (kind == ERR) return false;
+  input = Input{kind == KEY_CODE_YES, static_cast<unsigned>(key)};
+  return true;
+}
+
+std::string CursesTerminal::PollKey(const Screen& screen, int timeout_ms) {
+  if (restored_) return "";
+  Show(screen, true);
+  Input input;
+  if (!NextInput(timeout_ms, input)) return "";
+  if (input.function_key && input.code == KEY_RESIZE) {
     clearok(curscr, TRUE);
     werase(stdscr);
     Draw(screen);
@@ -324,7 +339,36 @@ std::string CursesTerminal::PollKey(const Screen& screen, int timeout_ms) {
   }
   // Keys pressed while only the size notice is shown would act on a screen nobody sees.
   if (TooSmall()) return "";
-  return TranslateKey(kind, static_cast<unsigned>(key));
+  if (!input.function_key && input.code == 27) return EscapeKey();
+  return TranslateKey(input.function_key ? KEY_CODE_YES : OK, input.code);
+}
+
+// An Esc that the terminal description did not turn into a key: the bytes that follow at
+// once are read as one of the common sequences (Home as "Esc [ 1 ~" whatever TERM says),
+// as Alt with a letter, or as Esc alone; what the sequence did not use is read again.
+std::string CursesTerminal::EscapeKey() {
+  std::string bytes = "\x1b";
+  for (;;) {
+    DecodedKey decoded = DecodeKey(bytes, true);
+    if (decoded.consumed != 0) return TakeDecoded(bytes, decoded);
+    Input next;
+    if (!NextInput(kEscDelayMs, next)) break;
+    if (next.function_key || next.code == 0 || next.code >= 0x80) {
+      pending_.push_front(next);
+      break;
+    }
+    bytes += static_cast<char>(next.code);
+  }
+  return TakeDecoded(bytes, DecodeKey(bytes, false));
+}
+
+std::string CursesTerminal::TakeDecoded(const std::string& bytes, const DecodedKey& decoded) {
+  std::deque<Input> rest;
+  for (std::size_t i = decoded.consumed; i < bytes.size(); ++i) {
+    rest.push_back(Input{false, static_cast<unsigned char>(bytes[i])});
+  }
+  pending_.insert(pending_.begin(), rest.begin(), rest.end());
+  return decoded.key;
 }
 
 std::string CursesTerminal::TranslateKey(int kind, unsigned key) {

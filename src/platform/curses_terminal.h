@@ -2,9 +2,12 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <deque>
 #include <memory>
 #include <string>
 
+#include "screen/key_decoder.h"
 #include "screen/terminal.h"
 
 struct screen;  // the curses terminal handle; only curses_terminal.cpp sees curses itself
@@ -19,6 +22,8 @@ class CursesTerminal : public Terminal {
   // Takes over the terminal on standard input and output; nullptr when curses cannot work
   // with it (an unknown terminal type, for instance).
   static std::unique_ptr<CursesTerminal> Open();
+  // The same on the terminal of type `type` (nullptr: TERM) reached through `out` and `in`.
+  static std::unique_ptr<CursesTerminal> Open(const char* type, std::FILE* out, std::FILE* in);
   ~CursesTerminal() override;
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;
@@ -38,6 +43,11 @@ class CursesTerminal : public Terminal {
 
  private:
   enum class ColorMode { kSixteen, kEight, kMonochrome };
+  // One input from curses: a character, or a key code of its terminal description.
+  struct Input {
+    bool function_key = false;
+    unsigned code = 0;
+  };
 
   CursesTerminal(::screen* host, bool utf8);
   void SetUpColors();
@@ -46,6 +56,11 @@ class CursesTerminal : public Terminal {
   void DrawTooSmallNotice();
   void PlaceCursor(const Screen& screen);
   std::string TranslateKey(int kind, unsigned key);
+  // The next input, from those read ahead first; false when none came within `timeout_ms`.
+  bool NextInput(int timeout_ms, Input& input);
+  std::string EscapeKey();
+  // The key of `decoded`; the bytes after the part it used are read again next.
+  std::string TakeDecoded(const std::string& bytes, const DecodedKey& decoded);
 
   ::screen* host_;
   bool utf8_;
@@ -57,6 +72,7 @@ class CursesTerminal : public Terminal {
   std::array<short, 128> pairs_{};  // colour pair of foreground 0-15 on background 0-7
   const Screen* last_screen_ = nullptr;
   std::string kept_pages_;
+  std::deque<Input> pending_;  // read ahead while an escape sequence was assembled
   std::chrono::steady_clock::time_point last_draw_{};
 };
 

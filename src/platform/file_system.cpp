@@ -1,15 +1,15 @@
 #include "platform/file_system.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace quarvo::fs {
@@ -24,6 +24,12 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return Upper(x) == Upper(y);
          });
+}
+
+std::string Trimmed(std::string_view name) {
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(name.substr(first, name.find_last_not_of(' ') - first + 1));
 }
 
 std::string WithSlashes(std::string_view name) {
@@ -51,7 +57,8 @@ int FromErrno(int err) {
     case EPERM:
     case EROFS: return kPermissionDenied;
     case ENOSPC:
-    case EDQUOT: return kDiskFull;
+    case EDQUOT:
+    case EFBIG: return kDiskFull;
     case EEXIST: return kFileAlreadyExists;
     case ENAMETOOLONG:
     case EINVAL: return kBadFileName;
@@ -64,6 +71,92 @@ int FromErrno(int err) {
 bool ParentExists(const std::string& path) {
   std::string dir = DirectoryPart(path);
   return dir.empty() || IsDirectory(dir);
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The error number of the last failed write: a full disk, or a file grown past the
+// process's file-size limit, are both "Disk full".
+int WriteErrno() { return errno == ENOSPC || errno == EFBIG || errno == EDQUOT ? kDiskFull : kPathFileAccess; }
+
+// A write past the process's file-size limit must fail like any other write, not end the
+// program by a signal; set once before the first file is written.
+void ReportOversizedWrites() {
+  static const bool done = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    return true;
+  }();
+  (void)done;
+}
+
+// The file a name stands for once symbolic links are followed (also a link whose target
+// does not exist yet); the path itself when it is no link.
+std::string FollowLinks(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::error_code ec;
+    stdfs::path link_target = stdfs::read_symlink(path, ec);
+    if (ec) return path;
+    if (link_target.is_relative()) link_target = stdfs::path(path).parent_path() / link_target;
+    path = link_target.lexically_normal().string();
+  }
+  return path;
+}
+
+// Writes all of `data` to an open file; the error number, 0 when written.
+int WriteBytes(int fd, std::string_view data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return WriteErrno();
+    if (n == 0) return kDiskFull;
+    done += static_cast<std::size_t>(n);
+  }
+  return kOk;
+}
+
+// Creates the new file `path` (which must not exist) with `content`, forced to disk; with
+// `like`, the file gets that file's permissions and, where allowed, its owner. The error
+// number, 0 when complete; a failed write leaves no file behind.
+int CreateComplete(const std::string& path, std::string_view content, const struct stat* like) {
+  ReportOversizedWrites();
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return FromErrno(errno);
+  int error = kOk;
+  if (like != nullptr) {
+    if (::fchown(fd, like->st_uid, like->st_gid) != 0) {
+      // not allowed to give it away: it stays the writer's own
+    }
+    if (::fchmod(fd, like->st_mode & 07777) != 0) error = FromErrno(errno);
+  }
+  if (error == kOk) error = WriteBytes(fd, content);
+  if (error == kOk && ::fsync(fd) != 0 && errno != EINVAL) error = kDiskNotReady;
+  if (::close(fd) != 0 && error == kOk) error = kPathFileAccess;
+  if (error != kOk) ::unlink(path.c_str());
+  return error;
+}
+
+// Reads the whole of an open file; the error number, 0 when read.
+int ReadBytes(int fd, std::string& content) {
+  content.clear();
+  char chunk[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return kDiskNotReady;
+    if (n == 0) return kOk;
+    content.append(chunk, static_cast<std::size_t>(n));
+  }
+}
+
+// A name for a temporary file in the directory of `path`.
+std::string TempNameBeside(const std::string& path, std::string_view purpose) {
+  return DirectoryPart(path) + ".quarvo-" + std::to_string(::getpid()) + std::string(purpose) + ".tmp";
 }
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
@@ -136,21 +229,50 @@ bool IsBadFileName(std::string_view name) {
 
 bool Exists(std::string_view name) {
   if (IsBadFileName(name)) return false;
-  std::string path = ResolvePath(name);
-  return PathExists(path) && !IsDirectory(path);
+  return IsRegularFile(ResolvePath(name));
+}
+
+bool IsSameFile(std::string_view a, std::string_view b) {
+  const std::string first = Trimmed(a);
+  const std::string second = Trimmed(b);
+  if (first.empty() || second.empty()) return false;
+  if (SameIgnoringCase(first, second)) return true;
+  const std::string first_path = ResolvePath(first);
+  const std::string second_path = ResolvePath(second);
+  struct stat first_st {};
+  struct stat second_st {};
+  if (::stat(first_path.c_str(), &first_st) == 0 && ::stat(second_path.c_str(), &second_st) == 0) {
+    return first_st.st_dev == second_st.st_dev && first_st.st_ino == second_st.st_ino;
+  }
+  // A name not yet on disk: compare the paths it spells, with "." and ".." worked out.
+  std::error_code ec1, ec2;
+  const stdfs::path x = stdfs::weakly_canonical(stdfs::absolute(first_path, ec1), ec1);
+  const stdfs::path y = stdfs::weakly_canonical(stdfs::absolute(second_path, ec2), ec2);
+  return !ec1 && !ec2 && SameIgnoringCase(x.string(), y.string());
 }
 
 int TextReader::Open(std::string_view name) {
   Close();
   if (IsBadFileName(name)) return kBadFileName;
   std::string path = ResolvePath(name);
-  if (!PathExists(path) || IsDirectory(path)) return kFileNotFound;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return errno == EACCES ? kPermissionDenied : kPathFileAccess;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return kDiskNotReady;
-  data_ = content.str();
+  // Opened without waiting, so that a pipe with no writer cannot hold the program; only a
+  // regular file is read: a directory, pipe, device or socket counts as no file.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR || errno == ENXIO || errno == EISDIR) return kFileNotFound;
+    return errno == EACCES || errno == EPERM ? kPermissionDenied : kPathFileAccess;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return kFileNotFound;
+  }
+  int error = ReadBytes(fd, data_);
+  ::close(fd);
+  if (error != kOk) {
+    data_.clear();
+    return error;
+  }
   while (!data_.empty() && data_.back() == '\x1a') data_.pop_back();
   open_ = true;
   return kOk;
@@ -198,6 +320,11 @@ int TextWriter::Open(std::string_view name, const char* mode) {
   std::string path = ResolvePath(name);
   if (IsDirectory(path)) return kPathFileAccess;
   if (!ParentExists(path)) return kPathNotFound;
+  // A pipe or socket would hold the program until someone reads it: refused. A device such
+  // as /dev/null may take the lines.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) return kPathFileAccess;
+  ReportOversizedWrites();
   file_ = std::fopen(path.c_str(), mode);
   if (file_ == nullptr) return FromErrno(errno);
   error_ = kOk;
@@ -210,7 +337,7 @@ int TextWriter::Append(std::string_view name) { return Open(name, "ab"); }
 int TextWriter::WriteLine(std::string_view line) {
   if (file_ == nullptr) return kBadFileNameOrNumber;
   if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fwrite("\r\n", 1, 2, file_) != 2) {
-    if (error_ == kOk) error_ = errno == ENOSPC ? kDiskFull : kPathFileAccess;
+    if (error_ == kOk) error_ = WriteErrno();
   }
   return error_;
 }
@@ -218,7 +345,7 @@ int TextWriter::WriteLine(std::string_view line) {
 int TextWriter::Close() {
   if (file_ == nullptr) return kOk;
   int error = error_;
-  if (std::fclose(file_) != 0 && error == kOk) error = errno == ENOSPC ? kDiskFull : kPathFileAccess;
+  if (std::fclose(file_) != 0 && error == kOk) error = WriteErrno();
   file_ = nullptr;
   error_ = kOk;
   return error;
@@ -259,53 +386,56 @@ int RenameFile(std::string_view from, std::string_view to) {
 
 int ReplaceFile(std::string_view target, std::string_view backup, const std::vector<std::string>& lines) {
   if (IsBadFileName(target)) return kBadFileName;
-  std::string path = ResolvePath(target);
+  if (!backup.empty() && IsBadFileName(backup)) return kBadFileName;
+  // Through a symbolic link the file it points to is replaced; the link stays.
+  const std::string path = FollowLinks(ResolvePath(target));
   if (!ParentExists(path)) return kPathNotFound;
-  std::string temp = DirectoryPart(path) + ".quarvo-" + std::to_string(::getpid()) + ".tmp";
+  struct stat old {};
+  const bool exists = ::stat(path.c_str(), &old) == 0;
+  // Renaming over a directory, a device, a pipe or a socket would put a plain file in the
+  // place of something that is not one: refused.
+  if (exists && !S_ISREG(old.st_mode)) return kPathFileAccess;
 
-  // 1. The new content, complete and on disk, beside the target.
-  std::FILE* file = std::fopen(temp.c_str(), "wb");
-  if (file == nullptr) return FromErrno(errno);
-  int error = kOk;
-  for (const auto& line : lines) {
-    if (std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fwrite("\r\n", 1, 2, file) != 2) {
-      error = errno == ENOSPC ? kDiskFull : kPathFileAccess;
-      break;
-    }
-  }
-  if (std::fflush(file) != 0 && error == kOk) error = errno == ENOSPC ? kDiskFull : kPathFileAccess;
-  if (error == kOk && ::fsync(fileno(file)) != 0 && errno != EINVAL) error = kDiskNotReady;
-  if (std::fclose(file) != 0 && error == kOk) error = kPathFileAccess;
-  if (error != kOk) {
-    std::remove(temp.c_str());
-    return error;
-  }
-
-  // 2. The old file to its backup name (an older backup goes).
   std::string backup_path;
-  if (!backup.empty() && PathExists(path)) {
-    if (IsBadFileName(backup)) {
-      std::remove(temp.c_str());
-      return kBadFileName;
-    }
+  if (exists && !backup.empty()) {
     backup_path = ResolvePath(backup);
-    if (backup_path == path) {
-      backup_path.clear();  // the backup name is the file itself: nothing to keep apart
+    // A file that is its own backup name would lose the only copy of the old content.
+    if (IsSameFile(backup_path, path)) return kFileAlreadyExists;
+  }
+
+  // 1. The new content, complete and on disk, beside the file it replaces.
+  std::string content;
+  for (const auto& line : lines) content.append(line).append("\r\n");
+  const std::string temp = TempNameBeside(path, "");
+  if (int error = CreateComplete(temp, content, exists ? &old : nullptr)) return error;
+
+  // 2. A complete copy of the old content under the backup name (an older backup goes).
+  if (!backup_path.empty()) {
+    std::string old_content;
+    int error = kOk;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      error = FromErrno(errno);
     } else {
-      if (PathExists(backup_path)) std::remove(backup_path.c_str());
-      if (std::rename(path.c_str(), backup_path.c_str()) != 0) {
-        error = FromErrno(errno);
-        std::remove(temp.c_str());
-        return error;
-      }
+      error = ReadBytes(fd, old_content);
+      ::close(fd);
+    }
+    const std::string backup_temp = TempNameBeside(backup_path, ".bak");
+    if (error == kOk) error = CreateComplete(backup_temp, old_content, &old);
+    if (error == kOk && ::rename(backup_temp.c_str(), backup_path.c_str()) != 0) {
+      error = FromErrno(errno);
+      ::unlink(backup_temp.c_str());
+    }
+    if (error != kOk) {
+      ::unlink(temp.c_str());
+      return error;
     }
   }
 
-  // 3. The new file into place; on failure the old one goes back under its own name.
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    error = FromErrno(errno);
-    if (!backup_path.empty()) std::rename(backup_path.c_str(), path.c_str());
-    std::remove(temp.c_str());
+  // 3. The new file into place in one step; on failure the old one is still there.
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const int error = FromErrno(errno);
+    ::unlink(temp.c_str());
     return error;
   }
   return kOk;

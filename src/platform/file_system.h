@@ -10,7 +10,8 @@
 // case-insensitively against what exists, one path component at a time, so ELEMENTS.TLE
 // opens elements.tle; "/" and "\" both separate directories; a new file is created under
 // the name as given. Text is read with CR LF, LF or CR line ends alike and written with
-// CR LF. Every operation reports the program's error number, 0 for success.
+// CR LF. Every operation reports the program's error number, 0 for success; a write past the
+// process's file-size limit fails as "Disk full" rather than ending the program.
 namespace quarvo::fs {
 
 inline constexpr int kOk = 0;
@@ -36,10 +37,18 @@ std::string ResolvePath(std::string_view name);
 // characters, characters that are not allowed in file names).
 bool IsBadFileName(std::string_view name);
 
+// Whether the name stands for an existing regular file.
 bool Exists(std::string_view name);
 
-// Reads a text file line by line; the line end at the end of the file does not make an
-// empty last line, and a trailing end-of-file character (26) is ignored.
+// Whether two names stand for one file: the same name (letter case and surrounding blanks
+// aside), two spellings of one path ("./X", "DIR/../X"), or, for files that exist, the same
+// file reached through a link. Empty names stand for no file.
+bool IsSameFile(std::string_view a, std::string_view b);
+
+// Reads a text file line by line. Only a regular file is read: a directory, pipe, device or
+// socket opens as kFileNotFound, as a missing file does, and opening never waits. The line
+// end at the end of the file does not make an empty last line, and a trailing end-of-file
+// character (26) is ignored.
 class TextReader {
  public:
   int Open(std::string_view name);
@@ -64,7 +73,8 @@ class TextReader {
 int ReadAllLines(std::string_view name, std::vector<std::string>& lines);
 
 // Writes a text file line by line, each line ended by CR LF. Opening for writing creates
-// the file anew; opening for appending creates it when it does not exist.
+// the file anew; opening for appending creates it when it does not exist. A pipe or socket
+// is refused (kPathFileAccess) rather than waited on; a device such as /dev/null is written.
 class TextWriter {
  public:
   ~TextWriter();
@@ -89,9 +99,14 @@ int DeleteFile(std::string_view name);
 int RenameFile(std::string_view from, std::string_view to);
 
 // Replaces `target` with `lines` so that the user's data is never lost: the new content is
-// written completely beside the target first; only then is the old file moved to `backup`
-// (an older backup is replaced) and the new one moved into place. When any step fails the
-// original stays untouched under its own name and the error number is returned.
+// written completely beside the file first; then, with a `backup` name, a complete copy of
+// the old content is kept under it (an older backup is replaced), and only then does the
+// new file take the old one's place in one step. The replacement keeps the old file's
+// permissions. A symbolic link is followed: the file it points to is replaced and the link
+// stays. A target that exists but is not a regular file (a directory, device, pipe or
+// socket) is refused with kPathFileAccess, and a backup name that is the target itself with
+// kFileAlreadyExists. When any step fails the original stays untouched, no temporary file is
+// left, and the error number is returned.
 int ReplaceFile(std::string_view target, std::string_view backup, const std::vector<std::string>& lines);
 
 // The directory part of a name, with its separator ("" for a plain name; "../DATA/" for

@@ -19,6 +19,9 @@ namespace {
 
 // How long the rest of an escape sequence (or of a UTF-8 character) may take to arrive.
 constexpr int kSequenceWaitMs = 25;
+// An input that sends this many bytes without a single key among them (/dev/zero, a binary
+// file) is no keyboard: it counts as used up, so the exhausted-input guard ends the run.
+constexpr std::size_t kMaxBytesWithoutKey = 64 * 1024;
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -71,6 +74,7 @@ bool HeadlessTerminal::ReadMore(int timeout_ms) {
 
 std::string HeadlessTerminal::PollKey(const Screen&, int timeout_ms) {
   const auto deadline = Deadline(timeout_ms);
+  bool read = false;  // this wait has read from the input at least once
   for (;;) {
     if (!buffer_.empty()) {
       DecodedKey decoded = DecodeKey(buffer_, !exhausted_);
@@ -80,15 +84,27 @@ std::string HeadlessTerminal::PollKey(const Screen&, int timeout_ms) {
         if (decoded.consumed == 0) continue;
       }
       buffer_.erase(0, decoded.consumed);
-      if (!decoded.key.empty()) return decoded.key;
+      if (!decoded.key.empty()) {
+        bytes_without_key_ = 0;
+        return decoded.key;
+      }
+      bytes_without_key_ += decoded.consumed;
+      if (bytes_without_key_ >= kMaxBytesWithoutKey) {
+        buffer_.clear();
+        exhausted_ = flooded_ = true;
+      }
       continue;
     }
     if (exhausted_) {
       if (++exhausted_keys_ > exhausted_limit_) {
-        throw ProgramExit{1, "Quarvo: standard input is exhausted but the program is still waiting for a key"};
+        throw ProgramExit{1, flooded_ ? "Quarvo: standard input sends no keys but the program is still waiting for one"
+                                      : "Quarvo: standard input is exhausted but the program is still waiting for a key"};
       }
       return keys::kEsc;
     }
+    // Bytes that are no keys may keep arriving: the wait still ends at its deadline.
+    if (timeout_ms >= 0 && read && SteadyClock::now() >= deadline) return "";
+    read = true;
     if (!ReadMore(WaitMs(timeout_ms, deadline)) && !exhausted_) return "";
   }
 }

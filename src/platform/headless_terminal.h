@@ -10,7 +10,9 @@ namespace quarvo {
 // The terminal of runs whose standard input or output is not a terminal (batch files, cron,
 // pipes): it shows nothing and reads its keys as bytes from a file descriptor. Once the
 // input is used up every wait gets Esc; after `exhausted_limit` such keys the program ends
-// with status 1, so that a run that keeps waiting can never hang.
+// with status 1, so that a run that keeps waiting can never hang. A wait ends at its
+// deadline also while bytes that are no keys keep arriving, and an input that sends many
+// such bytes without a key (/dev/zero) counts as used up.
 class HeadlessTerminal : public Terminal {
  public:
   // Keys come from `fd`; pages to keep are printed to `out`.
@@ -31,6 +33,8 @@ class HeadlessTerminal : public Terminal {
   std::FILE* out_;
   std::string buffer_;
   bool exhausted_;
+  bool flooded_ = false;               // used up by bytes that were no keys
+  std::size_t bytes_without_key_ = 0;  // since the last key
   int exhausted_keys_ = 0;
   int exhausted_limit_;
 };

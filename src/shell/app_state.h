@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/element_set.h"
+#include "core/error_flags.h"
 #include "screen/cell.h"
 #include "screen/layout.h"  // ColorScheme, the four colour roles
 #include "screen/menu.h"    // MenuCursor, shared by the main menu and the selection criteria menu
@@ -17,17 +18,6 @@ inline constexpr int kFormatNasa = 0;
 inline constexpr int kFormatAmsat = -1;
 inline constexpr int kFormatChosenNasa = 9;    // /N on the command line
 inline constexpr int kFormatChosenAmsat = 10;  // /A on the command line
-
-// The file and device failures the error trap turns into flags (-1 set, 0 clear).
-struct ErrorFlags {
-  int bad_file_name = 0;
-  int file_not_found = 0;
-  int out_of_string_space = 0;
-  int out_of_memory = 0;
-  int table_overflow = 0;
-  int last_error = 0;
-  void ClearFileFlags() { bad_file_name = file_not_found = 0; }
-};
 
 // The application state every feature shares, set up at start and passed by reference.
 struct AppState {
@@ -72,11 +62,21 @@ struct AppState {
   // The one-line reason a feature could not do its job ("" while all went well). An
   // unattended run that ends with it set exits with status 1 and prints it on standard error.
   std::string job_failure;
+  // The log was created anew by this run's header, so later reports and a fatal error land
+  // in it.
+  bool log_open = false;
   ElementTable table{kTableCapacity};
   MenuCursor cursor;
 
   bool automated() const { return automated_mode == "YES"; }
+  // One of the runs that do their job without a key press: /P, /C or /E.
+  bool unattended() const { return automated() || auto_conversion != kOff || epoch_day_run != kOff; }
 };
+
+// Records why a feature could not do its job; the first reason of a run is the one kept.
+inline void FailJob(AppState& state, std::string reason) {
+  if (state.job_failure.empty()) state.job_failure = std::move(reason);
+}
 
 // /M and every automated run: all three pairs 7 on 0, blinking white.
 inline void SetMonochrome(AppState& state) {

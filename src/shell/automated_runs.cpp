@@ -1,12 +1,13 @@
 #include "shell/automated_runs.h"
 
-#include "core/element_file_loader.h"
-#include "core/select_file.h"
+#include <string>
+
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/ending_screens.h"
 #include "shell/features.h"
+#include "shell/load_input.h"
 #include "shell/log_file.h"
 #include "shell/main_menu.h"
 
@@ -15,6 +16,7 @@ namespace quarvo {
 namespace {
 
 void LoadForRun(AppState& state, Screen& screen) {
+  const std::string input = state.input_file;
   screen.WriteAt(11, 28, "LOADING SATELLITE ELEMENTS");
   LoadElementFile(state, screen);
   screen.WriteAt(11, 28, Blanks(20));
@@ -22,6 +24,9 @@ void LoadForRun(AppState& state, Screen& screen) {
     AppendLog(state, {"    FAILED to WRITE (Input Filename either BAD or Does Not exist)"});
     ShowStartError(screen);
   }
+  // Blank lines make the file unusable: the loader clears the input name, and the run goes
+  // on without it, but its job cannot be done.
+  if (state.input_file.empty()) FailJob(state, input + " Failed Check -- Blank Lines Found");
 }
 
 }  // namespace
@@ -56,7 +61,13 @@ void RunAutomatedProcessing(AppState& state, Screen& screen, const Features& fea
     }
   }
   LoadForRun(state, screen);
-  if (state.verify_correct && features.correct_checksums) features.correct_checksums(state, screen);
+  if (state.verify_correct && features.correct_checksums) {
+    const bool loaded = state.job_failure.empty();
+    features.correct_checksums(state, screen);
+    // The output would come from sets that were meant to be corrected first: a failed
+    // correction ends the run here, with its reason.
+    if (loaded && !state.job_failure.empty()) QuitProgram(state, screen);
+  }
   WriteNewFileAction(state, screen, features);
   QuitProgram(state, screen);
 }

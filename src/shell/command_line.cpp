@@ -1,12 +1,13 @@
 #include "shell/command_line.h"
 
-#include "core/select_file.h"
 #include "screen/number_format.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
+#include "shell/config.h"
 #include "shell/ending_screens.h"
+#include "shell/load_input.h"
 #include "shell/product.h"
 
 namespace quarvo {
@@ -28,6 +29,19 @@ std::vector<std::string> SplitCommandLine(std::string_view tail, int max_words) 
   }
   return words;
 }
+
+namespace {
+
+// A switch whose value cannot be used ends the program before anything is read or written,
+// with the reason on the screen and on standard error.
+[[noreturn]] void RefuseSwitch(Screen& screen, const std::string& reason) {
+  screen.SetColors(7, 0);
+  screen.ClearScreen();
+  screen.WriteLine(reason);
+  throw ProgramExit{1, reason};
+}
+
+}  // namespace
 
 void ApplySwitch(AppState& state, Screen& screen, std::string_view word) {
   if (word.size() < 2 || (word[0] != '/' && word[0] != '-')) return;
@@ -53,10 +67,13 @@ void ApplySwitch(AppState& state, Screen& screen, std::string_view word) {
     case 'N': state.output_format = kFormatChosenNasa; break;
     case 'B': state.strip_plus = kOn; break;
     case 'C': state.auto_conversion = kOn; break;
-    case 'E':
+    case 'E': {
       state.epoch_day_run = kOn;
-      state.utc_offset = static_cast<float>(ParseNumber(rest));
+      const double offset = ParseNumber(rest);
+      if (!IsUtcOffset(offset)) RefuseSwitch(screen, "Quarvo: the UTC offset of /E must lie between -24 and +24 hours");
+      state.utc_offset = static_cast<float>(offset);
       break;
+    }
     case 'F': state.epoch_day_extension = kOff; break;
     case 'H':
     case '?': ShowUsage(screen);

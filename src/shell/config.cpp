@@ -1,6 +1,8 @@
 #include "shell/config.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -33,10 +35,28 @@ ConfigText ReadConfigLines(AppState& state) {
   return lines;
 }
 
-int IntegerLine(const std::string& line) { return static_cast<int>(ToInteger(ParseNumber(line))); }
+// A whole number line, held to the range of an int so that no value of the file overflows.
+int IntegerLine(const std::string& line) {
+  return static_cast<int>(std::clamp<long long>(ToInteger(ParseNumber(line)), INT_MIN, INT_MAX));
+}
 
-// A foreground line: an empty line gives white (7).
-int ForegroundLine(const std::string& line) { return TrimRight(line).empty() ? 7 : IntegerLine(line); }
+// A foreground line: an empty line, or a colour the screen does not have, gives white (7).
+int ForegroundLine(const std::string& line) {
+  const long long colour = ToInteger(ParseNumber(line));
+  return TrimRight(line).empty() || !IsForegroundColor(colour) ? 7 : static_cast<int>(colour);
+}
+
+// A background line: a colour the screen does not have gives black (0), as an empty line does.
+int BackgroundLine(const std::string& line) {
+  const long long colour = ToInteger(ParseNumber(line));
+  return IsBackgroundColor(colour) ? static_cast<int>(colour) : 0;
+}
+
+// Line 1: an offset of more than a day either way reads as none.
+float UtcOffsetLine(const std::string& line) {
+  const double hours = ParseNumber(line);
+  return IsUtcOffset(hours) ? static_cast<float>(hours) : 0.0f;
+}
 
 // A name line that replaces `name` only when the name is still `built_in` (or empty); an
 // empty line gives `built_in` again.
@@ -51,7 +71,7 @@ void ApplyDefaultableName(std::string& name, const std::string& line, const char
 void ReadConfig(AppState& state) {
   const ConfigText line = ReadConfigLines(state);
 
-  state.utc_offset = static_cast<float>(ParseNumber(line[0]));
+  state.utc_offset = UtcOffsetLine(line[0]);
   if (state.input_file.empty()) state.input_file = TrimRight(line[1]);
   ApplyDefaultableName(state.output_file, line[2], kDefaultOutputName);
 
@@ -75,9 +95,9 @@ void ReadConfig(AppState& state) {
   state.max_inclination = TrimRight(line[11]);
 
   if (state.monochrome != "ON") {
-    state.colors.main = ColorPair{ForegroundLine(line[12]), IntegerLine(line[13])};
-    state.colors.menu = ColorPair{ForegroundLine(line[14]), IntegerLine(line[15])};
-    state.colors.border = ColorPair{ForegroundLine(line[16]), IntegerLine(line[17])};
+    state.colors.main = ColorPair{ForegroundLine(line[12]), BackgroundLine(line[13])};
+    state.colors.menu = ColorPair{ForegroundLine(line[14]), BackgroundLine(line[15])};
+    state.colors.border = ColorPair{ForegroundLine(line[16]), BackgroundLine(line[17])};
   }
   state.colors.blink = state.colors.main.fg + 16;
 }

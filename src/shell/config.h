@@ -9,6 +9,11 @@ struct AppState;
 inline constexpr const char* kConfigFileName = "QUARVO.CFG";
 inline constexpr int kConfigLines = 18;
 
+// A UTC offset is at most a day either way; the configuration file reads a larger one (or
+// one that is no number) as 0, the command line refuses it.
+inline constexpr double kMaxUtcOffsetHours = 24.0;
+constexpr bool IsUtcOffset(double hours) { return hours >= -kMaxUtcOffsetHours && hours <= kMaxUtcOffsetHours; }
+
 // The values of the configuration file, in file order (lines 1 to 18).
 struct Config {
   float utc_offset = 0.0f;
@@ -26,7 +31,9 @@ struct Config {
 // Reads "QUARVO.CFG" into the application state by the precedence rules (names from the
 // command line win, /N and /A win over line 4 at the first reading, /M over the colours).
 // A file that cannot be found, or that ends before line 18, reads its missing lines as empty
-// lines (the file-not-found flag is set for a missing file). BlinkColor is recomputed.
+// lines (the file-not-found flag is set for a missing file). Numbers out of range read as
+// the defaults: a UTC offset beyond a day as 0, a colour the screen does not have as white
+// (foregrounds) or black (backgrounds). BlinkColor is recomputed.
 void ReadConfig(AppState& state);
 // Creates "QUARVO.CFG" anew with the 18 lines of `config`; returns the error number. The
 // old file is replaced only once the new content is completely written.

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "core/element_file_loader.h"
-#include "core/select_file.h"
 #include "platform/file_system.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
@@ -15,6 +13,7 @@
 #include "shell/ending_screens.h"
 #include "shell/error_trap.h"
 #include "shell/features.h"
+#include "shell/load_input.h"
 #include "shell/log_file.h"
 #include "shell/main_menu.h"
 
@@ -126,6 +125,11 @@ int RunProgram(Screen& screen, const Features& features, std::string_view tail, 
     message = exit.message;
     return exit.status;
   } catch (const FatalError& error) {
+    // The log of this run hears of it too; a log that itself failed stays as it is.
+    if (state.log_open) {
+      fs::AppendLines(state.log_file,
+                      {"    Program ended by an error: " + ErrorMessage(error.number), SeparatorLine()});
+    }
     screen.SetColors(7, 0);
     screen.ClearScreen();
     screen.WriteLine(ErrorMessage(error.number));

@@ -60,10 +60,27 @@ TEST(SetAge, AnEpochDayWithLeadingBlanksIsReadAsItsNumber) {
   EXPECT_DOUBLE_EQ(SetAge(Line1WithEpoch("18 45.50000000"), UtcEpoch{18, 50.0}), 4.5);
 }
 
-TEST(SetAge, YearsAfterTheReferenceAreTheCenturyBefore) {
-  EXPECT_DOUBLE_EQ(SetAge(Line1WithEpoch("19001.00000000"), UtcEpoch{18, 21.5}), 99 * 365 + 20.5);
-  EXPECT_DOUBLE_EQ(SetAge(Line1WithEpoch("99365.00000000"), UtcEpoch{0, 1.0}), 1 * 365 - 364.0);
-  EXPECT_EQ(AgeClass(SetAge(Line1WithEpoch("93100.00000000"), UtcEpoch{18, 21.5})), 19);  // 25 years back
+TEST(SetAge, TheEpochYearIsTheOneNearestTheReferenceYear) {
+  // 31 December 2018, 23:00 UTC
+  const UtcEpoch new_years_eve{18, 365 + 23.0 / 24};
+  struct Case {
+    const char* epoch;
+    UtcEpoch reference;
+    double age;
+  };
+  const Case cases[] = {
+      {"19001.00000000", new_years_eve, 365 + 23.0 / 24 - 365 - 1},  // an hour ahead
+      {"18366.00000000", new_years_eve, 23.0 / 24 - 1},
+      {"99365.00000000", UtcEpoch{0, 1.0}, 365 + 1.0 - 365},       // 99 against 00: a year back
+      {"00001.00000000", UtcEpoch{99, 1.0}, -365.0},                // 00 against 99: a year ahead
+      {"93100.00000000", UtcEpoch{18, 21.5}, 25 * 365 + 21.5 - 100},
+      {"69100.00000000", UtcEpoch{18, 100.0}, 49 * 365.0},          // 49 back rather than 51 ahead
+      {"67100.00000000", UtcEpoch{18, 100.0}, -49 * 365.0},         // 49 ahead rather than 51 back
+      {"68100.00000000", UtcEpoch{18, 100.0}, -50 * 365.0},         // 50 either way: ahead
+      {"18100.00000000", UtcEpoch{68, 100.0}, -50 * 365.0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(SetAge(Line1WithEpoch(c.epoch), c.reference), c.age, 1e-9) << c.epoch;
+  EXPECT_EQ(AgeClass(SetAge(Line1WithEpoch("19001.00000000"), new_years_eve)), 1);
 }
 
 TEST(AgeClass, EachBoundBelongsToTheLowerClass) {
@@ -91,7 +108,7 @@ TEST_F(AgeRun, CountsEverySetIntoItsClassOnTheDisplay) {
   WriteSets("IN.TLE", {{.epoch = "18021.00000000"},
                        {.epoch = "18018.25000000"},
                        {.epoch = "17200.00000000"},
-                       {.epoch = "19001.00000000"},   // a year after the current one
+                       {.epoch = "19001.00000000"},   // the next year: ahead, so in the first class
                        {.epoch = "18019.50000000"}});  // exactly 2 days
   h.Keys({"x"});
   AnalyseAges(h.state, h.screen, false, 1000);
@@ -108,12 +125,12 @@ TEST_F(AgeRun, CountsEverySetIntoItsClassOnTheDisplay) {
   EXPECT_EQ(h.Text(8, 4, 31), "    Element Sets <= 1  Day Old:");
   EXPECT_EQ(h.Text(8, 41, 33), "Element Sets >  9 <= 10 Days Old:");
   EXPECT_EQ(h.Text(18, 20, 36), "Element Sets Older Than 90 Days Old:");
-  EXPECT_EQ(h.Text(8, 35, 4), "   1");   // 0.5 days
+  EXPECT_EQ(h.Text(8, 35, 4), "   2");   // 0.5 days and the next year's set
   EXPECT_EQ(h.Text(9, 35, 4), "   1");   // 2.0 days
   EXPECT_EQ(h.Text(10, 35, 4), "   0");
   EXPECT_EQ(h.Text(11, 35, 4), "   1");  // 3.25 days
   EXPECT_EQ(h.Text(16, 74, 4), "   0");
-  EXPECT_EQ(h.Text(18, 56, 4), "   2");  // 186.5 days and the next year's set
+  EXPECT_EQ(h.Text(18, 56, 4), "   1");  // 186.5 days
   EXPECT_EQ((ColorPair{h.CellAt(18, 56).fg, h.CellAt(18, 56).bg}), (ColorPair{1, 7}));
   EXPECT_EQ(h.Text(22, 12, 59), "To Write the age of all Satellites to the LogFile Press (W)");
   EXPECT_EQ(h.Text(24, 28, 25), "Any other Key to Continue");
@@ -172,7 +189,7 @@ TEST_F(AgeRun, WWritesEverySetsAgeToTheLog) {
       HyphenLine(),
       "         12345:ABCDEFGH        3.250 days old",
       "         00002:A NAME LONGE   16.000 days old",
-      "         00003:NEXT YEAR   36155.500 days old",
+      "         00003:NEXT YEAR    -344.500 days old",
       SeparatorLine(),
   };
   EXPECT_EQ(Log(), expected);

@@ -42,16 +42,5 @@ TEST(OutputName, WithoutEpochDayNamingTheNameIsUsedAsSet) {
   EXPECT_EQ(SelectiveOutputName(state, 245), "MyOut.tle");
 }
 
-TEST(OutputName, SameFileIgnoresLetterCaseBlanksAndSpelling) {
-  TempDir dir;
-  WriteFile("SATELE.245", "x");
-  EXPECT_TRUE(IsSameFile("SATELE.245", "SATELE.245"));
-  EXPECT_TRUE(IsSameFile("  satele.245 ", "SATELE.245"));
-  EXPECT_TRUE(IsSameFile("./SATELE.245", "SATELE.245"));
-  EXPECT_FALSE(IsSameFile("SATELE.TLE", "SATELE.245"));
-  EXPECT_TRUE(IsSameFile("OTHER.245", "other.245"));  // also when neither exists
-  EXPECT_FALSE(IsSameFile("", "SATELE.245"));
-}
-
 }  // namespace
 }  // namespace quarvo

@@ -63,7 +63,7 @@ TEST(WriteMarkedSets, AFailedWriteIsReportedAndLeavesNoFile) {
   EXPECT_FALSE(FileExists("NODIR"));
 }
 
-TEST(MarkedSetLines, CheckDigitsAreCorrectedInTheFileAndTheTable) {
+TEST(MarkedSets, CheckDigitsAreCorrectedInTheFileAndTheTable) {
   // Digit sums of 10: the check digit is 0, which a blank in column 69 also reads as.
   const std::string line1 = FitWidth("1 00009U", 68);
   const std::string line2 = FitWidth("2 00008", 68);
@@ -73,16 +73,14 @@ TEST(MarkedSetLines, CheckDigitsAreCorrectedInTheFileAndTheTable) {
       {false, ElementSet::From("SKIPPED", line1 + "3", line2 + "3")},
       {true, ElementSet::From("WRONG", line1 + "5", FitWidth("2 00001", 68) + "7")},
   };
-  int written = 0;
-  const std::vector<std::string> lines = MarkedSetLines(table, 0, written);
-  EXPECT_EQ(written, 2);
-  ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[0], "BLANK");
-  EXPECT_EQ(lines[1].back(), ' ');
-  EXPECT_EQ(lines[2].back(), ' ');
-  EXPECT_EQ(lines[3], "WRONG");
-  EXPECT_EQ(lines[4].back(), '0');
-  EXPECT_EQ(lines[5].back(), '3');
+  const std::vector<ElementSet> sets = MarkedSets(table, 0);
+  ASSERT_EQ(sets.size(), 2u);
+  EXPECT_EQ(TrimRight(sets[0].name), "BLANK");
+  EXPECT_EQ(sets[0].line1.back(), ' ');
+  EXPECT_EQ(sets[0].line2.back(), ' ');
+  EXPECT_EQ(TrimRight(sets[1].name), "WRONG");
+  EXPECT_EQ(sets[1].line1.back(), '0');
+  EXPECT_EQ(sets[1].line2.back(), '3');
   EXPECT_EQ(table.at(3).set.line1.back(), '0');
   EXPECT_EQ(table.at(3).set.line2.back(), '3');
   EXPECT_EQ(table.at(2).set.line1.back(), '3');  // unmarked sets are left alone

@@ -1,6 +1,13 @@
 #include "platform/file_system.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +109,147 @@ TEST(ReplaceFile, AFailedWriteLeavesTheOriginalUntouched) {
   EXPECT_NE(fs::ReplaceFile("ELEMENTS.TLE", "ELEMENTS.BAK", {"new"}), fs::kOk);
   EXPECT_EQ(ReadFile("elements.tle"), "old\r\n");
   EXPECT_FALSE(testing::FileExists("ELEMENTS.BAK"));
+}
+
+TEST(IsSameFile, TwoSpellingsOrLinksOfOneFileAreTheSame) {
+  TempDir dir;
+  WriteFile("SATELE.245", "x");
+  WriteFile("OTHER.TLE", "y");
+  ASSERT_EQ(::mkdir("sub", 0755), 0);
+  ASSERT_EQ(::symlink("SATELE.245", "link.tle"), 0);
+  ASSERT_EQ(::link("SATELE.245", "hard.tle"), 0);
+  struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  };
+  const Case cases[] = {
+      {"SATELE.245", "SATELE.245", true},
+      {"  satele.245 ", "SATELE.245", true},
+      {"./SATELE.245", "SATELE.245", true},
+      {"sub/../SATELE.245", "satele.245", true},
+      {"sub\\..\\SATELE.245", "SATELE.245", true},
+      {"LINK.TLE", "SATELE.245", true},  // a symbolic link and its target
+      {"hard.tle", "SATELE.245", true},  // two names of one file
+      {"OTHER.TLE", "SATELE.245", false},
+      {"LINK.TLE", "OTHER.TLE", false},
+      {"NEW.245", "new.245", true},  // also when neither exists
+      {"./sub/NEW.245", "SUB/new.245", true},
+      {"sub/NEW.245", "NEW.245", false},
+      {"", "SATELE.245", false},
+      {"   ", "   ", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fs::IsSameFile(c.a, c.b), c.same) << c.a << " / " << c.b;
+}
+
+// Names in the current folder that the safe replacement uses for its temporary files.
+std::vector<std::string> TemporaryFiles() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(".quarvo-", 0) == 0) names.push_back(name);
+  }
+  return names;
+}
+
+mode_t ModeOf(const char* name) {
+  struct stat st {};
+  ::stat(name, &st);
+  return st.st_mode & 07777;
+}
+
+TEST(ReplaceFile, ThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
+  TempDir dir;
+  ASSERT_EQ(::mkdir("data", 0755), 0);
+  WriteFile("data/real.tle", "old\r\n");
+  ASSERT_EQ(::symlink("data/real.tle", "LINK.TLE"), 0);
+  EXPECT_EQ(fs::ReplaceFile("link.tle", "LINK.BAK", {"new"}), fs::kOk);
+  struct stat st {};
+  ASSERT_EQ(::lstat("LINK.TLE", &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(ReadFile("data/real.tle"), "new\r\n");
+  EXPECT_EQ(ReadFile("LINK.BAK"), "old\r\n");
+  EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+TEST(ReplaceFile, KeepsTheModeOfTheFileAndOfItsBackup) {
+  TempDir dir;
+  for (mode_t mode : {0600, 0444, 0640}) {
+    WriteFile("ELEMENTS.TLE", "old\r\n");
+    ASSERT_EQ(::chmod("ELEMENTS.TLE", mode), 0);
+    ::unlink("ELEMENTS.BAK");
+    EXPECT_EQ(fs::ReplaceFile("ELEMENTS.TLE", "ELEMENTS.BAK", {"new"}), fs::kOk);
+    EXPECT_EQ(ModeOf("ELEMENTS.TLE"), mode) << std::oct << mode;
+    EXPECT_EQ(ModeOf("ELEMENTS.BAK"), mode) << std::oct << mode;
+    EXPECT_EQ(ReadFile("ELEMENTS.TLE"), "new\r\n");
+    ::unlink("ELEMENTS.TLE");
+  }
+}
+
+TEST(ReplaceFile, RefusesWhatIsNotARegularFileAndLeavesItInPlace) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo("pipe", 0644), 0);
+  ASSERT_EQ(::mkdir("folder", 0755), 0);
+  std::vector<std::string> names = {"pipe", "folder"};
+  // A copy of the "full" device where the system allows making one (as root).
+  if (::mknod("full", S_IFCHR | 0666, makedev(1, 7)) == 0) names.push_back("full");
+  for (const auto& name : names) {
+    struct stat before {};
+    ASSERT_EQ(::stat(name.c_str(), &before), 0);
+    EXPECT_EQ(fs::ReplaceFile(name, "", {"new"}), fs::kPathFileAccess) << name;
+    struct stat after {};
+    ASSERT_EQ(::stat(name.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode) << name;
+    EXPECT_EQ(after.st_ino, before.st_ino) << name;
+  }
+  EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+TEST(ReplaceFile, AFileThatIsItsOwnBackupNameIsNotReplaced) {
+  TempDir dir;
+  WriteFile("data.bak", "old\r\n");
+  EXPECT_EQ(fs::ReplaceFile("DATA.BAK", "DATA.BAK", {"new"}), fs::kFileAlreadyExists);
+  EXPECT_EQ(ReadFile("data.bak"), "old\r\n");
+}
+
+TEST(ReplaceFile, AWritePastTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
+  TempDir dir;
+  WriteFile("ELEMENTS.TLE", "old\r\n");
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit limited = saved;
+  limited.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  const int error =
+      fs::ReplaceFile("ELEMENTS.TLE", "ELEMENTS.BAK", std::vector<std::string>(200, std::string(69, '1')));
+  const int log_error = fs::AppendLines("QUARVO.LOG", std::vector<std::string>(200, std::string(69, '1')));
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(error, fs::kDiskFull);
+  EXPECT_EQ(log_error, fs::kDiskFull);
+  EXPECT_EQ(ReadFile("ELEMENTS.TLE"), "old\r\n");
+  EXPECT_FALSE(testing::FileExists("ELEMENTS.BAK"));
+  EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+TEST(TextWriter, APipeIsRefusedRatherThanWaitedOnAndADeviceIsWritten) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo("pipe.log", 0644), 0);
+  fs::TextWriter writer;
+  EXPECT_EQ(writer.Append("PIPE.LOG"), fs::kPathFileAccess);
+  EXPECT_EQ(writer.Create("pipe.log"), fs::kPathFileAccess);
+  EXPECT_EQ(fs::AppendLines("/dev/null", {"report"}), fs::kOk);
+}
+
+TEST(TextReader, OnlyRegularFilesAreReadAndOpeningNeverWaits) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo("pipe.tle", 0644), 0);  // no writer: an ordinary open would wait forever
+  ASSERT_EQ(::mkdir("folder.tle", 0755), 0);
+  for (const char* name : {"PIPE.TLE", "folder.tle", "/dev/zero", "/dev/null"}) {
+    fs::TextReader reader;
+    EXPECT_EQ(reader.Open(name), fs::kFileNotFound) << name;
+    EXPECT_FALSE(reader.IsOpen()) << name;
+    EXPECT_FALSE(fs::Exists(name)) << name;
+  }
 }
 
 TEST(NameParts, DirectoryAndFileName) {

@@ -1,7 +1,12 @@
 #include "platform/headless_terminal.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <cstdio>
 #include <string>
@@ -47,7 +52,7 @@ class HeadlessInput : public ::testing::Test {
 TEST_F(HeadlessInput, BytesBecomeKeyValues) {
   Send("a\x1b[A\r\nq\xC3\xA9\x1b[6~");
   Send("\xE2\x94");  // a character written in two pieces
-  Send("\x80\x7f\x1b[1;5D\n");
+  Send("\x80\x7f\x1b[1;5D\n\x1bs\x1b[4~");
   EXPECT_EQ(Poll(), "a");
   EXPECT_EQ(Poll(), keys::kUp);
   EXPECT_EQ(Poll(), keys::kEnter);
@@ -58,6 +63,8 @@ TEST_F(HeadlessInput, BytesBecomeKeyValues) {
   EXPECT_EQ(Poll(), keys::kBackspace);
   EXPECT_EQ(Poll(), keys::kLeft);
   EXPECT_EQ(Poll(), keys::kEnter);
+  EXPECT_EQ(Poll(), keys::Extended(31));  // Alt+S
+  EXPECT_EQ(Poll(), keys::kEnd);
   EXPECT_EQ(Poll(0), "");  // nothing waiting, input still open: no key, not Esc
   EXPECT_EQ(Poll(20), "");
 }
@@ -104,6 +111,55 @@ TEST_F(HeadlessInput, AProgramThatKeepsWaitingAfterTheEndIsStoppedWithStatus1) {
     EXPECT_EQ(exit.status, 1);
     EXPECT_EQ(exit.message, "Quarvo: standard input is exhausted but the program is still waiting for a key");
   }
+}
+
+// Bytes that are no keys, written without pause until the test is done (quarvo </dev/zero).
+class NoiseSource {
+ public:
+  NoiseSource(int fd, char byte) : fd_(fd), byte_(byte), writer_([this] { Run(); }) {}
+  ~NoiseSource() {
+    stop_ = true;
+    writer_.join();
+  }
+
+ private:
+  void Run() {
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
+    const std::string chunk(4096, byte_);
+    while (!stop_) {
+      if (::write(fd_, chunk.data(), chunk.size()) < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  int fd_;
+  char byte_;
+  std::atomic<bool> stop_{false};
+  std::thread writer_;
+};
+
+TEST_F(HeadlessInput, AStreamOfBytesThatAreNoKeysEndsTheRunThroughTheGuard) {
+  for (char byte : {'\0', '\xff'}) {
+    SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(byte)));
+    HeadlessTerminal terminal(fds_[0]);
+    NoiseSource noise(fds_[1], byte);
+    // Each wait ends at its deadline although bytes keep coming; the stream then counts as
+    // used up, and a program that keeps waiting is stopped.
+    EXPECT_EQ(terminal.PollKey(screen_, 0), "");
+    int polls = 0;
+    try {
+      for (; polls <= 100000; ++polls) terminal.PollKey(screen_, 20);
+      FAIL() << "a stream without keys must end the program";
+    } catch (const ProgramExit& exit) {
+      EXPECT_EQ(exit.status, 1);
+      EXPECT_EQ(exit.message, "Quarvo: standard input sends no keys but the program is still waiting for one");
+    }
+    EXPECT_GT(polls, ScriptedTerminal::kDefaultExhaustedLimit - 1);
+  }
+}
+
+TEST_F(HeadlessInput, KeysAmongBytesThatAreNoKeysStillArrive) {
+  Send(std::string(3000, '\0') + "\xff\xfe" + "a" + std::string(3000, '\xff') + "\r");
+  EXPECT_EQ(Poll(), "a");
+  EXPECT_EQ(Poll(), keys::kEnter);
 }
 
 TEST(HeadlessTerminal, APageToKeepIsPrintedAtOnceAsPlainLines) {

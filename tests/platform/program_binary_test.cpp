@@ -1,9 +1,15 @@
 // The real program run headless, as a script would run it: standard input not a terminal,
 // output captured, exit status checked.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,9 +23,10 @@ struct RunResult {
   std::string out;
 };
 
-RunResult RunQuarvo(const std::string& args, const std::string& input = "") {
-  testing::WriteFile("keys.in", input);
-  std::string command = std::string(QUARVO_BINARY) + " " + args + " <keys.in 2>stderr.txt";
+// Runs the program with standard input read from `source` (a file or a device);
+// `shell_prefix` runs first in the same shell ("ulimit -f 8; " for a file-size limit).
+RunResult RunQuarvoFrom(const std::string& args, const std::string& source, const std::string& shell_prefix = "") {
+  std::string command = shell_prefix + std::string(QUARVO_BINARY) + " " + args + " <" + source + " 2>stderr.txt";
   RunResult run;
   std::FILE* pipe = ::popen(command.c_str(), "r");
   char buffer[4096];
@@ -28,6 +35,11 @@ RunResult RunQuarvo(const std::string& args, const std::string& input = "") {
   int raw = ::pclose(pipe);
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return run;
+}
+
+RunResult RunQuarvo(const std::string& args, const std::string& input = "", const std::string& shell_prefix = "") {
+  testing::WriteFile("keys.in", input);
+  return RunQuarvoFrom(args, "keys.in", shell_prefix);
 }
 
 TEST(ProgramBinary, UsageScreenIsPrintedAndEndsWithStatus0) {
@@ -61,6 +73,234 @@ TEST(ProgramBinary, ARunThatKeepsWaitingAfterTheInputEndsStops) {
   // Without a configuration file the start pauses for a key; Esc from the exhausted input
   // answers it, and the main menu's Esc then quits.
   RunResult run = RunQuarvo("");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("Thank you for using Quarvo!"), std::string::npos);
+}
+
+// Temporary files of the safe replacement left in the current folder.
+bool TemporaryFileLeft() {
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    if (entry.path().filename().string().rfind(".quarvo-", 0) == 0) return true;
+  }
+  return false;
+}
+
+// The 199 real sets as the input file of a run.
+std::string WriteInput(const std::string& name) {
+  const std::string content = testing::Crlf(testing::SampleLines());
+  testing::WriteFile(name, content);
+  return content;
+}
+
+// Standard error as a script sees it: one line, the reason.
+void ExpectOneLineReason(const std::string& expected_part) {
+  const std::string err = testing::ReadFile("stderr.txt");
+  EXPECT_EQ(err.rfind("Quarvo: ", 0), 0u) << err;
+  EXPECT_NE(err.find(expected_part), std::string::npos) << err;
+  ASSERT_FALSE(err.empty());
+  EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+}
+
+TEST(ProgramBinary, AnUnattendedRunWhoseJobWasNotDoneEndsWithStatus1AndTheReason) {
+  std::vector<std::string> blank = testing::SampleLines(3);
+  blank.insert(blank.begin() + 3, "");
+  const std::string with_blank_line = testing::Crlf(blank);
+  std::vector<std::string> part = testing::SampleLines(3);
+  part[1][53] = '+';
+  part.emplace_back("PICSAT");  // the name line of a last set cut off
+  const std::string incomplete_with_plus = testing::Crlf(part);
+  struct Case {
+    const char* name;
+    const char* input;  // content of in.tle; nullptr for the 199 real sets
+    const char* args;
+    const char* reason;
+    const char* output;  // a file that must not be written
+  };
+  const Case cases[] = {
+      {"missing folder", nullptr, "/P /Iin.tle /Onodir/out /F", "FAILED to WRITE (NODIR/OUT: Path not found)", "NODIR"},
+      {"proc", nullptr, "/P /Iin.tle /O/proc/out /F", "FAILED to WRITE (/PROC/OUT:", "/proc/OUT"},
+      {"same name", nullptr, "/P /Iin.tle /Oin.tle /F", "Duplicate Input and Output Filenames", ""},
+      {"same name spelled otherwise", nullptr, "/P /Iin.tle /O./IN.TLE /F", "Duplicate Input and Output Filenames", ""},
+      {"empty input", "", "/P /Iin.tle /Oout /F", "IN.TLE holds no element sets", "OUT"},
+      {"name line only", "ISS (ZARYA)\r\n", "/P /Iin.tle /Oout /F", "IN.TLE holds no element sets", "OUT"},
+      {"blank line", with_blank_line.c_str(), "/P /Iin.tle /Oout /F", "IN.TLE Failed Check -- Blank Lines Found",
+       "OUT"},
+      {"empty input, corrected", "", "/P /V /Iin.tle /Oout /F", "IN.TLE holds no element sets", "OUT"},
+      {"output named by its epoch day is the log", nullptr, "/P /Iin.tle /Oout /LOUT.021",
+       "FAILED to WRITE (OUT.021: the log file of this run)", ""},
+      {"age run, empty input", "", "/E /Iin.tle", "IN.TLE holds no element sets", ""},
+      {"blank line, corrected", with_blank_line.c_str(), "/P /V /Iin.tle /Oout /F", "Blank Lines Found", "OUT"},
+      {"incomplete last set, stripped", incomplete_with_plus.c_str(), "/P /V /B /Iin.tle /Oout /F",
+       "Plus signs not stripped -- IN.TLE left unchanged", "IN.BAK"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    const std::string content = c.input != nullptr ? std::string(c.input) : WriteInput("in.tle");
+    if (c.input != nullptr) testing::WriteFile("in.tle", content);
+    RunResult run = RunQuarvo(c.args);
+    EXPECT_EQ(run.status, 1);
+    ExpectOneLineReason(c.reason);
+    EXPECT_EQ(testing::ReadFile("in.tle"), content);
+    if (*c.output != 0) {
+      EXPECT_FALSE(testing::FileExists(c.output));
+    }
+    EXPECT_NE(run.out.find(c.reason), std::string::npos) << run.out;  // the screen says it too
+  }
+}
+
+TEST(ProgramBinary, AScriptSeesSuccessAsStatus0WithNothingOnStandardError) {
+  testing::TempDir dir;
+  const std::string content = WriteInput("in.tle");
+  RunResult run = RunQuarvo("/P /Iin.tle /Oout /F");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(testing::ReadFile("stderr.txt"), "");
+  EXPECT_EQ(testing::ReadFile("OUT"), content);
+  // The shell form a script uses.
+  const std::string script =
+      std::string(QUARVO_BINARY) + " /P /Iin.tle /Oin.tle /F </dev/null >/dev/null 2>&1 || echo failed >status.txt";
+  EXPECT_EQ(std::system(script.c_str()), 0);
+  EXPECT_EQ(testing::ReadFile("status.txt"), "failed\n");
+}
+
+TEST(ProgramBinary, AFailedCorrectionStopsTheRunBeforeTheOutput) {
+  testing::TempDir dir;
+  const std::string content = WriteInput("in.tle");
+  // The corrected copy of in.tle (34 kB) cannot be written past a file-size limit of 8 blocks.
+  RunResult run = RunQuarvo("/P /V /Iin.tle /Oout /F", "", "ulimit -f 8; ");
+  EXPECT_EQ(run.status, 1);
+  ExpectOneLineReason("FAILED to WRITE IN.TLE (Disk full) -- file left unchanged");
+  EXPECT_EQ(testing::ReadFile("in.tle"), content);
+  EXPECT_FALSE(testing::FileExists("OUT"));
+  EXPECT_FALSE(testing::FileExists("IN.BAK"));
+  EXPECT_FALSE(TemporaryFileLeft());
+  EXPECT_NE(testing::ReadFile("QUARVO.LOG").find("    end of Log File"), std::string::npos);
+}
+
+TEST(ProgramBinary, AnOutputPastTheFileSizeLimitIsAReportedFailure) {
+  testing::TempDir dir;
+  WriteInput("in.tle");
+  RunResult run = RunQuarvo("/P /Iin.tle /Oout /F", "", "ulimit -f 8; ");
+  EXPECT_EQ(run.status, 1);  // not killed by a signal
+  ExpectOneLineReason("FAILED to WRITE (OUT: Disk full)");
+  EXPECT_FALSE(testing::FileExists("OUT"));
+  EXPECT_FALSE(TemporaryFileLeft());
+  EXPECT_NE(testing::ReadFile("QUARVO.LOG").find("    FAILED to WRITE (OUT: Disk full)"), std::string::npos);
+}
+
+TEST(ProgramBinary, TheLogIsNeverCreatedOverAFileTheRunReadsOrWrites) {
+  struct Case {
+    const char* args;
+    const char* file;  // the file the log name stands for
+    const char* role;
+  };
+  const Case cases[] = {
+      {"/P /Iin.tle /Oout /Lin.tle", "in.tle", "the input file"},
+      {"/P /Iin.tle /Oout /L./IN.TLE", "in.tle", "the input file"},
+      {"/P /Iin.tle /Sam.sel /Oout /Lam.sel", "am.sel", "the select file"},
+      {"/P /Iin.tle /Oout /LQUARVO.CFG", "QUARVO.CFG", "the configuration file"},
+      {"/P /Iin.tle /Oout /Lsatname.dat", "SATNAME.DAT", "the name file"},
+      {"/P /Iin.tle /Oout /F /Lout", "out", "the output file"},
+      {"/E /Iin.tle /Llink.tle", "in.tle", "the input file"},  // a link to the input
+      {"/Iin.tle /Lin.tle", "in.tle", "the input file"},       // interactive start
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    testing::TempDir dir;
+    WriteInput("in.tle");
+    ASSERT_EQ(::symlink("in.tle", "link.tle"), 0);
+    testing::WriteFile("am.sel", "25544:ISS\r\n");
+    testing::WriteFile("QUARVO.CFG", "cfg\r\n");
+    testing::WriteFile("SATNAME.DAT", "25544 ISS\r\n");
+    testing::WriteFile("out", "older output\r\n");
+    const std::string before = testing::ReadFile(c.file);
+    RunResult run = RunQuarvo(c.args);
+    EXPECT_EQ(run.status, 1);
+    ExpectOneLineReason(std::string(" is ") + c.role);
+    EXPECT_EQ(testing::ReadFile(c.file), before);
+    EXPECT_FALSE(testing::FileExists("QUARVO.LOG"));
+    EXPECT_NE(run.out.find("LOG FILE NOT CREATED"), std::string::npos) << run.out;
+  }
+}
+
+TEST(ProgramBinary, TheCorrectionReplacesALinkedInputThroughTheLinkAndKeepsItsMode) {
+  testing::TempDir dir;
+  std::vector<std::string> lines = testing::SampleLines(3);
+  const std::vector<std::string> correct = lines;
+  lines[1][68] = lines[1][68] == '0' ? '1' : '0';
+  ASSERT_EQ(::mkdir("store", 0755), 0);
+  testing::WriteFile("store/real.tle", testing::Crlf(lines));
+  ASSERT_EQ(::chmod("store/real.tle", 0600), 0);
+  ASSERT_EQ(::symlink("store/real.tle", "in.tle"), 0);
+  RunResult run = RunQuarvo("/P /V /Iin.tle /Oout /F");
+  EXPECT_EQ(run.status, 0);
+  struct stat st {};
+  ASSERT_EQ(::lstat("in.tle", &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(testing::ReadLines("store/real.tle"), correct);
+  ASSERT_EQ(::stat("store/real.tle", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(testing::ReadFile("IN.BAK"), testing::Crlf(lines));
+  EXPECT_EQ(testing::ReadLines("OUT"), correct);
+}
+
+TEST(ProgramBinary, AnOutputThatIsADeviceIsNotReplacedByAFile) {
+  testing::TempDir dir;
+  WriteInput("in.tle");
+  if (::mknod("full", S_IFCHR | 0666, makedev(1, 7)) != 0) GTEST_SKIP() << "no device nodes here";
+  RunResult run = RunQuarvo("/P /Iin.tle /Ofull /F");
+  EXPECT_EQ(run.status, 1);
+  ExpectOneLineReason("FAILED to WRITE (FULL: Path/File access error)");
+  struct stat st {};
+  ASSERT_EQ(::stat("full", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+TEST(ProgramBinary, AnInputThatIsItsOwnBackupNameIsNotCorrectedInPlace) {
+  testing::TempDir dir;
+  std::vector<std::string> lines = testing::SampleLines(3);
+  lines[1][68] = lines[1][68] == '0' ? '1' : '0';  // a wrong check digit to correct
+  const std::string content = testing::Crlf(lines);
+  testing::WriteFile("data.bak", content);
+  RunResult run = RunQuarvo("/P /V /Idata.bak /Oout /F");
+  EXPECT_EQ(run.status, 1);
+  ExpectOneLineReason("CheckSums not corrected -- DATA.BAK would be its own backup; rename it first");
+  EXPECT_EQ(testing::ReadFile("data.bak"), content);
+  EXPECT_FALSE(testing::FileExists("OUT"));
+  EXPECT_NE(testing::ReadFile("QUARVO.LOG").find("    CheckSums not corrected -- DATA.BAK would be its own backup"),
+            std::string::npos);
+}
+
+TEST(ProgramBinary, OnlyRegularFilesAreReadAsInput) {
+  struct Case {
+    const char* args;
+  };
+  const Case cases[] = {{"/P /Ipipe.tle"}, {"/P /I/dev/zero"}, {"/E /Ipipe.tle"}, {"/P /Iin.tle /Spipe.tle"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    testing::TempDir dir;
+    WriteInput("in.tle");
+    ASSERT_EQ(::mkfifo("pipe.tle", 0644), 0);  // nobody writes to it: reading would wait forever
+    RunResult run = RunQuarvo(c.args);
+    EXPECT_EQ(run.status, 1);  // the start error, as for a missing file
+    EXPECT_NE(run.out.find("ERROR  !!  ERROR  !!  ERROR  !!  ERROR"), std::string::npos);
+  }
+}
+
+TEST(ProgramBinary, AFatalErrorIsAlsoWrittenToTheLog) {
+  testing::TempDir dir;
+  ASSERT_EQ(::symlink("loop.tle", "loop.tle"), 0);  // a name the system cannot open
+  RunResult run = RunQuarvo("/P /Iloop.tle");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(testing::ReadFile("stderr.txt"), "Quarvo: Path/File access error\n");
+  const auto log = testing::ReadLines("QUARVO.LOG");
+  ASSERT_GE(log.size(), 5u);
+  EXPECT_EQ(log[3], "    Program ended by an error: Path/File access error");
+}
+
+TEST(ProgramBinary, AStandardInputThatSendsNoKeysEndsLikeAUsedUpOne) {
+  testing::TempDir dir;
+  RunResult run = RunQuarvoFrom("/X", "/dev/zero");
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("Thank you for using Quarvo!"), std::string::npos);
 }

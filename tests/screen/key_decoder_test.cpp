@@ -102,7 +102,7 @@ TEST(DecodeKey, AnIncompleteSequenceWaitsOnlyWhileMoreMayFollow) {
   // clang-format off
   const Wait waits[] = {
       {"\x1b", {"", keys::kEsc, 1}},       {"\x1b[", {"", keys::kEsc, 1}},
-      {"\x1b[1;5", {"", keys::kEsc, 1}},   {"\x1bO", {"", keys::kEsc, 1}},
+      {"\x1b[1;5", {"", keys::kEsc, 1}},   {"\x1bO", {"", keys::Extended(24), 2}},
       {"\x1b[[", {"", keys::kEsc, 1}},     {"\r", {"", "\r", 1}},
       {"\xC3", {"", "", 1}},               {"\xE2\x94", {"", "", 2}},
   };
@@ -115,13 +115,70 @@ TEST(DecodeKey, AnIncompleteSequenceWaitsOnlyWhileMoreMayFollow) {
   }
 }
 
-TEST(DecodeKey, EscFollowedByAnOrdinaryKeyIsEscThenThatKey) {
+TEST(DecodeKey, TheFormsOfEachTerminalFamily) {
+  const std::string F1 = keys::Extended(59), F2 = keys::Extended(60), F3 = keys::Extended(61);
+  const std::string F4 = keys::Extended(62), F12 = keys::Extended(134);
+  // clang-format off
+  const Case cases[] = {
+      // PuTTY and tmux/screen: the VT220 editing keys and F1-F4
+      {"\x1b[1~", keys::kHome, 4},      {"\x1b[4~", keys::kEnd, 4},       {"\x1b[11~", F1, 5},
+      {"\x1b[12~", F2, 5},              {"\x1b[13~", F3, 5},              {"\x1b[14~", F4, 5},
+      // xterm in application mode, and its modified keys
+      {"\x1bOH", keys::kHome, 3},       {"\x1bOF", keys::kEnd, 3},        {"\x1b[1;5H", keys::kHome, 6},
+      {"\x1b[1;2F", keys::kEnd, 6},     {"\x1bO5P", F1, 4},               {"\x1bO2R", F3, 4},
+      {"\x1b[5;5~", keys::kPgUp, 6},    {"\x1b[24;2~", F12, 7},           {"\x1b[1;10B", keys::kDown, 7},
+      // rxvt: Home and End as 7 and 8, Shift as "$", Ctrl as "^", both as "@"
+      {"\x1b[7~", keys::kHome, 4},      {"\x1b[8~", keys::kEnd, 4},       {"\x1b[7$", keys::kHome, 4},
+      {"\x1b[8^", keys::kEnd, 4},       {"\x1b[3@", keys::kDel, 4},       {"\x1b[2$", keys::kIns, 4},
+      {"\x1b[a", keys::kUp, 3},         {"\x1b[d", keys::kLeft, 3},       {"\x1bOc", keys::kRight, 3},
+      {"\x1bOb", keys::kDown, 3},       {"\x1b[24$", F12, 5},
+      // the Linux console
+      {"\x1b[[B", F2, 4},               {"\x1b[[D", F4, 4},               {"\x1b[3~", keys::kDel, 4},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    ExpectDecodes(c, true);
+    ExpectDecodes(c, false);
+  }
+}
+
+TEST(DecodeKey, EscFollowedAtOnceByALetterOrDigitIsThatAltKey) {
+  // The PC keyboard's scan codes: the letter rows, then the digit row from 120.
+  // clang-format off
+  const Case cases[] = {
+      {"\x1bs", keys::Extended(31), 2},   {"\x1bS", keys::Extended(31), 2},   {"\x1bq", keys::Extended(16), 2},
+      {"\x1bp", keys::Extended(25), 2},   {"\x1b" "a", keys::Extended(30), 2},   {"\x1bl", keys::Extended(38), 2},
+      {"\x1bz", keys::Extended(44), 2},   {"\x1bM", keys::Extended(50), 2},   {"\x1bx", keys::Extended(45), 2},
+      {"\x1b" "1", keys::Extended(120), 2},  {"\x1b" "9", keys::Extended(128), 2},  {"\x1b" "0", keys::Extended(129), 2},
+      {"\x1bsx", keys::Extended(31), 2},  {"\x1bO\r", keys::Extended(24), 2},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    ExpectDecodes(c, true);
+    ExpectDecodes(c, false);
+  }
+  // Esc O with nothing after it is Alt+O once no more bytes will come.
+  ExpectDecodes({"\x1bO", keys::Extended(24), 2}, false);
+}
+
+TEST(DecodeKey, EscFollowedByAnyOtherKeyIsEscThenThatKey) {
   for (bool more : {true, false}) {
-    ExpectDecodes({"\x1bx", keys::kEsc, 1}, more);
     ExpectDecodes({"\x1b\x1b[A", keys::kEsc, 1}, more);
     ExpectDecodes({"\x1b\r", keys::kEsc, 1}, more);
-    ExpectDecodes({"\x1bO\r", keys::kEsc, 1}, more);
+    ExpectDecodes({"\x1b-", keys::kEsc, 1}, more);
+    ExpectDecodes({"\x1b\xC3\xA9", keys::kEsc, 1}, more);
   }
+}
+
+TEST(DecodeKey, ASequenceThatNeverEndsIsUsedUpAtItsLimit) {
+  const std::string endless = "\x1b[" + std::string(200, '1');
+  DecodedKey d = DecodeKey(endless, true);
+  EXPECT_EQ(d.key, "");
+  EXPECT_GT(d.consumed, 0u);
+  EXPECT_LE(d.consumed, 32u);
+  d = DecodeKey("\x1bO" + std::string(200, ';'), true);
+  EXPECT_EQ(d.key, "");
+  EXPECT_GT(d.consumed, 0u);
 }
 
 }  // namespace

@@ -81,6 +81,22 @@ TEST(AutomatedRun, VerifyAndStripCorrectTheInputInPlaceThenWrite) {
   EXPECT_TRUE(LogHas("    Plus sign stripped from ABC.TLE"));
 }
 
+TEST(AutomatedRun, VerifyAndStripLeaveAFileThatEndsInsideASetAsItIs) {
+  TempDir dir;
+  std::vector<std::string> lines = kThreeSets;
+  lines[1][53] = '+';
+  lines.push_back("PICSAT");  // the name line of an incomplete last set
+  WriteFile("part.tle", Crlf(lines));
+  testing::Harness h;
+  Outcome run = Start(h, "/P /V /B /Ipart.tle");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.message, "Quarvo: Plus signs not stripped -- PART.TLE left unchanged");
+  EXPECT_EQ(ReadFile("part.tle"), Crlf(lines));
+  EXPECT_FALSE(FileExists("PART.BAK"));
+  EXPECT_TRUE(LogHas("    Plus signs not stripped -- PART.TLE left unchanged"));
+  EXPECT_FALSE(LogHas("    Plus sign stripped from PART.TLE"));
+}
+
 TEST(AutomatedRun, BWithoutVHasNoEffect) {
   TempDir dir;
   std::vector<std::string> lines = kThreeSets;
@@ -123,7 +139,9 @@ TEST(AutomatedRun, ABlankLineStopsLoadingAndTheRunGoesOnWithoutInput) {
   lines.insert(lines.begin() + 3, "");
   WriteFile("abc.tle", Crlf(lines));
   testing::Harness h;
-  EXPECT_EQ(Start(h, "/P /Iabc.tle").status, 0);
+  Outcome run = Start(h, "/P /Iabc.tle");
+  EXPECT_EQ(run.status, 1);  // the job was not done
+  EXPECT_EQ(run.message, "Quarvo: ABC.TLE Failed Check -- Blank Lines Found");
   EXPECT_TRUE(LogHas("    ABC.TLE Failed Check -- Blank Lines Found"));
   EXPECT_FALSE(FileExists("OUTPUT.020"));
   EXPECT_TRUE(LogHas("    end of Log File"));
@@ -142,6 +160,23 @@ TEST(EpochDayRun, LogsEveryAgeWithTheOffset) {
                           [](const std::string& l) { return l.find(" days old") != std::string::npos; }),
             3);
   EXPECT_EQ(log.back(), "    end of Log File");
+}
+
+TEST(EpochDayRun, AnOffsetBeyondADayIsRefusedBeforeAnythingIsWritten) {
+  TempDir dir;
+  WriteFile("abc.tle", Crlf(kThreeSets));
+  for (const char* tail : {"/E-2147483648 /Iabc.tle", "/E24.5 /Iabc.tle", "/E1E999 /Iabc.tle"}) {
+    SCOPED_TRACE(tail);
+    testing::Harness h;
+    const Outcome run = Start(h, tail);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.message, "Quarvo: the UTC offset of /E must lie between -24 and +24 hours");
+    EXPECT_EQ(h.screen.Row(1).substr(0, 33), "Quarvo: the UTC offset of /E must");
+    EXPECT_FALSE(FileExists("QUARVO.LOG"));
+  }
+  testing::Harness h;
+  EXPECT_EQ(Start(h, "/E-24 /Iabc.tle").status, 0);
+  EXPECT_TRUE(LogHas("    Input File: ABC.TLE                     Offset: -24.00 hours to UTC"));
 }
 
 TEST(EpochDayRun, WithoutAnInputNameEndsBeforeTheHeader) {

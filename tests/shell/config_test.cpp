@@ -160,6 +160,25 @@ TEST(ReadConfig, CommandLineAndFileTakePrecedenceByTheRules) {
        }},
       {"a negative UTC offset", {{1, "-5"}}, [](AppState&) {},
        [](const AppState& s) { EXPECT_EQ(s.utc_offset, -5.0f); }},
+      {"offsets of a day either way are kept", {{1, "-24"}}, [](AppState&) {},
+       [](const AppState& s) { EXPECT_EQ(s.utc_offset, -24.0f); }},
+      {"an offset beyond a day reads as 0", {{1, "-2147483648"}}, [](AppState&) {},
+       [](const AppState& s) { EXPECT_EQ(s.utc_offset, 0.0f); }},
+      {"an offset too large for any number reads as 0", {{1, "1E999"}}, [](AppState&) {},
+       [](const AppState& s) { EXPECT_EQ(s.utc_offset, 0.0f); }},
+      {"colours the screen does not have read as the defaults",
+       {{13, "2147483640"}, {14, "8"}, {15, "16"}, {16, "-1"}, {17, "15"}, {18, "7"}}, [](AppState&) {},
+       [](const AppState& s) {
+         EXPECT_EQ(s.colors.main, (ColorPair{7, 0}));
+         EXPECT_EQ(s.colors.menu, (ColorPair{7, 0}));
+         EXPECT_EQ(s.colors.border, (ColorPair{15, 7}));
+         EXPECT_EQ(s.colors.blink, 23);
+       }},
+      {"flags too large for a number stay flags", {{5, "99999999999"}, {8, "-1E300"}}, [](AppState&) {},
+       [](const AppState& s) {
+         EXPECT_NE(s.epoch_day_extension, kOff);
+         EXPECT_NE(s.select_active, kOff);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
