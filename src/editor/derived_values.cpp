@@ -141,7 +141,7 @@ double OrbitRadius(double mean_motion, double eccentricity, double t) {
 OrbitValues SetOrbit(std::string_view line2) {
   OrbitValues orbit;
   orbit.mean_motion = ParseNumber(Columns(line2, 53, 63));
-  orbit.eccentricity = ParseNumber("." + Columns(line2, 27, 33));
+  orbit.eccentricity = ParseNumber(std::string(".").append(Columns(line2, 27, 33)));
   orbit.revolution = ParseNumber(Columns(line2, 64, 68));
   return orbit;
 }

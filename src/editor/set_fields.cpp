@@ -174,7 +174,7 @@ EntryOutcome ApplyDecayRate(std::string_view entry, const SetCopy& copy) {
                           {13, "number less than one (1)."},
                           {14, "You MUST enter the decimal."}});
   }
-  const std::string field = negative ? "-" + Mid(text, 2, 9) : " " + Mid(text, 1, 9);
+  const std::string field = std::string(negative ? "-" : " ").append(negative ? Mid(text, 2, 9) : Mid(text, 1, 9));
   SetCopy out = copy;
   out.line1 = Replace(copy.line1, 34, ZeroFill(field, 10));
   return Placed(out);
