@@ -5,6 +5,8 @@
 #include "analysis/output_name.h"
 #include "core/element_file_writer.h"
 #include "platform/file_system.h"
+#include "screen/layout.h"
+#include "screen/pause.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
@@ -23,10 +25,11 @@ void SameNameFailure(AppState& state, Screen& screen) {
     AppendLog(state, {"    FAILED to WRITE (Duplicate Input and Output Filenames)"});
     return;
   }
-  screen.WriteAt(24, 12, "Sorry but your input and output filenames are the same!!!!",
-                 ColorPair{state.colors.blink, state.colors.menu.bg});
-  screen.WaitKey();
-  screen.SetColors(state.colors.main);
+  PauseForKey(screen, {.text = "Sorry but your input and output filenames are the same!!!!",
+                       .at = {layout::kMessageRow, 12},
+                       .colors = BlinkOnMenu(state.colors),
+                       .wait = PauseWait::kKeyOnly,
+                       .after = state.colors.main});
 }
 
 // The output file could not be written: the log and the screen say why.
@@ -35,7 +38,7 @@ void WriteFailure(AppState& state, Screen& screen, const std::string& output, st
   FailJob(state, "FAILED to WRITE (" + text + ")");
   AppendLog(state, {"    FAILED to WRITE (" + text + ")", SeparatorLine()});
   screen.WriteAt(24, 10, Blanks(60), BorderOnMenu(state));
-  screen.WriteAt(24, 12, Left(text, 66), ColorPair{state.colors.blink, state.colors.menu.bg});
+  screen.WriteAt(24, 12, Left(text, 66), BlinkOnMenu(state.colors));
   screen.SetColors(state.colors.main);
   if (!state.automated()) screen.WaitKey();
 }

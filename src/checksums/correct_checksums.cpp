@@ -7,6 +7,7 @@
 #include "core/checksum.h"
 #include "core/element_file_writer.h"
 #include "platform/file_system.h"
+#include "screen/box.h"
 #include "screen/number_format.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -59,7 +60,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   ElementTable table(capacity);
   SetReadResult read = LoadSetsForCheck(state, screen, table);
   screen.WriteAt(12, 28, Blanks(25));
-  ClearRows(screen, kWorkAreaRows);
+  ClearArea(screen, layout::kWorkArea);
   const std::string problem = ReadProblemText(state.input_file, read);
   if (!HoldsSets(read)) {
     ReportProblem(state, outcome.problems, {problem});
@@ -101,9 +102,9 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
     written = error == 0;
     if (!written) ReportProblem(state, outcome.problems, {WriteFailureText(output_file, error, output_is_input)});
   }
-  ClearRows(screen, kWorkAreaRows);
+  ClearArea(screen, layout::kWorkArea);
 
-  if (!automated) ListReportEntries(state, screen, entries, " Corrected", kWorkAreaRows);
+  if (!automated) ListReportEntries(state, screen, entries, " Corrected", layout::kWorkArea);
   if (written && state.failure_counter > 0) LogCorrections(state, output_file, entries);
   DropFixCheck(state, fixcheck_is_input, written && !automated);
   ShowProblems(state, screen, outcome.problems);
@@ -112,7 +113,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
 
 void CorrectChecksumsAction(AppState& state, Screen& screen) {
   screen.SetColors(state.colors.main);
-  ClearRows(screen, kWorkAreaRows);
+  ClearArea(screen, layout::kWorkArea);
   // In place, an input named like its own backup (DATA.BAK) would lose its only copy: the
   // correction is refused and the file stays as it is.
   if (state.automated() && !state.input_file.empty() &&

@@ -17,8 +17,14 @@ inline constexpr int kMarkOffset = 4;
 
 // The selector's page: the sets down three columns of 13 rows.
 inline const PagedList& SelectorList() {
-  static const PagedList list(ListLayout{kFirstListRow, kRowsPerColumn, kEntryColumns[0], 0, 3,
-                                         ListOrder::kDownColumns, kEntryColumns});
+  static const PagedList list(ListLayout{.first_row = kFirstListRow,
+                                         .rows = kRowsPerColumn,
+                                         .first_col = kEntryColumns[0],
+                                         .col_step = 0,
+                                         .columns = 3,
+                                         .order = ListOrder::kDownColumns,
+                                         .row_step = 1,
+                                         .column_starts = kEntryColumns});
   return list;
 }
 

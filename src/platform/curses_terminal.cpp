@@ -397,7 +397,7 @@ void CursesTerminal::Suspend() {
   if (restored_) return;
   def_prog_mode();
   endwin();
-  if (last_screen_ != nullptr) PrintScreenText(*last_screen_, stdout);
+  if (last_screen_ != nullptr) std::fputs(ScreenAsTerminalText(*last_screen_).c_str(), stdout);
   std::fflush(stdout);
 }
 

@@ -11,7 +11,6 @@
 #include "screen/key_decoder.h"
 #include "screen/keys.h"
 #include "screen/program_exit.h"
-#include "screen/scripted_terminal.h"
 
 namespace quarvo {
 
@@ -39,7 +38,7 @@ int WaitMs(int timeout_ms, SteadyClock::time_point deadline) {
 }  // namespace
 
 HeadlessTerminal::HeadlessTerminal(int fd, std::FILE* out)
-    : fd_(fd), out_(out), exhausted_(fd < 0), exhausted_limit_(ScriptedTerminal::kDefaultExhaustedLimit) {}
+    : fd_(fd), out_(out), exhausted_(fd < 0), exhausted_limit_(kExhaustedKeyLimit) {}
 
 void HeadlessTerminal::KeepPage(const Screen& screen) { PrintScreenText(screen, out_); }
 

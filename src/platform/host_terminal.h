@@ -21,4 +21,12 @@ std::unique_ptr<Terminal> MakeHostTerminal();
 std::string ScreenText(const Screen& screen);
 void PrintScreenText(const Screen& screen, std::FILE* out);
 
+// The screen as a plain (not full-screen) terminal shows it: the terminal cleared, the rows
+// that are not blank with their colours (ANSI SGR sequences; white on
+// black is the terminal's own colours, a foreground of 16 and above blinks), the colours
+// reset, and the cursor at the screen's cursor. Handing the terminal to the command
+// interpreter prints it, so the interpreter starts below "Type EXIT to return to Quarvo" on a
+// cleared terminal, EXIT in black on white.
+std::string ScreenAsTerminalText(const Screen& screen);
+
 }  // namespace quarvo

@@ -18,6 +18,7 @@ struct ColorScheme {
 inline ColorPair BorderOnMenu(const ColorScheme& c) { return {c.border.fg, c.menu.bg}; }
 inline ColorPair BlinkOnMenu(const ColorScheme& c) { return {c.blink, c.menu.bg}; }
 inline ColorPair BlinkOnMain(const ColorScheme& c) { return {c.blink, c.main.bg}; }
+inline ColorPair BorderOnMain(const ColorScheme& c) { return {c.border.fg, c.main.bg}; }
 // The menu arrow "-->": the menu foreground on the work area's background.
 inline ColorPair MenuOnMain(const ColorScheme& c) { return {c.menu.fg, c.main.bg}; }
 // The reverse pair: MainColors with foreground and background exchanged.
@@ -62,9 +63,9 @@ inline constexpr int kTitleRow = 2;
 inline constexpr int kHeadingRow = 4;
 inline constexpr Position kTitle{kTitleRow, 3};
 inline constexpr Position kNotice{kTitleRow, 47};
-// The clock: the time of day as HH:MM:SS; cleared over columns 34 to 42.
+// The clock: the time of day as HH:MM:SS (8 characters).
 inline constexpr Position kClock{kTitleRow, 35};
-inline constexpr Area kClockField{{kTitleRow, kTitleRow}, 34, 9};
+inline constexpr int kClockWidth = 8;
 
 // The work area between the boxes, rows 6 to 16, all 80 columns.
 inline constexpr Rows kWorkRows{6, 16};
@@ -93,6 +94,7 @@ inline constexpr Position kPausePrompt{kMessageRow, 30};
 
 // "LOADING SATELLITE ELEMENTS" and the other loading notices in the middle of the work area.
 inline constexpr Position kLoadingNotice{11, 28};
+inline constexpr const char* kLoadingElements = "LOADING SATELLITE ELEMENTS";
 
 }  // namespace layout
 }  // namespace quarvo

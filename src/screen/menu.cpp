@@ -13,16 +13,18 @@ constexpr std::string_view kNoMarker = "   ";
 
 }  // namespace
 
-std::string MenuKey(std::string_view key) {
-  if (!keys::IsExtended(key)) return ToUpper(key);
+std::string ExtendedKeyName(std::string_view key) {
+  if (!keys::IsExtended(key)) return std::string(key);
   switch (keys::ScanCode(key)) {
     case keys::kScanDown: return "Down";
     case keys::kScanUp: return "Up";
     case keys::kScanHome: return "Home";
     case keys::kScanEnd: return "End";
-    default: return ToUpper(std::string(1, key[1]));
+    default: return std::string(1, key[1]);
   }
 }
+
+std::string MenuKey(std::string_view key) { return ExtendedKeyName(ToUpper(key)); }
 
 Menu::Menu(Screen& screen, const ColorScheme& colors, MenuCursor& cursor, std::vector<MenuItem> items,
            std::vector<MenuAction> actions)

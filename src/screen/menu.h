@@ -47,8 +47,11 @@ struct MenuLines {
   int width = 0;
 };
 
-// A key value as the menus test it: upper-cased; an extended key becomes "Down" (scan code
-// 80), "Up" (72), "Home" (71), "End" (79), or the one character whose code is its scan code.
+// An extended key by the name the menus give it: "Down" (scan code 80), "Up" (72), "Home"
+// (71), "End" (79), or the one character whose code is its scan code (Right "M", PgUp "I",
+// Del "S" ...). Any other key value is returned as it is.
+std::string ExtendedKeyName(std::string_view key);
+// A key value as the menus test it: upper-cased, then ExtendedKeyName.
 std::string MenuKey(std::string_view key);
 
 // A menu of rows `cursor.top` to `cursor.top + items - 1`, an arrow "-->" at the cursor, and a
@@ -60,6 +63,8 @@ class Menu {
   Menu(Screen& screen, const ColorScheme& colors, MenuCursor& cursor, std::vector<MenuItem> items,
        std::vector<MenuAction> actions);
 
+  // Replaces the key table (for actions that need the menu itself, made after it).
+  void set_actions(std::vector<MenuAction> actions) { actions_ = std::move(actions); }
   // Called before each wait for a key (the main menu rewrites its switches there).
   void set_before_wait(std::function<void()> hook) { before_wait_ = std::move(hook); }
   // Called with each key read, before it acts.

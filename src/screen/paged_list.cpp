@@ -12,29 +12,40 @@ int PagedList::PageCount(int count) const {
   return size <= 0 || count <= 0 ? 1 : (count + size - 1) / size;
 }
 
-layout::Position PagedList::PositionOf(int index) const {
-  const int on_page = index % PageSize();
+layout::Position PagedList::PositionAt(int slot) const {
+  const int columns = layout_.ColumnCount();
   int row = 0;
   int column = 0;
   if (layout_.order == ListOrder::kDownColumns) {
-    row = on_page % layout_.rows;
-    column = on_page / layout_.rows;
+    row = slot % layout_.rows;
+    column = slot / layout_.rows;
   } else {
-    row = on_page / layout_.columns;
-    column = on_page % layout_.columns;
+    row = slot / columns;
+    column = slot % columns;
   }
-  if (!layout_.column_starts.empty()) return {layout_.first_row + row, layout_.column_starts[static_cast<std::size_t>(column)]};
-  return {layout_.first_row + row, layout_.first_col + column * layout_.col_step};
+  const int col = layout_.column_starts.empty() ? layout_.first_col + column * layout_.col_step
+                                                : layout_.column_starts[static_cast<std::size_t>(column)];
+  return {layout_.first_row + row * layout_.row_step, col};
+}
+
+void PagedList::ForEachFrom(int first, int count, const std::function<void(int, layout::Position)>& draw) const {
+  first = std::max(first, 0);
+  const int end = std::min(count, first + PageSize());
+  for (int index = first; index < end; ++index) draw(index, PositionAt(index - first));
 }
 
 void PagedList::ForEachOnPage(int page, int count, const std::function<void(int, layout::Position)>& draw) const {
-  const int first = FirstOnPage(page);
-  const int end = std::min(count, first + PageSize());
-  for (int index = first; index < end; ++index) draw(index, PositionOf(index));
+  ForEachFrom(FirstOnPage(page), count, draw);
 }
 
 void PagedList::ShowPage(Screen& screen, std::span<const std::string> entries, int page) const {
   ForEachOnPage(page, static_cast<int>(entries.size()), [&](int index, layout::Position at) {
+    screen.WriteAt(at.row, at.col, entries[static_cast<std::size_t>(index)]);
+  });
+}
+
+void PagedList::ShowFrom(Screen& screen, std::span<const std::string> entries, int first) const {
+  ForEachFrom(first, static_cast<int>(entries.size()), [&](int index, layout::Position at) {
     screen.WriteAt(at.row, at.col, entries[static_cast<std::size_t>(index)]);
   });
 }

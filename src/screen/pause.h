@@ -32,13 +32,13 @@ struct Pause {
   ColorPair colors{7, 0};  // the prompt's colours
   PauseWait wait = PauseWait::kClock;
   // The colours the clock ticks in; the prompt's colours when not given.
-  std::optional<ColorPair> clock_colors;
+  std::optional<ColorPair> clock_colors = std::nullopt;
   // Cleared before the prompt is written (for example row 24's interior), in `clear_colors`
   // (the prompt's colours when not given).
-  std::optional<layout::Area> clear;
-  std::optional<ColorPair> clear_colors;
+  std::optional<layout::Area> clear = std::nullopt;
+  std::optional<ColorPair> clear_colors = std::nullopt;
   // The colours set once the key has come; left as they are when not given.
-  std::optional<ColorPair> after;
+  std::optional<ColorPair> after = std::nullopt;
 };
 
 // Shows the pause and waits for its key; returns the key value. An empty `text` writes

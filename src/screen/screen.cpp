@@ -6,6 +6,7 @@
 #include "screen/cp437.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
+#include "screen/layout.h"
 #include "screen/number_format.h"
 #include "screen/text.h"
 
@@ -105,7 +106,7 @@ std::string Screen::WaitKey() {
 
 std::string Screen::WaitKeyWithClock() {
   for (;;) {
-    MoveCursor(2, 35);
+    MoveCursor(layout::kClock.row, layout::kClock.col);
     WriteLine(NowTime());
     // Wake up when the next second starts so the clock ticks on time without spinning.
     int wait_ms = std::max(10, 1000 - clock_.Now().millisecond);

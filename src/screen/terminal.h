@@ -6,6 +6,10 @@ namespace quarvo {
 
 class Screen;
 
+// A terminal whose input has ended answers every wait with Esc; after this many such keys
+// the program is ended with status 1, so that a run that keeps waiting can never hang.
+inline constexpr int kExhaustedKeyLimit = 300;
+
 // The host side of the screen: shows the cells and delivers keys. The ncursesw terminal and
 // the headless backend implement it; tests use a scripted one.
 class Terminal {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen/layout.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
@@ -17,9 +18,9 @@ namespace {
 
 void LoadForRun(AppState& state, Screen& screen) {
   const std::string input = state.input_file;
-  screen.WriteAt(11, 28, "LOADING SATELLITE ELEMENTS");
+  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
   LoadElementFile(state, screen);
-  screen.WriteAt(11, 28, Blanks(20));
+  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(20));
   if (state.errors.file_not_found) {
     AppendLog(state, {"    FAILED to WRITE (Input Filename either BAD or Does Not exist)"});
     ShowStartError(screen);

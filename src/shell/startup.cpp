@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "screen/layout.h"
+#include "screen/pause.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -21,14 +23,20 @@ namespace quarvo {
 
 namespace {
 
+// The start-up messages stand alone on a cleared screen: the message on row 12, the pause
+// below it on row 23.
+constexpr int kStartMessageRow = 12;
+constexpr layout::Position kStartPause{23, 30};
+
 // "MISSING FILENAME" / "BAD FILENAME" and the like: a message at row 12, the blinking prompt,
 // one key.
 void PauseWithMessage(AppState& state, Screen& screen, int col, std::string_view message) {
   screen.ClearScreen();
-  screen.WriteAt(12, col, message);
-  screen.WriteAt(23, 30, "Any Key to Continue ", ColorPair{state.colors.blink, state.colors.main.bg});
-  screen.SetColors(state.colors.main);
-  screen.WaitKey();
+  screen.WriteAt(kStartMessageRow, col, message);
+  PauseForKey(screen, {.at = kStartPause,
+                       .colors = BlinkOnMain(state.colors),
+                       .wait = PauseWait::kKeyOnly,
+                       .after = state.colors.main});
 }
 
 // Reads the configuration file, or pauses on "MISSING CONFIGURATION FILE" and keeps the
@@ -44,9 +52,8 @@ void ReadConfigurationAtStart(AppState& state, Screen& screen) {
     state.colors.main = ColorPair{7, 0};
     screen.SetColors(state.colors.main);
     screen.ClearScreen();
-    screen.WriteAt(12, 27, "MISSING CONFIGURATION FILE");
-    screen.WriteAt(23, 30, "Any Key to Continue ");
-    screen.WaitKey();
+    screen.WriteAt(kStartMessageRow, 27, "MISSING CONFIGURATION FILE");
+    PauseForKey(screen, {.at = kStartPause, .colors = state.colors.main, .wait = PauseWait::kKeyOnly});
     return;
   }
   ReadConfig(state);

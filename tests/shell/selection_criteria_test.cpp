@@ -189,6 +189,22 @@ TEST(SelectionCriteriaMenu, TheFrameIsWholeAgainAfterRepeatedRedos) {
   EXPECT_EQ(m.h.Text(24, 39, 3), "16 ");
 }
 
+TEST(SelectionCriteriaMenu, ALongAnswerStopsInsideTheFrame) {
+  // The answer starts at column 45; typing on past column 79 must not reach the right side.
+  MenuRun m;
+  m.h.Keys({"5"});
+  m.h.TypeLine(std::string(40, '7'));
+  m.h.Keys({"0"});
+  m.Run();
+  EXPECT_EQ(m.h.state.min_inclination, std::string(35, '7'));
+  const std::size_t enter = 41;  // the screen when Enter was read, and after the answer
+  EXPECT_EQ(m.h.SeenText(enter, 18, 45, 36), std::string(35, '7') + "│");
+  EXPECT_EQ(m.h.SeenText(enter + 1, 18, 80, 1), "│");
+  EXPECT_EQ(m.h.SeenText(enter + 1, 19, 1, 3), "├──");
+  EXPECT_EQ(m.h.SeenText(enter + 1, 19, 78, 3), "──┤");
+  EXPECT_EQ(m.h.SeenText(enter + 1, 20, 1, 1), "│");
+}
+
 TEST(SelectionCriteriaMenu, GetOriginalDefaultsFillsTheFourLimits) {
   MenuRun m;
   m.h.Keys({"7", "0"});
