@@ -24,7 +24,7 @@ bool LoadTable(EditorSession& s) {
   Screen& screen = s.screen;
   AppState& state = s.state;
   s.pages.Reset();
-  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, "LOADING SATELLITE ELEMENTS");
+  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
   const EditorLoad load = LoadEditorTable(state.input_file, s.table);
   s.cursor = SelectorCursor(s.table.count());
   s.CountChanged();
