@@ -24,18 +24,23 @@ std::string TwoDigits(long long value) {
   return text.size() < 2 ? "0" + text : text;
 }
 
-std::string Unblanked(double value) {
-  std::string text = NumberText(value);
+double PeriodMinutes(double mean_motion) { return 1440.0 / mean_motion; }
+
+}  // namespace
+
+std::string UnblankedNumber(double value) {
   std::string out;
-  for (char c : text) {
+  for (char c : NumberText(value)) {
     if (c != ' ') out += c;
   }
   return out;
 }
 
-double PeriodMinutes(double mean_motion) { return 1440.0 / mean_motion; }
-
-}  // namespace
+std::string WithPlacesBeforePoint(std::string text, int places, char fill) {
+  const std::size_t point = text.find('.');
+  if (point == std::string::npos || static_cast<int>(point) >= places) return text;
+  return std::string(static_cast<std::size_t>(places) - point, fill).append(text);
+}
 
 ReferenceTexts MakeReferenceTexts(const DateTime& local, float utc_offset) {
   const UtcMoment moment = ReferenceMoment(local, utc_offset);
@@ -46,12 +51,7 @@ ReferenceTexts MakeReferenceTexts(const DateTime& local, float utc_offset) {
                ":" + TwoDigits(moment.minute) + ":" + TwoDigits(moment.second);
 
   // The day always fills three places before its point.
-  std::string day = Unblanked(moment.day_of_year);
-  if (Column(day, 2) == '.') {
-    day = "  " + day;
-  } else if (Column(day, 3) == '.') {
-    day = " " + day;
-  }
+  const std::string day = WithPlacesBeforePoint(UnblankedNumber(moment.day_of_year), 3, ' ');
   texts.epoch = Left(TwoDigits(moment.year) + day, 14);
   return texts;
 }
@@ -92,12 +92,7 @@ EpochTime SetEpochTime(std::string_view line1) {
   x -= 60.0 * static_cast<double>(minutes);
   time.hours = TwoDigits(hours);
   time.minutes = TwoDigits(minutes);
-  std::string seconds = Unblanked(x);
-  if (Column(seconds, 1) == '.') {
-    seconds = "00" + seconds;
-  } else if (Column(seconds, 2) == '.') {
-    seconds = "0" + seconds;
-  }
+  std::string seconds = WithPlacesBeforePoint(UnblankedNumber(x), 2, '0');
   if (ParseNumber(seconds) == 0) seconds = "00.0";
   time.seconds = seconds;
 

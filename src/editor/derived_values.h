@@ -60,4 +60,11 @@ double OrbitRadius(double mean_motion, double eccentricity, double t);
 
 inline constexpr double kEarthRadius = 6371.0;
 
+// A double as NumberText writes it, without blanks ("21.5", ".999648").
+std::string UnblankedNumber(double value);
+// `fill` characters put in front of a number's text so that `places` characters stand before
+// its point (a text without a point is left as it is): " 21.5" and "  5.5" for 3 places with
+// blanks, "05.5" and "00.25" for 2 places with zeros.
+std::string WithPlacesBeforePoint(std::string text, int places, char fill);
+
 }  // namespace quarvo

@@ -10,6 +10,8 @@
 
 namespace quarvo {
 
+using namespace editor_layout;
+
 namespace {
 
 constexpr int kPointerCol = 42;
@@ -23,8 +25,8 @@ void ClearAt(Screen& screen, int row, int col, int width) { screen.WriteAt(row, 
 void DrawEditorScreen(EditorSession& s, const SetCopy& edit, int parameter_row) {
   Screen& screen = s.screen;
   const ColorScheme& colors = s.state.colors;
-  screen.WriteAt(22, 55, "  [ESC] from Editor     ", colors.menu);
-  screen.WriteAt(24, 55, "  (S)ave Edited Set     ", colors.menu);
+  screen.WriteAt(kCommandRow1, 55, "  [ESC] from Editor     ", colors.menu);
+  screen.WriteAt(kCommandRow3, 55, "  (S)ave Edited Set     ", colors.menu);
   screen.SetColors(colors.main);
   for (int row = kFirstParameterRow; row <= kLastParameterRow; ++row) ClearAt(screen, row, kPointerCol, 37);
   screen.WriteAt(8, kAnswerCol, "Use the Up/Down Arrow Keys");

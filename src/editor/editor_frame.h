@@ -21,6 +21,10 @@ inline constexpr int kHeadingRow = 4;          // the screen's heading and the s
 inline constexpr int kSetNumberCol = 50;       // "Element Set #:" and the number
 inline constexpr layout::Rows kBodyRows{5, 19};  // cleared before another page or set
 inline constexpr int kMessageRow = 20;         // the search prompt and the selector's messages
+// The three rows of commands inside the command box.
+inline constexpr int kCommandRow1 = 22;
+inline constexpr int kCommandRow2 = 23;
+inline constexpr int kCommandRow3 = 24;
 }  // namespace editor_layout
 
 // The two boxes, lines in the border colours and interiors in the menu colours, and the

@@ -26,18 +26,18 @@ constexpr layout::Position kFullTableMessage{kMessageRow, 5};
 void DrawCommandRows(EditorSession& s) {
   Screen& screen = s.screen;
   const ColorPair menu = s.state.colors.menu;
-  screen.WriteAt(22, 2, Blanks(8), menu);
-  screen.WriteAt(22, 2, "   (S)ort Element Set     ", menu);
-  screen.WriteAt(23, 2, "   (A)dd Element Set      ", menu);
-  screen.WriteAt(24, 5, "(T)oggle This Sat", menu);
-  screen.WriteAt(22, 30, Blanks(12), menu);
-  screen.WriteAt(22, 30, std::string{cp437::kPointerLeft, cp437::kHorizontal, cp437::kBottomRight}, menu);
-  screen.WriteAt(22, 35, "or (E) to Edit Set", menu);
-  screen.WriteAt(23, 30, "(C)lear All Marked Sats ", menu);
-  screen.WriteAt(24, 30, "(M)ark - Unmark All Sats", menu);
-  screen.WriteAt(22, 57, "   (F)ind Satellite   ", menu);
-  screen.WriteAt(23, 57, "   (Q)uit no Save", menu);
-  screen.WriteAt(24, 55, "     (W)rite Changes", menu);
+  screen.WriteAt(kCommandRow1, 2, Blanks(8), menu);
+  screen.WriteAt(kCommandRow1, 2, "   (S)ort Element Set     ", menu);
+  screen.WriteAt(kCommandRow2, 2, "   (A)dd Element Set      ", menu);
+  screen.WriteAt(kCommandRow3, 5, "(T)oggle This Sat", menu);
+  screen.WriteAt(kCommandRow1, 30, Blanks(12), menu);
+  screen.WriteAt(kCommandRow1, 30, std::string{cp437::kPointerLeft, cp437::kHorizontal, cp437::kBottomRight}, menu);
+  screen.WriteAt(kCommandRow1, 35, "or (E) to Edit Set", menu);
+  screen.WriteAt(kCommandRow2, 30, "(C)lear All Marked Sats ", menu);
+  screen.WriteAt(kCommandRow3, 30, "(M)ark - Unmark All Sats", menu);
+  screen.WriteAt(kCommandRow1, 57, "   (F)ind Satellite   ", menu);
+  screen.WriteAt(kCommandRow2, 57, "   (Q)uit no Save", menu);
+  screen.WriteAt(kCommandRow3, 55, "     (W)rite Changes", menu);
   screen.SetColors(s.state.colors.main);
 }
 

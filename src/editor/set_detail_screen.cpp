@@ -37,14 +37,14 @@ constexpr std::array<std::string_view, 12> kLabels{
 void DrawCommandRows(EditorSession& s) {
   Screen& screen = s.screen;
   const ColorPair menu = s.state.colors.menu;
-  screen.WriteAt(22, 3, std::string{'\x1b', cp437::kArrowUp, cp437::kArrowDown, cp437::kArrowRight}, menu);
-  screen.WriteAt(22, 9, "Arrow Keys Navigate", menu);
-  screen.WriteAt(23, 3, "(T)oggle Satellite Marks", menu);
-  screen.WriteAt(22, 33, "(E) to Edit Set", menu);
-  screen.WriteAt(23, 33, "(P)rint Element Set", menu);
-  screen.WriteAt(24, 33, "(F)orm Feed", menu);
-  screen.WriteAt(22, 57, "[ESC] to Select Screen", menu);
-  screen.WriteAt(23, 57, "(Q)uit no Save", menu);
+  screen.WriteAt(kCommandRow1, 3, std::string{'\x1b', cp437::kArrowUp, cp437::kArrowDown, cp437::kArrowRight}, menu);
+  screen.WriteAt(kCommandRow1, 9, "Arrow Keys Navigate", menu);
+  screen.WriteAt(kCommandRow2, 3, "(T)oggle Satellite Marks", menu);
+  screen.WriteAt(kCommandRow1, 33, "(E) to Edit Set", menu);
+  screen.WriteAt(kCommandRow2, 33, "(P)rint Element Set", menu);
+  screen.WriteAt(kCommandRow3, 33, "(F)orm Feed", menu);
+  screen.WriteAt(kCommandRow1, 57, "[ESC] to Select Screen", menu);
+  screen.WriteAt(kCommandRow2, 57, "(Q)uit no Save", menu);
   screen.SetColors(s.state.colors.main);
 }
 
@@ -87,8 +87,8 @@ void DrawDerivedValues(EditorSession& s, const ElementSet& set, const ReferenceT
 SetCopy ShowSet(EditorSession& s, const ReferenceTexts& reference, bool from_field_editor) {
   Screen& screen = s.screen;
   const ColorScheme& colors = s.state.colors;
-  screen.WriteAt(24, kSaveLineCol, Blanks(22), colors.menu);
-  if (from_field_editor) screen.WriteAt(22, kSaveLineCol, "[ESC] to Select Screen", colors.menu);
+  screen.WriteAt(kCommandRow3, kSaveLineCol, Blanks(22), colors.menu);
+  if (from_field_editor) screen.WriteAt(kCommandRow1, kSaveLineCol, "[ESC] to Select Screen", colors.menu);
   screen.SetColors(colors.main);
   ClearEditorBody(screen);
   screen.WriteAt(kHeadingRow, 1, Blanks(80));

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "analysis/age_rule.h"
+#include "editor/derived_values.h"
 #include "screen/number_format.h"
 #include "screen/text.h"
 
@@ -282,16 +283,9 @@ std::optional<std::string> DateTimeToEpoch(std::string_view entry) {
   const double fraction = ToInteger(number(10, 2)) / 24.0 + ToInteger(number(13, 2)) / 1440.0 + number(16, 9) / 86400.0;
   const double value = DayOfYear(month, day, leap) + fraction;
 
-  std::string day_text;
-  for (char c : NumberText(value)) {
-    if (c != ' ') day_text += c;
-  }
+  std::string day_text = UnblankedNumber(value);
   if (fraction == 0) day_text += ".00000000";
-  if (Column(day_text, 2) == '.') {
-    day_text = "00" + day_text;
-  } else if (Column(day_text, 3) == '.') {
-    day_text = "0" + day_text;
-  }
+  day_text = WithPlacesBeforePoint(day_text, 3, '0');
   return Left(year + day_text, 14);
 }
 
