@@ -141,24 +141,24 @@ OrbitValues SetOrbit(std::string_view line2) {
   return orbit;
 }
 
-int OrbitValues::PerigeeAltitude() const {
-  return static_cast<int>(ToInteger(OrbitRadius(mean_motion, eccentricity, kPerigeeTime) - kEarthRadius));
+long long OrbitValues::PerigeeAltitude() const {
+  return ToInteger(OrbitRadius(mean_motion, eccentricity, kPerigeeTime) - kEarthRadius);
 }
 
-int OrbitValues::ApogeeAltitude() const {
-  return static_cast<int>(
-      ToInteger(OrbitRadius(mean_motion, eccentricity, PeriodMinutes(mean_motion) / 2) - kEarthRadius));
+long long OrbitValues::ApogeeAltitude() const {
+  return ToInteger(OrbitRadius(mean_motion, eccentricity, PeriodMinutes(mean_motion) / 2) - kEarthRadius);
 }
 
-int OrbitValues::period_hours() const { return static_cast<int>(Floor(86400.0 / mean_motion / 3600)); }
+long long OrbitValues::period_hours() const { return Floor(86400.0 / mean_motion / 3600); }
 
-int OrbitValues::period_minutes() const {
-  const double rest = 86400.0 / mean_motion - 3600.0 * period_hours();
-  return static_cast<int>(Floor(rest / 60));
+long long OrbitValues::period_minutes() const {
+  const double rest = 86400.0 / mean_motion - 3600.0 * static_cast<double>(period_hours());
+  return Floor(rest / 60);
 }
 
 double OrbitValues::period_seconds() const {
-  return 86400.0 / mean_motion - 3600.0 * period_hours() - 60.0 * period_minutes();
+  return 86400.0 / mean_motion - 3600.0 * static_cast<double>(period_hours()) -
+         60.0 * static_cast<double>(period_minutes());
 }
 
 namespace {
@@ -168,13 +168,13 @@ long long OrbitDays(double revolution, double mean_motion) {
 }
 }  // namespace
 
-int OrbitValues::age_years() const {
+long long OrbitValues::age_years() const {
   const long long days = OrbitDays(revolution, mean_motion);
-  return days < 365 ? 0 : static_cast<int>(Floor(static_cast<double>(days) / 365));
+  return days < 365 ? 0 : days / 365;
 }
 
-int OrbitValues::age_days() const {
-  return static_cast<int>(OrbitDays(revolution, mean_motion) - 365LL * age_years());
+long long OrbitValues::age_days() const {
+  return OrbitDays(revolution, mean_motion) - 365 * age_years();
 }
 
 }  // namespace quarvo

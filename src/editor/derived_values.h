@@ -42,15 +42,15 @@ struct OrbitValues {
 
   // The altitudes and the period need a mean motion above 0.
   bool HasPeriod() const { return mean_motion > 0; }
-  int PerigeeAltitude() const;  // kilometres above the earth radius, rounded
-  int ApogeeAltitude() const;
+  long long PerigeeAltitude() const;  // kilometres above the earth radius, rounded
+  long long ApogeeAltitude() const;
   // The orbit period split into hours, minutes and seconds.
-  int period_hours() const;
-  int period_minutes() const;
+  long long period_hours() const;
+  long long period_minutes() const;
   double period_seconds() const;
   // Revolutions at epoch over the mean motion, at least one day, as years of 365 days and days.
-  int age_years() const;
-  int age_days() const;
+  long long age_years() const;
+  long long age_days() const;
 };
 OrbitValues SetOrbit(std::string_view line2);
 

@@ -42,6 +42,11 @@ TEST(Orbit, AltitudesPeriodAndAgeOfKnownOrbits) {
   EXPECT_EQ(old.age_years(), 1);
   EXPECT_EQ(old.age_days(), 215);
 
+  // A malformed set far outside any real orbit still gives numbers.
+  const OrbitValues tiny = SetOrbit(Line2("00.00000001", "9999999", "99999"));
+  EXPECT_GT(tiny.ApogeeAltitude(), 1000000000LL);
+  EXPECT_GT(tiny.age_years(), 1000000LL);
+
   EXPECT_FALSE(SetOrbit(Line2("00.00000000", "0005000", " 9000")).HasPeriod());
   EXPECT_FALSE(SetOrbit(Line2("           ", "0005000", " 9000")).HasPeriod());
 }
