@@ -52,6 +52,16 @@ bool WouldReplaceInput(const std::string& output, const std::string& input) {
   return output.empty() || fs::IsSameFile(input, output);
 }
 
+// The output file was not written: the log and the message row say why.
+void ReportNotCreated(EditorSession& s, std::string_view why) {
+  AppState& state = s.state;
+  const std::string reason = state.output_file + " NOT Created: " + std::string(why);
+  AppendLog(state, {"    " + reason, SeparatorLine()});
+  s.screen.WriteAt(kFailure.row, 1, Blanks(78), state.colors.main);
+  EditorPause(s.screen, state.colors, Left(reason + " -- Any Key to Continue", 77), kFailure, state.colors.main);
+  s.screen.WriteAt(kFailure.row, 1, Blanks(78), state.colors.main);
+}
+
 }  // namespace
 
 std::vector<ElementSet> MarkedSets(EditorTable& table, int plus_value) {
@@ -88,6 +98,12 @@ void WriteMarkedSets(EditorSession& s) {
     return;
   }
 
+  // The log of this run is appended to while the program runs; it is never replaced.
+  if (fs::IsSameFile(state.log_file, state.output_file)) {
+    ReportNotCreated(s, "it is the log file of this run");
+    return;
+  }
+
   const std::vector<ElementSet> sets = MarkedSets(s.table, state.plus_value);
   const int written = static_cast<int>(sets.size());
   for (int n = 1; n <= written; ++n) screen.WriteAt(kAnswer.row, kAnswer.col, n % 2 == 1 ? "\\" : "/", reversed);
@@ -95,11 +111,7 @@ void WriteMarkedSets(EditorSession& s) {
 
   // The new file replaces an old one only once it is complete.
   if (const int error = WriteElementFile(state.output_file, sets); error != 0) {
-    const std::string reason = state.output_file + " NOT Created: " + fs::ErrorMessage(error);
-    AppendLog(state, {"    " + reason, SeparatorLine()});
-    screen.WriteAt(kFailure.row, 1, Blanks(78), state.colors.main);
-    EditorPause(screen, state.colors, Left(reason + " -- Any Key to Continue", 77), kFailure, state.colors.main);
-    screen.WriteAt(kFailure.row, 1, Blanks(78), state.colors.main);
+    ReportNotCreated(s, fs::ErrorMessage(error));
     return;
   }
   AppendLog(state, {"    " + state.output_file + " Created with " + PlainNumber(written) + " Element Sets",

@@ -61,6 +61,15 @@ TEST(WriteMarkedSets, AFailedWriteIsReportedAndLeavesNoFile) {
   EXPECT_TRUE(run.Shown(20, 3, "NODIR/OUT.TLE NOT Created: Path not found -- Any Key to Continue"));
   EXPECT_NE(ReadFile("TEST.LOG").find("    NODIR/OUT.TLE NOT Created: Path not found\r\n"), std::string::npos);
   EXPECT_FALSE(FileExists("NODIR"));
+
+  EditorRun log;  // the log of this run is not replaced by the sets
+  log.WriteInput(NumberedSets(2));
+  log.state.output_file = "test.log";
+  log.Keys({"M", "W"});
+  log.Type("Y");
+  log.Run();
+  EXPECT_TRUE(log.Shown(20, 3, "TEST.LOG NOT Created: it is the log file of this run"));
+  EXPECT_NE(ReadFile("TEST.LOG").find("    IN.TLE Read into Array for EDITING\r\n"), std::string::npos);
 }
 
 TEST(MarkedSets, CheckDigitsAreCorrectedInTheFileAndTheTable) {
