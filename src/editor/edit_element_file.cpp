@@ -40,11 +40,14 @@ bool LoadTable(EditorSession& s) {
   return load.usable();
 }
 
-// Leaving: a paper page with sets on it is finished.
-void Leave(EditorSession& s) {
+// A paper page with sets on it is finished, so that the next print starts a page of its own.
+void FinishPage(EditorSession& s) {
+  if (s.pages.sets_on_page() > 0 && !s.pages.FinishPaperPage()) ShowPrinterFailure(s);
+}
+
+void ReleaseTable(EditorSession& s) {
   s.table.entries.clear();
   s.table.entries.shrink_to_fit();
-  if (s.pages.sets_on_page() > 0 && !s.pages.FinishPaperPage()) ShowPrinterFailure(s);
 }
 
 }  // namespace
@@ -57,12 +60,14 @@ void EditElementFile(AppState& state, Screen& screen, const Features& features, 
   for (;;) {
     if (!LoadTable(session)) break;
     if (RunSelector(session) == SelectorExit::kLeave) break;
-    // The sort reads the file itself; the table is read again from the file it names.
-    session.table.entries.clear();
-    session.table.entries.shrink_to_fit();
+    // The sort reads the file itself; the table is read again from the file it names, and
+    // printing starts again on page 1.
+    ReleaseTable(session);
+    FinishPage(session);
     features.sort_element_file(state, screen, session.starting_input, session.sorted_name, capacity);
   }
-  Leave(session);
+  ReleaseTable(session);
+  FinishPage(session);
 }
 
 }  // namespace quarvo

@@ -93,6 +93,20 @@ TEST(PrintElementSet, LeavingWithTwoSetsOnThePage) {
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), 1);
 }
 
+TEST(PrintElementSet, ASortEndsThePageAndNumberingStartsAgain) {
+  EditorRun run;
+  run.WriteInput(NumberedSets(2));
+  run.features.sort_element_file = [](AppState&, Screen&, const std::string&, std::string&, int) {};
+  run.Keys({"E", "P", "P", keys::kEsc, "S", "E", "P", "Q"});
+  run.Run();
+  const std::string printed = run.Printed();
+  const std::size_t feed = printed.find('\f');
+  ASSERT_NE(feed, std::string::npos);
+  EXPECT_EQ(printed.substr(0, feed + 1).substr(feed + 1 - PageEnd(17, 1).size()), PageEnd(17, 1));
+  EXPECT_EQ(printed.substr(feed + 1, kHeader.size()), kHeader);
+  EXPECT_EQ(printed.substr(printed.size() - PageEnd(36, 1).size()), PageEnd(36, 1));
+}
+
 TEST(PrintElementSet, SetsWithoutAnOrbitOrOutOfRange) {
   EditorRun run;
   EditorSet set;
