@@ -25,8 +25,12 @@ void WaitToContinue(const AppState& state, Screen& screen, ColorPair blank_color
 
 }  // namespace
 
-void ShowNoFileLoaded(const AppState& state, Screen& screen) {
+void ClearEndingMessage(const AppState& state, Screen& screen) {
   screen.WriteAt(layout::kPromptRow, 3, Blanks(75), state.colors.menu);
+}
+
+void ShowNoFileLoaded(const AppState& state, Screen& screen) {
+  ClearEndingMessage(state, screen);
   screen.WriteAt(layout::kPromptRow, 28, "No Element File Loaded !!", BlinkOnMenu(state.colors));
 }
 

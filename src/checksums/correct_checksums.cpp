@@ -144,8 +144,8 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
       ShowProblems(state, screen, outcome.problems);
     }
     if (state.failure_counter > 0) {
-      screen.WriteAt(18, 3, Blanks(75), state.colors.menu);
-      screen.WriteAt(18, 11, "     Listed -- Element Sets Requiring CheckSum Corrections");
+      ClearEndingMessage(state, screen);
+      screen.WriteAt(layout::kPromptRow, 11, "     Listed -- Element Sets Requiring CheckSum Corrections");
       state.failure_counter = 0;
       WaitToContinueBlinking(state, screen);
     } else if (corrected_in_full) {

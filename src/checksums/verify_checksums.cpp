@@ -78,8 +78,8 @@ void VerifyChecksumsAction(AppState& state, Screen& screen) {
   if (state.input_file.empty()) {
     ShowNoFileLoaded(state, screen);
   } else if (state.failure_counter > 0) {
-    screen.WriteAt(18, 3, Blanks(75), state.colors.menu);
-    screen.WriteAt(18, 11, "Listed -- Element Sets That didn't pass CheckSum Validation");
+    ClearEndingMessage(state, screen);
+    screen.WriteAt(layout::kPromptRow, 11, "Listed -- Element Sets That didn't pass CheckSum Validation");
     state.failure_counter = 0;
   } else if (outcome.clean()) {
     screen.SetColors(state.colors.main);

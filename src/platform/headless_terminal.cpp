@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "platform/host_terminal.h"
+#include "platform/stop_signals.h"
 #include "screen/key_decoder.h"
 #include "screen/keys.h"
 #include "screen/program_exit.h"
@@ -49,6 +50,7 @@ bool HeadlessTerminal::ReadMore(int timeout_ms) {
     int wait_ms = WaitMs(timeout_ms, deadline);
     pollfd pfd{fd_, POLLIN, 0};
     int ready = ::poll(&pfd, 1, wait_ms);
+    EndOnStopSignal();
     if (ready < 0 && errno == EINTR) continue;
     if (ready == 0) return false;
     if (ready < 0 || (pfd.revents & POLLNVAL) != 0) {
@@ -71,7 +73,13 @@ bool HeadlessTerminal::ReadMore(int timeout_ms) {
   }
 }
 
+void HeadlessTerminal::RequireDisplay() {
+  if (!no_display_.empty()) throw ProgramExit{1, no_display_};
+}
+
 std::string HeadlessTerminal::PollKey(const Screen&, int timeout_ms) {
+  EndOnStopSignal();
+  RequireDisplay();
   const auto deadline = Deadline(timeout_ms);
   bool read = false;  // this wait has read from the input at least once
   for (;;) {

@@ -32,6 +32,11 @@ class Terminal {
   // first usage page, which the second replaces). Without a display it is printed at once.
   virtual void KeepPage(const Screen& screen) { (void)screen; }
 
+  // Called where the program is about to work interactively (the main menu and its start):
+  // a backend that cannot show the screen to the user sitting at the terminal ends the
+  // program here with the reason, before anything is read or written.
+  virtual void RequireDisplay() {}
+
   // Hands the real terminal to another program (the command interpreter) and takes it back.
   virtual void Suspend() {}
   virtual void Resume() {}

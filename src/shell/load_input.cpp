@@ -12,6 +12,7 @@
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
+#include "screen/pause.h"
 #include "shell/error_trap.h"
 #include "shell/log_file.h"
 
@@ -26,9 +27,10 @@ constexpr std::string_view kCheckLog = "  Check Log File for Report";
 // screen can be read; not in an automated run.
 void PauseUnlessAutomated(AppState& state, Screen& screen) {
   if (state.automated()) return;
-  screen.WriteAt(23, 31, "Any Key to Continue ", ColorPair{state.colors.blink, state.colors.main.bg});
-  screen.SetColors(state.colors.main);
-  screen.WaitKey();
+  PauseForKey(screen, Pause{.at = {23, 31},
+                            .colors = ColorPair{state.colors.blink, state.colors.main.bg},
+                            .wait = PauseWait::kKeyOnly,
+                            .after = state.colors.main});
 }
 
 // A file that holds no set or ends inside one: the complete sets stay loaded, the rest is

@@ -80,7 +80,9 @@ void AskLimit(AppState& state, Screen& screen, Menu& menu, const LimitItem& item
   ClearPrompt(state, screen);
   ShowLimits(state, screen);
   screen.MoveCursor(layout::kPromptRow, kPromptCol);
-  std::string answer = screen.AskField(item.prompt);
+  // The answer's field ends with the part of the row the menu clears, so no typed character
+  // is left behind on the status box.
+  std::string answer = screen.AskField(item.prompt, AskStyle::kQuestion, kPromptCol + kPromptWidth - 1);
   if (!answer.empty()) state.*item.limit = answer;
   // A "Redo from start" wrote over the frame below the prompt and may have scrolled the
   // screen: draw the whole menu again so no damage stays behind.

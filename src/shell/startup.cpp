@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/file_system.h"
@@ -95,17 +96,23 @@ void StartProgram(AppState& state, Screen& screen, const Features& features, std
   state.table.Create(kTableCapacity);
   screen.SetColors(7, 0);
   screen.ClearScreen();
+  // NO_COLOR set to any text in the environment asks for no colours: monochrome, as /M.
+  if (const char* no_color = std::getenv("NO_COLOR"); no_color != nullptr && *no_color != '\0') {
+    ApplySwitch(state, screen, "/M");
+  }
   for (const std::string& word : SplitCommandLine(tail)) ApplySwitch(state, screen, ToUpper(word));
   if (state.output_file.empty()) state.output_file = "OUTPUT.TLE";
   if (state.log_file.empty()) state.log_file = "QUARVO.LOG";
   if (state.automated() || state.auto_conversion || state.config_bypass == "YES") SettleOutputFormat(state);
 
   if (state.config_bypass == "YES") {
+    screen.terminal().RequireDisplay();
     state.colors.main = ColorPair{7, 0};
     MainMenu(state, screen, features);
   }
   if (state.auto_conversion) RunConversion(state, screen, features);
   if (state.epoch_day_run) RunEpochDay(state, screen, features);
+  if (!state.automated()) screen.terminal().RequireDisplay();
 
   if (!state.automated()) ReadConfigurationAtStart(state, screen);
   if (state.automated()) {

@@ -189,17 +189,18 @@ TEST(SelectionCriteriaMenu, TheFrameIsWholeAgainAfterRepeatedRedos) {
   EXPECT_EQ(m.h.Text(24, 39, 3), "16 ");
 }
 
-TEST(SelectionCriteriaMenu, ALongAnswerStopsInsideTheFrame) {
-  // The answer starts at column 45; typing on past column 79 must not reach the right side.
+TEST(SelectionCriteriaMenu, ALongAnswerStopsInsideThePromptArea) {
+  // The answer starts at column 45; the menu clears row 18 up to column 65, so the answer ends
+  // there: typing on must neither reach the frame's right side nor leave text behind.
   MenuRun m;
   m.h.Keys({"5"});
   m.h.TypeLine(std::string(40, '7'));
   m.h.Keys({"0"});
   m.Run();
-  EXPECT_EQ(m.h.state.min_inclination, std::string(35, '7'));
+  EXPECT_EQ(m.h.state.min_inclination, std::string(21, '7'));
   const std::size_t enter = 41;  // the screen when Enter was read, and after the answer
-  EXPECT_EQ(m.h.SeenText(enter, 18, 45, 36), std::string(35, '7') + "│");
-  EXPECT_EQ(m.h.SeenText(enter + 1, 18, 80, 1), "│");
+  EXPECT_EQ(m.h.SeenText(enter, 18, 45, 36), std::string(21, '7') + std::string(14, ' ') + "│");
+  EXPECT_EQ(m.h.Seen(enter + 1).Row(18), BoxRow({{31, "Select a Menu Item"}}));
   EXPECT_EQ(m.h.SeenText(enter + 1, 19, 1, 3), "├──");
   EXPECT_EQ(m.h.SeenText(enter + 1, 19, 78, 3), "──┤");
   EXPECT_EQ(m.h.SeenText(enter + 1, 20, 1, 1), "│");

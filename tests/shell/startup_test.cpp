@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -161,6 +162,27 @@ TEST(StartProgram, LoadsTheInputFileNamedInTheConfigurationAndShowsItsCount) {
   EXPECT_EQ(run.h.SeenText(0, 22, 27, 16), "ELEMENTS.TLE (5)");
   EXPECT_EQ(run.h.Seen(0).CellAt(22, 27).fg, 12);
   EXPECT_EQ(run.h.Seen(0).CellAt(22, 27).bg, 3);
+}
+
+TEST(StartProgram, NoColorInTheEnvironmentStartsInMonochromeAsSlashMDoes) {
+  const std::map<int, std::string> coloured{{13, "14"}, {14, "1"}, {15, "11"}, {16, "3"}, {17, "12"}, {18, "4"}};
+  struct Case {
+    const char* no_color;  // nullptr: not set
+    ColorPair main;
+    int border_fg;
+  };
+  const Case cases[] = {{"1", {7, 0}, 7}, {"anything", {7, 0}, 7}, {"", {14, 1}, 12}, {nullptr, {14, 1}, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.no_color == nullptr ? "not set" : c.no_color);
+    StartRun run;
+    if (c.no_color != nullptr) ::setenv("NO_COLOR", c.no_color, 1);
+    WriteConfigFile(coloured);
+    run.h.Keys({keys::kEsc});
+    EXPECT_EQ(run.Start(""), 0);
+    EXPECT_EQ(run.h.state.colors.main, c.main);
+    EXPECT_EQ(run.h.Seen(0).CellAt(1, 1).fg, c.border_fg);  // the frame
+  }
+  ::unsetenv("NO_COLOR");
 }
 
 TEST(StartProgram, ABadInputNameShowsBothPausesAndOpensTheMenuWithoutAFile) {

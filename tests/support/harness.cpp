@@ -88,7 +88,11 @@ std::string WithCheckDigit(std::string_view text, int plus_value) {
   return line;
 }
 
-Harness::Harness() { state.table.Create(kTableCapacity); }
+// NO_COLOR in the environment of the test run would turn every start monochrome.
+Harness::Harness() {
+  ::unsetenv("NO_COLOR");
+  state.table.Create(kTableCapacity);
+}
 
 void Harness::Keys(std::initializer_list<std::string> keys) {
   for (const auto& key : keys) terminal.Push(key);
