@@ -1,7 +1,7 @@
 #include "editor/edit_element_file.h"
 
 #include "editor/editor_frame.h"
-#include "editor/editor_session.h"
+#include "editor/editor_state.h"
 #include "editor/selector.h"
 #include "editor/set_detail_screen.h"
 #include "screen/layout.h"
@@ -20,7 +20,7 @@ constexpr layout::Position kLoadProblem{13, 3};
 
 // Loads the input data file into the table: the cursor on set 1 of page 1, a new paper page.
 // False when the file cannot be worked on; what is wrong is shown and logged.
-bool LoadTable(EditorSession& s) {
+bool LoadTable(EditorState& s) {
   Screen& screen = s.screen;
   AppState& state = s.state;
   s.pages.Reset();
@@ -41,33 +41,33 @@ bool LoadTable(EditorSession& s) {
 }
 
 // A paper page with sets on it is finished, so that the next print starts a page of its own.
-void FinishPage(EditorSession& s) {
+void FinishPage(EditorState& s) {
   if (s.pages.sets_on_page() > 0 && !s.pages.FinishPaperPage()) ShowPrinterFailure(s);
 }
 
-void ReleaseTable(EditorSession& s) {
+void ReleaseTable(EditorState& s) {
   s.table.entries.clear();
   s.table.entries.shrink_to_fit();
 }
 
 }  // namespace
 
-void EditorSession::CountChanged() { state.element_count = table.count(); }
+void EditorState::CountChanged() { state.element_count = table.count(); }
 
 void EditElementFile(AppState& state, Screen& screen, const Features& features, int capacity) {
-  EditorSession session(state, screen, features, capacity);
-  session.starting_input = state.input_file;
+  EditorState editor(state, screen, features, capacity);
+  editor.starting_input = state.input_file;
   for (;;) {
-    if (!LoadTable(session)) break;
-    if (RunSelector(session) == SelectorExit::kLeave) break;
+    if (!LoadTable(editor)) break;
+    if (RunSelector(editor) == SelectorExit::kLeave) break;
     // The sort reads the file itself; the table is read again from the file it names, and
     // printing starts again on page 1.
-    ReleaseTable(session);
-    FinishPage(session);
-    features.sort_element_file(state, screen, session.starting_input, session.sorted_name, capacity);
+    ReleaseTable(editor);
+    FinishPage(editor);
+    features.sort_element_file(state, screen, editor.starting_input, editor.sorted_name, capacity);
   }
-  ReleaseTable(session);
-  FinishPage(session);
+  ReleaseTable(editor);
+  FinishPage(editor);
 }
 
 }  // namespace quarvo

@@ -1,7 +1,7 @@
 #include "editor/edit_element_set.h"
 
 #include "editor/editor_frame.h"
-#include "editor/editor_session.h"
+#include "editor/editor_state.h"
 #include "screen/keys.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
@@ -22,7 +22,7 @@ constexpr int kPromptClearCol = 37;
 
 void ClearAt(Screen& screen, int row, int col, int width) { screen.WriteAt(row, col, Blanks(width)); }
 
-void DrawEditorScreen(EditorSession& s, const SetCopy& edit, int parameter_row) {
+void DrawEditorScreen(EditorState& s, const SetCopy& edit, int parameter_row) {
   Screen& screen = s.screen;
   const ColorScheme& colors = s.state.colors;
   screen.WriteAt(kCommandRow1, 55, "  [ESC] from Editor     ", colors.menu);
@@ -42,7 +42,7 @@ void DrawEditorScreen(EditorSession& s, const SetCopy& edit, int parameter_row) 
 }
 
 // Message lines at column 46, a key, and the rows 12 to `clear_to` cleared again.
-void ShowMessage(EditorSession& s, const std::vector<MessageLine>& lines, int clear_to) {
+void ShowMessage(EditorState& s, const std::vector<MessageLine>& lines, int clear_to) {
   Screen& screen = s.screen;
   for (const MessageLine& line : lines) screen.WriteAt(line.row, kAnswerCol, line.text, s.state.colors.main);
   EditorPause(screen, s.state.colors, {}, {}, s.state.colors.menu);
@@ -51,7 +51,7 @@ void ShowMessage(EditorSession& s, const std::vector<MessageLine>& lines, int cl
 
 // Asks for a new value of the parameter on the pointer's row and places it into the copy.
 // Returns the lines to show once the editor screen is drawn again (an over-long entry).
-std::vector<MessageLine> EnterValue(EditorSession& s, SetCopy& edit, int row) {
+std::vector<MessageLine> EnterValue(EditorState& s, SetCopy& edit, int row) {
   Screen& screen = s.screen;
   const ColorScheme& colors = s.state.colors;
   const Parameter parameter = ParameterOfRow(row);
@@ -87,7 +87,7 @@ std::vector<MessageLine> EnterValue(EditorSession& s, SetCopy& edit, int row) {
 
 }  // namespace
 
-void EditElementSet(EditorSession& s, SetCopy edit, int& parameter_row) {
+void EditElementSet(EditorState& s, SetCopy edit, int& parameter_row) {
   Screen& screen = s.screen;
   const ColorScheme& colors = s.state.colors;
   std::vector<MessageLine> kept;

@@ -4,12 +4,12 @@
 
 namespace quarvo {
 
-struct EditorSession;
+struct EditorState;
 
 // The field editor on the edit copy of the set under the cursor: the pointer selects one of
 // the twelve parameter rows (`parameter_row`, kept while the detail screen stays open), Enter
 // asks for a new value, S stores the copy in the table (derivatives and drag zeroed), Esc or
 // Q leaves it.
-void EditElementSet(EditorSession& session, SetCopy edit, int& parameter_row);
+void EditElementSet(EditorState& editor, SetCopy edit, int& parameter_row);
 
 }  // namespace quarvo

@@ -1,7 +1,7 @@
 #include "editor/find_satellite.h"
 
 #include "editor/editor_frame.h"
-#include "editor/editor_session.h"
+#include "editor/editor_state.h"
 #include "editor/selector.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
@@ -18,10 +18,10 @@ constexpr layout::Position kPrompt{kMessageRow, 5};
 constexpr layout::Position kFound{kMessageRow, 3};
 constexpr layout::Position kNotFound{kMessageRow, 5};
 
-void ClearMessageRow(EditorSession& s) { s.screen.WriteAt(kMessageRow, 1, Blanks(78), s.state.colors.main); }
+void ClearMessageRow(EditorState& s) { s.screen.WriteAt(kMessageRow, 1, Blanks(78), s.state.colors.main); }
 
 // Shows a message on the message row and waits for a key without the clock.
-std::string Tell(EditorSession& s, layout::Position at, std::string_view text) {
+std::string Tell(EditorState& s, layout::Position at, std::string_view text) {
   ClearMessageRow(s);
   const std::string key =
       EditorPause(s.screen, s.state.colors, text, at, s.state.colors.main, PauseWait::kKeyOnly);
@@ -36,7 +36,7 @@ bool MatchesSearch(const ElementSet& set, std::string_view search) {
   return subject.find(ToUpper(search)) != std::string::npos;
 }
 
-void FindSatellite(EditorSession& s) {
+void FindSatellite(EditorState& s) {
   Screen& screen = s.screen;
   const int previous = s.cursor.cursor();
   ShowCursorMove(s, s.cursor.Home(), previous);

@@ -1,7 +1,7 @@
 #include "editor/selector.h"
 
 #include "editor/editor_frame.h"
-#include "editor/editor_session.h"
+#include "editor/editor_state.h"
 #include "editor/find_satellite.h"
 #include "editor/set_detail_screen.h"
 #include "editor/write_marked_sets.h"
@@ -23,7 +23,7 @@ constexpr layout::Position kHeading{kHeadingRow, 5};
 constexpr layout::Position kFullTableMessage{kMessageRow, 5};
 
 // The command rows of the lower box, in MenuColors.
-void DrawCommandRows(EditorSession& s) {
+void DrawCommandRows(EditorState& s) {
   Screen& screen = s.screen;
   const ColorPair menu = s.state.colors.menu;
   screen.WriteAt(kCommandRow1, 2, Blanks(8), menu);
@@ -41,7 +41,7 @@ void DrawCommandRows(EditorSession& s) {
   screen.SetColors(s.state.colors.main);
 }
 
-void DrawSelectorScreen(EditorSession& s) {
+void DrawSelectorScreen(EditorState& s) {
   s.screen.ResetScrollArea();
   s.screen.SetColors(s.state.colors.main);
   s.screen.ClearScreen();
@@ -51,7 +51,7 @@ void DrawSelectorScreen(EditorSession& s) {
 }
 
 // A: a blank set at the end of the table, shown as End shows the last set.
-void AddBlankSet(EditorSession& s) {
+void AddBlankSet(EditorState& s) {
   if (s.table.full()) {
     Screen& screen = s.screen;
     screen.WriteAt(kMessageRow, 1, Blanks(78), s.state.colors.main);
@@ -67,7 +67,7 @@ void AddBlankSet(EditorSession& s) {
   DrawSelectorPage(s);
 }
 
-void ToggleAll(EditorSession& s, bool unmark_all) {
+void ToggleAll(EditorState& s, bool unmark_all) {
   for (EditorEntry& entry : s.table.entries) entry.marked = unmark_all ? false : !entry.marked;
   DrawSelectorPage(s);
 }
@@ -94,7 +94,7 @@ SelectorKey Classify(const std::string& key) {
 
 std::string EntryText(const ElementSet& set) { return set.CatalogNumber() + ":" + Left(set.name, 11); }
 
-void DrawSelectorPage(EditorSession& s) {
+void DrawSelectorPage(EditorState& s) {
   Screen& screen = s.screen;
   screen.SetColors(s.state.colors.main);
   ClearEditorBody(screen);
@@ -110,7 +110,7 @@ void DrawSelectorPage(EditorSession& s) {
 
 namespace {
 // Set n's entry text at its place on the page shown, with the cursor bar or without it.
-void DrawEntry(EditorSession& s, int n, bool bar) {
+void DrawEntry(EditorState& s, int n, bool bar) {
   const layout::Position at = SelectorList().PositionOf(n - 1);
   const ColorPair main = s.state.colors.main;
   s.screen.WriteAt(at.row, at.col, EntryText(s.table.at(n).set), bar ? Reversed(main) : main);
@@ -118,18 +118,18 @@ void DrawEntry(EditorSession& s, int n, bool bar) {
 }
 }  // namespace
 
-void DrawSelectorCursor(EditorSession& s) {
+void DrawSelectorCursor(EditorState& s) {
   if (s.table.count() == 0) return;
   const SelectorCursor& c = s.cursor;
   s.screen.WriteAt(c.row(), c.column() - kMarkOffset, MarkText(s.current().marked), s.state.colors.main);
   DrawEntry(s, c.cursor(), true);
 }
 
-void RemoveSelectorCursor(EditorSession& s) {
+void RemoveSelectorCursor(EditorState& s) {
   if (s.table.count() > 0) DrawEntry(s, s.cursor.cursor(), false);
 }
 
-void ShowCursorMove(EditorSession& s, bool page_changed, int previous) {
+void ShowCursorMove(EditorState& s, bool page_changed, int previous) {
   if (page_changed) {
     DrawSelectorPage(s);
   } else if (previous != s.cursor.cursor()) {
@@ -138,7 +138,7 @@ void ShowCursorMove(EditorSession& s, bool page_changed, int previous) {
   }
 }
 
-SelectorExit RunSelector(EditorSession& s) {
+SelectorExit RunSelector(EditorState& s) {
   Screen& screen = s.screen;
   const ColorScheme& colors = s.state.colors;
   DrawSelectorScreen(s);

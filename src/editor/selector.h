@@ -6,7 +6,7 @@
 
 namespace quarvo {
 
-struct EditorSession;
+struct EditorState;
 
 // The selector's list: 39 sets to a page, each as its catalog number, a colon and the first
 // 11 characters of its name, its mark four columns before it, the cursor bar in the reverse
@@ -14,18 +14,18 @@ struct EditorSession;
 std::string EntryText(const ElementSet& set);
 
 // Rows 5 to 19 cleared and the page that holds the cursor drawn, then the cursor.
-void DrawSelectorPage(EditorSession& session);
+void DrawSelectorPage(EditorState& editor);
 // The cursor bar on the entry under the cursor (its mark rewritten first), or taken off it.
-void DrawSelectorCursor(EditorSession& session);
-void RemoveSelectorCursor(EditorSession& session);
+void DrawSelectorCursor(EditorState& editor);
+void RemoveSelectorCursor(EditorState& editor);
 // After a move of the cursor: the new page when it changed, otherwise the bar moved from
 // the entry of `previous` to the cursor's.
-void ShowCursorMove(EditorSession& session, bool page_changed, int previous);
+void ShowCursorMove(EditorState& editor, bool page_changed, int previous);
 
 // What ends the selector's key loop.
 enum class SelectorExit { kLeave, kSort };
 
 // The selector: its screen and its key loop until the user leaves or sorts.
-SelectorExit RunSelector(EditorSession& session);
+SelectorExit RunSelector(EditorState& editor);
 
 }  // namespace quarvo

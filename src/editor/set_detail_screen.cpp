@@ -6,7 +6,7 @@
 #include "editor/derived_values.h"
 #include "editor/edit_element_set.h"
 #include "editor/editor_frame.h"
-#include "editor/editor_session.h"
+#include "editor/editor_state.h"
 #include "screen/cp437.h"
 #include "screen/keys.h"
 #include "screen/number_format.h"
@@ -34,7 +34,7 @@ constexpr std::array<std::string_view, 12> kLabels{
     "     Mean Anomaly:", "      Mean Motion:", "       Decay rate:", "      Epoch Orbit:",
 };
 
-void DrawCommandRows(EditorSession& s) {
+void DrawCommandRows(EditorState& s) {
   Screen& screen = s.screen;
   const ColorPair menu = s.state.colors.menu;
   screen.WriteAt(kCommandRow1, 3, std::string{'\x1b', cp437::kArrowUp, cp437::kArrowDown, cp437::kArrowRight}, menu);
@@ -49,7 +49,7 @@ void DrawCommandRows(EditorSession& s) {
 }
 
 // The derived values of the set at column 42 of rows 8 to 19.
-void DrawDerivedValues(EditorSession& s, const ElementSet& set, const ReferenceTexts& reference) {
+void DrawDerivedValues(EditorState& s, const ElementSet& set, const ReferenceTexts& reference) {
   Screen& screen = s.screen;
   screen.WriteAt(8, kDerivedCol, "           Derived Values            ");
   screen.WriteAt(9, kDerivedCol, std::string(37, cp437::kHorizontal));
@@ -84,7 +84,7 @@ void DrawDerivedValues(EditorSession& s, const ElementSet& set, const ReferenceT
 
 // Shows the set under the cursor: its lines, its fields from the table and the derived
 // values. Returns the working copy.
-SetCopy ShowSet(EditorSession& s, const ReferenceTexts& reference, bool from_field_editor) {
+SetCopy ShowSet(EditorState& s, const ReferenceTexts& reference, bool from_field_editor) {
   Screen& screen = s.screen;
   const ColorScheme& colors = s.state.colors;
   screen.WriteAt(kCommandRow3, kSaveLineCol, Blanks(22), colors.menu);
@@ -112,7 +112,7 @@ SetCopy ShowSet(EditorSession& s, const ReferenceTexts& reference, bool from_fie
   return working;
 }
 
-void DrawMarkIndicator(EditorSession& s) {
+void DrawMarkIndicator(EditorState& s) {
   Screen& screen = s.screen;
   const ColorPair main = s.state.colors.main;
   if (s.current().marked) {
@@ -125,7 +125,7 @@ void DrawMarkIndicator(EditorSession& s) {
   WriteSetNumber(screen, s.cursor.cursor());
 }
 
-void PrintShownSet(EditorSession& s, const SetCopy& working, const ReferenceTexts& reference) {
+void PrintShownSet(EditorState& s, const SetCopy& working, const ReferenceTexts& reference) {
   const PrintedSet printed{s.current().set, working, s.cursor.cursor(), s.state.input_file, s.screen.Today(),
                            reference};
   if (!s.pages.PrintElementSet(printed)) ShowPrinterFailure(s);
@@ -133,12 +133,12 @@ void PrintShownSet(EditorSession& s, const SetCopy& working, const ReferenceText
 
 }  // namespace
 
-void ShowPrinterFailure(EditorSession& s) {
+void ShowPrinterFailure(EditorState& s) {
   EditorPause(s.screen, s.state.colors, "Check Your Printer - Press Any Key to Contiune", kPrinterMessage,
               BlinkOnMain(s.state.colors));
 }
 
-DetailExit SetDetailScreen(EditorSession& s) {
+DetailExit SetDetailScreen(EditorState& s) {
   Screen& screen = s.screen;
   const ColorScheme& colors = s.state.colors;
   DrawEditorFrame(screen, colors);

@@ -6,7 +6,7 @@
 #include "core/checksum.h"
 #include "core/element_file_writer.h"
 #include "editor/editor_frame.h"
-#include "editor/editor_session.h"
+#include "editor/editor_state.h"
 #include "platform/file_system.h"
 #include "screen/layout.h"
 #include "screen/number_format.h"
@@ -53,7 +53,7 @@ bool WouldReplaceInput(const std::string& output, const std::string& input) {
 }
 
 // The output file was not written: the log and the message row say why.
-void ReportNotCreated(EditorSession& s, std::string_view why) {
+void ReportNotCreated(EditorState& s, std::string_view why) {
   AppState& state = s.state;
   const std::string reason = state.output_file + " NOT Created: " + std::string(why);
   AppendLog(state, {"    " + reason, SeparatorLine()});
@@ -77,7 +77,7 @@ std::vector<ElementSet> MarkedSets(EditorTable& table, int plus_value) {
   return sets;
 }
 
-void WriteMarkedSets(EditorSession& s) {
+void WriteMarkedSets(EditorState& s) {
   Screen& screen = s.screen;
   AppState& state = s.state;
   const ColorPair reversed = Reversed(state.colors.main);

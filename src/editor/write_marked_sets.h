@@ -6,7 +6,7 @@
 
 namespace quarvo {
 
-struct EditorSession;
+struct EditorState;
 struct EditorTable;
 
 // The marked sets in table order, their check digits corrected in the table as well.
@@ -15,6 +15,6 @@ std::vector<ElementSet> MarkedSets(EditorTable& table, int plus_value);
 // W in the selector: after the confirmation box, writes the marked sets to the output data
 // file, refusing an output name that is empty or names the input file. Both names are
 // trimmed and upper-cased in the application state.
-void WriteMarkedSets(EditorSession& session);
+void WriteMarkedSets(EditorState& editor);
 
 }  // namespace quarvo

@@ -16,8 +16,8 @@ class Screen;
 
 // Everything the element editor keeps while it runs: the working table with its marks, the
 // selector's cursor and page, the searches, the printed pages, and the caller's state.
-struct EditorSession {
-  EditorSession(AppState& app, Screen& scr, const Features& table_of_features, int table_capacity)
+struct EditorState {
+  EditorState(AppState& app, Screen& scr, const Features& table_of_features, int table_capacity)
       : state(app), screen(scr), features(table_of_features), capacity(table_capacity), printer(SystemPrinter()),
         pages(*printer) {
     table.capacity = capacity;
