@@ -24,7 +24,7 @@ std::vector<std::string> ThousandSets() {
 
 void RunLoads(benchmark::State& bench) {
   qt::Harness h;
-  h.state.automated_mode = "YES";  // no key waits
+  h.state.automated_mode = true;  // no key waits
   for (auto _ : bench) {
     h.state.input_file = "ELEMENTS.TLE";
     quarvo::LoadElementFile(h.state, h.screen);

@@ -24,7 +24,7 @@ void EndOfRun(AppState& state, Screen& screen) {
 }  // namespace
 
 void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
-  const bool writing = state.write_new_file == "YES";
+  const bool writing = state.write_new_file;
   ElementTable table(capacity);
   AnalysisInput input;
   if (!state.input_file.empty()) {

@@ -90,7 +90,8 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
 
   // Written beside the target and moved into place, so a failed write leaves any older file
   // of that name as it was.
-  const ElementFormat format = state.output_format == kFormatAmsat ? ElementFormat::kAmsat : ElementFormat::kNasa;
+  const ElementFormat format =
+      state.output_format == OutputFormat::kAmsat ? ElementFormat::kAmsat : ElementFormat::kNasa;
   if (int error = WriteElementFile(output, ElementFileLines(written, format))) {
     WriteFailure(state, screen, output, ErrorMessage(error));
     return false;

@@ -53,7 +53,7 @@ void DrawStatisticsScreen(Screen& screen, const AppState& state) {
   screen.WriteAt(21, 11, "Minimum Mean Motion:                Minimum Inclination:");
   screen.WriteAt(22, 11, "Maximum Mean Motion:                Maximum Inclination:");
   screen.WriteAt(23, 32, "Select File: ");
-  screen.WriteAt(23, 45, state.select_active ? "ON " : "OFF");
+  screen.WriteAt(23, 45, OnOffText(state.select_active));
 
   screen.WriteAt(4, 16, FileField(state.input_file), Reversed(state));
   screen.SetColors(state.colors.main);

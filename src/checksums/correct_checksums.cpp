@@ -127,7 +127,7 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
     return;
   }
   StripResult strip;
-  if (state.strip_plus != kOff) strip = StripPlusSigns(state, screen);
+  if (state.strip_plus) strip = StripPlusSigns(state, screen);
   state.table.Release();
   ChecksumOutcome outcome = CorrectChecksums(state, screen, kTableCapacity, strip.replaced);
   if (!strip.problems.empty()) FailJob(state, strip.problems.back());

@@ -134,7 +134,7 @@ void LoadElementFile(AppState& state, Screen& screen) {
   state.errors.ClearFileFlags();
   FirstSetCheck first = CheckFirstSet(state.input_file);
   ErrorTrap(state.errors, first.open_error);
-  if (state.errors.bad_file_name) state.errors.file_not_found = kOn;
+  if (state.errors.bad_file_name) state.errors.file_not_found = true;
   if (state.errors.file_not_found) return;
   if (first.needs_repair) {
     RepairInput(state, screen);
@@ -149,7 +149,7 @@ void CountSelectFile(AppState& state) {
   state.errors.ClearFileFlags();
   SelectCount count = CountSelectLines(state.select_file);
   ErrorTrap(state.errors, count.open_error);
-  if (state.errors.bad_file_name) state.errors.file_not_found = kOn;
+  if (state.errors.bad_file_name) state.errors.file_not_found = true;
   if (state.errors.file_not_found) return;
   state.select_count = count.lines;
   if (count.overflow) ErrorTrap(state.errors, 9);

@@ -35,8 +35,8 @@ std::string NameWithCount(const std::string& name, int count) {
   return FitWidth(ShownName(name) + " (" + std::to_string(count) + ")", kNameCountWidth);
 }
 
-std::string FilteringText(const AppState& state) { return FormatUsing("\\ \\", state.filtering); }
-std::string SelectSwitchText(const AppState& state) { return state.select_active ? "ON " : "OFF"; }
+std::string FilteringText(const AppState& state) { return OnOffText(state.filtering); }
+std::string SelectSwitchText(const AppState& state) { return OnOffText(state.select_active); }
 
 // The shared cursor as a menu without items, for the arrow's moves alone.
 Menu CursorMenu(AppState& state, Screen& screen) { return Menu(screen, state.colors, state.cursor, {}, {}); }
@@ -83,13 +83,13 @@ void DrawStatusBox(AppState& state, Screen& screen) {
 }
 
 void ToggleFiltering(AppState& state, Screen& screen) {
-  state.filtering = state.filtering == "OFF" ? "ON" : "OFF";
+  state.filtering = !state.filtering;
   screen.WriteAt(kSwitchRow, kFilteringCol, FilteringText(state), state.colors.menu);
   screen.SetColors(state.colors.main);
 }
 
 void ToggleSelectFile(AppState& state, Screen& screen) {
-  state.select_active = state.select_active ? kOff : kOn;
+  state.select_active = !state.select_active;
   screen.WriteAt(kSwitchRow, kSelectSwitchCol, SelectSwitchText(state), state.colors.menu);
   screen.SetColors(state.colors.main);
 }

@@ -81,7 +81,7 @@ std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features&
       {"1",
        [&, leave] {
          WithTableReleased(state, screen, [&] {
-           state.write_new_file = "NO";
+           state.write_new_file = false;
            if (features.analyse_input_file) features.analyse_input_file(state, screen, kTableCapacity);
          });
          return leave(Next::kFullEntry);
@@ -157,9 +157,9 @@ void MainMenu(AppState& state, Screen& screen, const Features& features, bool fu
 void WriteNewFileAction(AppState& state, Screen& screen, const Features& features) {
   state.table.Release();
   ClearWorkArea(screen);
-  state.write_new_file = "YES";
+  state.write_new_file = true;
   if (features.analyse_input_file) features.analyse_input_file(state, screen, kTableCapacity);
-  state.write_new_file = "NO";
+  state.write_new_file = false;
   if (state.automated()) QuitProgram(state, screen);
   state.table.Create(kTableCapacity);
 }

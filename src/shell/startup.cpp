@@ -70,8 +70,8 @@ void ReadConfigurationAtStart(AppState& state, Screen& screen) {
   screen.ClearScreen();
   screen.WriteAt(12, 28, "CHECKING DATA FILE FORMAT");
   LoadElementFile(state, screen);
-  bool not_found = state.errors.file_not_found != 0;
-  bool bad_name = state.errors.bad_file_name != 0;
+  bool not_found = state.errors.file_not_found;
+  bool bad_name = state.errors.bad_file_name;
   if (not_found) {
     state.input_file.clear();
     PauseWithMessage(state, screen, 32, "MISSING FILENAME");
@@ -103,9 +103,9 @@ void StartProgram(AppState& state, Screen& screen, const Features& features, std
   for (const std::string& word : SplitCommandLine(tail)) ApplySwitch(state, screen, ToUpper(word));
   if (state.output_file.empty()) state.output_file = "OUTPUT.TLE";
   if (state.log_file.empty()) state.log_file = "QUARVO.LOG";
-  if (state.automated() || state.auto_conversion || state.config_bypass == "YES") SettleOutputFormat(state);
+  if (state.automated() || state.auto_conversion || state.config_bypass) SettleOutputFormat(state);
 
-  if (state.config_bypass == "YES") {
+  if (state.config_bypass) {
     screen.terminal().RequireDisplay();
     state.colors.main = ColorPair{7, 0};
     MainMenu(state, screen, features);
@@ -116,7 +116,7 @@ void StartProgram(AppState& state, Screen& screen, const Features& features, std
 
   if (!state.automated()) ReadConfigurationAtStart(state, screen);
   if (state.automated()) {
-    if (!state.select_file.empty()) state.select_active = kOn;
+    if (!state.select_file.empty()) state.select_active = true;
     SetMonochrome(state);
   }
   screen.SetColors(state.colors.main);

@@ -149,8 +149,8 @@ TEST(CorrectChecksumsAction, StripsPlusSignsFirstUnderB) {
     TempDir dir;
     Harness h;
     Load(h, in);
-    h.state.strip_plus = kOn;
-    h.state.automated_mode = "YES";
+    h.state.strip_plus = true;
+    h.state.automated_mode = true;
     CorrectChecksumsAction(h.state, h.screen);
 
     std::vector<std::string> expected = in;
@@ -169,7 +169,7 @@ TEST(CorrectChecksumsAction, StripsPlusSignsFirstUnderB) {
     TempDir dir;
     Harness h;
     Load(h, in);
-    h.state.automated_mode = "YES";
+    h.state.automated_mode = true;
     CorrectChecksumsAction(h.state, h.screen);
     EXPECT_EQ(ReadFile(kInput), Crlf(in));
     EXPECT_FALSE(FileExists(h.state.log_file));

@@ -42,11 +42,11 @@ TEST(CountSelectFile, CountsEveryLineIncludingAnEmptyLastOne) {
     Harness h;
     WriteFile("SATS.SEL", c.bytes);
     h.state.select_file = "sats.sel";
-    h.state.errors.file_not_found = -1;
+    h.state.errors.file_not_found = true;
     CountSelectFile(h.state);
     EXPECT_EQ(h.state.select_count, c.count);
-    EXPECT_EQ(h.state.errors.file_not_found, 0);
-    EXPECT_EQ(h.state.errors.bad_file_name, 0);
+    EXPECT_FALSE(h.state.errors.file_not_found);
+    EXPECT_FALSE(h.state.errors.bad_file_name);
   }
 }
 
@@ -57,23 +57,23 @@ TEST(CountSelectFile, AMissingOrBadlyNamedFileCountsZeroAndSetsFileNotFound) {
   h.state.select_file = "NOSUCH.SEL";
   CountSelectFile(h.state);
   EXPECT_EQ(h.state.select_count, 0);
-  EXPECT_EQ(h.state.errors.file_not_found, -1);
-  EXPECT_EQ(h.state.errors.bad_file_name, 0);
+  EXPECT_TRUE(h.state.errors.file_not_found);
+  EXPECT_FALSE(h.state.errors.bad_file_name);
 
   h.state.errors.ClearFileFlags();
   h.state.select_file = "BAD?.SEL";
   CountSelectFile(h.state);
-  EXPECT_EQ(h.state.errors.file_not_found, -1);
-  EXPECT_EQ(h.state.errors.bad_file_name, -1);
+  EXPECT_TRUE(h.state.errors.file_not_found);
+  EXPECT_TRUE(h.state.errors.bad_file_name);
 }
 
 TEST(CountSelectFile, NoNameCountsZeroAndTouchesNoFlag) {
   Harness h;
   h.state.select_count = 5;
-  h.state.errors.file_not_found = -1;
+  h.state.errors.file_not_found = true;
   CountSelectFile(h.state);
   EXPECT_EQ(h.state.select_count, 0);
-  EXPECT_EQ(h.state.errors.file_not_found, -1);
+  EXPECT_TRUE(h.state.errors.file_not_found);
 }
 
 TEST(CountSelectFile, Line1001IsTheTableOverflow) {
@@ -82,7 +82,7 @@ TEST(CountSelectFile, Line1001IsTheTableOverflow) {
   WriteFile("BIG.SEL", Lines(1001));
   h.state.select_file = "BIG.SEL";
   EXPECT_THROW(CountSelectFile(h.state), TableOverflow);
-  EXPECT_EQ(h.state.errors.table_overflow, -1);
+  EXPECT_TRUE(h.state.errors.table_overflow);
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ TEST_F(LoaderTest, ABlankLineEndsTheLoadAndClearsTheInputName) {
 }
 
 TEST_F(LoaderTest, ABlankLineInAnAutomatedRunWaitsForNoKey) {
-  h.state.automated_mode = "YES";
+  h.state.automated_mode = true;
   h.terminal.Push("x");
   LoadBytes(Crlf(SampleLines(2)) + "\r\n");
   EXPECT_EQ(h.Text(14, 28, 23), " on Line 3 of InputFile");
@@ -267,7 +267,7 @@ TEST_F(LoaderTest, AFileThatEndsInsideASetKeepsTheCompleteSets) {
 }
 
 TEST_F(LoaderTest, BadSetsBeforeAnIncompleteEndCloseTheirListFirst) {
-  h.state.automated_mode = "YES";
+  h.state.automated_mode = true;
   std::vector<std::string> lines = SampleLines(3);
   lines[5][11] = '0';
   lines.resize(7);
@@ -296,7 +296,7 @@ TEST_F(LoaderTest, AnEmptyFileLoadsNoSets) {
 }
 
 TEST_F(LoaderTest, ARepairThatFindsNoSetReportsAnEmptyFixedTle) {
-  h.state.automated_mode = "YES";
+  h.state.automated_mode = true;
   Load({"HEADER", "SOMETHING", "ELSE", "MORE"});
   EXPECT_EQ(h.state.input_file, "FIXED.TLE");
   EXPECT_EQ(h.state.element_count, 0);
@@ -315,28 +315,28 @@ TEST_F(LoaderTest, AMissingOrBadlyNamedFileSetsTheFlagsAndReadsNothing) {
   h.state.input_file = "NOSUCH.TLE";
   h.state.element_count = 4;
   LoadElementFile(h.state, h.screen);
-  EXPECT_EQ(h.state.errors.file_not_found, -1);
-  EXPECT_EQ(h.state.errors.bad_file_name, 0);
+  EXPECT_TRUE(h.state.errors.file_not_found);
+  EXPECT_FALSE(h.state.errors.bad_file_name);
   EXPECT_EQ(h.state.element_count, 4);
   EXPECT_EQ(h.state.input_file, "NOSUCH.TLE");
 
   h.state.input_file = "BAD*NAME.TLE";
   LoadElementFile(h.state, h.screen);
-  EXPECT_EQ(h.state.errors.file_not_found, -1);
-  EXPECT_EQ(h.state.errors.bad_file_name, -1);
+  EXPECT_TRUE(h.state.errors.file_not_found);
+  EXPECT_TRUE(h.state.errors.bad_file_name);
   EXPECT_FALSE(FileExists("QUARVO.LOG"));
 
   // A file that is found clears both flags; no name does nothing at all.
   WriteFile("ELEMENTS.TLE", Crlf(SampleLines(1)));
   h.state.input_file = "elements.tle";
   LoadElementFile(h.state, h.screen);
-  EXPECT_EQ(h.state.errors.file_not_found, 0);
-  EXPECT_EQ(h.state.errors.bad_file_name, 0);
+  EXPECT_FALSE(h.state.errors.file_not_found);
+  EXPECT_FALSE(h.state.errors.bad_file_name);
   EXPECT_EQ(h.state.element_count, 1);
   h.state.input_file = "";
-  h.state.errors.file_not_found = -1;
+  h.state.errors.file_not_found = true;
   LoadElementFile(h.state, h.screen);
-  EXPECT_EQ(h.state.errors.file_not_found, -1);
+  EXPECT_TRUE(h.state.errors.file_not_found);
   EXPECT_EQ(h.state.element_count, 1);
 }
 
@@ -355,7 +355,7 @@ TEST_F(LoaderTest, ThousandSetsFitAndSet1001Overflows) {
   EXPECT_EQ(h.state.table.count(), 1000);
 
   EXPECT_THROW(Load(SetsOf(1001)), TableOverflow);
-  EXPECT_EQ(h.state.errors.table_overflow, -1);
+  EXPECT_TRUE(h.state.errors.table_overflow);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ struct FeatureRecorder {
       if (during) during(state, screen);
     };
     features.analyse_input_file = [note](AppState& state, Screen& screen, int capacity) {
-      note("analyse " + state.write_new_file + " " + std::to_string(capacity), state, screen);
+      note(std::string("analyse ") + YesNoText(state.write_new_file) + " " + std::to_string(capacity), state, screen);
     };
     features.analyse_ages = [note](AppState& state, Screen& screen, bool automated, int capacity) {
       note(std::string("ages ") + (automated ? "auto " : "menu ") + std::to_string(capacity), state, screen);

@@ -53,7 +53,7 @@ TEST(StartProgram, AnEleventhWordIsIgnored) {
   StartRun run;
   run.h.Keys({keys::kEsc});
   EXPECT_EQ(run.Start("a b c d e f g h i j /X"), 0);
-  EXPECT_EQ(run.h.state.config_bypass, "");  // /X was not applied: the interactive start ran
+  EXPECT_FALSE(run.h.state.config_bypass);  // /X was not applied: the interactive start ran
   EXPECT_EQ(run.h.SeenText(0, 12, 27, 26), "MISSING CONFIGURATION FILE");
 }
 
@@ -65,10 +65,10 @@ TEST(StartProgram, AppliesTheSwitchesInEitherCaseAndWithEitherMark) {
   };
   const Case cases[] = {
       {"/X /iabc.tle", [](const AppState& s) { EXPECT_EQ(s.input_file, "ABC.TLE"); }},
-      {"/X -p", [](const AppState& s) { EXPECT_EQ(s.automated_mode, "YES"); }},
+      {"/X -p", [](const AppState& s) { EXPECT_TRUE(s.automated_mode); }},
       {"/X /E",
        [](const AppState& s) {
-         EXPECT_EQ(s.epoch_day_run, kOn);
+         EXPECT_TRUE(s.epoch_day_run);
          EXPECT_EQ(s.utc_offset, 0.0f);
        }},
       {"/X /E-5", [](const AppState& s) { EXPECT_EQ(s.utc_offset, -5.0f); }},
@@ -78,8 +78,8 @@ TEST(StartProgram, AppliesTheSwitchesInEitherCaseAndWithEitherMark) {
          EXPECT_EQ(s.output_file, "B.TLE");
          EXPECT_EQ(s.log_file, "RUN.LOG");
        }},
-      {"/X /A", [](const AppState& s) { EXPECT_EQ(s.output_format, kFormatAmsat); }},
-      {"/X /A /N", [](const AppState& s) { EXPECT_EQ(s.output_format, kFormatNasa); }},
+      {"/X /A", [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kAmsat); }},
+      {"/X /A /N", [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kNasa); }},
       {"/X word /Q /Z", [](const AppState& s) { EXPECT_EQ(s.plus_value, 2); }},
   };
   for (const Case& c : cases) {
@@ -121,8 +121,8 @@ TEST(StartProgram, WithoutAConfigurationFilePausesThenUsesTheDefaults) {
   EXPECT_EQ(pause.CellAt(23, 30).fg, 7);  // not blinking
   EXPECT_EQ(pause.CellAt(23, 30).bg, 0);
   EXPECT_EQ(run.h.SeenText(1, 4, 35, 9), "MAIN MENU");
-  EXPECT_EQ(run.h.state.output_format, kFormatAmsat);
-  EXPECT_EQ(run.h.state.epoch_day_extension, kOn);
+  EXPECT_EQ(run.h.state.output_format, OutputFormat::kAmsat);
+  EXPECT_TRUE(run.h.state.epoch_day_extension);
   EXPECT_EQ(run.h.state.min_mean_motion, "");
 }
 
