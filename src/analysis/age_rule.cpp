@@ -33,9 +33,7 @@ double NearestYearDifference(double years) {
 
 }  // namespace
 
-int DayOfYear(int month, int day, int leap) {
-  return kDaysBeforeMonth.at(month) + day + (month > 2 ? leap : 0);
-}
+int DayOfYear(int month, int day, int leap) { return kDaysBeforeMonth.at(month) + day + (month > 2 ? leap : 0); }
 
 UtcMoment ReferenceMoment(const DateTime& local, float utc_offset) {
   int year = local.year % 100;
@@ -83,9 +81,8 @@ UtcMoment ReferenceMoment(const DateTime& local, float utc_offset) {
     }
   }
 
-  const int day_of_year = DayOfYear(month, day, leap);
-  return UtcMoment{year,   month, day, hour, minute, local.second,
-                   leap,   day_of_year + hour / 24.0 + minute / 1440.0 + local.second / 86400.0};
+  const double day_of_year = DayOfYear(month, day, leap) + hour / 24.0 + minute / 1440.0 + local.second / 86400.0;
+  return UtcMoment{year, month, day, hour, minute, local.second, leap, day_of_year};
 }
 
 UtcEpoch ReferenceEpoch(const DateTime& local, float utc_offset) {

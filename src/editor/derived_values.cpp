@@ -47,8 +47,8 @@ ReferenceTexts MakeReferenceTexts(const DateTime& local, float utc_offset) {
   ReferenceTexts texts;
   std::string year = TwoDigits(moment.year);
   if (local.year / 100 == 19) year = "19" + year;
-  texts.time = TwoDigits(moment.month) + "-" + TwoDigits(moment.day) + "-" + year + " " + TwoDigits(moment.hour) +
-               ":" + TwoDigits(moment.minute) + ":" + TwoDigits(moment.second);
+  texts.time = TwoDigits(moment.month) + "-" + TwoDigits(moment.day) + "-" + year + " " + TwoDigits(moment.hour) + ":" +
+               TwoDigits(moment.minute) + ":" + TwoDigits(moment.second);
 
   // The day always fills three places before its point.
   const std::string day = WithPlacesBeforePoint(UnblankedNumber(moment.day_of_year), 3, ' ');
@@ -173,8 +173,6 @@ long long OrbitValues::age_years() const {
   return days < 365 ? 0 : days / 365;
 }
 
-long long OrbitValues::age_days() const {
-  return OrbitDays(revolution, mean_motion) - 365 * age_years();
-}
+long long OrbitValues::age_days() const { return OrbitDays(revolution, mean_motion) - 365 * age_years(); }
 
 }  // namespace quarvo

@@ -20,9 +20,7 @@ void DrawEditorFrame(Screen& screen, const ColorScheme& colors) {
   screen.SetColors(colors.main);
 }
 
-void ClearEditorBody(Screen& screen) {
-  ClearArea(screen, {kBodyRows, 1, layout::kScreenCols});
-}
+void ClearEditorBody(Screen& screen) { ClearArea(screen, {kBodyRows, 1, layout::kScreenCols}); }
 
 void WriteSetNumber(Screen& screen, int number) {
   screen.WriteAt(kHeadingRow, kSetNumberCol, "Element Set #:" + FormatUsing("####", number));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-
 #include <string_view>
 
 #include "core/element_set.h"
@@ -17,10 +16,10 @@ class Screen;
 namespace editor_layout {
 inline constexpr int kTitleBoxBottom = 3;
 inline constexpr int kCommandBoxTop = 21;
-inline constexpr int kHeadingRow = 4;          // the screen's heading and the set number
-inline constexpr int kSetNumberCol = 50;       // "Element Set #:" and the number
+inline constexpr int kHeadingRow = 4;            // the screen's heading and the set number
+inline constexpr int kSetNumberCol = 50;         // "Element Set #:" and the number
 inline constexpr layout::Rows kBodyRows{5, 19};  // cleared before another page or set
-inline constexpr int kMessageRow = 20;         // the search prompt and the selector's messages
+inline constexpr int kMessageRow = 20;           // the search prompt and the selector's messages
 // The three rows of commands inside the command box.
 inline constexpr int kCommandRow1 = 22;
 inline constexpr int kCommandRow2 = 23;

@@ -18,7 +18,11 @@ class Screen;
 // selector's cursor and page, the searches, the printed pages, and the caller's state.
 struct EditorState {
   EditorState(AppState& app, Screen& scr, const Features& table_of_features, int table_capacity)
-      : state(app), screen(scr), features(table_of_features), capacity(table_capacity), printer(SystemPrinter()),
+      : state(app),
+        screen(scr),
+        features(table_of_features),
+        capacity(table_capacity),
+        printer(SystemPrinter()),
         pages(*printer) {
     table.capacity = capacity;
   }

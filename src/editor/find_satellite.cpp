@@ -23,8 +23,7 @@ void ClearMessageRow(EditorState& s) { s.screen.WriteAt(kMessageRow, 1, Blanks(7
 // Shows a message on the message row and waits for a key without the clock.
 std::string Tell(EditorState& s, layout::Position at, std::string_view text) {
   ClearMessageRow(s);
-  const std::string key =
-      EditorPause(s.screen, s.state.colors, text, at, s.state.colors.main, PauseWait::kKeyOnly);
+  const std::string key = EditorPause(s.screen, s.state.colors, text, at, s.state.colors.main, PauseWait::kKeyOnly);
   ClearMessageRow(s);
   return key;
 }
@@ -58,8 +57,7 @@ void FindSatellite(EditorState& s) {
   for (int i = 1; i <= count; ++i) {
     WriteSetNumber(screen, s.cursor.cursor());
     if (MatchesSearch(s.current().set, s.search_text)) {
-      const std::string key =
-          Tell(s, kFound, "Satellite FOUND !! -- Press N to find next, anything else exits search");
+      const std::string key = Tell(s, kFound, "Satellite FOUND !! -- Press N to find next, anything else exits search");
       if (ToUpper(key) != "N") return;
     }
     if (i < count) {

@@ -82,9 +82,10 @@ std::string PrintedSetText(const PrintedSet& set, bool third) {
   out.EndLine();
   out << "    RA of Node: " << Columns(l2, 18, 25);
   out.EndLine();
-  out << "  Eccentricity: " << "." << Columns(l2, 27, 33);
-  out.Tab(kValueColumn) << " EpochTime: " << epoch.month << "-" << epoch.day << "-" << epoch.year << " "
-                        << epoch.hours << ":" << epoch.minutes << ":" << FormatUsing("\\       \\", epoch.seconds);
+  out << "  Eccentricity: "
+      << "." << Columns(l2, 27, 33);
+  out.Tab(kValueColumn) << " EpochTime: " << epoch.month << "-" << epoch.day << "-" << epoch.year << " " << epoch.hours
+                        << ":" << epoch.minutes << ":" << FormatUsing("\\       \\", epoch.seconds);
   out.EndLine();
   // A mean motion of 0 gives no orbit: the check message stands in its place.
   out << "Arg of Perigee: " << Columns(l2, 35, 42);
@@ -146,8 +147,7 @@ bool PaperPages::PrintElementSet(const PrintedSet& set) {
     }
   }
   if (sets_on_page_ == 1) {
-    const std::string header =
-        "Quarvo 1.8         Input File: " + set.input_file + Blanks(14) + set.today + kLineEnd;
+    const std::string header = "Quarvo 1.8         Input File: " + set.input_file + Blanks(14) + set.today + kLineEnd;
     if (!printer_.Send(header)) {
       sets_on_page_ = 0;
       return false;

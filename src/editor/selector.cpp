@@ -154,8 +154,14 @@ SelectorExit RunSelector(EditorState& s) {
       case SelectorKey::kNone: continue;
       case SelectorKey::kDown: ShowCursorMove(s, s.cursor.Down(), previous); continue;
       case SelectorKey::kUp: ShowCursorMove(s, s.cursor.Up(), previous); continue;
-      case SelectorKey::kRight: s.cursor.Right(); ShowCursorMove(s, false, previous); continue;
-      case SelectorKey::kLeft: s.cursor.Left(); ShowCursorMove(s, false, previous); continue;
+      case SelectorKey::kRight:
+        s.cursor.Right();
+        ShowCursorMove(s, false, previous);
+        continue;
+      case SelectorKey::kLeft:
+        s.cursor.Left();
+        ShowCursorMove(s, false, previous);
+        continue;
       case SelectorKey::kPgDn: ShowCursorMove(s, s.cursor.PageDown(), previous); continue;
       case SelectorKey::kPgUp: ShowCursorMove(s, s.cursor.PageUp(), previous); continue;
       case SelectorKey::kHome: ShowCursorMove(s, s.cursor.Home(), previous); continue;

@@ -59,26 +59,32 @@ void DrawDerivedValues(EditorState& s, const ElementSet& set, const ReferenceTex
   screen.WriteAt(11, kDerivedCol, " Reference Epochday: " + reference.epoch + "  ");
 
   const double age = ElementSetAge(set.line1, reference.epoch);
-  screen.WriteAt(12, kDerivedCol, AgeInRange(age) ? " Elem. Set Age: " + FormatUsing("#####.####", age) + " days old  "
-                                                  : "     Elapsed time out of Range       ");
+  screen.WriteAt(12, kDerivedCol,
+                 AgeInRange(age) ? " Elem. Set Age: " + FormatUsing("#####.####", age) + " days old  "
+                                 : "     Elapsed time out of Range       ");
   const EpochTime epoch = SetEpochTime(set.line1);
-  screen.WriteAt(14, kDerivedCol, " EpochTime: " + epoch.month + "-" + epoch.day + "-" + epoch.year + " " + epoch.hours +
-                                      ":" + epoch.minutes + ":" + FormatUsing("\\       \\", epoch.seconds) + " ");
+  screen.WriteAt(14, kDerivedCol,
+                 " EpochTime: " + epoch.month + "-" + epoch.day + "-" + epoch.year + " " + epoch.hours + ":" +
+                     epoch.minutes + ":" + FormatUsing("\\       \\", epoch.seconds) + " ");
 
   const OrbitValues orbit = SetOrbit(set.line2);
   if (orbit.eccentricity == 0 || !orbit.HasPeriod()) {
     screen.WriteAt(15, kDerivedCol, "Chk ElSet - A Value was either");
     screen.WriteAt(16, kDerivedCol, "equal to zero or nonexistant");
   } else {
-    screen.WriteAt(15, kDerivedCol, " Perigee Altitude: " + FormatUsing("######", orbit.PerigeeAltitude()) + " kilometers ");
-    screen.WriteAt(16, kDerivedCol, " Apogee  Altitude: " + FormatUsing("######", orbit.ApogeeAltitude()) + " kilometers ");
+    screen.WriteAt(15, kDerivedCol,
+                   " Perigee Altitude: " + FormatUsing("######", orbit.PerigeeAltitude()) + " kilometers ");
+    screen.WriteAt(16, kDerivedCol,
+                   " Apogee  Altitude: " + FormatUsing("######", orbit.ApogeeAltitude()) + " kilometers ");
   }
   if (orbit.HasPeriod()) {
-    screen.WriteAt(17, kDerivedCol, " Orbit Period: " + FormatUsing("##", orbit.period_hours()) + " hr " +
-                                        FormatUsing("##", orbit.period_minutes()) + " min " +
-                                        FormatUsing("##.#", orbit.period_seconds()) + " sec ");
-    screen.WriteAt(19, kDerivedCol, " Est. Age: " + FormatUsing("##", orbit.age_years()) + " years " +
-                                        FormatUsing("###", orbit.age_days()) + " days         ");
+    screen.WriteAt(17, kDerivedCol,
+                   " Orbit Period: " + FormatUsing("##", orbit.period_hours()) + " hr " +
+                       FormatUsing("##", orbit.period_minutes()) + " min " +
+                       FormatUsing("##.#", orbit.period_seconds()) + " sec ");
+    screen.WriteAt(19, kDerivedCol,
+                   " Est. Age: " + FormatUsing("##", orbit.age_years()) + " years " +
+                       FormatUsing("###", orbit.age_days()) + " days         ");
   }
 }
 
@@ -103,9 +109,18 @@ SetCopy ShowSet(EditorState& s, const ReferenceTexts& reference, bool from_field
   const std::string& l1 = set.line1;
   const std::string& l2 = set.line2;
   const std::array<std::string, 12> values{
-      set.name,          Columns(l1, 3, 7),   Columns(l1, 19, 32),       Columns(l1, 66, 68),
-      Columns(l2, 9, 16), Columns(l2, 18, 25), std::string(".").append(Columns(l2, 27, 33)), Columns(l2, 35, 42),
-      Columns(l2, 44, 51), Columns(l2, 53, 63), Columns(l1, 34, 43),       Columns(l2, 64, 68),
+      set.name,
+      Columns(l1, 3, 7),
+      Columns(l1, 19, 32),
+      Columns(l1, 66, 68),
+      Columns(l2, 9, 16),
+      Columns(l2, 18, 25),
+      std::string(".").append(Columns(l2, 27, 33)),
+      Columns(l2, 35, 42),
+      Columns(l2, 44, 51),
+      Columns(l2, 53, 63),
+      Columns(l1, 34, 43),
+      Columns(l2, 64, 68),
   };
   for (std::size_t i = 0; i < values.size(); ++i) screen.WriteAt(8 + static_cast<int>(i), kValueCol, values[i]);
   DrawDerivedValues(s, set, reference);
@@ -126,8 +141,8 @@ void DrawMarkIndicator(EditorState& s) {
 }
 
 void PrintShownSet(EditorState& s, const SetCopy& working, const ReferenceTexts& reference) {
-  const PrintedSet printed{s.current().set, working, s.cursor.cursor(), s.state.input_file, s.screen.Today(),
-                           reference};
+  const PrintedSet printed{s.current().set,    working,          s.cursor.cursor(),
+                           s.state.input_file, s.screen.Today(), reference};
   if (!s.pages.PrintElementSet(printed)) ShowPrinterFailure(s);
 }
 

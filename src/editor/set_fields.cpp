@@ -86,8 +86,8 @@ EntryOutcome Refused(const SetCopy& copy, std::vector<MessageLine> lines, int cl
 
 const std::vector<MessageLine>& EpochMessage() {
   static const std::vector<MessageLine> lines{
-      {12, "You MUST at least ENTER"},  {13, "an Epoch Year and Day"},    {14, "followed by a decimal (.)"},
-      {15, "Or, you didn't enter a"},   {16, "Vorlat format correctly."}, {17, "MM/DD/YY HH:MM:SS.ssssss"},
+      {12, "You MUST at least ENTER"}, {13, "an Epoch Year and Day"},    {14, "followed by a decimal (.)"},
+      {15, "Or, you didn't enter a"},  {16, "Vorlat format correctly."}, {17, "MM/DD/YY HH:MM:SS.ssssss"},
       {18, "Hit Return to Continue"},
   };
   return lines;
@@ -156,10 +156,9 @@ EntryOutcome ApplyEccentricity(std::string_view entry, const SetCopy& copy) {
 EntryOutcome ApplyMeanMotion(std::string_view entry, const SetCopy& copy) {
   const int point = PointWithin(entry, 3);
   if (!NumberWithin(entry, 0.5, 17) || point == 0) {
-    return Refused(copy, {{12, "Value entered out of"},
-                          {13, "bounds for this"},
-                          {14, "parameter."},
-                          {16, "Hit Return to Continue"}});
+    return Refused(
+        copy,
+        {{12, "Value entered out of"}, {13, "bounds for this"}, {14, "parameter."}, {16, "Hit Return to Continue"}});
   }
   SetCopy out = copy;
   out.line2 = Replace(copy.line2, 53, ZeroFill(Blanks(3 - point) + std::string(entry), 11));
@@ -171,9 +170,8 @@ EntryOutcome ApplyDecayRate(std::string_view entry, const SetCopy& copy) {
   const bool negative = text.starts_with("-");
   if (negative) text[0] = ' ';
   if (OneOrMore(text) || !IsWholeNumber(text) || text.find('.') == std::string::npos) {
-    return Refused(copy, {{12, "Drag Factor must be a"},
-                          {13, "number less than one (1)."},
-                          {14, "You MUST enter the decimal."}});
+    return Refused(
+        copy, {{12, "Drag Factor must be a"}, {13, "number less than one (1)."}, {14, "You MUST enter the decimal."}});
   }
   const std::string field = std::string(negative ? "-" : " ").append(negative ? Mid(text, 2, 9) : Mid(text, 1, 9));
   SetCopy out = copy;
@@ -225,33 +223,22 @@ EntryOutcome ApplyEntry(Parameter parameter, std::string_view entry, const SetCo
   const ParameterInfo& info = Info(parameter);
   SetCopy out = copy;
   switch (parameter) {
-    case Parameter::kName:
-      out.name = std::string(entry);
-      return Placed(out);
+    case Parameter::kName: out.name = std::string(entry); return Placed(out);
     case Parameter::kCatalogNumber:
       if (entry.size() != 5) return Refused(copy, LengthMismatch(5));
       out.line1 = Replace(copy.line1, 3, entry);
       out.line2 = Replace(copy.line2, 3, entry);
       return Placed(out);
-    case Parameter::kEpoch:
-      return ApplyEpoch(entry, copy);
-    case Parameter::kElementSetNumber:
-      out.line1 = Replace(copy.line1, 66, RightJustify(entry, 3));
-      return Placed(out);
-    case Parameter::kEpochRevolution:
-      out.line2 = Replace(copy.line2, 64, RightJustify(entry, 5));
-      return Placed(out);
+    case Parameter::kEpoch: return ApplyEpoch(entry, copy);
+    case Parameter::kElementSetNumber: out.line1 = Replace(copy.line1, 66, RightJustify(entry, 3)); return Placed(out);
+    case Parameter::kEpochRevolution: out.line2 = Replace(copy.line2, 64, RightJustify(entry, 5)); return Placed(out);
     case Parameter::kInclination:
     case Parameter::kRaOfNode:
     case Parameter::kArgOfPerigee:
-    case Parameter::kMeanAnomaly:
-      return ApplyAngle(info, entry, copy);
-    case Parameter::kEccentricity:
-      return ApplyEccentricity(entry, copy);
-    case Parameter::kMeanMotion:
-      return ApplyMeanMotion(entry, copy);
-    case Parameter::kDecayRate:
-      return ApplyDecayRate(entry, copy);
+    case Parameter::kMeanAnomaly: return ApplyAngle(info, entry, copy);
+    case Parameter::kEccentricity: return ApplyEccentricity(entry, copy);
+    case Parameter::kMeanMotion: return ApplyMeanMotion(entry, copy);
+    case Parameter::kDecayRate: return ApplyDecayRate(entry, copy);
   }
   return Refused(copy, {});
 }

@@ -114,8 +114,8 @@ void WriteMarkedSets(EditorState& s) {
     ReportNotCreated(s, fs::ErrorMessage(error));
     return;
   }
-  AppendLog(state, {"    " + state.output_file + " Created with " + PlainNumber(written) + " Element Sets",
-                    SeparatorLine()});
+  AppendLog(state,
+            {"    " + state.output_file + " Created with " + PlainNumber(written) + " Element Sets", SeparatorLine()});
 }
 
 }  // namespace quarvo

@@ -1,6 +1,7 @@
+#include "editor/derived_values.h"
+
 #include <gtest/gtest.h>
 
-#include "editor/derived_values.h"
 #include "screen/number_format.h"
 #include "screen/text.h"
 

@@ -102,9 +102,7 @@ class EditorRun {
     return false;
   }
   // The text at (row, col) when the editor returned.
-  std::string Text(int row, int col, int length) const {
-    return Mid(screen.RowBytes(row), col, length);
-  }
+  std::string Text(int row, int col, int length) const { return Mid(screen.RowBytes(row), col, length); }
   std::string Printed() const { return ReadFile(dir_.path() + "/PRINTER.TXT"); }
 
  private:

@@ -118,8 +118,7 @@ TEST(PrintElementSet, SetsWithoutAnOrbitOrOutOfRange) {
   const std::string printed = run.Printed();
   EXPECT_NE(printed.find(Pad("Arg of Perigee: 130.5360", 39) + " Chk ElSet - A Value was either\r\n"),
             std::string::npos);
-  EXPECT_NE(printed.find(Pad("  Mean Anomaly: 325.0288", 39) + " equal to zero or nonexistant\r\n"),
-            std::string::npos);
+  EXPECT_NE(printed.find(Pad("  Mean Anomaly: 325.0288", 39) + " equal to zero or nonexistant\r\n"), std::string::npos);
   EXPECT_NE(printed.find("\r\n   Mean Motion: 00.00000000\r\n"), std::string::npos);
   EXPECT_NE(printed.find("\r\n   Epoch Orbit:   250\r\n"), std::string::npos);
   EXPECT_NE(printed.find(" Elem. Set Age: -9004.0000 days old   \r\n"), std::string::npos);

@@ -1,8 +1,8 @@
+#include "editor/selector_cursor.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
-
-#include "editor/selector_cursor.h"
 
 namespace quarvo {
 namespace {
@@ -25,7 +25,12 @@ TEST(SelectorCursor, MovesPagesAndRefusals) {
       {20, 5, [](SelectorCursor& c) { c.End(); }, 20, 12, 33, 1},
       // 78 sets: End at row 18 of column 60; PgDn there keeps the page, cursor on set 40.
       {78, 1, [](SelectorCursor& c) { c.End(); }, 78, 18, 60, 40},
-      {78, 1, [](SelectorCursor& c) { c.End(); c.PageDown(); }, 40, 6, 7, 40},
+      {78, 1,
+       [](SelectorCursor& c) {
+         c.End();
+         c.PageDown();
+       },
+       40, 6, 7, 40},
       // Up on set 40 shows page 1 with the cursor on set 39.
       {78, 40, [](SelectorCursor& c) { c.Up(); }, 39, 18, 60, 1},
       {78, 39, [](SelectorCursor& c) { c.Down(); }, 40, 6, 7, 40},
@@ -38,7 +43,12 @@ TEST(SelectorCursor, MovesPagesAndRefusals) {
       {20, 5, [](SelectorCursor& c) { c.Left(); }, 5, 10, 7, 1},
       {78, 30, [](SelectorCursor& c) { c.Right(); }, 30, 9, 60, 1},
       {20, 5, [](SelectorCursor& c) { c.Right(); }, 18, 10, 33, 1},
-      {78, 30, [](SelectorCursor& c) { c.Left(); c.Left(); }, 4, 9, 7, 1},
+      {78, 30,
+       [](SelectorCursor& c) {
+         c.Left();
+         c.Left();
+       },
+       4, 9, 7, 1},
       // PgUp from page 3 shows page 2; Append shows the new last set.
       {100, 90, [](SelectorCursor& c) { c.PageUp(); }, 40, 6, 7, 40},
       {39, 1, [](SelectorCursor& c) { c.Append(); }, 40, 6, 7, 40},

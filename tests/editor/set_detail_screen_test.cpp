@@ -14,14 +14,10 @@ TEST(SetDetailScreen, FieldsAndDerivedValues) {
   run.Keys({"E", "T"});
   run.Run();
   const std::pair<int, std::string> values[] = {
-      {10, " Reference Time: 01-21-18 12:00:00 "},
-      {11, " Reference Epochday: 18 21.5  "},
-      {12, " Elem. Set Age:     1.0000 days old  "},
-      {14, " EpochTime: 01-20-18 12:00:00.0      "},
-      {15, " Perigee Altitude:    420 kilometers "},
-      {16, " Apogee  Altitude:    427 kilometers "},
-      {17, " Orbit Period:  1 hr 32 min 54.2 sec "},
-      {19, " Est. Age:  0 years  16 days         "},
+      {10, " Reference Time: 01-21-18 12:00:00 "},   {11, " Reference Epochday: 18 21.5  "},
+      {12, " Elem. Set Age:     1.0000 days old  "}, {14, " EpochTime: 01-20-18 12:00:00.0      "},
+      {15, " Perigee Altitude:    420 kilometers "}, {16, " Apogee  Altitude:    427 kilometers "},
+      {17, " Orbit Period:  1 hr 32 min 54.2 sec "}, {19, " Est. Age:  0 years  16 days         "},
   };
   for (const auto& [row, text] : values) EXPECT_TRUE(run.Shown(row, 42, text)) << row;
   EXPECT_TRUE(run.Shown(17, 1, "      Mean Motion:  15.50000000"));

@@ -1,6 +1,7 @@
+#include "editor/set_fields.h"
+
 #include <gtest/gtest.h>
 
-#include "editor/set_fields.h"
 #include "screen/text.h"
 
 namespace quarvo {

@@ -1,7 +1,8 @@
+#include "editor/write_marked_sets.h"
+
 #include <gtest/gtest.h>
 
 #include "editor/editor_table.h"
-#include "editor/write_marked_sets.h"
 #include "editor_fixture.h"
 #include "screen/keys.h"
 

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "platform/printer.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "platform/printer.h"
 #include "support/harness.h"
 
 namespace quarvo {
