@@ -21,11 +21,11 @@ class RealTerminal : public ::testing::Test {
     }
   }
 
-  // Starts the program and waits for its main menu with the demo files loaded.
+  // Starts the program and waits for its main menu, drawn once the input file is loaded.
   void StartAtMainMenu(const std::string& args = "", const TerminalType& type = {}) {
     tmux.Start(args, type);
-    tmux.WaitFor("ELEMENTS.TLE (199)");
     tmux.WaitForAt(4, 35, "MAIN MENU");
+    tmux.WaitForAt(22, 10, "Input Data File: ELEMENTS.TLE (");
   }
   // Waits for the main menu again after an action.
   ShownScreen BackAtMainMenu() {
