@@ -63,6 +63,61 @@ TEST_F(FileUtilities, LoadAnotherInputFileThroughAMask) {
   QuitFromMainMenu();
 }
 
+TEST_F(FileUtilities, ChooseTheSelectFileTheOutputAndTheLogThenWriteWithThem) {
+  testing::WriteFile("ISS.SEL", "25544:ISS (ZARYA)\r\n");
+  const auto demo = testing::ReadLines("ELEMENTS.TLE");
+  const auto iss = std::find(demo.begin(), demo.end(), "ISS (ZARYA)");
+  ASSERT_NE(iss, demo.end());
+  OpenFileUtilities();
+  tmux.Press("2");
+  ShownScreen shown = tmux.WaitForAt(18, 3, "Enter filename.ext of Select Element file? ");
+  EXPECT_EQ(shown.Text(6, 1, 11), "AMATEUR.SEL");
+  EXPECT_TRUE(shown.Contains("ISS.SEL"));
+  tmux.TypeLine("iss.sel");
+  shown = tmux.WaitForAt(23, 27, "ISS.SEL (1)");
+  EXPECT_EQ(shown.Text(20, 75, 3), "ON ");  // a select file loaded is switched on
+  tmux.Press("4");
+  tmux.WaitForAt(18, 3, "Enter the filename.ext for your output file? ");
+  tmux.TypeLine("iss");
+  tmux.WaitForAt(22, 64, "ISS ");
+  tmux.Press("3");
+  tmux.WaitForAt(18, 3, "Enter the filename.ext for your data file? ");
+  tmux.TypeLine("mine.log");
+  tmux.WaitForAt(23, 64, "MINE.LOG");
+  tmux.Press("0");
+  BackAtMainMenu();
+  tmux.Press("2");
+  tmux.WaitFor("FINISHED");
+  tmux.Press("Space");
+  BackAtMainMenu();
+  EXPECT_EQ(testing::ReadLines("ISS.020"), std::vector<std::string>(iss, iss + 3));  // its epoch day
+  const std::string mine = testing::ReadFile("MINE.LOG");
+  EXPECT_TRUE(Has(mine, "           Elements Written to Output File: 1 \r\n")) << mine;
+  EXPECT_FALSE(Has(Log(), "Elements Written to Output File"));
+  QuitFromMainMenu();
+}
+
+TEST_F(FileUtilities, ToolsThatNeedSetsSayThatNoInputFileIsActive) {
+  // Without the configuration file no input file is named.
+  tmux.Start("/X");
+  tmux.WaitForAt(4, 35, "MAIN MENU");
+  tmux.Press("5");
+  BackAtFileUtilities();
+  for (const char* item : {"5", "6", "7"}) {
+    SCOPED_TRACE(item);
+    tmux.Press(item);
+    ShownScreen shown = tmux.WaitForAt(18, 16, "NO INPUT FILE ACTIVE - First Load Input Data File");
+    EXPECT_TRUE(shown.At(18, 16).blink);
+    EXPECT_FALSE(shown.At(18, 40).blink);
+    EXPECT_EQ(shown.Text(24, 29, 22), "HIT RETURN to CONTINUE");
+    tmux.Press("Enter");
+    BackAtFileUtilities();
+  }
+  tmux.Press("Escape");
+  BackAtMainMenu();
+  QuitFromMainMenu();
+}
+
 TEST_F(FileUtilities, ConvertAnAmsatFile) {
   testing::WriteFile("KEPS.AMS", testing::Crlf({"Satellite: OSCAR 7 (AO-7)",
                                                 "Catalog Number: 07530",

@@ -51,6 +51,7 @@ std::string RunCommand(const std::vector<std::string>& argv) {
     ::dup2(out[1], 2);
     ::close(out[0]);
     ::close(out[1]);
+    ::unsetenv("TMUX");  // tests run from inside a tmux session start servers of their own all the same
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
