@@ -63,6 +63,20 @@ TEST_F(FileUtilities, LoadAnotherInputFileThroughAMask) {
   QuitFromMainMenu();
 }
 
+TEST_F(FileUtilities, AnInputFileThatIsNotThereIsReported) {
+  OpenFileUtilities();
+  tmux.Press("1");
+  tmux.WaitForAt(18, 3, "Enter the filename.ext for your data file? ");
+  tmux.TypeLine("nosuch.tle");
+  tmux.WaitForAt(18, 3, "File DID NOT load LOAD Check filename");
+  tmux.Press("Space");
+  ShownScreen shown = tmux.WaitForAt(24, 30, "NO FILE BY THAT NAME");
+  EXPECT_TRUE(shown.At(24, 30).blink);
+  EXPECT_EQ(shown.Text(22, 27, 14), "NOSUCH.TLE (0)");
+  EXPECT_FALSE(testing::FileExists("NOSUCH.TLE"));
+  QuitFromFileUtilities();
+}
+
 TEST_F(FileUtilities, ChooseTheSelectFileTheOutputAndTheLogThenWriteWithThem) {
   testing::WriteFile("ISS.SEL", "25544:ISS (ZARYA)\r\n");
   const auto demo = testing::ReadLines("ELEMENTS.TLE");
