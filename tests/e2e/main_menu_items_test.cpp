@@ -189,6 +189,7 @@ TEST_F(MainMenuItems, ShellToTheCommandInterpreterAndExitBack) {
     EXPECT_EQ(shown.At(1, 6).bg, 7);
     session.TypeLine("echo typed in the shell >SHELL.TXT");
     session.WaitUntil([](const ShownScreen&) { return testing::FileExists("SHELL.TXT"); }, "the command to run");
+    session.Press("C-c");      // meant for the shell, not for the program waiting behind it
     session.TypeLine("EXIT");  // as the screen says
     session.WaitForAt(4, 35, "MAIN MENU");
     shown = session.WaitForAt(18, 21, "Select a Menu Item or press ? for Help");

@@ -91,6 +91,12 @@ std::string LineDrawingGlyph(char c) {
     case 'v': return "┴";
     case 'w': return "┬";
     case 'x': return "│";
+    case '+': return "→";
+    case ',': return "←";
+    case '-': return "↑";
+    case '.': return "↓";
+    case '0': return "█";
+    case 'a': return "▒";
     default: return std::string(1, c);
   }
 }
