@@ -140,6 +140,35 @@ TEST_P(TerminalTypes, HomeEndArrowsPgUpRightAndDelWorkInTheMainMenu) {
   EXPECT_TRUE(Has(tmux.History(), "Thank you for using Quarvo!")) << tmux.History();
 }
 
+TEST_P(TerminalTypes, TheViewerPagesWithPgDnPgUpEndHomeAndTheArrows) {
+  StartAtMainMenu("", Type());
+  tmux.Press("5");
+  tmux.WaitForAt(4, 31, "File Utilities Menu");
+  tmux.Press("V");
+  tmux.WaitFor("Enter the filename.ext to view? ");
+  tmux.TypeLine("elements.tle");
+  tmux.WaitFor("TOP of FILE");
+  tmux.Press("PgDn");
+  tmux.WaitForAt(25, 1, "Top of Screen Line #:  24");
+  tmux.Press("Down");
+  tmux.WaitForAt(25, 1, "Top of Screen Line #:  25");
+  tmux.Press("Up");
+  tmux.WaitForAt(25, 1, "Top of Screen Line #:  24");
+  tmux.Press("PgUp");
+  tmux.WaitForAt(25, 1, "Top of Screen Line #:   1");
+  tmux.Press("End");
+  ShownScreen shown = tmux.WaitFor("BOTTOM of FILE");
+  EXPECT_EQ(shown.Text(24, 1, 7), "2 25847");  // the last line of the file at the bottom
+  tmux.Press("Home");
+  tmux.WaitFor("TOP of FILE");
+  tmux.Press("Escape");
+  tmux.WaitForAt(18, 23, "Select the Item you wish to change ");
+  tmux.Press("Escape");
+  tmux.WaitForAt(18, 21, "Select a Menu Item or press ? for Help");
+  tmux.Press("0");
+  EXPECT_EQ(tmux.WaitForExit(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(AsUsersHaveThem, TerminalTypes,
                          ::testing::Values(TerminalCase{"xterm-256color", "C.UTF-8", true},
                                            TerminalCase{"screen", "C.UTF-8", false},
