@@ -251,9 +251,10 @@ void TmuxSession::Start(const std::string& args, const TerminalType& type,
                         const std::vector<std::string>& environment) {
   // The program runs under a small script that records the terminal settings before and
   // after it and its exit status; a caught SIGINT keeps the script alive after a Ctrl-C
-  // (the program itself gets the signal's default handling, as from a plain shell).
-  std::string env = "env -u NO_COLOR -u COLUMNS -u LINES TERM=" + Quoted(type.term) + " LANG=" + Quoted(type.lang) +
-                    " LC_ALL= SHELL=/bin/sh";
+  // (the program itself gets the signal's default handling, as from a plain shell). Its
+  // environment has the terminal type and locale of the test, whatever the tests' own is.
+  std::string env = "env -u NO_COLOR -u COLUMNS -u LINES -u LC_ALL -u LC_CTYPE TERM=" + Quoted(type.term) +
+                    " LANG=" + Quoted(type.lang) + " SHELL=/bin/sh";
   for (const auto& word : environment) env += " " + Quoted(word);
   std::ofstream script(HelperFile("run.sh"));
   script << "cd " << Quoted(std::filesystem::current_path().string()) << " || exit 1\n"
