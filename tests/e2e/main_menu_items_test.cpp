@@ -96,10 +96,18 @@ TEST_F(MainMenuItems, SelectionCriteriaTakeATypedLimitAfterRedoFromStartAndLogIt
   EXPECT_EQ(shown.Text(24, 4, 17), "Min Mean Mot: 13 ");
   tmux.Press("3");
   tmux.WaitForAt(18, 12, " Enter the minimum Mean Motion:? ");
+  // The cursor shows where the answer goes, and follows the typing.
+  EXPECT_EQ(tmux.PaneFormat("#{cursor_flag} #{cursor_y} #{cursor_x}"), "1 17 44");
+  tmux.Type("13");
+  tmux.WaitForAt(18, 45, "13");
+  EXPECT_EQ(tmux.PaneFormat("#{cursor_flag} #{cursor_y} #{cursor_x}"), "1 17 46");
+  tmux.Press({"BSpace", "BSpace"});
+  tmux.WaitForAt(18, 45, "  ");
   tmux.TypeLine("13.25,4");  // two fields: asked again
   tmux.WaitFor("?Redo from start");
   tmux.TypeLine("13.25");
   shown = tmux.WaitForAt(18, 31, "Select a Menu Item");
+  EXPECT_EQ(tmux.PaneFormat("#{cursor_flag}"), "0");  // no answer is typed now
   EXPECT_EQ(shown.Text(24, 4, 18), "Min Mean Mot: 13. ");
   EXPECT_EQ(shown.Text(20, 1, 1), "│");  // the frame the repetition wrote over is whole again
   tmux.Press("1");
