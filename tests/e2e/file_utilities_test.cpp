@@ -352,24 +352,48 @@ TEST_F(FileUtilities, ViewPageAndSearchAFile) {
   QuitFromFileUtilities();
 }
 
+// Opens help item `key` from the list of help pages and pages through it with Space until
+// the list is back; returns the text of every page seen.
+std::string ReadHelpItem(TmuxSession& tmux, const char* key) {
+  const std::string list_row = "1. Help for Show Statistics of Input File";
+  tmux.Press(key);
+  ShownScreen shown = tmux.WaitUntil([&](const ShownScreen& s) { return s.Text(6, 15, 41) != list_row; },
+                                     std::string("help page ") + key);
+  std::string pages;
+  for (int page = 0; page < 8; ++page) {
+    for (int row = 6; row <= 16; ++row) pages += shown.Row(row) + "\n";
+    const std::string top = shown.Row(7);
+    tmux.Press("Space");
+    shown = tmux.WaitUntil([&](const ShownScreen& s) { return s.Row(7) != top; }, "the next help page");
+    if (shown.Text(6, 15, 41) == list_row) return pages;
+  }
+  ADD_FAILURE() << "help item " << key << " did not come back to the list";
+  return pages;
+}
+
 TEST_F(FileUtilities, HelpPagesFromTheMainMenu) {
   StartAtMainMenu();
   tmux.Press("?");
-  ShownScreen shown = tmux.WaitFor("General Help System");
-  EXPECT_TRUE(shown.Contains("9. Help for COMMAND Line Options"));
-  tmux.Press("9");
-  tmux.WaitFor("/I followed without a space by a filename designates the input data file.");
-  // Page on until the last page, then back to the list of help pages.
-  bool saw_last = false;
-  for (int page = 0; page < 8 && !saw_last; ++page) {
-    const std::string top = tmux.Capture().Row(7);
-    tmux.Press("Space");
-    shown = tmux.WaitUntil([&](const ShownScreen& s) { return s.Row(7) != top; }, "the next help page");
-    saw_last = shown.Contains("/Z sets checksum value of '+' to '2' otherwise it is '0'.");
+  ShownScreen shown = tmux.WaitForAt(4, 30, "General Help System");
+  EXPECT_EQ(shown.Text(13, 15, 32), "9. Help for COMMAND Line Options");
+  const std::pair<const char*, const char*> items[] = {
+      {"1", "Selecting this option will cause the program to analyze your"},
+      {"2", "Selecting this option will cause your element file to be analyzed."},
+      {"3", "Selecting this option will cause Quarvo to run a check on"},
+      {"4", "This option takes you to a sub menu where you may toggle"},
+      {"5", "Choosing this option will take you to a sub menu that allows you"},
+      {"6", "Each line of a Nasa 2-Line Element set has a built in error"},
+      {"7", "W A R N I N G     !!     W A R N I N G"},
+      {"0", "Quiting the program is easy. Just enter a zero."},
+      {"9", "  /Z sets checksum value of '+' to '2' otherwise it is '0'."},
+  };
+  for (const auto& [key, part] : items) {
+    SCOPED_TRACE(key);
+    const std::string pages = ReadHelpItem(tmux, key);
+    EXPECT_TRUE(Has(pages, part)) << pages;
   }
-  EXPECT_TRUE(saw_last);
-  tmux.Press("Space");
-  tmux.WaitFor("1. Help for Show Statistics of Input File");
+  EXPECT_TRUE(
+      Has(ReadHelpItem(tmux, "9"), "  /I followed without a space by a filename designates the input data file."));
   tmux.Press("Escape");
   BackAtMainMenu();
   QuitFromMainMenu();
