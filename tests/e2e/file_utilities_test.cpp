@@ -11,7 +11,7 @@
 namespace quarvo::e2e {
 namespace {
 
-class FileUtilities : public RealTerminal {
+class RealTerminalFileUtilities : public RealTerminal {
  protected:
   // From the start to the file utilities menu.
   void OpenFileUtilities() {
@@ -37,7 +37,7 @@ std::vector<std::string> NamesOf(const std::vector<std::string>& lines) {
   return names;
 }
 
-TEST_F(FileUtilities, LoadAnotherInputFileThroughAMask) {
+TEST_F(RealTerminalFileUtilities, LoadAnotherInputFileThroughAMask) {
   const auto demo = testing::ReadLines("ELEMENTS.TLE");
   testing::WriteFile("FEW.TLE", testing::Crlf(std::vector<std::string>(demo.begin(), demo.begin() + 30)));
   OpenFileUtilities();
@@ -63,7 +63,7 @@ TEST_F(FileUtilities, LoadAnotherInputFileThroughAMask) {
   QuitFromMainMenu();
 }
 
-TEST_F(FileUtilities, AnInputFileThatIsNotThereIsReported) {
+TEST_F(RealTerminalFileUtilities, AnInputFileThatIsNotThereIsReported) {
   OpenFileUtilities();
   tmux.Press("1");
   tmux.WaitForAt(18, 3, "Enter the filename.ext for your data file? ");
@@ -77,7 +77,7 @@ TEST_F(FileUtilities, AnInputFileThatIsNotThereIsReported) {
   QuitFromFileUtilities();
 }
 
-TEST_F(FileUtilities, ChooseTheSelectFileTheOutputAndTheLogThenWriteWithThem) {
+TEST_F(RealTerminalFileUtilities, ChooseTheSelectFileTheOutputAndTheLogThenWriteWithThem) {
   testing::WriteFile("ISS.SEL", "25544:ISS (ZARYA)\r\n");
   const auto demo = testing::ReadLines("ELEMENTS.TLE");
   const auto iss = std::find(demo.begin(), demo.end(), "ISS (ZARYA)");
@@ -111,7 +111,7 @@ TEST_F(FileUtilities, ChooseTheSelectFileTheOutputAndTheLogThenWriteWithThem) {
   QuitFromMainMenu();
 }
 
-TEST_F(FileUtilities, ToolsThatNeedSetsSayThatNoInputFileIsActive) {
+TEST_F(RealTerminalFileUtilities, ToolsThatNeedSetsSayThatNoInputFileIsActive) {
   // Without the configuration file no input file is named.
   tmux.Start("/X");
   tmux.WaitForAt(4, 35, "MAIN MENU");
@@ -132,7 +132,7 @@ TEST_F(FileUtilities, ToolsThatNeedSetsSayThatNoInputFileIsActive) {
   QuitFromMainMenu();
 }
 
-TEST_F(FileUtilities, ConvertAnAmsatFile) {
+TEST_F(RealTerminalFileUtilities, ConvertAnAmsatFile) {
   testing::WriteFile("KEPS.AMS", testing::Crlf({"Satellite: OSCAR 7 (AO-7)",
                                                 "Catalog Number: 07530",
                                                 "Epoch Time:      18020.92882759",
@@ -179,7 +179,7 @@ TEST_F(FileUtilities, ConvertAnAmsatFile) {
   QuitFromFileUtilities();
 }
 
-TEST_F(FileUtilities, FindEditMarkAndWriteASet) {
+TEST_F(RealTerminalFileUtilities, FindEditMarkAndWriteASet) {
   OpenFileUtilities();
   tmux.Press("6");
   ShownScreen shown = tmux.WaitForAt(4, 5, "Satellite Element Selector/Editor");
@@ -224,7 +224,7 @@ TEST_F(FileUtilities, FindEditMarkAndWriteASet) {
   QuitFromFileUtilities();
 }
 
-TEST_F(FileUtilities, SortByNameAndSave) {
+TEST_F(RealTerminalFileUtilities, SortByNameAndSave) {
   const auto demo = testing::ReadLines("ELEMENTS.TLE");
   OpenFileUtilities();
   tmux.Press("6");
@@ -254,7 +254,7 @@ TEST_F(FileUtilities, SortByNameAndSave) {
   QuitFromFileUtilities();
 }
 
-TEST_F(FileUtilities, RemoveDuplicatesKeepingTheNewestSet) {
+TEST_F(RealTerminalFileUtilities, RemoveDuplicatesKeepingTheNewestSet) {
   const std::string demo = testing::ReadFile("ELEMENTS.TLE");
   auto lines = testing::ReadLines("ELEMENTS.TLE");
   const auto iss = std::find(lines.begin(), lines.end(), "ISS (ZARYA)");
@@ -280,7 +280,7 @@ TEST_F(FileUtilities, RemoveDuplicatesKeepingTheNewestSet) {
   QuitFromFileUtilities();
 }
 
-TEST_F(FileUtilities, CreateASelectFileByPickingSets) {
+TEST_F(RealTerminalFileUtilities, CreateASelectFileByPickingSets) {
   OpenFileUtilities();
   tmux.Press("5");
   tmux.WaitFor("Enter filename to CREATE new Select file? ");
@@ -302,7 +302,7 @@ TEST_F(FileUtilities, CreateASelectFileByPickingSets) {
   QuitFromFileUtilities();
 }
 
-TEST_F(FileUtilities, ChangeAndSaveAColourInTheConfigurationEditor) {
+TEST_F(RealTerminalFileUtilities, ChangeAndSaveAColourInTheConfigurationEditor) {
   OpenFileUtilities();
   tmux.Press("8");
   ShownScreen shown = tmux.WaitFor("Toggle BorderLine Colors:");
@@ -329,7 +329,7 @@ TEST_F(FileUtilities, ChangeAndSaveAColourInTheConfigurationEditor) {
   QuitFromFileUtilities();
 }
 
-TEST_F(FileUtilities, ViewPageAndSearchAFile) {
+TEST_F(RealTerminalFileUtilities, ViewPageAndSearchAFile) {
   OpenFileUtilities();
   tmux.Press("V");
   tmux.WaitFor("Enter the filename.ext to view? ");
@@ -356,22 +356,21 @@ TEST_F(FileUtilities, ViewPageAndSearchAFile) {
 // the list is back; returns the text of every page seen.
 std::string ReadHelpItem(TmuxSession& tmux, const char* key) {
   const std::string list_row = "1. Help for Show Statistics of Input File";
+  ShownScreen shown = tmux.Capture();
   tmux.Press(key);
-  ShownScreen shown = tmux.WaitUntil([&](const ShownScreen& s) { return s.Text(6, 15, 41) != list_row; },
-                                     std::string("help page ") + key);
+  shown = tmux.WaitForChange(shown);
   std::string pages;
   for (int page = 0; page < 8; ++page) {
     for (int row = 6; row <= 16; ++row) pages += shown.Row(row) + "\n";
-    const std::string top = shown.Row(7);
     tmux.Press("Space");
-    shown = tmux.WaitUntil([&](const ShownScreen& s) { return s.Row(7) != top; }, "the next help page");
+    shown = tmux.WaitForChange(shown);
     if (shown.Text(6, 15, 41) == list_row) return pages;
   }
   ADD_FAILURE() << "help item " << key << " did not come back to the list";
   return pages;
 }
 
-TEST_F(FileUtilities, HelpPagesFromTheMainMenu) {
+TEST_F(RealTerminalFileUtilities, HelpPagesFromTheMainMenu) {
   StartAtMainMenu();
   tmux.Press("?");
   ShownScreen shown = tmux.WaitForAt(4, 30, "General Help System");

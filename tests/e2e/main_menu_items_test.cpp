@@ -10,7 +10,7 @@
 namespace quarvo::e2e {
 namespace {
 
-using MainMenuItems = RealTerminal;
+using RealTerminalMainMenu = RealTerminal;
 
 // The files of the folder, by name.
 std::vector<std::string> FolderFiles() {
@@ -27,7 +27,7 @@ int LogLinesWith(const std::string& log, const std::string& part) {
   return count;
 }
 
-TEST_F(MainMenuItems, StatisticsShowTheDemoFileAndGoToTheLog) {
+TEST_F(RealTerminalMainMenu, StatisticsShowTheDemoFileAndGoToTheLog) {
   StartAtMainMenu();
   tmux.Press("1");
   ShownScreen shown = tmux.WaitFor("Hit any Key to Continue");
@@ -44,7 +44,7 @@ TEST_F(MainMenuItems, StatisticsShowTheDemoFileAndGoToTheLog) {
   QuitFromMainMenu();
 }
 
-TEST_F(MainMenuItems, WriteNewFileWritesEverySetOrTheSelectFilesOnes) {
+TEST_F(RealTerminalMainMenu, WriteNewFileWritesEverySetOrTheSelectFilesOnes) {
   StartAtMainMenu();
   tmux.Press("2");
   ShownScreen shown = tmux.WaitFor("FINISHED");
@@ -72,7 +72,7 @@ TEST_F(MainMenuItems, WriteNewFileWritesEverySetOrTheSelectFilesOnes) {
   QuitFromMainMenu();
 }
 
-TEST_F(MainMenuItems, AgeAnalysisCountsTheSetsAndWWritesEachAgeToTheLog) {
+TEST_F(RealTerminalMainMenu, AgeAnalysisCountsTheSetsAndWWritesEachAgeToTheLog) {
   StartAtMainMenu();
   tmux.Press("3");
   ShownScreen shown = tmux.WaitFor("To Write the age of all Satellites to the LogFile Press (W)");
@@ -87,7 +87,7 @@ TEST_F(MainMenuItems, AgeAnalysisCountsTheSetsAndWWritesEachAgeToTheLog) {
   QuitFromMainMenu();
 }
 
-TEST_F(MainMenuItems, SelectionCriteriaTakeATypedLimitAfterRedoFromStartAndLogIt) {
+TEST_F(RealTerminalMainMenu, SelectionCriteriaTakeATypedLimitAfterRedoFromStartAndLogIt) {
   StartAtMainMenu();
   tmux.Press("4");
   ShownScreen shown = tmux.WaitForAt(4, 28, "Selection Criteria Menu");
@@ -132,7 +132,7 @@ TEST_F(MainMenuItems, SelectionCriteriaTakeATypedLimitAfterRedoFromStartAndLogIt
   QuitFromMainMenu();
 }
 
-TEST_F(MainMenuItems, VerifyAndCorrectOnAFileThatPasses) {
+TEST_F(RealTerminalMainMenu, VerifyAndCorrectOnAFileThatPasses) {
   StartAtMainMenu();
   tmux.Press("6");
   ShownScreen shown = tmux.WaitFor("C O N G R A T U L A T I O N S");
@@ -153,7 +153,7 @@ TEST_F(MainMenuItems, VerifyAndCorrectOnAFileThatPasses) {
   QuitFromMainMenu();
 }
 
-TEST_F(MainMenuItems, VerifyListsAWrongCheckDigitAndCorrectWritesFixcheck) {
+TEST_F(RealTerminalMainMenu, VerifyListsAWrongCheckDigitAndCorrectWritesFixcheck) {
   const std::string good = testing::ReadFile("ELEMENTS.TLE");
   std::string bad = good;
   const std::size_t iss = bad.find("1 25544U");
@@ -181,7 +181,7 @@ TEST_F(MainMenuItems, VerifyListsAWrongCheckDigitAndCorrectWritesFixcheck) {
   QuitFromMainMenu();
 }
 
-TEST_F(MainMenuItems, ShellToTheCommandInterpreterAndExitBack) {
+TEST_F(RealTerminalMainMenu, ShellToTheCommandInterpreterAndExitBack) {
   for (const char* shell : {"/bin/sh", "/bin/bash"}) {
     SCOPED_TRACE(shell);
     if (!std::filesystem::exists(shell)) continue;
@@ -208,7 +208,7 @@ TEST_F(MainMenuItems, ShellToTheCommandInterpreterAndExitBack) {
   }
 }
 
-TEST_F(MainMenuItems, ZeroAndEscQuitWithTheLogClosed) {
+TEST_F(RealTerminalMainMenu, ZeroAndEscQuitWithTheLogClosed) {
   for (const char* key : {"0", "Escape"}) {
     SCOPED_TRACE(key);
     TmuxSession session;

@@ -1,8 +1,9 @@
 // What the program does with the terminal itself: a window made too small and large again,
-// and Ctrl-C giving the terminal back as it was.
+// and Ctrl-C or SIGTERM giving the terminal back as it was.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -12,9 +13,9 @@
 namespace quarvo::e2e {
 namespace {
 
-using TerminalHandling = RealTerminal;
+using RealTerminalHandling = RealTerminal;
 
-TEST_F(TerminalHandling, AWindowBelow80x25ShowsANoticeIgnoresKeysAndTheScreenComesBack) {
+TEST_F(RealTerminalHandling, AWindowBelow80x25ShowsANoticeIgnoresKeysAndTheScreenComesBack) {
   StartAtMainMenu();
   tmux.Resize(70, 20);
   ShownScreen shown = tmux.WaitFor("Quarvo needs a terminal of at least 80 x 25 characters");
@@ -40,16 +41,20 @@ TEST_F(TerminalHandling, AWindowBelow80x25ShowsANoticeIgnoresKeysAndTheScreenCom
   QuitFromMainMenu();
 }
 
-TEST_F(TerminalHandling, CtrlCEndsTheProgramAndGivesTheTerminalBackAsItWas) {
+TEST_F(RealTerminalHandling, CtrlCAndSigtermEndTheProgramAndGiveTheTerminalBackAsItWas) {
   struct Case {
     const char* where;
-    const char* keys;  // typed before Ctrl-C
+    const char* keys;  // typed before the stop
     const char* shown;
+    int signal_number;  // 0: Ctrl-C typed
+    const char* reason;
   };
   const Case cases[] = {
-      {"main menu", "", "Select a Menu Item or press ? for Help"},
-      {"typing a limit, the cursor shown", "44", " Enter the maximum Mean Motion:? "},
-      {"statistics pause", "1", "Hit any Key to Continue"},
+      {"main menu", "", "Select a Menu Item or press ? for Help", 0, "Quarvo: ended by SIGINT (Ctrl-C)"},
+      {"typing a limit, the cursor shown", "44", " Enter the maximum Mean Motion:? ", 0,
+       "Quarvo: ended by SIGINT (Ctrl-C)"},
+      {"statistics pause", "1", "Hit any Key to Continue", 0, "Quarvo: ended by SIGINT (Ctrl-C)"},
+      {"editor", "56", "Satellite Element Selector/Editor", SIGTERM, "Quarvo: ended by SIGTERM"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
@@ -59,12 +64,16 @@ TEST_F(TerminalHandling, CtrlCEndsTheProgramAndGivesTheTerminalBackAsItWas) {
     session.WaitFor("ELEMENTS.TLE (199)");
     for (const char* key = c.keys; *key != '\0'; ++key) {
       session.Type(std::string(1, *key));
-      if (*key == '4') session.WaitFor("Selection Criteria Menu");
+      if (key[1] != '\0') session.WaitForGone("MAIN MENU");  // the menu the next key is for
     }
     session.WaitFor(c.shown);
-    session.Press("C-c");
-    EXPECT_EQ(session.WaitForExit(), 128 + 2);  // ended by SIGINT
-    EXPECT_EQ(session.ErrorOutput(), "Quarvo: ended by SIGINT (Ctrl-C)\n");
+    if (c.signal_number == 0) {
+      session.Press("C-c");
+    } else {
+      session.Signal(c.signal_number);
+    }
+    EXPECT_EQ(session.WaitForExit(), 128 + (c.signal_number == 0 ? SIGINT : c.signal_number));
+    EXPECT_EQ(session.ErrorOutput(), std::string(c.reason) + "\n");
     EXPECT_TRUE(session.TerminalSettingsRestored());
     EXPECT_EQ(session.PaneFormat("#{alternate_on}"), "0");  // back on the normal screen
     EXPECT_EQ(session.PaneFormat("#{cursor_flag}"), "1");   // the cursor shown

@@ -33,7 +33,7 @@ int TerminalColour(int colour) {
   return kAnsi[colour & 7] + (colour & 8);
 }
 
-class TerminalTypes : public RealTerminal, public ::testing::WithParamInterface<TerminalCase> {
+class RealTerminalTypes : public RealTerminal, public ::testing::WithParamInterface<TerminalCase> {
  protected:
   TerminalType Type() const { return {GetParam().term, GetParam().lang}; }
   // Expects the text at `row`, `col` in foreground `fg` on background `bg`.
@@ -50,7 +50,7 @@ class TerminalTypes : public RealTerminal, public ::testing::WithParamInterface<
   }
 };
 
-TEST_P(TerminalTypes, TheStartShowsTheMainMenuWithTheDemoFilesInTheirColours) {
+TEST_P(RealTerminalTypes, TheStartShowsTheMainMenuWithTheDemoFilesInTheirColours) {
   tmux.Start("", Type());
   ShownScreen shown = tmux.WaitFor("ELEMENTS.TLE (199)");
   shown = tmux.WaitForAt(4, 35, "MAIN MENU");
@@ -104,7 +104,7 @@ TEST_P(TerminalTypes, TheStartShowsTheMainMenuWithTheDemoFilesInTheirColours) {
   EXPECT_TRUE(tmux.TerminalSettingsRestored());
 }
 
-TEST_P(TerminalTypes, HomeEndArrowsPgUpRightAndDelWorkInTheMainMenu) {
+TEST_P(RealTerminalTypes, HomeEndArrowsPgUpRightAndDelWorkInTheMainMenu) {
   StartAtMainMenu("", Type());
   tmux.Press("End");
   ShownScreen shown = tmux.WaitForAt(15, 17, "-->");
@@ -140,7 +140,7 @@ TEST_P(TerminalTypes, HomeEndArrowsPgUpRightAndDelWorkInTheMainMenu) {
   EXPECT_TRUE(Has(tmux.History(), "Thank you for using Quarvo!")) << tmux.History();
 }
 
-TEST_P(TerminalTypes, TheViewerPagesWithPgDnPgUpEndHomeAndTheArrows) {
+TEST_P(RealTerminalTypes, TheViewerPagesWithPgDnPgUpEndHomeAndTheArrows) {
   StartAtMainMenu("", Type());
   tmux.Press("5");
   tmux.WaitForAt(4, 31, "File Utilities Menu");
@@ -169,7 +169,7 @@ TEST_P(TerminalTypes, TheViewerPagesWithPgDnPgUpEndHomeAndTheArrows) {
   EXPECT_EQ(tmux.WaitForExit(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AsUsersHaveThem, TerminalTypes,
+INSTANTIATE_TEST_SUITE_P(AsUsersHaveThem, RealTerminalTypes,
                          ::testing::Values(TerminalCase{"xterm-256color", "C.UTF-8", true},
                                            TerminalCase{"screen", "C.UTF-8", false},
                                            TerminalCase{"tmux-256color", "C.UTF-8", true},

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -260,8 +261,11 @@ void TmuxSession::Start(const std::string& args, const TerminalType& type,
   script << "cd " << Quoted(std::filesystem::current_path().string()) << " || exit 1\n"
          << "stty -g >" << Quoted(HelperFile("stty.before")) << "\n"
          << "trap : INT\n"
-         << env << " " << Quoted(QUARVO_BINARY) << " " << args
-         << (errors_to_terminal_ ? "" : " 2>" + Quoted(HelperFile("stderr.txt"))) << "\n"
+         // Standard error goes to a file from the program alone, not from the script, whose
+         // shell reports there how a signal ended the program.
+         << (errors_to_terminal_ ? ""
+                                 : "/bin/sh -c 'exec 2>\"$0\"; exec \"$@\"' " + Quoted(HelperFile("stderr.txt")) + " ")
+         << env << " " << Quoted(QUARVO_BINARY) << " " << args << "\n"
          << "echo $? >" << Quoted(HelperFile("status.part")) << "\n"
          << "stty -g >" << Quoted(HelperFile("stty.after")) << "\n"
          << "mv " << Quoted(HelperFile("status.part")) << " " << Quoted(HelperFile("status"))
@@ -296,14 +300,36 @@ ShownScreen TmuxSession::Capture() const {
   return ShownScreen(RunTmux({"capture-pane", "-p", "-e", "-N", "-t", "main"}), kRows, kCols);
 }
 
+namespace {
+
+// The screen's text but for the clock at row 2, columns 35 to 42.
+std::string WithoutClock(const ShownScreen& s) {
+  std::string text;
+  for (int row = 1; row <= s.rows(); ++row) {
+    text += row == 2 ? s.Text(2, 1, 34) + std::string(8, ' ') + s.Text(2, 43, 38) : s.Row(row);
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string TmuxSession::History() const { return RunTmux({"capture-pane", "-p", "-S", "-", "-t", "main"}); }
 
 ShownScreen TmuxSession::WaitUntil(const std::function<bool(const ShownScreen&)>& ready, const std::string& what) {
   const auto deadline = std::chrono::steady_clock::now() + kTimeout;
   ShownScreen shown;
+  std::string ready_text;  // the last screen that was ready, to see it once more unchanged
   for (;;) {
     shown = Capture();
-    if (ready(shown)) return shown;
+    if (ready(shown)) {
+      // A screen is drawn in several writes: it counts once it stays the same.
+      const std::string text = WithoutClock(shown);
+      if (text == ready_text) return shown;
+      ready_text = text;
+    } else {
+      ready_text.clear();
+    }
     if (std::chrono::steady_clock::now() > deadline) break;
     std::this_thread::sleep_for(kPollInterval);
   }
@@ -323,6 +349,11 @@ ShownScreen TmuxSession::WaitForAt(int row, int col, const std::string& text) {
                    "\"" + text + "\" at row " + std::to_string(row) + ", column " + std::to_string(col));
 }
 
+ShownScreen TmuxSession::WaitForChange(const ShownScreen& before) {
+  const std::string first = WithoutClock(before);
+  return WaitUntil([&](const ShownScreen& s) { return WithoutClock(s) != first; }, "the screen to change");
+}
+
 ShownScreen TmuxSession::WaitForGone(const std::string& text) {
   return WaitUntil([&](const ShownScreen& s) { return !s.Contains(text); }, "\"" + text + "\" to go");
 }
@@ -335,6 +366,15 @@ std::string TmuxSession::PaneFormat(const std::string& format) const {
   std::string value = RunTmux({"display-message", "-p", "-t", "main", format});
   while (!value.empty() && value.back() == '\n') value.pop_back();
   return value;
+}
+
+void TmuxSession::Signal(int signal_number) const {
+  // The program is the one child of the script that the pane runs.
+  const std::string pane = PaneFormat("#{pane_pid}");
+  std::ifstream children("/proc/" + pane + "/task/" + pane + "/children");
+  long pid = 0;
+  ASSERT_TRUE(children >> pid) << "the program is not running";
+  ::kill(static_cast<pid_t>(pid), signal_number);
 }
 
 int TmuxSession::WaitForExit() {

@@ -81,11 +81,15 @@ class TmuxSession {
   // The plain text of the terminal with the lines scrolled out of view: what the program
   // printed after it gave the terminal back.
   std::string History() const;
-  // Waits until `text` is on the screen (anywhere, or starting at `row`, `col`); returns the
-  // screen then. On timeout the test fails with the last screen and that screen is returned.
+  // Waits until `text` is on the screen (anywhere, or starting at `row`, `col`) and the
+  // screen has stopped changing (it is drawn in several writes); returns the screen then.
+  // The clock of row 2 may tick meanwhile. On timeout the test fails with the last screen,
+  // which is returned.
   ShownScreen WaitFor(const std::string& text);
   ShownScreen WaitForAt(int row, int col, const std::string& text);
   ShownScreen WaitUntil(const std::function<bool(const ShownScreen&)>& ready, const std::string& what);
+  // Waits until the screen is no longer `before` (the ticking clock of row 2 does not count).
+  ShownScreen WaitForChange(const ShownScreen& before);
   // Waits until `text` is gone from the screen.
   ShownScreen WaitForGone(const std::string& text);
 
@@ -94,6 +98,8 @@ class TmuxSession {
   // A tmux format of the pane (`#{alternate_on}`, `#{cursor_flag}` ...).
   std::string PaneFormat(const std::string& format) const;
 
+  // Sends `signal_number` to the program, as from another terminal.
+  void Signal(int signal_number) const;
   // Waits for the program to end; its exit status (128 + the signal when a signal ended
   // it), or -1 on timeout.
   int WaitForExit();
