@@ -169,13 +169,12 @@ TEST_P(RealTerminalTypes, TheViewerPagesWithPgDnPgUpEndHomeAndTheArrows) {
   EXPECT_EQ(tmux.WaitForExit(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AsUsersHaveThem, RealTerminalTypes,
-                         ::testing::Values(TerminalCase{"xterm-256color", "C.UTF-8", true},
-                                           TerminalCase{"screen", "C.UTF-8", false},
-                                           TerminalCase{"tmux-256color", "C.UTF-8", true},
-                                           TerminalCase{"linux", "C.UTF-8", false},
-                                           TerminalCase{"xterm-256color", "C", true}),
-                         Name);
+INSTANTIATE_TEST_SUITE_P(
+    AsUsersHaveThem, RealTerminalTypes,
+    ::testing::Values(TerminalCase{"xterm-256color", "C.UTF-8", true}, TerminalCase{"screen", "C.UTF-8", false},
+                      TerminalCase{"tmux-256color", "C.UTF-8", true}, TerminalCase{"linux", "C.UTF-8", false},
+                      TerminalCase{"xterm", "C.UTF-8", false}, TerminalCase{"xterm-256color", "C", true}),
+    Name);
 
 }  // namespace
 }  // namespace quarvo::e2e
