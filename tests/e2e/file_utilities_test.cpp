@@ -30,7 +30,7 @@ class RealTerminalFileUtilities : public RealTerminal {
   }
 };
 
-// The element sets of a file as its lines, three to a set.
+// The names of the element sets of a file, from its lines (three to a set).
 std::vector<std::string> NamesOf(const std::vector<std::string>& lines) {
   std::vector<std::string> names;
   for (std::size_t i = 0; i < lines.size(); i += 3) names.push_back(lines[i]);

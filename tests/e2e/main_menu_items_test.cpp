@@ -1,6 +1,7 @@
 // Every main-menu item used as a user uses it on the demo files, in xterm-256color.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
