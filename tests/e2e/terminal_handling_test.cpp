@@ -1,5 +1,5 @@
 // What the program does with the terminal itself: a window made too small and large again,
-// and Ctrl-C or SIGTERM giving the terminal back as it was.
+// Ctrl-C or SIGTERM giving the terminal back as it was, and the terminal lost.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -81,6 +81,32 @@ TEST_F(RealTerminalHandling, CtrlCAndSigtermEndTheProgramAndGiveTheTerminalBackA
     for (const auto& entry : std::filesystem::directory_iterator(".")) {
       EXPECT_EQ(entry.path().filename().string().find(".quarvo-"), std::string::npos) << entry.path();
     }
+  }
+}
+
+TEST_F(RealTerminalHandling, LosingTheTerminalEndsTheProgram) {
+  struct Case {
+    const char* where;
+    const char* key;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"main menu", "", "Select a Menu Item or press ? for Help"},
+      // The shell has the terminal, so the hang-up reaches the shell and not the program.
+      {"shell", "9", "Type EXIT to return to Quarvo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    TmuxSession session;
+    session.Start();
+    session.WaitForAt(4, 35, "MAIN MENU");
+    session.WaitFor("ELEMENTS.TLE (199)");
+    if (*c.key != '\0') session.Press(c.key);
+    session.WaitFor(c.shown);
+    EXPECT_TRUE(session.Stop()) << "the program still runs without its terminal";
+    const std::string reason = "Quarvo: ended by SIGHUP (the terminal was lost)\n";
+    const std::string errors = session.ErrorOutput();  // the shell's own words come first
+    EXPECT_TRUE(errors.size() >= reason.size() && errors.substr(errors.size() - reason.size()) == reason) << errors;
   }
 }
 

@@ -418,8 +418,8 @@ bool SessionAlive(pid_t sid) {
 
 }  // namespace
 
-void TmuxSession::Stop() {
-  if (!running_) return;
+bool TmuxSession::Stop() {
+  if (!running_) return true;
   running_ = false;
   const std::string pane = PaneFormat("#{pane_pid}");
   RunTmux({"kill-server"});
@@ -427,9 +427,11 @@ void TmuxSession::Stop() {
   // test's folder after the test.
   const pid_t sid = static_cast<pid_t>(std::atol(pane.c_str()));
   const auto deadline = std::chrono::steady_clock::now() + kTimeout;
-  while (sid > 0 && SessionAlive(sid) && std::chrono::steady_clock::now() < deadline) {
+  while (sid > 0 && SessionAlive(sid)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(kPollInterval);
   }
+  return true;
 }
 
 }  // namespace quarvo::e2e

@@ -107,8 +107,9 @@ class TmuxSession {
   std::string ErrorOutput() const;
   // Whether the terminal settings after the program ended are those before it started.
   bool TerminalSettingsRestored() const;
-  // Ends the tmux server and the program in it.
-  void Stop();
+  // Ends the tmux server, which closes the terminal, and waits for the program in it to
+  // end; false when it did not.
+  bool Stop();
 
   static constexpr std::chrono::milliseconds kTimeout{15000};
 
