@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cctype>
 #include <csignal>
 #include <cstdlib>
@@ -229,11 +228,11 @@ std::string ShownScreen::Dump() const {
 bool TmuxSession::Available() { return RunCommand({"tmux", "-V"}).rfind("tmux ", 0) == 0; }
 
 TmuxSession::TmuxSession() {
-  static std::atomic<int> sessions{0};
-  socket_ = "quarvo-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(sessions++);
   std::string pattern = (std::filesystem::temp_directory_path() / "quarvo-e2e-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
   helper_dir_ = pattern;
+  // The server's socket is this session's alone and goes with its folder.
+  socket_ = HelperFile("tmux.socket");
 }
 
 TmuxSession::~TmuxSession() {
@@ -243,7 +242,7 @@ TmuxSession::~TmuxSession() {
 }
 
 std::string TmuxSession::RunTmux(const std::vector<std::string>& args) const {
-  std::vector<std::string> argv = {"tmux", "-L", socket_, "-f", "/dev/null"};
+  std::vector<std::string> argv = {"tmux", "-S", socket_, "-f", "/dev/null"};
   argv.insert(argv.end(), args.begin(), args.end());
   return RunCommand(argv);
 }

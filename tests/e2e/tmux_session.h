@@ -47,8 +47,9 @@ struct TerminalType {
   std::string lang = "C.UTF-8";
 };
 
-// The real program in a real terminal: a tmux server of its own (a socket no other test
-// uses), one window of 80x25 running the built binary in the current directory. Keys are
+// The real program in a real terminal: a tmux server of its own (on a socket in a
+// temporary folder of its own), one window of 80x25 running the built binary in the
+// current directory. Keys are
 // typed with `tmux send-keys` and the screen is read with `tmux capture-pane`. Every wait
 // polls the screen and gives up after a bounded time with the screen in the failure.
 class TmuxSession {
