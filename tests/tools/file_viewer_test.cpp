@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "feature_table.h"
 #include "screen/keys.h"
 #include "screen/number_format.h"
 #include "shell/features.h"
 #include "shell/shell_harness.h"
+#include "shell/startup.h"
 #include "support/harness.h"
 #include "tools/viewer_text.h"
 
@@ -258,6 +260,21 @@ TEST(ViewFile, AFileThatCannotBeOpenedIsReportedWithoutWaiting) {
     EXPECT_EQ(run.h.state.errors.file_not_found != 0, c.not_found);
     EXPECT_EQ(run.h.state.errors.bad_file_name != 0, !c.not_found);
   }
+}
+
+TEST(ViewFile, IsTheFileUtilitiesItemV) {
+  TempDir dir;
+  ShellHarness h;
+  WriteFile("VIEW.TXT", Crlf(Numbered(3)));
+  h.Keys({"5", "v"});
+  h.TypeLine("view.txt");
+  h.Keys({keys::kEsc, "0", "0"});
+  std::string message;
+  EXPECT_EQ(RunProgram(h.screen, MakeFeatures(), "/X", message), 0);
+  const Screen& viewing = h.Seen(h.terminal.seen.size() - 3);
+  EXPECT_EQ(TrimRight(viewing.Row(2)), "Line 1");
+  EXPECT_EQ(TrimRight(viewing.Row(25)), StatusRow(1, 3, "   TOP of FILE"));
+  EXPECT_EQ(h.SeenText(h.terminal.seen.size() - 2, 4, 31, 19), "File Utilities Menu");  // back in the menu
 }
 
 }  // namespace
