@@ -2,10 +2,13 @@
 #   make run    builds the release program and starts it on the bundled demo data
 #   make test   builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test
 #   make bench  builds and runs the benchmarks
+#   make install  installs the program and its manual page under PREFIX (default /usr/local);
+#                 DESTDIR stages the install for packaging
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_DIR := build/run
+PREFIX ?= /usr/local
 
-.PHONY: all release debug run test bench deps clean
+.PHONY: all release debug run test bench install deps clean
 
 all: release
 
@@ -34,6 +37,9 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUARVO_TESTS=OFF -DQUARVO_BENCH=ON >/dev/null
 	cmake --build build/bench -j $(JOBS)
 	./build/bench/quarvo_bench
+
+install: release
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
 clean:
 	rm -rf build

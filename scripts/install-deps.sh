@@ -1,12 +1,13 @@
 #!/bin/sh
 # Installs the build tools and libraries Quarvo needs when they are missing:
-# CMake, a C++20 compiler, ncursesw, GoogleTest and Google Benchmark (Debian packages).
+# CMake, a C++20 compiler, ncursesw, GoogleTest, Google Benchmark and groff (Debian packages).
 missing=""
 command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
 command -v g++ >/dev/null 2>&1 || missing="$missing g++"
 [ -f /usr/include/ncursesw/curses.h ] || [ -f /usr/include/ncurses.h ] || missing="$missing libncurses-dev"
 [ -d /usr/include/gtest ] || missing="$missing libgtest-dev"
 [ -d /usr/include/benchmark ] || missing="$missing libbenchmark-dev"
+command -v groff >/dev/null 2>&1 || missing="$missing groff"
 [ -z "$missing" ] && exit 0
 echo "Installing:$missing"
 if [ "$(id -u)" -eq 0 ]; then
