@@ -2,13 +2,16 @@
 #   make run    builds the release program and starts it on the bundled demo data
 #   make test   builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test
 #   make bench  builds and runs the benchmarks
+#   make fuzz   builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS
 #   make install  installs the program and its manual page under PREFIX (default /usr/local);
 #                 DESTDIR stages the install for packaging
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_DIR := build/run
 PREFIX ?= /usr/local
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 4
 
-.PHONY: all release debug run test bench install deps clean
+.PHONY: all release debug run test bench fuzz install deps clean
 
 all: release
 
@@ -37,6 +40,13 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUARVO_TESTS=OFF -DQUARVO_BENCH=ON >/dev/null
 	cmake --build build/bench -j $(JOBS)
 	./build/bench/quarvo_bench
+
+fuzz:
+	@sh scripts/install-deps.sh fuzz
+	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUARVO_TESTS=OFF \
+	  -DQUARVO_FUZZ=ON >/dev/null
+	cmake --build build/fuzz -j $(JOBS)
+	sh scripts/run-fuzz.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 install: release
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"

@@ -8,6 +8,11 @@ command -v g++ >/dev/null 2>&1 || missing="$missing g++"
 [ -d /usr/include/gtest ] || missing="$missing libgtest-dev"
 [ -d /usr/include/benchmark ] || missing="$missing libbenchmark-dev"
 command -v groff >/dev/null 2>&1 || missing="$missing groff"
+# `install-deps.sh fuzz`: also clang and its libFuzzer, for `make fuzz`.
+if [ "$1" = "fuzz" ]; then
+  command -v clang++ >/dev/null 2>&1 || missing="$missing clang"
+  ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a >/dev/null 2>&1 || missing="$missing libclang-rt-dev"
+fi
 [ -z "$missing" ] && exit 0
 echo "Installing:$missing"
 if [ "$(id -u)" -eq 0 ]; then
