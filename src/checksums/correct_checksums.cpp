@@ -92,8 +92,14 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
         screen.WriteAt(11, 60, FormatUsing("####", state.failure_counter));
       }
     }
-    screen.WriteAt(10, 60, FormatUsing("####", i));
-    for (auto& text : SetAsLines(set)) lines.push_back(std::move(text));
+    // The set number is drawn every few sets and at the last: the terminal shows the screen
+    // far less often than once a set.
+    if (i % 16 == 1 || i == table.count()) screen.WriteAt(10, 60, FormatUsing("####", i));
+    // The table is not used after this pass: its lines, already 69 columns wide, are moved
+    // into the file's lines as SetAsLines would copy them.
+    lines.push_back(TrimRight(set.name));
+    lines.push_back(std::move(set.line1));
+    lines.push_back(std::move(set.line2));
   }
 
   const std::string output_file = automated ? state.input_file : std::string(kFixCheckFile);

@@ -113,12 +113,12 @@ void LoadSets(AppState& state, Screen& screen) {
         return;
       }
     }
-    ElementSet set = ElementSet::From(lines[0], lines[1], lines[2]);
     try {
-      state.table.Add(set);
+      state.table.Add(ElementSet{std::move(lines[0]), std::move(lines[1]), std::move(lines[2])});
     } catch (const TableOverflow&) {
       ErrorTrap(state.errors, 9);  // sets the table-overflow flag and ends the program
     }
+    const ElementSet& set = state.table.at(state.table.count());
     if (!HasSetFormat(set.line1, set.line2)) ReportBadSet(state, screen, set, ordinal, ++bad_sets);
   } while (!reader.AtEnd());
   if (bad_sets > 0) AppendLog(state, {SeparatorLine()});

@@ -157,11 +157,12 @@ Decimal IntegerDecimal(long long value) {
 }
 
 // A numeric format applied to the decimal digits `d` of the value's magnitude. A value that
-// does not fit is "%" and `number_text` (the value's NumberText) without its leading blank.
-std::string FormatDigits(std::string_view format, Decimal d, bool negative, const std::string& number_text) {
+// does not fit is "%" and `number_text()` (the value's NumberText) without its leading blank.
+template <typename NumberTextOf>
+std::string FormatDigits(std::string_view format, Decimal d, bool negative, NumberTextOf number_text) {
   const NumberField field = ReadNumberField(format);
   const std::string sign = negative ? "-" : (field.plus ? "+" : "");
-  const std::string overflow = std::string("%").append(WithoutLeadingBlank(number_text));
+  auto overflow = [&] { return std::string("%").append(WithoutLeadingBlank(number_text())); };
 
   RoundToDigits(d, d.point + field.after);
   std::string integer;
@@ -174,13 +175,13 @@ std::string FormatDigits(std::string_view format, Decimal d, bool negative, cons
 
   const std::size_t width = field.before + (field.plus ? 1 : 0);
   std::string body = sign + integer;
-  if (body.size() > width) return overflow;
+  if (body.size() > width) return overflow();
   if (integer.empty()) {
     // A value below 1 shows 0 in the units position when there is room for it.
     if (body.size() + 1 <= width) {
       body += '0';
     } else if (!field.point) {
-      return overflow;
+      return overflow();
     }
   }
   return Blanks(static_cast<int>(width - body.size())) + body + fraction;
@@ -192,7 +193,7 @@ std::string FormatDigits(std::string_view format, Decimal d, bool negative, cons
 template <typename T>
 std::string FormatReal(std::string_view format, T value) {
   if (!std::isfinite(value)) return std::string("%").append(WithoutLeadingBlank(NumberText(value)));
-  return FormatDigits(format, DecimalOf(std::fabs(value), false), value < 0, NumberText(value));
+  return FormatDigits(format, DecimalOf(std::fabs(value), false), value < 0, [&] { return NumberText(value); });
 }
 
 bool IsIgnoredInNumber(char c) { return c == ' ' || c == '\t' || c == '\n'; }
@@ -214,7 +215,53 @@ long MantissaMagnitude(std::string_view mantissa) {
                          : -static_cast<long>(first - pointAt - 1);
 }
 
+// The powers of ten that are exact doubles.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The shape of nearly every number read (element columns, typed answers): blanks, a sign,
+// at most 15 significant digits with a point, blanks to the end. A mantissa of at most 15
+// digits and a power of ten up to 10^22 are exact doubles, so one division gives the
+// correctly rounded value, as the general reading does. False for any other text.
+bool ScanPlainNumber(std::string_view text, NumberScan& scan) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  unsigned long long whole = 0;
+  int significant = 0;
+  int after_point = 0;
+  bool point = false;
+  bool digits = false;
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      digits = true;
+      if (point) ++after_point;
+      if (significant > 0 || c != '0') ++significant;
+      whole = whole * 10 + static_cast<unsigned>(c - '0');
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits || significant > 15 || after_point > 22) return false;
+  while (i < n && text[i] == ' ') ++i;
+  if (i < n) return false;
+  scan.value = static_cast<double>(whole) / kExactPowers[after_point];
+  if (negative) scan.value = -scan.value;
+  scan.hasDigits = true;
+  scan.readToEnd = true;
+  return true;
+}
+
 NumberScan ScanNumber(std::string_view text) {
+  if (NumberScan plain; ScanPlainNumber(text, plain)) return plain;
   std::size_t pos = 0;
   auto peek = [&]() -> char {
     while (pos < text.size() && IsIgnoredInNumber(text[pos])) ++pos;
@@ -231,14 +278,26 @@ NumberScan ScanNumber(std::string_view text) {
     negative = text[pos] == '-';
     ++pos;
   }
-  std::string mantissa;
   bool point = false;
+  peek();
+  const std::size_t mantissa_begin = pos;
+  // The mantissa's digits as a whole number too, while they fit: most numbers read (element
+  // columns, typed answers) have few digits and are computed from it directly.
+  unsigned long long whole = 0;
+  int significant = 0;    // digits in `whole`, leading zeros not counted
+  int after_point = 0;    // digits after the point
   for (char c = peek(); IsDigit(c) || (c == '.' && !point); c = peek()) {
-    if (c == '.') point = true;
-    if (c != '.') scan.hasDigits = true;
-    mantissa += c;
+    if (c == '.') {
+      point = true;
+    } else {
+      scan.hasDigits = true;
+      if (point) ++after_point;
+      if (significant > 0 || c != '0') ++significant;
+      if (significant <= 19) whole = whole * 10 + static_cast<unsigned>(c - '0');
+    }
     ++pos;
   }
+  const std::size_t mantissa_end = pos;
   if (!scan.hasDigits) {
     scan.readToEnd = atEnd();
     return scan;
@@ -267,6 +326,20 @@ NumberScan ScanNumber(std::string_view text) {
   }
   scan.readToEnd = atEnd();
 
+  // As for a plain number, with the exponent: one multiplication or division of exact
+  // doubles gives the correctly rounded value, as from_chars does.
+  const long scale = exponent - after_point;
+  if (significant <= 15 && scale >= -22 && scale <= 22) {
+    const double m = static_cast<double>(whole);
+    scan.value = scale >= 0 ? m * kExactPowers[scale] : m / kExactPowers[-scale];
+    if (negative) scan.value = -scan.value;
+    return scan;
+  }
+
+  std::string mantissa;
+  for (std::size_t i = mantissa_begin; i < mantissa_end; ++i) {
+    if (!IsIgnoredInNumber(text[i])) mantissa += text[i];
+  }
   const std::string number = mantissa + "e" + std::to_string(exponent);
   auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), scan.value);
   (void)end;
@@ -299,12 +372,48 @@ std::string NumberText(float value) { return RealText(value, kSinglePrecision, '
 std::string NumberText(double value) { return RealText(value, kDoublePrecision, 'D'); }
 
 std::string FormatUsing(std::string_view format, long long value) {
-  return FormatDigits(format, IntegerDecimal(value), value < 0, NumberText(value));
+  // The common case, a whole number that fits the field, is written straight away; the
+  // general path gives the same text for it.
+  const NumberField field = ReadNumberField(format);
+  if (value != 0 && value != LLONG_MIN) {
+    char digits[24];
+    std::size_t length = 0;
+    if (value < 0) {
+      digits[length++] = '-';
+    } else if (field.plus) {
+      digits[length++] = '+';
+    }
+    auto [end, ec] = std::to_chars(digits + length, digits + sizeof digits, value < 0 ? -value : value);
+    length = static_cast<std::size_t>(end - digits);
+    const std::size_t width = static_cast<std::size_t>(field.before + (field.plus ? 1 : 0));
+    if (ec == std::errc() && length <= width) {
+      std::string text(width - length, ' ');
+      text.append(digits, length);
+      if (field.point) {
+        text += '.';
+        text.append(static_cast<std::size_t>(field.after), '0');
+      }
+      return text;
+    }
+  }
+  return FormatDigits(format, IntegerDecimal(value), value < 0, [&] { return NumberText(value); });
 }
 
-std::string FormatUsing(std::string_view format, float value) { return FormatReal(format, value); }
+std::string FormatUsing(std::string_view format, float value) {
+  // A whole value of at most 7 digits has the digits of the integer it is, and its NumberText
+  // is the integer's.
+  if (value == std::floor(value) && std::fabs(value) < 1e7f) {
+    return FormatUsing(format, static_cast<long long>(value));
+  }
+  return FormatReal(format, value);
+}
 
-std::string FormatUsing(std::string_view format, double value) { return FormatReal(format, value); }
+std::string FormatUsing(std::string_view format, double value) {
+  // A whole value below 10^15 has the digits of the integer it is, and its NumberText is the
+  // integer's, so the integer path writes the same text.
+  if (value == std::floor(value) && std::fabs(value) < 1e15) return FormatUsing(format, static_cast<long long>(value));
+  return FormatReal(format, value);
+}
 
 std::string FormatUsing(std::string_view format, std::string_view text) {
   if (format.empty() || format.front() != '\\') return std::string(text);
