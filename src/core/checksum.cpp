@@ -11,8 +11,8 @@ struct CharacterValues {
   unsigned char value[256] = {};
   constexpr explicit CharacterValues(int plus) {
     for (int digit = 0; digit <= 9; ++digit) value['0' + digit] = static_cast<unsigned char>(digit);
-    value['-'] = 1;
-    value['+'] = static_cast<unsigned char>(plus);
+    value[static_cast<unsigned char>('-')] = 1;
+    value[static_cast<unsigned char>('+')] = static_cast<unsigned char>(plus);
   }
 };
 
