@@ -190,9 +190,79 @@ std::string FormatDigits(std::string_view format, Decimal d, bool negative, Numb
 // A real in a numeric format, rounded from its shortest digits in its own precision, so a
 // value is rounded as it is written (1.00005 gives 1.0001 although its binary value lies
 // just below) and a single is not rounded by the noise digits it gets as a double.
+// FormatDigits over the shortest digits of a finite value, worked in buffers: the element
+// values of every set go through it. False for a value that does not fit, which the general
+// path then writes.
+template <typename T>
+bool FormatRealQuickly(std::string_view format, T value, std::string& out) {
+  const NumberField field = ReadNumberField(format);
+  char text[64];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
+  if (ec != std::errc()) return false;
+  char digits[48];
+  int count = 0;
+  const char* p = text;
+  for (; p != end && *p != 'e'; ++p) {
+    if (*p != '.') digits[count++] = *p;
+  }
+  int exponent = 0;
+  if (p != end) {
+    ++p;
+    if (p != end && *p == '+') ++p;
+    std::from_chars(p, end, exponent);
+  }
+  int point = exponent + 1;
+  while (count > 0 && digits[count - 1] == '0') --count;
+  if (count == 0) point = 0;
+
+  // Rounded to the field's decimals, an exact half away from zero.
+  const int keep = point + field.after;
+  if (keep < count) {
+    if (keep < 0) {
+      count = 0;
+      point = 0;
+    } else {
+      const bool up = digits[keep] >= '5';
+      count = keep;
+      if (up) {
+        while (count > 0 && digits[count - 1] == '9') --count;
+        if (count == 0) {
+          digits[0] = '1';
+          count = 1;
+          point += 1;
+        } else {
+          ++digits[count - 1];
+        }
+      }
+      while (count > 0 && digits[count - 1] == '0') --count;
+    }
+  }
+  auto digit_at = [&](int index) { return index >= 0 && index < count ? digits[index] : '0'; };
+
+  const int width = field.before + (field.plus ? 1 : 0);
+  const int sign = value < 0 || field.plus ? 1 : 0;
+  const int integer = count > 0 ? std::max(point, 0) : 0;
+  int body = sign + integer;
+  if (body > width) return false;
+  const bool units_zero = integer == 0 && body + 1 <= width;
+  if (integer == 0 && !units_zero && !field.point) return false;
+  if (units_zero) ++body;
+
+  out.assign(static_cast<std::size_t>(width - body), ' ');
+  if (sign) out += value < 0 ? '-' : '+';
+  for (int i = 0; i < integer; ++i) out += digit_at(i);
+  if (units_zero) out += '0';
+  if (field.point) {
+    out += '.';
+    for (int i = 0; i < field.after; ++i) out += digit_at(point + i);
+  }
+  return true;
+}
+
 template <typename T>
 std::string FormatReal(std::string_view format, T value) {
   if (!std::isfinite(value)) return std::string("%").append(WithoutLeadingBlank(NumberText(value)));
+  if (std::string out; FormatRealQuickly(format, value, out)) return out;
   return FormatDigits(format, DecimalOf(std::fabs(value), false), value < 0, [&] { return NumberText(value); });
 }
 
@@ -233,24 +303,22 @@ bool ScanPlainNumber(std::string_view text, NumberScan& scan) {
     ++i;
   }
   unsigned long long whole = 0;
-  int significant = 0;
-  int after_point = 0;
-  bool point = false;
-  bool digits = false;
+  int count = 0;  // digits read
+  int point_at = -1;  // digits before the point
   for (; i < n; ++i) {
-    const char c = text[i];
-    if (IsDigit(c)) {
-      digits = true;
-      if (point) ++after_point;
-      if (significant > 0 || c != '0') ++significant;
-      whole = whole * 10 + static_cast<unsigned>(c - '0');
-    } else if (c == '.' && !point) {
-      point = true;
+    const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+    if (digit <= 9) {
+      whole = whole * 10 + digit;
+      ++count;
+    } else if (text[i] == '.' && point_at < 0) {
+      point_at = count;
     } else {
       break;
     }
   }
-  if (!digits || significant > 15 || after_point > 22) return false;
+  // Up to 19 digits cannot wrap; below 10^15 the value has at most 15 significant ones.
+  const int after_point = point_at < 0 ? 0 : count - point_at;
+  if (count == 0 || count > 19 || whole >= 1000000000000000ULL || after_point > 22) return false;
   while (i < n && text[i] == ' ') ++i;
   if (i < n) return false;
   scan.value = static_cast<double>(whole) / kExactPowers[after_point];
