@@ -423,6 +423,9 @@ int ReplaceFile(std::string_view target, std::string_view backup, const std::vec
 
   // 1. The new content, complete and on disk, beside the file it replaces.
   std::string content;
+  std::size_t size = 0;
+  for (const auto& line : lines) size += line.size() + 2;
+  content.reserve(size);
   for (const auto& line : lines) content.append(line).append("\r\n");
   const std::string temp = TempNameBeside(path, "");
   if (int error = CreateComplete(temp, content, exists ? &old : nullptr)) return error;
