@@ -70,15 +70,12 @@ bool IsAccountedFor(const Window& w, int j) {
   return false;
 }
 
-// The name of the satellite whose line 1 is `line1` from SATNAME.DAT (re-read from its
-// start each time): the first line whose columns 1-5 match line 1 columns 3-7 gives its
+// The name of the satellite whose line 1 is `line1` from the lines of SATNAME.DAT (read
+// once per repair): the first line whose columns 1-5 match line 1 columns 3-7 gives its
 // columns 7-26, and the replacement goes to the log. `name` is left alone when none does.
-void LookUpName(AppState& state, std::string_view line1, std::string& name) {
-  fs::TextReader names;
-  if (names.Open(kNameFileName) != fs::kOk) return;
+void LookUpName(AppState& state, const std::vector<std::string>& names, std::string_view line1, std::string& name) {
   std::string catalog = Columns(line1, 3, 7);
-  while (!names.AtEnd()) {
-    std::string entry = names.ReadLine();
+  for (const std::string& entry : names) {
     if (Columns(entry, 1, 5) != catalog) continue;
     std::string found = Mid(entry, 7, 20);
     AppendLog(state, {"    Catalog # " + catalog + "'s name bad/missing - replaced with " + found});
@@ -89,9 +86,10 @@ void LookUpName(AppState& state, std::string_view line1, std::string& name) {
 
 // The name line of a placed set, repaired: placeholders are looked up again, an empty line
 // and a data line standing in the name's place get a placeholder and are looked up.
-std::string RepairedName(AppState& state, std::string name, std::string_view line1, bool name_file) {
+std::string RepairedName(AppState& state, std::string name, std::string_view line1,
+                         const std::vector<std::string>* names) {
   auto look_up = [&] {
-    if (name_file) LookUpName(state, line1, name);
+    if (names != nullptr) LookUpName(state, *names, line1, name);
   };
   if (Trim(name) == kNoSatName) look_up();
   if (Trim(name) == kBadSatName) look_up();
@@ -124,8 +122,9 @@ RepairResult RepairElementFile(AppState& state, std::string_view input) {
     if (!failed.IsOpen()) failed.Create();
     failed.WriteLine(line);
   };
+  std::vector<std::string> names;  // the lines of SATNAME.DAT
   auto write_set = [&](const std::string& name, std::string_view line1, std::string_view line2) {
-    fixed.WriteLine(RepairedName(state, name, line1, result.name_file_available));
+    fixed.WriteLine(RepairedName(state, name, line1, result.name_file_available ? &names : nullptr));
     fixed.WriteLine(ToUpper(line1));
     fixed.WriteLine(ToUpper(line2));
   };
@@ -134,6 +133,7 @@ RepairResult RepairElementFile(AppState& state, std::string_view input) {
     fs::TextReader probe;
     state.errors.ClearFileFlags();
     result.name_file_available = probe.Open(kNameFileName) == fs::kOk;
+    while (result.name_file_available && !probe.AtEnd()) names.push_back(probe.ReadLine());
     state.errors.ClearFileFlags();
   }
 

@@ -248,13 +248,15 @@ bool FormatRealQuickly(std::string_view format, T value, std::string& out) {
   if (integer == 0 && !units_zero && !field.point) return false;
   if (units_zero) ++body;
 
-  out.assign(static_cast<std::size_t>(width - body), ' ');
-  if (sign) out += value < 0 ? '-' : '+';
-  for (int i = 0; i < integer; ++i) out += digit_at(i);
-  if (units_zero) out += '0';
+  const int length = width + (field.point ? 1 + field.after : 0);
+  out.assign(static_cast<std::size_t>(length), ' ');
+  char* at = out.data() + (width - body);
+  if (sign) *at++ = value < 0 ? '-' : '+';
+  for (int i = 0; i < integer; ++i) *at++ = digit_at(i);
+  if (units_zero) *at++ = '0';
   if (field.point) {
-    out += '.';
-    for (int i = 0; i < field.after; ++i) out += digit_at(point + i);
+    *at++ = '.';
+    for (int i = 0; i < field.after; ++i) *at++ = digit_at(point + i);
   }
   return true;
 }
