@@ -40,19 +40,19 @@ void WriteSelectFile(const std::string& name) {
   quarvo::testing::WriteFile(name, quarvo::testing::Crlf(lines));
 }
 
-void RunSelectiveOutput(benchmark::State& bench, int output_format, bool select_file) {
+void RunSelectiveOutput(benchmark::State& bench, quarvo::OutputFormat output_format, bool select_file) {
   TempDir dir;
   WriteThousandSets("IN.TLE");
   if (select_file) WriteSelectFile("WANTED.SEL");
   Harness h;
   h.state.input_file = "IN.TLE";
   h.state.output_file = "OUT.TLE";
-  h.state.write_new_file = "YES";
-  h.state.automated_mode = "YES";
+  h.state.write_new_file = true;
+  h.state.automated_mode = true;
   h.state.output_format = output_format;
   if (select_file) {
     h.state.select_file = "WANTED.SEL";
-    h.state.select_active = quarvo::kOn;
+    h.state.select_active = true;
   }
   for (auto _ : bench) {
     quarvo::AnalyseInputFile(h.state, h.screen, quarvo::kTableCapacity);
@@ -61,9 +61,13 @@ void RunSelectiveOutput(benchmark::State& bench, int output_format, bool select_
   bench.SetItemsProcessed(bench.iterations() * kSets);
 }
 
-void BM_SelectiveOutputNasa(benchmark::State& bench) { RunSelectiveOutput(bench, quarvo::kFormatNasa, false); }
-void BM_SelectiveOutputAmsat(benchmark::State& bench) { RunSelectiveOutput(bench, quarvo::kFormatAmsat, false); }
-void BM_SelectiveOutputSelectFile(benchmark::State& bench) { RunSelectiveOutput(bench, quarvo::kFormatNasa, true); }
+void BM_SelectiveOutputNasa(benchmark::State& bench) { RunSelectiveOutput(bench, quarvo::OutputFormat::kNasa, false); }
+void BM_SelectiveOutputAmsat(benchmark::State& bench) {
+  RunSelectiveOutput(bench, quarvo::OutputFormat::kAmsat, false);
+}
+void BM_SelectiveOutputSelectFile(benchmark::State& bench) {
+  RunSelectiveOutput(bench, quarvo::OutputFormat::kNasa, true);
+}
 
 void BM_AgeAnalysis(benchmark::State& bench) {
   TempDir dir;

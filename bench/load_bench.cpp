@@ -2,11 +2,12 @@
 // first set, every tenth name line empty, names recovered from SATNAME.DAT) before loading.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "core/element_file_loader.h"
 #include "platform/file_system.h"
+#include "shell/load_input.h"
 #include "support/harness.h"
 
 namespace {
@@ -23,7 +24,7 @@ std::vector<std::string> ThousandSets() {
 
 void RunLoads(benchmark::State& bench) {
   qt::Harness h;
-  h.state.automated_mode = "YES";  // no key waits
+  h.state.automated_mode = true;  // no key waits
   for (auto _ : bench) {
     h.state.input_file = "ELEMENTS.TLE";
     quarvo::LoadElementFile(h.state, h.screen);
@@ -52,5 +53,24 @@ void BM_RepairAndLoadDamagedFile(benchmark::State& bench) {
   RunLoads(bench);
 }
 BENCHMARK(BM_RepairAndLoadDamagedFile)->Unit(benchmark::kMillisecond);
+
+// Every name line empty and a name file of a full catalog (80000 lines, the sample
+// satellites among them): 1000 lookups in one reading of the name file.
+void BM_RepairWithFullCatalogNameFile(benchmark::State& bench) {
+  qt::TempDir dir;
+  std::vector<std::string> lines = ThousandSets();
+  std::vector<std::string> names;
+  for (int i = 1; i <= 80000; ++i) {
+    char catalog[8];
+    std::snprintf(catalog, sizeof catalog, "%05d", i);
+    names.push_back(std::string(catalog) + " CATALOG OBJECT " + catalog);
+  }
+  lines[1][7] = 'u';
+  for (std::size_t i = 0; i < lines.size(); i += 3) lines[i].clear();
+  qt::WriteFile("ELEMENTS.TLE", qt::Crlf(lines));
+  qt::WriteFile("SATNAME.DAT", qt::Crlf(names));
+  RunLoads(bench);
+}
+BENCHMARK(BM_RepairWithFullCatalogNameFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -95,7 +95,7 @@ void BM_Statistics1000Sets(benchmark::State& bench) {
   qt::WriteFile("IN.TLE", ThousandSets());
   qt::Harness h;
   h.state.input_file = "IN.TLE";
-  h.state.automated_mode = "YES";  // no key waits
+  h.state.automated_mode = true;  // no key waits
   for (auto _ : bench) {
     quarvo::AnalyseInputFile(h.state, h.screen, quarvo::kTableCapacity);
     quarvo::fs::DeleteFile(h.state.log_file);
@@ -126,7 +126,9 @@ void BM_FullScreenText(benchmark::State& bench) {
   qt::Harness h;
   const std::string frame = "\xBA" + std::string(78, '\xC4') + "\xBA";
   for (int row = 1; row <= quarvo::Screen::kRows; ++row) {
-    h.screen.WriteAt(row, 1, row % 2 == 0 ? frame : "\xB3 Element Sets with MM <= 1.5:   1000    Sets with MM > 12.0 and <= 14.0:  \xB3");
+    h.screen.WriteAt(
+        row, 1,
+        row % 2 == 0 ? frame : "\xB3 Element Sets with MM <= 1.5:   1000    Sets with MM > 12.0 and <= 14.0:  \xB3");
   }
   for (auto _ : bench) {
     std::string text = quarvo::ScreenText(h.screen);

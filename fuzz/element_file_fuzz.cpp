@@ -5,7 +5,9 @@
 #include "core/element_file_loader.h"
 #include "core/element_file_reader.h"
 #include "core/format_repair.h"
+#include "core/satellite_names.h"
 #include "fuzz_target.h"
+#include "shell/load_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quarvo;
@@ -24,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteFile("INPUT.TLE", input);
   {
     fuzz::Run run;
-    run.Guarded([&] { RepairElementFile(run.state, "INPUT.TLE"); });
+    run.Guarded([&] {
+      const RepairResult repair = RepairElementFile("INPUT.TLE", SatelliteNames::Read());
+      if (repair.failed_lines < 0) __builtin_trap();
+    });
   }
 
   {
@@ -33,6 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       SetReadResult result = ReadElementSets("INPUT.TLE", run.state.table);
       if (result.leftover_lines < 0 || result.leftover_lines > 2) __builtin_trap();
       (void)ReadProblemText("INPUT.TLE", result);
+    });
+    run.Guarded([&] {
+      const LoadResult loaded = LoadElementSets("INPUT.TLE", run.state.table);
+      if (loaded.sets != run.state.table.count() || loaded.sets > kTableCapacity) __builtin_trap();
     });
   }
   return 0;

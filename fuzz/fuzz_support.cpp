@@ -1,5 +1,3 @@
-#include "fuzz_target.h"
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/element_set.h"
+#include "fuzz_target.h"
 #include "screen/program_exit.h"
 #include "shell/error_trap.h"
 
@@ -44,10 +43,12 @@ void WriteFile(const std::string& name, std::string_view content) {
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
 }
 
-Run::Run() {
-  state.table.Create(kTableCapacity);
-  terminal.set_exhausted_limit(3);
+std::string NoKeysTerminal::PollKey(const Screen&, int) {
+  if (++polls_ >= 3) throw ProgramExit{1, "no keys"};
+  return "\x1b";
 }
+
+Run::Run() { state.table.Create(kTableCapacity); }
 
 bool IsProgramEnding() {
   try {

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "screen/clock.h"
-#include "screen/scripted_terminal.h"
 #include "screen/screen.h"
+#include "screen/terminal.h"
 #include "shell/app_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -29,11 +29,21 @@ void ResetScratchFolder();
 // Writes `content` as the file `name` in the current directory, byte for byte.
 void WriteFile(const std::string& name, std::string_view content);
 
-// The application state as the start leaves it, a screen and a terminal without keys (every
-// wait gets Esc, and a run that keeps waiting ends).
+// A terminal without keys: every wait gets Esc, and the third wait ends the program, so a
+// reader that keeps asking can never hang.
+class NoKeysTerminal : public Terminal {
+ public:
+  std::string PollKey(const Screen& screen, int timeout_ms) override;
+  void Show(const Screen&, bool) override {}
+
+ private:
+  int polls_ = 0;
+};
+
+// The application state as the start leaves it, a screen and a terminal without keys.
 struct Run {
   ManualClock clock{DateTime{2018, 1, 21, 12, 0, 0, 0}};
-  ScriptedTerminal terminal;
+  NoKeysTerminal terminal;
   Screen screen{terminal, clock};
   AppState state;
 

@@ -1,6 +1,7 @@
 // SATNAME.DAT as it comes from outside, read by the repair for sets whose name line is
 // missing, empty, too long or a placeholder.
 #include "core/format_repair.h"
+#include "core/satellite_names.h"
 #include "fuzz_target.h"
 
 namespace {
@@ -28,6 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteFile("INPUT.TLE", kNamelessSets);
   fuzz::WriteFile("SATNAME.DAT", fuzz::AsText(data, size));
   fuzz::Run run;
-  run.Guarded([&] { RepairElementFile(run.state, "INPUT.TLE"); });
+  run.Guarded([&] {
+    const SatelliteNames names = SatelliteNames::Read();
+    const RepairResult repair = RepairElementFile("INPUT.TLE", names);
+    if (!repair.name_file_available) __builtin_trap();
+  });
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "feature_table.h"
 #include "platform/command_interpreter.h"
 #include "platform/host_terminal.h"
+#include "platform/stop_signals.h"
 #include "screen/clock.h"
 #include "screen/screen.h"
 #include "shell/startup.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
 
   terminal.reset();  // restores the terminal before the final screen is printed
   quarvo::PrintScreenText(screen, stdout);
+  if (message.empty()) message = quarvo::StopSignalReason();  // a job finished before the stop
   if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+  quarvo::RaiseStopSignal();  // a run ended by SIGHUP, SIGTERM or Ctrl-C ends by that signal
   return status;
 }

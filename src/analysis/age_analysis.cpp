@@ -7,9 +7,11 @@
 #include "analysis/age_screen.h"
 #include "analysis/analysis_input.h"
 #include "analysis/analysis_screen.h"
-#include "screen/progress_mark.h"
 #include "core/element_set.h"
+#include "screen/layout.h"
 #include "screen/number_format.h"
+#include "screen/pause.h"
+#include "screen/progress_mark.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
@@ -89,9 +91,12 @@ void AnalyseAges(AppState& state, Screen& screen, bool automated, int capacity) 
 
   if (!automated) {
     screen.WriteAt(22, 12, "To Write the age of all Satellites to the LogFile Press (W)", state.colors.menu);
-    screen.WriteAt(24, 28, "Any other Key to Continue", BorderOnMenu(state));
-    screen.SetColors(state.colors.main);
-    if (ToUpper(screen.WaitKey()) != "W") return;
+    const std::string key = PauseForKey(screen, {.text = kAnyOtherKeyToContinue,
+                                                 .at = {layout::kMessageRow, 28},
+                                                 .colors = BorderOnMenu(state),
+                                                 .wait = PauseWait::kKeyOnly,
+                                                 .after = state.colors.main});
+    if (ToUpper(key) != "W") return;
   }
   LogAges(state, screen, table, reference, mark);
 }

@@ -6,6 +6,7 @@
 
 #include "screen/number_format.h"
 #include "screen/text.h"
+#include "shell/config.h"
 
 namespace quarvo {
 
@@ -37,6 +38,8 @@ UtcEpoch ReferenceEpoch(const DateTime& local, float utc_offset) {
   int month = local.month;
   int day = local.day;
 
+  // The readers of the offset refuse one beyond a day; one that still gets here is not applied.
+  if (!IsUtcOffset(utc_offset)) utc_offset = 0;
   const int sign = utc_offset >= 0 ? 1 : -1;
   const float size = std::fabs(utc_offset);
   const long long whole_hours = Floor(size);

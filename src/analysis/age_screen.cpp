@@ -1,7 +1,8 @@
 #include "analysis/age_screen.h"
 
 #include "analysis/analysis_screen.h"
-#include "screen/cp437.h"
+#include "screen/box.h"
+#include "screen/layout.h"
 #include "screen/number_format.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
@@ -38,18 +39,12 @@ Place CountPlace(int age_class) {
 }  // namespace
 
 void DrawAgeScreen(Screen& screen, const AppState& state) {
-  using namespace cp437;
-  const ColorPair border = state.colors.border;
-  FrameRow(screen, state, 1, kTopLeft, kHorizontal, kTopRight, border);
-  for (int row = 2; row <= 24; ++row) {
-    if (row == 3 || row == 5 || row == 21) {
-      FrameRow(screen, state, row, kLeftTee, kHorizontal, kRightTee, border);
-    } else {
-      const ColorPair inside = row <= 4 ? state.colors.menu : row <= 20 ? state.colors.main : border;
-      FrameRow(screen, state, row, kVertical, ' ', kVertical, inside);
-    }
-  }
-  FrameRow(screen, state, 25, kBottomLeft, kHorizontal, kBottomRight, border);
+  // The title band in MenuColors, the counts in MainColors, the prompts below in BorderColors.
+  DrawBox(screen, {1, layout::kFrameLeft, 25, layout::kFrameRight}, state.colors.border, [&](int row) {
+    if (row == 2 || row == 4) return state.colors.menu;
+    if (row > 5 && row < 21) return state.colors.main;
+    return state.colors.border;
+  }, {3, 5, 21});
   TitleRow(screen, state);
 
   screen.WriteAt(4, 4, "Element File:                 Offset:             Number of Sets:", state.colors.menu);

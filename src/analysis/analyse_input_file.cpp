@@ -24,7 +24,7 @@ void EndOfRun(AppState& state, Screen& screen) {
 }  // namespace
 
 void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
-  const bool writing = state.write_new_file == "YES";
+  const bool writing = state.write_new_file;
   ElementTable table(capacity);
   AnalysisInput input;
   if (!state.input_file.empty()) {
@@ -72,7 +72,9 @@ void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
     summary.latest.Update(*candidate.set);
     ++chosen;
     last_mark = mark.Next();
-    if (chosen % kDrawEvery == 1) ShowChosenSet(screen, state, summary.counts, shown, summary.latest, chosen, last_mark);
+    if (chosen % kDrawEvery == 1) {
+      ShowChosenSet(screen, state, summary.counts, shown, summary.latest, chosen, last_mark);
+    }
   }
   if (chosen > 0 && chosen % kDrawEvery != 1) {
     ShowChosenSet(screen, state, summary.counts, shown, summary.latest, chosen, last_mark);

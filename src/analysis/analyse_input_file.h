@@ -5,7 +5,7 @@ namespace quarvo {
 struct AppState;
 class Screen;
 
-// Statistics of the input file (state.write_new_file "NO") or the selective output ("YES"):
+// Statistics of the input file (state.write_new_file off) or the selective output (on):
 // reads the input file and, with the select file on, the select file into working tables of
 // `capacity` entries, chooses the sets by the select file and the mean motion / inclination
 // window, shows their statistics on the full-screen display, writes the output file in

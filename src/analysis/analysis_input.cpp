@@ -1,13 +1,15 @@
 #include "analysis/analysis_input.h"
 
+#include "screen/layout.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
+#include "shell/load_input.h"
 #include "shell/log_file.h"
 
 namespace quarvo {
 
 AnalysisInput LoadAnalysisInput(AppState& state, Screen& screen, ElementTable& table, std::string_view purpose) {
-  screen.WriteAt(11, 28, "LOADING SATELLITE ELEMENTS");
+  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
   AnalysisInput input;
   input.result = ReadElementSets(state.input_file, table);
   state.element_count = input.result.sets;

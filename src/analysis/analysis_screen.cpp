@@ -1,6 +1,8 @@
 #include "analysis/analysis_screen.h"
 
-#include "screen/cp437.h"
+#include "screen/box.h"
+#include "screen/layout.h"
+#include "screen/pause.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
@@ -8,21 +10,15 @@
 
 namespace quarvo {
 
-ColorPair Reversed(const AppState& state) { return ColorPair{state.colors.main.bg, state.colors.main.fg}; }
-ColorPair BorderOnMenu(const AppState& state) { return ColorPair{state.colors.border.fg, state.colors.menu.bg}; }
-ColorPair BlinkOnMain(const AppState& state) { return ColorPair{state.colors.blink, state.colors.main.bg}; }
-
-void FrameRow(Screen& screen, const AppState& state, int row, char left, char fill, char right,
-              ColorPair fill_colors) {
-  screen.WriteAt(row, 1, std::string(1, left), state.colors.border);
-  screen.WriteAt(row, 2, std::string(78, fill), fill_colors);
-  screen.WriteAt(row, 80, std::string(1, right), state.colors.border);
-}
+ColorPair Reversed(const AppState& state) { return Reversed(state.colors.main); }
+ColorPair BorderOnMenu(const AppState& state) { return BorderOnMenu(state.colors); }
+ColorPair BlinkOnMain(const AppState& state) { return BlinkOnMain(state.colors); }
 
 void TitleRow(Screen& screen, const AppState& state) {
-  FrameRow(screen, state, 2, cp437::kVertical, ' ', cp437::kVertical, state.colors.menu);
-  screen.WriteAt(2, 3, kProductTitle, state.colors.menu);
-  screen.WriteAt(2, 47, kProductNotice);
+  DrawBoxRow(screen, layout::kTitleRow, layout::kFrameLeft, layout::kFrameRight, BoxLine::kSide, state.colors.border,
+             state.colors.menu);
+  screen.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, state.colors.menu);
+  screen.WriteAt(layout::kNotice.row, layout::kNotice.col, kProductNotice);
 }
 
 std::string Padded(std::string_view value) {
@@ -48,9 +44,11 @@ void ShowProblems(Screen& screen, const AppState& state, int row, const std::vec
 }
 
 void HitAnyKeyToContinue(Screen& screen, const AppState& state) {
-  screen.WriteAt(24, 21, "        Hit any Key to Continue    ", BorderOnMenu(state));
-  screen.SetColors(state.colors.main);
-  screen.WaitKey();
+  PauseForKey(screen, {.text = kHitAnyKeyToContinue,
+                       .at = {layout::kMessageRow, 21},
+                       .colors = BorderOnMenu(state),
+                       .wait = PauseWait::kKeyOnly,
+                       .after = state.colors.main});
 }
 
 }  // namespace quarvo

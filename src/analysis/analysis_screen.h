@@ -16,10 +16,6 @@ ColorPair Reversed(const AppState& state);       // the MainColors background on
 ColorPair BorderOnMenu(const AppState& state);   // the BorderColors foreground, MenuColors background
 ColorPair BlinkOnMain(const AppState& state);    // BlinkColor on the MainColors background
 
-// A frame row of the full-screen displays: `left`, 78 x `fill` in `fill_colors`, `right`;
-// the two ends in BorderColors.
-void FrameRow(Screen& screen, const AppState& state, int row, char left, char fill, char right,
-              ColorPair fill_colors);
 // The title row 2: frame ends, interior in MenuColors, title at column 3, notice at column 47.
 void TitleRow(Screen& screen, const AppState& state);
 

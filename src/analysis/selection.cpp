@@ -35,18 +35,18 @@ Limits ReadLimits(const AppState& state) {
 }
 
 Limits ShownLimits(const AppState& state, const Limits& limits) {
-  return state.filtering == "OFF" ? Limits{0, 17, 0, 180} : limits;
+  return !state.filtering ? Limits{0, 17, 0, 180} : limits;
 }
 
-bool IsChosen(const ElementSet& set, const Limits& limits, const std::string& filtering) {
-  if (filtering != "ON") return true;
+bool IsChosen(const ElementSet& set, const Limits& limits, bool filtering) {
+  if (!filtering) return true;
   const Window v = WindowValues(set);
   return AtLeastMinimums(v, limits) && v.mean_motion <= static_cast<float>(limits.max_mean_motion) &&
          v.inclination <= static_cast<float>(limits.max_inclination);
 }
 
-bool IsWritten(const ElementSet& set, const Limits& limits, const std::string& filtering) {
-  if (filtering != "ON") return true;
+bool IsWritten(const ElementSet& set, const Limits& limits, bool filtering) {
+  if (!filtering) return true;
   const Window v = WindowValues(set);
   return AtLeastMinimums(v, limits) && v.mean_motion < static_cast<float>(limits.max_mean_motion) &&
          v.inclination < static_cast<float>(limits.max_inclination);

@@ -19,13 +19,16 @@ struct Limits {
 
 // The four limit texts read as numbers and rounded to whole numbers (13.5 -> 14, 12.5 -> 12).
 Limits ReadLimits(const AppState& state);
-// What the display shows as the limits: with the filtering "OFF", 0 to 17 and 0 to 180.
+// What the display shows as the limits: with the filtering off, 0 to 17 and 0 to 180.
 Limits ShownLimits(const AppState& state, const Limits& limits);
 
-// The selection pass takes a set when the filtering is not "ON" or it lies inside the window,
+// The selection pass takes a set when the filtering is off or it lies inside the window,
 // both ends included; the writing pass writes it only when it also lies below both maximums.
-bool IsChosen(const ElementSet& set, const Limits& limits, const std::string& filtering);
-bool IsWritten(const ElementSet& set, const Limits& limits, const std::string& filtering);
+bool IsChosen(const ElementSet& set, const Limits& limits, bool filtering);
+bool IsWritten(const ElementSet& set, const Limits& limits, bool filtering);
+// A text such as "OFF" would turn into true: the switch is passed as the flag itself.
+bool IsChosen(const ElementSet&, const Limits&, const char*) = delete;
+bool IsWritten(const ElementSet&, const Limits&, const char*) = delete;
 
 // One set that the select file (or, without it, the file order) puts forward.
 struct Candidate {

@@ -1,9 +1,12 @@
 #include "analysis/selective_output.h"
 
-#include "amsat/amsat_writer.h"
+#include "amsat/element_file_lines.h"
 #include "analysis/analysis_screen.h"
 #include "analysis/output_name.h"
+#include "core/element_file_writer.h"
 #include "platform/file_system.h"
+#include "screen/layout.h"
+#include "screen/pause.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
@@ -22,10 +25,11 @@ void SameNameFailure(AppState& state, Screen& screen) {
     AppendLog(state, {"    FAILED to WRITE (Duplicate Input and Output Filenames)"});
     return;
   }
-  screen.WriteAt(24, 12, "Sorry but your input and output filenames are the same!!!!",
-                 ColorPair{state.colors.blink, state.colors.menu.bg});
-  screen.WaitKey();
-  screen.SetColors(state.colors.main);
+  PauseForKey(screen, {.text = "Sorry but your input and output filenames are the same!!!!",
+                       .at = {layout::kMessageRow, 12},
+                       .colors = BlinkOnMenu(state.colors),
+                       .wait = PauseWait::kKeyOnly,
+                       .after = state.colors.main});
 }
 
 // The output file could not be written: the log and the screen say why.
@@ -34,7 +38,7 @@ void WriteFailure(AppState& state, Screen& screen, const std::string& output, st
   FailJob(state, "FAILED to WRITE (" + text + ")");
   AppendLog(state, {"    FAILED to WRITE (" + text + ")", SeparatorLine()});
   screen.WriteAt(24, 10, Blanks(60), BorderOnMenu(state));
-  screen.WriteAt(24, 12, Left(text, 66), ColorPair{state.colors.blink, state.colors.menu.bg});
+  screen.WriteAt(24, 12, Left(text, 66), BlinkOnMenu(state.colors));
   screen.SetColors(state.colors.main);
   if (!state.automated()) screen.WaitKey();
 }
@@ -69,8 +73,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
     return false;
   }
 
-  const bool amsat = state.output_format == kFormatAmsat;
-  std::vector<std::string> lines;
+  std::vector<ElementSet> written;
   // The progress line is drawn every few sets and after the last: the terminal shows the
   // screen far less often than once a set.
   constexpr int kDrawEvery = 16;
@@ -83,14 +86,9 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
   for (const Candidate& candidate : candidates.list) {
     const ElementSet& set = *candidate.set;
     if (!IsWritten(set, limits, state.filtering)) continue;
-    const std::string name = TrimRight(candidate.entry != nullptr ? Mid(*candidate.entry, 7, 20) : set.name);
-    if (amsat) {
-      for (auto& line : AmsatLines(name, set.line1, set.line2)) lines.push_back(std::move(line));
-    } else {
-      lines.push_back(name);
-      lines.push_back(FitWidth(set.line1, kLineWidth));
-      lines.push_back(FitWidth(set.line2, kLineWidth));
-    }
+    // Under the select file each set is written with the name its entry gives.
+    written.push_back(candidate.entry != nullptr ? ElementSet::From(Mid(*candidate.entry, 7, 20), set.line1, set.line2)
+                                                 : set);
     summary.counts.Count(set);
     ++summary.written;
     last_mark = mark.Next();
@@ -101,7 +99,9 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
 
   // Written beside the target and moved into place, so a failed write leaves any older file
   // of that name as it was.
-  if (int error = fs::ReplaceFile(output, "", lines)) {
+  const ElementFormat format =
+      state.output_format == OutputFormat::kAmsat ? ElementFormat::kAmsat : ElementFormat::kNasa;
+  if (int error = WriteElementFile(output, ElementFileLines(written, format))) {
     WriteFailure(state, screen, output, ErrorMessage(error));
     return false;
   }

@@ -17,7 +17,7 @@ void Section(std::vector<std::string>& lines, const char* title) {
 }  // namespace
 
 std::string OutputFormatName(const AppState& state) {
-  return state.output_format == kFormatAmsat ? "AMSAT Format" : "NASA 2-Line Format";
+  return state.output_format == OutputFormat::kAmsat ? "AMSAT Format" : "NASA 2-Line Format";
 }
 
 std::vector<std::string> StatisticsReportLines(const AppState& state, const StatisticsSummary& summary) {

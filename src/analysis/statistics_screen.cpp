@@ -1,7 +1,8 @@
 #include "analysis/statistics_screen.h"
 
 #include "analysis/analysis_screen.h"
-#include "screen/cp437.h"
+#include "screen/box.h"
+#include "screen/layout.h"
 #include "screen/number_format.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
@@ -14,20 +15,14 @@ std::string Count4(long long value) { return FormatUsing("####", static_cast<dou
 
 void DrawFrame(Screen& screen, const AppState& state) {
   const ColorPair border = state.colors.border;
-  const ColorPair border_on_main{state.colors.border.fg, state.colors.main.bg};
-  using namespace cp437;
-  FrameRow(screen, state, 1, kTopLeft, kHorizontal, kTopRight, border);
-  for (int row = 2; row <= 24; ++row) {
-    if (row == 3 || row == 5 || row == 19) {
-      FrameRow(screen, state, row, kLeftTee, kHorizontal, kRightTee, border);
-    } else if (row == 10 || row == 14) {
-      FrameRow(screen, state, row, kLeftTee, kHorizontal, kRightTee, border_on_main);
-    } else {
-      const ColorPair inside = row <= 4 ? state.colors.menu : row >= 20 ? border : state.colors.main;
-      FrameRow(screen, state, row, kVertical, ' ', kVertical, inside);
-    }
-  }
-  FrameRow(screen, state, 25, kBottomLeft, kHorizontal, kBottomRight, border);
+  // The lines in BorderColors, but those of rows 10 and 14 on the work area's background; the
+  // title band in MenuColors, the counts in MainColors, the limits box below in BorderColors.
+  DrawBox(screen, {1, layout::kFrameLeft, 25, layout::kFrameRight}, border, [&](int row) {
+    if (row == 10 || row == 14) return BorderOnMain(state.colors);
+    if (row == 2 || row == 4) return state.colors.menu;
+    if (row > 5 && row < 19) return state.colors.main;
+    return border;
+  }, {3, 5, 10, 14, 19});
 }
 
 }  // namespace
@@ -58,7 +53,7 @@ void DrawStatisticsScreen(Screen& screen, const AppState& state) {
   screen.WriteAt(21, 11, "Minimum Mean Motion:                Minimum Inclination:");
   screen.WriteAt(22, 11, "Maximum Mean Motion:                Maximum Inclination:");
   screen.WriteAt(23, 32, "Select File: ");
-  screen.WriteAt(23, 45, state.select_active ? "ON " : "OFF");
+  screen.WriteAt(23, 45, OnOffText(state.select_active));
 
   screen.WriteAt(4, 16, FileField(state.input_file), Reversed(state));
   screen.SetColors(state.colors.main);

@@ -5,6 +5,10 @@ namespace quarvo {
 struct AppState;
 class Screen;
 
+// The message part of row 18 (columns 3 to 77) blanked in MenuColors, which stay set: where
+// both menu actions say how they ended.
+void ClearEndingMessage(const AppState& state, Screen& screen);
+
 // "No Element File Loaded !!" blinking on row 18 of the status box.
 void ShowNoFileLoaded(const AppState& state, Screen& screen);
 

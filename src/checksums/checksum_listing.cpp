@@ -1,38 +1,39 @@
 #include "checksums/checksum_listing.h"
 
+#include "screen/box.h"
+#include "screen/paged_list.h"
+#include "screen/pause.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
 
 namespace quarvo {
 
+namespace {
+
+// Two columns of eight: rows 7 to 14 at columns 4 and 44.
+constexpr ListLayout kEntryColumns{.first_row = 7, .rows = 8, .first_col = 4, .col_step = 40, .columns = 2};
+constexpr std::string_view kMoreEntries = "     More Element Sets Requiring Corrections Any Key to Show";
+
+}  // namespace
+
 std::string ChecksumReportEntry::Text() const { return catalog_number + ":" + FitWidth(name, 20); }
 
-void ClearRows(Screen& screen, const WorkRows& rows) {
-  for (int row = rows.first; row <= rows.last; ++row) screen.WriteAt(row, rows.col, Blanks(rows.width));
-}
-
 void ListReportEntries(const AppState& state, Screen& screen, const std::vector<ChecksumReportEntry>& entries,
-                       std::string_view suffix, const WorkRows& rows) {
+                       std::string_view suffix, const layout::Area& rows) {
+  std::vector<std::string> texts;
+  texts.reserve(entries.size());
+  for (const auto& entry : entries) texts.push_back(entry.Text() + std::string(suffix));
   screen.SetColors(state.colors.main);
-  int row = 6;
-  int col = 4;
-  for (const auto& entry : entries) {
-    if (row == 14 && col == 4) {
-      row = 6;
-      col = 44;
-    } else if (row == 14 && col == 44) {
-      row = 6;
-      col = 4;
-      screen.WriteAt(18, 2, Blanks(78), state.colors.menu);
-      screen.WriteAt(18, 11, "     More Element Sets Requiring Corrections Any Key to Show");
-      screen.WaitKey();
-      screen.SetColors(state.colors.main);
-      ClearRows(screen, rows);
-    }
-    ++row;
-    screen.WriteAt(row, col, entry.Text() + std::string(suffix));
-  }
+  PagedList(kEntryColumns).ShowAll(screen, texts, [&] {
+    PauseForKey(screen, {.text = kMoreEntries,
+                         .at = {layout::kPromptRow, 11},
+                         .colors = state.colors.menu,
+                         .wait = PauseWait::kKeyOnly,
+                         .clear = layout::kPromptArea,
+                         .after = state.colors.main});
+    ClearArea(screen, rows);
+  });
 }
 
 std::vector<std::string> EntryLogLines(const std::vector<ChecksumReportEntry>& entries) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/element_set.h"
+#include "screen/layout.h"
 
 namespace quarvo {
 
@@ -21,23 +22,14 @@ struct ChecksumReportEntry {
   std::string Text() const;
 };
 
-// Rows `first` to `last`, `width` blanks from column `col` in the current colours.
-struct WorkRows {
-  int first;
-  int last;
-  int col;
-  int width;
-};
-inline constexpr WorkRows kVerifyListRows{6, 15, 2, 78};
-inline constexpr WorkRows kWorkAreaRows{6, 16, 1, 80};
-
-void ClearRows(Screen& screen, const WorkRows& rows);
+// The rows the verification clears for its list: rows 6 to 15 inside the frame's sides.
+inline constexpr layout::Area kVerifyListRows{{6, 15}, layout::kInteriorCol, layout::kInteriorWidth};
 
 // The entries in two columns of eight (columns 4 and 44, rows 7 to 14), each followed by
 // `suffix` (" Failed", " Corrected"); before the 17th, 33rd ... entry the page prompt waits
-// for a key and `rows` are cleared.
+// for a key (no clock) and `rows` are cleared.
 void ListReportEntries(const AppState& state, Screen& screen, const std::vector<ChecksumReportEntry>& entries,
-                       std::string_view suffix, const WorkRows& rows);
+                       std::string_view suffix, const layout::Area& rows);
 
 // The entries as log lines: ten blanks and the entry's text.
 std::vector<std::string> EntryLogLines(const std::vector<ChecksumReportEntry>& entries);

@@ -1,5 +1,6 @@
 #include "checksums/checksum_run.h"
 
+#include "screen/layout.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
@@ -9,8 +10,8 @@
 namespace quarvo {
 
 SetReadResult LoadSetsForCheck(AppState& state, Screen& screen, ElementTable& table) {
-  screen.WriteAt(2, 35, Blanks(8), state.colors.menu);
-  screen.WriteAt(11, 28, "LOADING SATELLITE ELEMENTS", state.colors.main);
+  screen.WriteAt(layout::kClock.row, layout::kClock.col, Blanks(layout::kClockWidth), state.colors.menu);
+  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements, state.colors.main);
   SetReadResult result = ReadElementSets(state.input_file, table);
   state.element_count = result.sets;
   return result;

@@ -5,7 +5,9 @@
 #include "checksums/checksum_listing.h"
 #include "checksums/strip_plus_signs.h"
 #include "core/checksum.h"
+#include "core/element_file_writer.h"
 #include "platform/file_system.h"
+#include "screen/box.h"
 #include "screen/number_format.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -29,11 +31,11 @@ void LogCorrections(AppState& state, std::string_view output_file, const std::ve
 
 // Writes the corrected sets where the run wants them, the new content complete before it
 // takes the place of the old; the error number, 0 when written.
-int WriteCorrectedFile(const AppState& state, bool backup_taken, const std::vector<std::string>& lines) {
+int WriteCorrectedFile(const AppState& state, bool backup_taken, const std::vector<ElementSet>& sets) {
   if (state.automated()) {
-    return fs::ReplaceFile(state.input_file, backup_taken ? std::string() : BackupName(state.input_file), lines);
+    return WriteElementFile(state.input_file, sets, backup_taken ? std::string() : BackupName(state.input_file));
   }
-  return fs::ReplaceFile(kFixCheckFile, "", lines);
+  return WriteElementFile(kFixCheckFile, sets);
 }
 
 // FIXCHECK.TLE goes when nothing was corrected (in an automated run too), and interactively
@@ -58,7 +60,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   ElementTable table(capacity);
   SetReadResult read = LoadSetsForCheck(state, screen, table);
   screen.WriteAt(12, 28, Blanks(25));
-  ClearRows(screen, kWorkAreaRows);
+  ClearArea(screen, layout::kWorkArea);
   const std::string problem = ReadProblemText(state.input_file, read);
   if (!HoldsSets(read)) {
     ReportProblem(state, outcome.problems, {problem});
@@ -79,8 +81,6 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   screen.WriteAt(10, 21, "Examining Checksums Element Set Number:");
   screen.WriteAt(11, 17, "          Number of Element Sets Corrected:");
   std::vector<ChecksumReportEntry> entries;
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<std::size_t>(table.count()) * 3);
   for (int i = 1; i <= table.count(); ++i) {
     ElementSet& set = table.at(i);
     for (std::string* line : {&set.line1, &set.line2}) {
@@ -95,23 +95,18 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
     // The set number is drawn every few sets and at the last: the terminal shows the screen
     // far less often than once a set.
     if (i % 16 == 1 || i == table.count()) screen.WriteAt(10, 60, FormatUsing("####", i));
-    // The table is not used after this pass: its lines, already 69 columns wide, are moved
-    // into the file's lines as SetAsLines would copy them.
-    lines.push_back(TrimRight(set.name));
-    lines.push_back(std::move(set.line1));
-    lines.push_back(std::move(set.line2));
   }
 
   const std::string output_file = automated ? state.input_file : std::string(kFixCheckFile);
   bool written = false;
   if (!keep_input && (automated || state.failure_counter > 0)) {
-    int error = WriteCorrectedFile(state, backup_taken, lines);
+    int error = WriteCorrectedFile(state, backup_taken, table.sets());
     written = error == 0;
     if (!written) ReportProblem(state, outcome.problems, {WriteFailureText(output_file, error, output_is_input)});
   }
-  ClearRows(screen, kWorkAreaRows);
+  ClearArea(screen, layout::kWorkArea);
 
-  if (!automated) ListReportEntries(state, screen, entries, " Corrected", kWorkAreaRows);
+  if (!automated) ListReportEntries(state, screen, entries, " Corrected", layout::kWorkArea);
   if (written && state.failure_counter > 0) LogCorrections(state, output_file, entries);
   DropFixCheck(state, fixcheck_is_input, written && !automated);
   ShowProblems(state, screen, outcome.problems);
@@ -120,7 +115,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
 
 void CorrectChecksumsAction(AppState& state, Screen& screen) {
   screen.SetColors(state.colors.main);
-  ClearRows(screen, kWorkAreaRows);
+  ClearArea(screen, layout::kWorkArea);
   // In place, an input named like its own backup (DATA.BAK) would lose its only copy: the
   // correction is refused and the file stays as it is.
   if (state.automated() && !state.input_file.empty() &&
@@ -134,10 +129,10 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
     return;
   }
   StripResult strip;
-  if (state.strip_plus != kOff) strip = StripPlusSigns(state, screen);
+  if (state.strip_plus) strip = StripPlusSigns(state, screen);
   state.table.Release();
   ChecksumOutcome outcome = CorrectChecksums(state, screen, kTableCapacity, strip.replaced);
-  if (!strip.problem.empty()) FailJob(state, strip.problem);
+  if (!strip.problems.empty()) FailJob(state, strip.problems.back());
   if (!outcome.problems.empty()) FailJob(state, outcome.problems.back());
 
   if (state.input_file.empty()) {
@@ -146,13 +141,13 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
     if (!state.automated()) WaitToContinueBlinking(state, screen);
   } else if (!state.automated()) {
     const bool corrected_in_full = outcome.clean();
-    if (!strip.problem.empty()) {
-      outcome.problems.insert(outcome.problems.begin(), strip.problem);
+    if (!strip.problems.empty()) {
+      outcome.problems.insert(outcome.problems.begin(), strip.problems.begin(), strip.problems.end());
       ShowProblems(state, screen, outcome.problems);
     }
     if (state.failure_counter > 0) {
-      screen.WriteAt(18, 3, Blanks(75), state.colors.menu);
-      screen.WriteAt(18, 11, "     Listed -- Element Sets Requiring CheckSum Corrections");
+      ClearEndingMessage(state, screen);
+      screen.WriteAt(layout::kPromptRow, 11, "     Listed -- Element Sets Requiring CheckSum Corrections");
       state.failure_counter = 0;
       WaitToContinueBlinking(state, screen);
     } else if (corrected_in_full) {

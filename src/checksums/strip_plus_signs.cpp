@@ -3,7 +3,7 @@
 #include "checksums/backup_name.h"
 #include "checksums/checksum_run.h"
 #include "core/checksum.h"
-#include "platform/file_system.h"
+#include "core/element_file_writer.h"
 #include "screen/number_format.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -25,6 +25,24 @@ void StripLine(std::string& line, int& replaced) {
   }
 }
 
+// The stripped table may replace the input only when it holds the whole file as it stands
+// now: a file that ends inside a set, or that changed since it was loaded, is left alone and
+// the reason goes to `problems` and the log. True when the table is the whole file.
+bool IsWholeFile(AppState& state, const std::vector<ElementSet>& loaded, std::vector<std::string>& problems) {
+  ElementTable on_disk(kTableCapacity);
+  SetReadResult read;
+  try {
+    read = ReadElementSets(state.input_file, on_disk);
+  } catch (const TableOverflow&) {
+    return false;  // more sets than the table holds: it cannot hold the whole file
+  }
+  if (read.complete() && on_disk.sets() == loaded) return true;
+  std::string problem = ReadProblemText(state.input_file, read);
+  if (problem.empty()) problem = state.input_file + " has changed since it was loaded";
+  ReportProblem(state, problems, {problem, "Plus signs not stripped -- " + state.input_file + " left unchanged"});
+  return false;
+}
+
 }  // namespace
 
 StripResult StripPlusSigns(AppState& state, Screen& screen) {
@@ -34,32 +52,26 @@ StripResult StripPlusSigns(AppState& state, Screen& screen) {
   // Every set the table holds is stripped and written: none of them may be left out of the
   // file that replaces the input.
   ElementTable& table = state.table;
+  const std::vector<ElementSet> loaded = table.sets();
   for (int i = 1; i <= table.count(); ++i) {
     screen.WriteAt(10, 53, FormatUsing("####", i));
     StripLine(table.at(i).line1, state.failure_counter);
     StripLine(table.at(i).line2, state.failure_counter);
   }
 
-  if (state.failure_counter != 0 && !state.input_file.empty()) {
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(table.count()) * 3);
-    for (const auto& set : table.sets()) {
-      for (auto& text : SetAsLines(set)) lines.push_back(std::move(text));
-    }
-    int error = fs::ReplaceFile(state.input_file, BackupName(state.input_file), lines);
+  if (state.failure_counter != 0 && !state.input_file.empty() && IsWholeFile(state, loaded, result.problems)) {
+    int error = WriteElementFile(state.input_file, table.sets(), BackupName(state.input_file));
     if (error == 0) {
       result.replaced = true;
       AppendLog(state, {"    Plus sign stripped from " + state.input_file, SeparatorLine()});
     } else {
-      std::vector<std::string> problems;
-      ReportProblem(state, problems, {WriteFailureText(state.input_file, error, true)});
-      result.problem = problems.front();
+      ReportProblem(state, result.problems, {WriteFailureText(state.input_file, error, true)});
     }
   }
 
   screen.WriteAt(9, 33, Blanks(18));
   screen.WriteAt(10, 28, Blanks(33));
-  if (!result.problem.empty()) ShowProblems(state, screen, {result.problem});
+  ShowProblems(state, screen, result.problems);
   state.failure_counter = 0;
   return result;
 }

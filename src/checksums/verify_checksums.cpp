@@ -3,6 +3,7 @@
 #include "checksums/checksum_endings.h"
 #include "checksums/checksum_listing.h"
 #include "core/checksum.h"
+#include "screen/box.h"
 #include "screen/number_format.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -37,7 +38,7 @@ ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
   ElementTable table(capacity);
   SetReadResult read = LoadSetsForCheck(state, screen, table);
   screen.WriteAt(12, 28, Blanks(25));
-  ClearRows(screen, kVerifyListRows);
+  ClearArea(screen, kVerifyListRows);
   const std::string problem = ReadProblemText(state.input_file, read);
   if (!problem.empty()) ReportProblem(state, outcome.problems, {problem});
   // A file that could not be read or holds no complete set has not passed: only its problem
@@ -60,7 +61,7 @@ ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
     screen.WriteAt(10, 58, PlainNumber(i));
   }
 
-  ClearRows(screen, kVerifyListRows);
+  ClearArea(screen, kVerifyListRows);
   ListReportEntries(state, screen, entries, " Failed", kVerifyListRows);
   LogVerification(state, entries);
   if (state.failure_counter == 0) screen.WriteAt(12, 25, Blanks(32), state.colors.main);
@@ -70,15 +71,15 @@ ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
 
 void VerifyChecksumsAction(AppState& state, Screen& screen) {
   screen.SetColors(state.colors.main);
-  ClearRows(screen, kWorkAreaRows);
+  ClearArea(screen, layout::kWorkArea);
   state.table.Release();
   ChecksumOutcome outcome = VerifyChecksums(state, screen, kTableCapacity);
 
   if (state.input_file.empty()) {
     ShowNoFileLoaded(state, screen);
   } else if (state.failure_counter > 0) {
-    screen.WriteAt(18, 3, Blanks(75), state.colors.menu);
-    screen.WriteAt(18, 11, "Listed -- Element Sets That didn't pass CheckSum Validation");
+    ClearEndingMessage(state, screen);
+    screen.WriteAt(layout::kPromptRow, 11, "Listed -- Element Sets That didn't pass CheckSum Validation");
     state.failure_counter = 0;
   } else if (outcome.clean()) {
     screen.SetColors(state.colors.main);

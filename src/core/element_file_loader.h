@@ -1,15 +1,42 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
+#include "core/element_set.h"
+
 namespace quarvo {
 
-struct AppState;
-class Screen;
+// What the first set of an element file says about it.
+struct FirstSetCheck {
+  int open_error = 0;         // the file could not be opened: its error number, else 0
+  bool needs_repair = false;  // three lines were read and they are not a clean first set
+};
 
-// Checks the input data file (state.input_file), repairs it into "FIXED.TLE" when its first
-// set is not in clean NASA two-line form, and loads it set by set into state.table. The
-// caller reads afterwards: the input name (changed to "FIXED.TLE" after a repair, cleared
-// after a blank-line failure), state.element_count, and the file-not-found and bad-file-name
-// flags.
-void LoadElementFile(AppState& state, Screen& screen);
+// Reads the first three lines of `input` (name, line 1, line 2): a file whose first set is
+// not in clean NASA two-line form (the quick check) needs the repair. A file too short for
+// one set does not; loading reports it.
+FirstSetCheck CheckFirstSet(std::string_view input);
+
+// A set that failed the format test while loading; it stays in the table.
+struct BadSet {
+  int ordinal = 0;  // its number in the file, from 1
+  ElementSet set;
+};
+
+// What loading an element file found.
+struct LoadResult {
+  int open_error = 0;  // the file could not be opened: its error number, else 0
+  int sets = 0;        // sets stored in the table
+  std::vector<BadSet> bad_sets;
+  int blank_line_set = 0;  // the number of the set in which a line began with a blank, else 0
+  int leftover_lines = 0;  // lines of an incomplete last set (1 or 2), not stored
+  bool overflow = false;   // the file holds more sets than the table: set 1001 was not stored
+};
+
+// Loads `input` set by set into `table` (created anew with 1000 places once the file is
+// open). A set whose name, line 1 or line 2 begins with a blank ends the load there, as does
+// the end of the file inside a set or set 1001; badly formatted sets are stored and listed.
+LoadResult LoadElementSets(std::string_view input, ElementTable& table);
 
 }  // namespace quarvo

@@ -1,8 +1,6 @@
 #include "core/element_file_reader.h"
 
 #include "platform/file_system.h"
-#include "shell/error_trap.h"
-#include "shell/log_file.h"
 
 namespace quarvo {
 
@@ -28,18 +26,13 @@ SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
 
 std::string ReadProblemText(std::string_view file_name, const SetReadResult& result) {
   std::string name(file_name);
-  if (result.error != 0) return name + ": " + ErrorMessage(result.error);
+  if (result.error != 0) return name + ": " + fs::ErrorMessage(result.error);
   if (result.leftover_lines == 1) return name + " ends inside an element set: 1 line not used";
   if (result.leftover_lines > 1) {
     return name + " ends inside an element set: " + std::to_string(result.leftover_lines) + " lines not used";
   }
   if (result.sets == 0) return name + " holds no element sets";
   return "";
-}
-
-void LogReadProblem(AppState& state, std::string_view file_name, const SetReadResult& result) {
-  std::string text = ReadProblemText(file_name, result);
-  if (!text.empty()) AppendLog(state, {"    " + text, SeparatorLine()});
 }
 
 }  // namespace quarvo

@@ -7,8 +7,6 @@
 
 namespace quarvo {
 
-struct AppState;
-
 // How a plain read of an element file went.
 struct SetReadResult {
   int error = 0;           // error number when the file could not be opened or read, else 0
@@ -27,9 +25,5 @@ SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table);
 // to the end): "ELEMENTS.TLE: File not found", "ELEMENTS.TLE ends inside an element set:
 // 2 lines not used", "ELEMENTS.TLE holds no element sets".
 std::string ReadProblemText(std::string_view file_name, const SetReadResult& result);
-
-// Appends the problem to the log ("    " + the text, then the separator line); nothing when
-// there is none.
-void LogReadProblem(AppState& state, std::string_view file_name, const SetReadResult& result);
 
 }  // namespace quarvo

@@ -21,6 +21,7 @@ struct ElementSet {
   static ElementSet From(std::string_view name, std::string_view line1, std::string_view line2);
   // Satellite catalog number: line 1, columns 3-7.
   std::string CatalogNumber() const { return line1.substr(2, 5); }
+  bool operator==(const ElementSet&) const = default;
 };
 
 // Thrown when set 1001 (or select line 1001) is stored: the table-overflow failure, which

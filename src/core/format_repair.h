@@ -1,32 +1,41 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarvo {
 
-struct AppState;
+class SatelliteNames;
 
 inline constexpr std::string_view kFixedFileName = "FIXED.TLE";
 inline constexpr std::string_view kFailedFileName = "FAILED.TXT";
-inline constexpr std::string_view kNameFileName = "SATNAME.DAT";
 
 // Names the repair gives a set whose name line is missing or unusable.
 inline constexpr std::string_view kNoSatName = "No SatName Chk Input";
 inline constexpr std::string_view kBadSatName = "Bad SatName";
 
+// What a repair found and did.
 struct RepairResult {
-  bool opened = false;               // the input could be read (else the error flags say why)
-  int stray_groups = 0;              // times stray lines were written to FAILED.TXT
-  bool name_file_available = false;  // SATNAME.DAT could be opened
+  int open_error = 0;                // the input could not be read: its error number, else 0
+  int write_error = 0;               // FIXED.TLE or FAILED.TXT could not be written, else 0
+  std::string unwritten_file;        // the first of them that could not be written
+  int failed_lines = 0;              // lines written to FAILED.TXT
+  bool name_file_available = false;  // SATNAME.DAT could be read
+  // One log line for each name taken from SATNAME.DAT, in the order of the sets.
+  std::vector<std::string> name_log;
+  bool opened() const { return open_error == 0; }
 };
 
-// Rewrites the element file `input` into FIXED.TLE. A window of four lines slides over the
-// file to find the sets among stray lines; each set it can place is written as its name
-// (recovered from SATNAME.DAT when missing or damaged, with a log line for each name
-// replaced), line 1 and line 2 upper-cased. Lines that belong to no set go to FAILED.TXT,
-// which is created anew only when there is such a line. A file of fewer than four lines is
-// read as far as it goes. When the input is one of the files written, it is replaced only
+// Rewrites the element file `input` into FIXED.TLE. Every two consecutive lines that form
+// a set (line 1 and line 2 of full length with the catalog number of line 1 in line 2) are
+// written as a set, below the line before them as its name: an empty name or a placeholder
+// is replaced by the name `names` holds for the set (a blank one leaves the placeholder),
+// a data line standing in the name's place becomes "Bad SatName" and is looked up too. The
+// data lines are upper-cased. Every line of the input that is not placed in FIXED.TLE goes
+// to FAILED.TXT as read (trailing blanks removed); FAILED.TXT is created anew only when
+// there is such a line. When the input is one of the files written, it is replaced only
 // once its new content is complete.
-RepairResult RepairElementFile(AppState& state, std::string_view input);
+RepairResult RepairElementFile(std::string_view input, const SatelliteNames& names);
 
 }  // namespace quarvo

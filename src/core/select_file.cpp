@@ -3,8 +3,6 @@
 #include "core/element_set.h"
 #include "platform/file_system.h"
 #include "screen/text.h"
-#include "shell/app_state.h"
-#include "shell/error_trap.h"
 
 namespace quarvo {
 
@@ -12,21 +10,21 @@ std::string SelectFileLine(std::string_view catalog_number, std::string_view nam
   return FitWidth(catalog_number, 5) + ":" + TrimRight(FitWidth(name, kNameWidth));
 }
 
-void CountSelectFile(AppState& state) {
-  state.select_count = 0;
-  if (state.select_file.empty()) return;
-  state.errors.ClearFileFlags();
+SelectCount CountSelectLines(std::string_view name) {
+  SelectCount count;
   fs::TextReader reader;
-  ErrorTrap(state.errors, reader.Open(state.select_file));
-  if (state.errors.bad_file_name) state.errors.file_not_found = kOn;
-  if (state.errors.file_not_found) return;
-  // An empty file counts 0. A select file holds at most as many lines as the table holds
-  // sets; line 1001 is the table overflow.
+  count.open_error = reader.Open(name);
+  if (count.open_error != 0) return count;
+  // A select file holds at most as many lines as the table holds sets.
   while (!reader.AtEnd()) {
-    if (state.select_count == kTableCapacity) ErrorTrap(state.errors, 9);
+    if (count.lines == kTableCapacity) {
+      count.overflow = true;
+      return count;
+    }
     reader.ReadLine();
-    ++state.select_count;
+    ++count.lines;
   }
+  return count;
 }
 
 }  // namespace quarvo

@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "platform/host_terminal.h"
+#include "platform/narrow_glyph.h"
+#include "platform/stop_signals.h"
 #include "screen/cp437.h"
 #include "screen/key_decoder.h"
 #include "screen/keys.h"
@@ -30,71 +32,10 @@ constexpr int kEscDelayMs = 25;
 constexpr short kCursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-// The nearest character a terminal without Unicode can show: the line-drawing set for
-// frames, blocks and arrows, ASCII as itself, '?' for the rest.
-chtype NarrowGlyph(unsigned char c) {
-  if (c >= 32 && c < 127) return c;
-  char32_t u = cp437::ToUnicode(c);
-  switch (u) {
-    case U'\u2500':
-    case U'\u2550': return ACS_HLINE;
-    case U'\u2502':
-    case U'\u2551': return ACS_VLINE;
-    case U'\u250C': return ACS_ULCORNER;
-    case U'\u2510': return ACS_URCORNER;
-    case U'\u2514': return ACS_LLCORNER;
-    case U'\u2518': return ACS_LRCORNER;
-    case U'\u251C': return ACS_LTEE;
-    case U'\u2524': return ACS_RTEE;
-    case U'\u252C': return ACS_TTEE;
-    case U'\u2534': return ACS_BTEE;
-    case U'\u253C': return ACS_PLUS;
-    case U'\u2591':
-    case U'\u2592':
-    case U'\u2593': return ACS_CKBOARD;
-    case U'\u2588':
-    case U'\u2584':
-    case U'\u258C':
-    case U'\u2590':
-    case U'\u2580':
-    case U'\u25A0': return ACS_BLOCK;
-    case U'\u2191':
-    case U'\u25B2': return ACS_UARROW;
-    case U'\u2193':
-    case U'\u25BC': return ACS_DARROW;
-    case U'\u2192':
-    case U'\u25BA': return ACS_RARROW;
-    case U'\u2190':
-    case U'\u25C4': return ACS_LARROW;
-    case U'\u00B0': return ACS_DEGREE;
-    case U'\u00B1': return ACS_PLMINUS;
-    case U'\u2264': return ACS_LEQUAL;
-    case U'\u2265': return ACS_GEQUAL;
-    case U'\u03C0': return ACS_PI;
-    case U'\u00A3': return ACS_STERLING;
-    case U'\u2022':
-    case U'\u2219':
-    case U'\u00B7': return ACS_BULLET;
-    case U'\u2666': return ACS_DIAMOND;
-    case U' ':
-    case U'\u00A0': return ' ';
-    default: break;
-  }
-  // The double and mixed lines U+2552 to U+256C come in threes of the same shape.
-  if (u >= U'\u2552' && u <= U'\u256C') {
-    switch ((u - U'\u2552') / 3) {
-      case 0: return ACS_ULCORNER;
-      case 1: return ACS_URCORNER;
-      case 2: return ACS_LLCORNER;
-      case 3: return ACS_LRCORNER;
-      case 4: return ACS_LTEE;
-      case 5: return ACS_RTEE;
-      case 6: return ACS_TTEE;
-      case 7: return ACS_BTEE;
-      default: return ACS_PLUS;
-    }
-  }
-  return '?';
+// The character shown for `c` where the locale is not UTF-8.
+chtype NarrowChar(unsigned char c) {
+  const NarrowGlyph glyph = NarrowGlyphOf(c);
+  return glyph.line_drawing ? NCURSES_ACS(glyph.code) : static_cast<unsigned char>(glyph.code);
 }
 
 std::string ExtendedKeyOf(unsigned key) {
@@ -166,6 +107,7 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(const char* type, std::FILE
   bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   SCREEN* host = newterm(type, out, in);
   if (host == nullptr) return nullptr;
+  if (!utf8) UsePlainAsciiText();  // what is printed once the screen is given back
   return std::unique_ptr<CursesTerminal>(new CursesTerminal(host, utf8));
 }
 
@@ -269,7 +211,7 @@ void CursesTerminal::Draw(const Screen& screen) {
           setcchar(&shown, glyph, attr, pair, nullptr);
           mvwadd_wch(stdscr, row - 1, col - 1, &shown);  // the bottom-right cell reports ERR, but is drawn
         } else {
-          mvwaddch(stdscr, row - 1, col - 1, NarrowGlyph(cell.ch) | attr | COLOR_PAIR(pair));
+          mvwaddch(stdscr, row - 1, col - 1, NarrowChar(cell.ch) | attr | COLOR_PAIR(pair));
         }
       }
     }
@@ -327,10 +269,13 @@ bool CursesTerminal::NextInput(int timeout_ms, Input& input) {
 }
 
 std::string CursesTerminal::PollKey(const Screen& screen, int timeout_ms) {
+  EndOnStopSignal();
   if (restored_) return "";
   Show(screen, true);
   Input input;
-  if (!NextInput(timeout_ms, input)) return "";
+  const bool got = NextInput(timeout_ms, input);
+  EndOnStopSignal();  // a stop signal cuts the wait short
+  if (!got) return "";
   if (input.function_key && input.code == KEY_RESIZE) {
     clearok(curscr, TRUE);
     werase(stdscr);
@@ -397,7 +342,7 @@ void CursesTerminal::Suspend() {
   if (restored_) return;
   def_prog_mode();
   endwin();
-  if (last_screen_ != nullptr) PrintScreenText(*last_screen_, stdout);
+  if (last_screen_ != nullptr) std::fputs(ScreenAsTerminalText(*last_screen_).c_str(), stdout);
   std::fflush(stdout);
 }
 

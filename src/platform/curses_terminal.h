@@ -34,8 +34,8 @@ class CursesTerminal : public Terminal {
   void ShowCursor(bool on) override;
   // Remembered and printed once the terminal is restored, before the final screen.
   void KeepPage(const Screen& screen) override;
-  // Leaves the full-screen mode with the screen's text printed on the plain terminal (the
-  // "Type EXIT" line stays in view), and comes back with the screen drawn anew.
+  // Leaves the full-screen mode with the screen drawn, in its colours, on the cleared plain
+  // terminal (the "Type EXIT" line stays in view), and comes back with the screen drawn anew.
   void Suspend() override;
   void Resume() override;
   // Gives the terminal back for good, before the entry point prints the final screen.

@@ -8,10 +8,10 @@
 #include <chrono>
 
 #include "platform/host_terminal.h"
+#include "platform/stop_signals.h"
 #include "screen/key_decoder.h"
 #include "screen/keys.h"
 #include "screen/program_exit.h"
-#include "screen/scripted_terminal.h"
 
 namespace quarvo {
 
@@ -39,7 +39,7 @@ int WaitMs(int timeout_ms, SteadyClock::time_point deadline) {
 }  // namespace
 
 HeadlessTerminal::HeadlessTerminal(int fd, std::FILE* out)
-    : fd_(fd), out_(out), exhausted_(fd < 0), exhausted_limit_(ScriptedTerminal::kDefaultExhaustedLimit) {}
+    : fd_(fd), out_(out), exhausted_(fd < 0), exhausted_limit_(kExhaustedKeyLimit) {}
 
 void HeadlessTerminal::KeepPage(const Screen& screen) { PrintScreenText(screen, out_); }
 
@@ -50,6 +50,7 @@ bool HeadlessTerminal::ReadMore(int timeout_ms) {
     int wait_ms = WaitMs(timeout_ms, deadline);
     pollfd pfd{fd_, POLLIN, 0};
     int ready = ::poll(&pfd, 1, wait_ms);
+    EndOnStopSignal();
     if (ready < 0 && errno == EINTR) continue;
     if (ready == 0) return false;
     if (ready < 0 || (pfd.revents & POLLNVAL) != 0) {
@@ -72,7 +73,13 @@ bool HeadlessTerminal::ReadMore(int timeout_ms) {
   }
 }
 
+void HeadlessTerminal::RequireDisplay() {
+  if (!no_display_.empty()) throw ProgramExit{1, no_display_};
+}
+
 std::string HeadlessTerminal::PollKey(const Screen&, int timeout_ms) {
+  EndOnStopSignal();
+  RequireDisplay();
   const auto deadline = Deadline(timeout_ms);
   bool read = false;  // this wait has read from the input at least once
   for (;;) {

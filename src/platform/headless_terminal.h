@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "screen/terminal.h"
 
@@ -19,10 +20,15 @@ class HeadlessTerminal : public Terminal {
   explicit HeadlessTerminal(int fd = 0, std::FILE* out = stdout);
 
   void set_exhausted_limit(int limit) { exhausted_limit_ = limit; }
+  // The user sits at a terminal that cannot show the screen (TERM=dumb, an unknown TERM):
+  // an interactive start, or any wait for a key, ends the program with `reason` (status 1),
+  // while the unattended runs, which wait for none, still work.
+  void set_no_display(std::string reason) { no_display_ = std::move(reason); }
 
   std::string PollKey(const Screen& screen, int timeout_ms) override;
   void Show(const Screen&, bool) override {}
   void KeepPage(const Screen& screen) override;
+  void RequireDisplay() override;
 
  private:
   // Waits at most `timeout_ms` (forever when negative) for bytes and appends them to the
@@ -37,6 +43,7 @@ class HeadlessTerminal : public Terminal {
   std::size_t bytes_without_key_ = 0;  // since the last key
   int exhausted_keys_ = 0;
   int exhausted_limit_;
+  std::string no_display_;
 };
 
 }  // namespace quarvo

@@ -305,7 +305,7 @@ bool ScanPlainNumber(std::string_view text, NumberScan& scan) {
     ++i;
   }
   unsigned long long whole = 0;
-  int count = 0;  // digits read
+  int count = 0;      // digits read
   int point_at = -1;  // digits before the point
   for (; i < n; ++i) {
     const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
@@ -354,8 +354,8 @@ NumberScan ScanNumber(std::string_view text) {
   // The mantissa's digits as a whole number too, while they fit: most numbers read (element
   // columns, typed answers) have few digits and are computed from it directly.
   unsigned long long whole = 0;
-  int significant = 0;    // digits in `whole`, leading zeros not counted
-  int after_point = 0;    // digits after the point
+  int significant = 0;  // digits in `whole`, leading zeros not counted
+  int after_point = 0;  // digits after the point
   for (char c = peek(); IsDigit(c) || (c == '.' && !point); c = peek()) {
     if (c == '.') {
       point = true;

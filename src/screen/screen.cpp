@@ -4,36 +4,15 @@
 #include <cstdio>
 
 #include "screen/cp437.h"
+#include "screen/field_editor.h"
 #include "screen/keys.h"
+#include "screen/layout.h"
 #include "screen/number_format.h"
 #include "screen/text.h"
 
 namespace quarvo {
 
 namespace {
-
-// The first field of a typed line, as the field prompt returns it: leading blanks skipped;
-// a field that starts with a double quote runs to the closing quote; otherwise it runs to
-// the first comma, trailing blanks removed. `ok` is false when the line holds more than one
-// field (or text after a closing quote), which asks the question again.
-struct FirstField {
-  std::string text;
-  bool ok = true;
-};
-
-FirstField ParseFirstField(const std::string& line) {
-  std::size_t i = line.find_first_not_of(' ');
-  if (i == std::string::npos) return {"", true};
-  if (line[i] == '"') {
-    std::size_t close = line.find('"', i + 1);
-    if (close == std::string::npos) return {line.substr(i + 1), true};
-    std::string rest = line.substr(close + 1);
-    return {line.substr(i + 1, close - i - 1), rest.find_first_not_of(' ') == std::string::npos};
-  }
-  std::size_t comma = line.find(',', i);
-  if (comma != std::string::npos) return {TrimRight(line.substr(i, comma - i)), false};
-  return {TrimRight(line.substr(i)), true};
-}
 
 std::string TwoDigits(int n) {
   char buf[8];
@@ -127,7 +106,7 @@ std::string Screen::WaitKey() {
 
 std::string Screen::WaitKeyWithClock() {
   for (;;) {
-    MoveCursor(2, 35);
+    MoveCursor(layout::kClock.row, layout::kClock.col);
     WriteLine(NowTime());
     // Wake up when the next second starts so the clock ticks on time without spinning.
     int wait_ms = std::max(10, 1000 - clock_.Now().millisecond);
@@ -136,81 +115,37 @@ std::string Screen::WaitKeyWithClock() {
   }
 }
 
-std::string Screen::ReadEditedLine(bool move_to_next_row) {
-  // The text cursor shows where the typing goes, and only while the user types; it is
-  // hidden again also when the wait ends the program.
-  struct CursorShown {
-    Terminal& terminal;
-    explicit CursorShown(Terminal& t) : terminal(t) { terminal.ShowCursor(true); }
-    ~CursorShown() { terminal.ShowCursor(false); }
-    CursorShown(const CursorShown&) = delete;
-    CursorShown& operator=(const CursorShown&) = delete;
-  };
-  std::string typed;
-  {
-    CursorShown cursor(terminal_);
-    typed = TypedLine();
-  }
+std::string Screen::ReadEditedLine(bool move_to_next_row, int last_col) {
+  std::string typed = FieldEditor(*this, FieldAtCursor(*this, last_col)).Edit().text;
   if (move_to_next_row) WriteLine();
   return typed;
 }
 
-std::string Screen::TypedLine() {
-  std::string typed;
-  for (;;) {
-    std::string key = WaitKey();
-    if (key == keys::kEnter) break;
-    if (key == keys::kBackspace || key == keys::kEsc) {
-      std::size_t erase = key == keys::kEsc ? typed.size() : std::min<std::size_t>(typed.size(), 1);
-      for (std::size_t i = 0; i < erase; ++i) {
-        typed.pop_back();
-        if (wrap_pending_) {
-          wrap_pending_ = false;
-        } else if (col_ > 1) {
-          --col_;
-        } else if (row_ > 1) {
-          --row_;
-          col_ = kCols;
-        }
-        cells_[row_ - 1][col_ - 1] =
-            Cell{' ', static_cast<unsigned char>(colors_.fg), static_cast<unsigned char>(colors_.bg)};
-      }
-      terminal_.Show(*this, false);
-      continue;
-    }
-    if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32 && key[0] != 127) {
-      typed += key;
-      Write(key);
-    }
-  }
-  return typed;
-}
-
-std::string Screen::AskField(std::string_view prompt, AskStyle style) {
+std::string Screen::AskField(std::string_view prompt, AskStyle style, int last_col) {
   for (;;) {
     Write(prompt);
     if (style == AskStyle::kQuestion) Write("? ");
-    FirstField field = ParseFirstField(ReadEditedLine(style != AskStyle::kNoQuestionSameRow));
-    if (field.ok) return field.text;
+    FirstField field = FirstFieldOf(ReadEditedLine(style != AskStyle::kNoQuestionSameRow, last_col));
+    if (field.single) return field.text;
     if (style == AskStyle::kNoQuestionSameRow) WriteLine();
     WriteLine("?Redo from start");
   }
 }
 
-double Screen::AskNumber(std::string_view prompt, AskStyle style) {
+double Screen::AskNumber(std::string_view prompt, AskStyle style, int last_col) {
   for (;;) {
     Write(prompt);
     if (style == AskStyle::kQuestion) Write("? ");
-    FirstField field = ParseFirstField(ReadEditedLine(style != AskStyle::kNoQuestionSameRow));
-    if (field.ok && IsWholeNumber(field.text)) return ParseNumber(field.text);
+    FirstField field = FirstFieldOf(ReadEditedLine(style != AskStyle::kNoQuestionSameRow, last_col));
+    if (field.single && IsWholeNumber(field.text)) return ParseNumber(field.text);
     if (style == AskStyle::kNoQuestionSameRow) WriteLine();
     WriteLine("?Redo from start");
   }
 }
 
-std::string Screen::AskLine(std::string_view prompt) {
+std::string Screen::AskLine(std::string_view prompt, int last_col) {
   Write(prompt);
-  return ReadEditedLine(true);
+  return ReadEditedLine(true, last_col);
 }
 
 std::string Screen::Today() {

@@ -24,6 +24,8 @@ class Screen {
  public:
   static constexpr int kRows = 25;
   static constexpr int kCols = 80;
+  // The last column a typed answer may use by default: one inside the frame's right side.
+  static constexpr int kLastAnswerCol = kCols - 1;
 
   Screen(Terminal& terminal, Clock& clock);
 
@@ -55,12 +57,16 @@ class Screen {
   // Shows the time of day at row 2, column 35 in the current colours until a key comes.
   std::string WaitKeyWithClock();
 
-  // The field prompt: the first field of an edited line (see the class notes in screen.cpp).
-  std::string AskField(std::string_view prompt, AskStyle style = AskStyle::kQuestion);
+  // The field prompt: the prompt, "? " (kQuestion), an answer typed into the field from the
+  // cursor to column `last_col` (FieldEditor), and its first field (FirstFieldOf). An answer
+  // of more than one field writes "?Redo from start" on the next row and asks again. The
+  // field ends at column 79 unless told otherwise, so the answer never reaches a frame's side.
+  std::string AskField(std::string_view prompt, AskStyle style = AskStyle::kQuestion,
+                       int last_col = kLastAnswerCol);
   // AskField whose field must read entirely as a number; an empty answer gives 0.
-  double AskNumber(std::string_view prompt, AskStyle style = AskStyle::kQuestion);
+  double AskNumber(std::string_view prompt, AskStyle style = AskStyle::kQuestion, int last_col = kLastAnswerCol);
   // The line prompt: the edited line exactly as typed.
-  std::string AskLine(std::string_view prompt);
+  std::string AskLine(std::string_view prompt, int last_col = kLastAnswerCol);
 
   // MM-DD-YYYY and HH:MM:SS from the clock.
   std::string Today();
@@ -83,10 +89,9 @@ class Screen {
  private:
   void PutChar(unsigned char c);
   void LineFeed();
-  // The edited line, the text cursor shown while it is typed; then the next row if asked.
-  std::string ReadEditedLine(bool move_to_next_row);
-  // Echoes printable keys, Backspace deletes one, Esc all; Enter ends.
-  std::string TypedLine();
+  // The edited line typed into the field from the cursor to `last_col`; then the next row if
+  // asked.
+  std::string ReadEditedLine(bool move_to_next_row, int last_col);
 
   Terminal& terminal_;
   Clock& clock_;

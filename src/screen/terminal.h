@@ -6,6 +6,10 @@ namespace quarvo {
 
 class Screen;
 
+// A terminal whose input has ended answers every wait with Esc; after this many such keys
+// the program is ended with status 1, so that a run that keeps waiting can never hang.
+inline constexpr int kExhaustedKeyLimit = 300;
+
 // The host side of the screen: shows the cells and delivers keys. The ncursesw terminal and
 // the headless backend implement it; tests use a scripted one.
 class Terminal {
@@ -27,6 +31,11 @@ class Terminal {
   // A page of text the user must still be able to read after the program has ended (the
   // first usage page, which the second replaces). Without a display it is printed at once.
   virtual void KeepPage(const Screen& screen) { (void)screen; }
+
+  // Called where the program is about to work interactively (the main menu and its start):
+  // a backend that cannot show the screen to the user sitting at the terminal ends the
+  // program here with the reason, before anything is read or written.
+  virtual void RequireDisplay() {}
 
   // Hands the real terminal to another program (the command interpreter) and takes it back.
   virtual void Suspend() {}

@@ -3,46 +3,16 @@
 #include <string>
 
 #include "core/element_set.h"
+#include "core/error_flags.h"
 #include "screen/cell.h"
+#include "screen/layout.h"  // ColorScheme, the four colour roles
+#include "screen/menu.h"    // MenuCursor, shared by the main menu and the selection criteria menu
 
 namespace quarvo {
 
-inline constexpr int kOn = -1;  // flags are -1 for on and 0 for off everywhere
-inline constexpr int kOff = 0;
-
-// Output format as the switches leave it before it is settled, and as it is afterwards.
-inline constexpr int kFormatNasa = 0;
-inline constexpr int kFormatAmsat = -1;
-inline constexpr int kFormatChosenNasa = 9;    // /N on the command line
-inline constexpr int kFormatChosenAmsat = 10;  // /A on the command line
-
-// The four colour roles of the screens.
-struct ColorScheme {
-  ColorPair main{7, 0};
-  ColorPair menu{7, 0};
-  ColorPair border{7, 0};
-  int blink = 23;  // always the main foreground plus 16
-};
-
-// The file and device failures the error trap turns into flags (-1 set, 0 clear).
-struct ErrorFlags {
-  int bad_file_name = 0;
-  int file_not_found = 0;
-  int out_of_string_space = 0;
-  int out_of_memory = 0;
-  int table_overflow = 0;
-  int last_error = 0;
-  void ClearFileFlags() { bad_file_name = file_not_found = 0; }
-};
-
-// The menu cursor shared by the main menu and the selection criteria menu.
-struct MenuCursor {
-  int row = 7;
-  int col = 17;
-  int step = 1;
-  int top = 7;
-  int bottom = 15;
-};
+// The format output files are written in. The configuration file stores it as 0 (NASA
+// 2-Line) or -1 (AMSAT).
+enum class OutputFormat { kNasa, kAmsat };
 
 // The application state every feature shares, set up at start and passed by reference.
 struct AppState {
@@ -51,8 +21,8 @@ struct AppState {
   std::string log_file = "QUARVO.LOG";
   std::string select_file;
 
-  std::string automated_mode = "NO";
-  std::string filtering = "OFF";  // MM / INC filtering, "ON" or "OFF"
+  bool automated_mode = false;  // /P
+  bool filtering = false;       // MM / INC filtering, shown as "ON " or "OFF"
 
   // Selection limits as typed, and the original defaults that "Get Original Defaults" restores.
   std::string min_mean_motion, max_mean_motion, min_inclination, max_inclination;
@@ -61,9 +31,9 @@ struct AppState {
   std::string default_min_inclination = "28";
   std::string default_max_inclination = "152";
 
-  std::string write_new_file = "NO";
-  std::string monochrome;     // "ON" after /M
-  std::string config_bypass;  // "YES" after /X
+  bool write_new_file = false;  // the selective output (main menu item 2) is running
+  bool monochrome = false;      // /M
+  bool config_bypass = false;   // /X
 
   ColorScheme colors;
   int plus_value = 0;  // 0, or 2 after /Z
@@ -72,15 +42,18 @@ struct AppState {
   int select_count = 0;
   int failure_counter = 0;
 
-  int select_active = kOff;
-  int epoch_day_extension = kOn;
-  int verify_correct = kOff;
-  int auto_conversion = kOff;
-  int epoch_day_run = kOff;
-  int strip_plus = kOff;
+  bool select_active = false;
+  bool epoch_day_extension = true;
+  bool verify_correct = false;   // /V
+  bool auto_conversion = false;  // /C
+  bool epoch_day_run = false;    // /E
+  bool strip_plus = false;       // /B
 
   float utc_offset = 0.0f;
-  int output_format = kFormatNasa;
+  OutputFormat output_format = OutputFormat::kNasa;
+  // /N or /A chose `output_format` on the command line and the choice is not settled yet: the
+  // first reading of the configuration file then keeps it over line 4.
+  bool output_format_chosen = false;
   bool output_format_applied = false;  // the command line's /N or /A has been applied once
 
   ErrorFlags errors;
@@ -93,10 +66,14 @@ struct AppState {
   ElementTable table{kTableCapacity};
   MenuCursor cursor;
 
-  bool automated() const { return automated_mode == "YES"; }
+  bool automated() const { return automated_mode; }
   // One of the runs that do their job without a key press: /P, /C or /E.
-  bool unattended() const { return automated() || auto_conversion != kOff || epoch_day_run != kOff; }
+  bool unattended() const { return automated_mode || auto_conversion || epoch_day_run; }
 };
+
+// A switch as the screens show it: "ON " or "OFF" (three characters), "YES" or "NO".
+inline const char* OnOffText(bool on) { return on ? "ON " : "OFF"; }
+inline const char* YesNoText(bool yes) { return yes ? "YES" : "NO"; }
 
 // Records why a feature could not do its job; the first reason of a run is the one kept.
 inline void FailJob(AppState& state, std::string reason) {

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "core/element_file_loader.h"
-#include "core/select_file.h"
+#include "screen/layout.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/ending_screens.h"
 #include "shell/features.h"
+#include "shell/load_input.h"
 #include "shell/log_file.h"
 #include "shell/main_menu.h"
 
@@ -18,9 +18,9 @@ namespace {
 
 void LoadForRun(AppState& state, Screen& screen) {
   const std::string input = state.input_file;
-  screen.WriteAt(11, 28, "LOADING SATELLITE ELEMENTS");
+  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
   LoadElementFile(state, screen);
-  screen.WriteAt(11, 28, Blanks(20));
+  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(20));
   if (state.errors.file_not_found) {
     AppendLog(state, {"    FAILED to WRITE (Input Filename either BAD or Does Not exist)"});
     ShowStartError(screen);

@@ -1,6 +1,5 @@
 #include "shell/command_line.h"
 
-#include "core/select_file.h"
 #include "screen/number_format.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
@@ -8,6 +7,7 @@
 #include "shell/app_state.h"
 #include "shell/config.h"
 #include "shell/ending_screens.h"
+#include "shell/load_input.h"
 #include "shell/product.h"
 
 namespace quarvo {
@@ -41,6 +41,12 @@ namespace {
   throw ProgramExit{1, reason};
 }
 
+// /A or /N: the format, marked as chosen on the command line until it is settled.
+void ChooseOutputFormat(AppState& state, OutputFormat format) {
+  state.output_format = format;
+  state.output_format_chosen = true;
+}
+
 }  // namespace
 
 void ApplySwitch(AppState& state, Screen& screen, std::string_view word) {
@@ -63,34 +69,35 @@ void ApplySwitch(AppState& state, Screen& screen, std::string_view word) {
       CountSelectFile(state);
       screen.WriteAt(11, 28, Blanks(19));
       break;
-    case 'A': state.output_format = kFormatChosenAmsat; break;
-    case 'N': state.output_format = kFormatChosenNasa; break;
-    case 'B': state.strip_plus = kOn; break;
-    case 'C': state.auto_conversion = kOn; break;
+    case 'A': ChooseOutputFormat(state, OutputFormat::kAmsat); break;
+    case 'N': ChooseOutputFormat(state, OutputFormat::kNasa); break;
+    case 'B': state.strip_plus = true; break;
+    case 'C': state.auto_conversion = true; break;
     case 'E': {
-      state.epoch_day_run = kOn;
+      state.epoch_day_run = true;
       const double offset = ParseNumber(rest);
       if (!IsUtcOffset(offset)) RefuseSwitch(screen, "Quarvo: the UTC offset of /E must lie between -24 and +24 hours");
       state.utc_offset = static_cast<float>(offset);
       break;
     }
-    case 'F': state.epoch_day_extension = kOff; break;
+    case 'F': state.epoch_day_extension = false; break;
     case 'H':
     case '?': ShowUsage(screen);
     case 'M':
       SetMonochrome(state);
-      state.monochrome = "ON";
+      state.monochrome = true;
       break;
-    case 'P': state.automated_mode = "YES"; break;
-    case 'V': state.verify_correct = kOn; break;
-    case 'X': state.config_bypass = "YES"; break;
+    case 'P': state.automated_mode = true; break;
+    case 'V': state.verify_correct = true; break;
+    case 'X': state.config_bypass = true; break;
     case 'Z': state.plus_value = 2; break;
     default: break;
   }
 }
 
 void SettleOutputFormat(AppState& state) {
-  state.output_format = state.output_format == kFormatChosenAmsat ? kFormatAmsat : kFormatNasa;
+  if (!state.output_format_chosen) state.output_format = OutputFormat::kNasa;
+  state.output_format_chosen = false;
 }
 
 }  // namespace quarvo

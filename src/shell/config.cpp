@@ -40,6 +40,16 @@ int IntegerLine(const std::string& line) {
   return static_cast<int>(std::clamp<long long>(ToInteger(ParseNumber(line)), INT_MIN, INT_MAX));
 }
 
+// A flag line: -1 is on, 0 off; any other number than 0 counts as on, as the flag tests do.
+bool FlagLine(const std::string& line) { return IntegerLine(line) != 0; }
+std::string FlagText(bool on) { return NumberText(on ? -1 : 0); }
+
+// Line 4: -1 is AMSAT, any other number NASA 2-Line.
+OutputFormat FormatLine(const std::string& line) {
+  return IntegerLine(line) == -1 ? OutputFormat::kAmsat : OutputFormat::kNasa;
+}
+std::string FormatText(OutputFormat format) { return NumberText(format == OutputFormat::kAmsat ? -1 : 0); }
+
 // A foreground line: an empty line, or a colour the screen does not have, gives white (7).
 int ForegroundLine(const std::string& line) {
   const long long colour = ToInteger(ParseNumber(line));
@@ -76,25 +86,25 @@ void ReadConfig(AppState& state) {
   ApplyDefaultableName(state.output_file, line[2], kDefaultOutputName);
 
   if (!state.output_format_applied) {
-    if (state.output_format == kFormatChosenNasa || state.output_format == kFormatChosenAmsat) {
-      state.output_format = state.output_format == kFormatChosenAmsat ? kFormatAmsat : kFormatNasa;
+    if (state.output_format_chosen) {
+      state.output_format_chosen = false;
       state.output_format_applied = true;
     } else {
-      state.output_format = IntegerLine(line[3]);
+      state.output_format = FormatLine(line[3]);
     }
   }
 
-  state.epoch_day_extension = IntegerLine(line[4]);
+  state.epoch_day_extension = FlagLine(line[4]);
   ApplyDefaultableName(state.log_file, line[5], kDefaultLogName);
   if (state.select_file.empty()) state.select_file = TrimRight(line[6]);
-  state.select_active = IntegerLine(line[7]);
+  state.select_active = FlagLine(line[7]);
 
   state.min_mean_motion = TrimRight(line[8]);
   state.max_mean_motion = TrimRight(line[9]);
   state.min_inclination = TrimRight(line[10]);
   state.max_inclination = TrimRight(line[11]);
 
-  if (state.monochrome != "ON") {
+  if (!state.monochrome) {
     state.colors.main = ColorPair{ForegroundLine(line[12]), BackgroundLine(line[13])};
     state.colors.menu = ColorPair{ForegroundLine(line[14]), BackgroundLine(line[15])};
     state.colors.border = ColorPair{ForegroundLine(line[16]), BackgroundLine(line[17])};
@@ -107,11 +117,11 @@ int WriteConfig(const Config& config) {
       NumberText(config.utc_offset),
       config.input_file,
       config.output_file,
-      NumberText(config.output_format),
-      NumberText(config.epoch_day_extension),
+      FormatText(config.output_format),
+      FlagText(config.epoch_day_extension),
       config.log_file.empty() ? std::string(kDefaultLogName) : config.log_file,
       config.select_file,
-      NumberText(config.select_active),
+      FlagText(config.select_active),
       config.min_mean_motion,
       config.max_mean_motion,
       config.min_inclination,

@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace quarvo {
+#include "shell/app_state.h"
 
-struct AppState;
+namespace quarvo {
 
 inline constexpr const char* kConfigFileName = "QUARVO.CFG";
 inline constexpr int kConfigLines = 18;
@@ -19,11 +19,11 @@ struct Config {
   float utc_offset = 0.0f;
   std::string input_file;
   std::string output_file = "OUTPUT.TLE";
-  int output_format = 0;
-  int epoch_day_extension = -1;
+  OutputFormat output_format = OutputFormat::kNasa;  // line 4: 0, or -1 for AMSAT
+  bool epoch_day_extension = true;                   // line 5: -1 on, 0 off
   std::string log_file = "QUARVO.LOG";
   std::string select_file;
-  int select_active = 0;
+  bool select_active = false;  // line 8: -1 on, 0 off
   std::string min_mean_motion, max_mean_motion, min_inclination, max_inclination;
   int main_fg = 7, main_bg = 0, menu_fg = 7, menu_bg = 0, border_fg = 7, border_bg = 0;
 };

@@ -24,11 +24,11 @@ inline void ErrorTrap(ErrorFlags& flags, int number) {
   if (number == 0) return;
   flags.last_error = number;
   switch (number) {
-    case 64: flags.bad_file_name = -1; return;
-    case 53: flags.file_not_found = -1; return;
-    case 14: flags.out_of_string_space = -1; return;
-    case 7: flags.out_of_memory = -1; return;
-    case 9: flags.table_overflow = -1; throw TableOverflow{};
+    case 64: flags.bad_file_name = true; return;
+    case 53: flags.file_not_found = true; return;
+    case 14: flags.out_of_string_space = true; return;
+    case 7: flags.out_of_memory = true; return;
+    case 9: flags.table_overflow = true; throw TableOverflow{};
     default: throw FatalError{number};
   }
 }

@@ -13,7 +13,7 @@ class Screen;
 // and the unattended runs call through this table, which the program's entry fills in. An
 // entry left empty is a menu item that does nothing.
 struct Features {
-  // Statistics (write-new-file marker "NO") or the selective output ("YES"), on a working
+  // Statistics (write-new-file marker off) or the selective output (on), on a working
   // table of `capacity` sets.
   std::function<void(AppState&, Screen&, int capacity)> analyse_input_file;
   // Age analysis; `automated` logs every set's age without asking.

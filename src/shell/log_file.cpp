@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/format_repair.h"
+#include "core/satellite_names.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 #include "screen/text.h"

@@ -1,7 +1,8 @@
 #include "shell/main_frame.h"
 
-#include "screen/cp437.h"
-#include "screen/keys.h"
+#include "screen/box.h"
+#include "screen/layout.h"
+#include "screen/menu.h"
 #include "screen/number_format.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -12,25 +13,21 @@ namespace quarvo {
 
 namespace {
 
-constexpr int kFrameInterior = 78;
+using layout::kInputFileRow;
+using layout::kSelectFileRow;
+using layout::kSwitchRow;
+
+// Row 20: the MM / INC filtering state and the select file switch, each in its field.
+constexpr int kFilteringCol = 52;
+constexpr int kSelectSwitchCol = 75;
+// Rows 22 and 23: the names and counts at column 27, the output and log names at column 64.
+constexpr int kLeftValueCol = 27;
+constexpr int kRightValueCol = 64;
 // Room a name and its count take on rows 22 and 23 ("ELEMENTS.TLE (1000)"), and an output or
 // log name up to the right edge of the box: the fields are cleared over that width so a
 // shorter name never leaves characters of a longer one behind.
 constexpr int kNameCountWidth = 19;
 constexpr int kRightNameWidth = 16;
-
-// One frame row: the two edge characters around 78 of `fill`.
-void FrameLine(AppState& state, Screen& screen, int row, char left, char right) {
-  screen.WriteAt(row, 1, std::string(1, left) + std::string(kFrameInterior, cp437::kHorizontal) + right,
-                 state.colors.border);
-}
-
-// A box interior row: the sides in BorderColors, blanks in MenuColors between.
-void InteriorLine(AppState& state, Screen& screen, int row) {
-  screen.WriteAt(row, 1, std::string(1, cp437::kVertical), state.colors.border);
-  screen.WriteAt(row, 2, Blanks(kFrameInterior), state.colors.menu);
-  screen.WriteAt(row, 80, std::string(1, cp437::kVertical), state.colors.border);
-}
 
 std::string ShownName(const std::string& name) { return Right(name, 12); }
 
@@ -38,98 +35,62 @@ std::string NameWithCount(const std::string& name, int count) {
   return FitWidth(ShownName(name) + " (" + std::to_string(count) + ")", kNameCountWidth);
 }
 
-ColorPair ArrowColors(const AppState& state) { return ColorPair{state.colors.menu.fg, state.colors.main.bg}; }
+std::string FilteringText(const AppState& state) { return OnOffText(state.filtering); }
+std::string SelectSwitchText(const AppState& state) { return OnOffText(state.select_active); }
+
+// The shared cursor as a menu without items, for the arrow's moves alone.
+Menu CursorMenu(AppState& state, Screen& screen) { return Menu(screen, state.colors, state.cursor, {}, {}); }
 
 }  // namespace
 
 void DrawFrame(AppState& state, Screen& screen) {
   screen.ResetScrollArea();
-  FrameLine(state, screen, 1, cp437::kTopLeft, cp437::kTopRight);
-  InteriorLine(state, screen, 2);
-  FrameLine(state, screen, 3, cp437::kLeftTee, cp437::kRightTee);
-  InteriorLine(state, screen, 4);
-  FrameLine(state, screen, 5, cp437::kBottomLeft, cp437::kBottomRight);
-
-  FrameLine(state, screen, 17, cp437::kTopLeft, cp437::kTopRight);
-  InteriorLine(state, screen, 18);
-  FrameLine(state, screen, 19, cp437::kLeftTee, cp437::kRightTee);
-  InteriorLine(state, screen, 20);
-  FrameLine(state, screen, 21, cp437::kLeftTee, cp437::kRightTee);
-  for (int row = 22; row <= 24; ++row) InteriorLine(state, screen, row);
-  FrameLine(state, screen, 25, cp437::kBottomLeft, cp437::kBottomRight);
-
-  screen.WriteAt(2, 3, kProductTitle, state.colors.menu);
-  screen.WriteAt(2, 47, kProductNotice);
+  DrawScreenFrame(screen, state.colors);
+  screen.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, state.colors.menu);
+  screen.WriteAt(layout::kNotice.row, layout::kNotice.col, kProductNotice);
   screen.SetColors(state.colors.main);
 }
 
-void ClearWorkArea(Screen& screen) {
-  for (int row = 6; row <= 16; ++row) screen.WriteAt(row, 1, Blanks(80));
-}
+void ClearWorkArea(Screen& screen) { ClearArea(screen, layout::kWorkArea); }
 
-void TranslateKey(std::string& key) {
-  if (!keys::IsExtended(key)) return;
-  switch (keys::ScanCode(key)) {
-    case keys::kScanDown: key = "Down"; break;
-    case keys::kScanUp: key = "Up"; break;
-    case keys::kScanHome: key = "Home"; break;
-    case keys::kScanEnd: key = "End"; break;
-    default: key = std::string(1, key[1]); break;
-  }
-}
+void TranslateKey(std::string& key) { key = ExtendedKeyName(key); }
 
-void MoveMenuCursor(AppState& state, Screen& screen, int step) {
-  MenuCursor& cursor = state.cursor;
-  cursor.step = step;
-  int row = cursor.row;
-  if (step < 0) {
-    row = cursor.row == cursor.top ? cursor.bottom : cursor.row - 1;
-  } else {
-    row = cursor.row == cursor.bottom ? cursor.top : cursor.row + 1;
-  }
-  PlaceMenuCursor(state, screen, row);
-}
+void MoveMenuCursor(AppState& state, Screen& screen, int step) { CursorMenu(state, screen).Step(step); }
 
-void PlaceMenuCursor(AppState& state, Screen& screen, int row) {
-  MenuCursor& cursor = state.cursor;
-  screen.WriteAt(cursor.row, cursor.col, "   ", ArrowColors(state));
-  cursor.row = row;
-  screen.WriteAt(cursor.row, cursor.col, "-->");
-  screen.SetColors(state.colors.main);
-}
+void PlaceMenuCursor(AppState& state, Screen& screen, int row) { CursorMenu(state, screen).Place(row); }
 
 void DrawSwitches(AppState& state, Screen& screen) {
-  screen.WriteAt(20, 32, "MM / INC FILTERING: ", state.colors.menu);
-  screen.WriteAt(20, 52, FormatUsing("\\ \\", state.filtering));
-  screen.WriteAt(20, 62, "SELECT FILE:");
-  screen.WriteAt(20, 75, state.select_active ? "ON " : "OFF");
+  screen.WriteAt(kSwitchRow, 32, "MM / INC FILTERING: ", state.colors.menu);
+  screen.WriteAt(kSwitchRow, kFilteringCol, FilteringText(state));
+  screen.WriteAt(kSwitchRow, 62, "SELECT FILE:");
+  screen.WriteAt(kSwitchRow, kSelectSwitchCol, SelectSwitchText(state));
 }
 
 void DrawStatusBox(AppState& state, Screen& screen) {
-  screen.WriteAt(20, 4, "DEFAULT CONFIGURATION", state.colors.menu);
+  screen.WriteAt(kSwitchRow, 4, "DEFAULT CONFIGURATION", state.colors.menu);
   DrawSwitches(state, screen);
-  screen.WriteAt(22, 10, "Input Data File:", state.colors.menu);
-  screen.WriteAt(22, 46, "Output Data File:");
-  screen.WriteAt(23, 4, "Satellite Select File:");
-  screen.WriteAt(23, 49, "Log File Name:");
+  screen.WriteAt(kInputFileRow, 10, "Input Data File:", state.colors.menu);
+  screen.WriteAt(kInputFileRow, 46, "Output Data File:");
+  screen.WriteAt(kSelectFileRow, 4, "Satellite Select File:");
+  screen.WriteAt(kSelectFileRow, 49, "Log File Name:");
 
-  ColorPair value_colors{state.colors.border.fg, state.colors.menu.bg};
-  screen.WriteAt(22, 27, NameWithCount(state.input_file, state.element_count), value_colors);
-  screen.WriteAt(22, 64, FitWidth(ShownName(state.output_file), kRightNameWidth));
-  screen.WriteAt(23, 27, NameWithCount(state.select_file, state.select_count));
-  screen.WriteAt(23, 64, FitWidth(ShownName(state.log_file), kRightNameWidth));
+  screen.WriteAt(kInputFileRow, kLeftValueCol, NameWithCount(state.input_file, state.element_count),
+                 BorderOnMenu(state.colors));
+  screen.WriteAt(kInputFileRow, kRightValueCol, FitWidth(ShownName(state.output_file), kRightNameWidth));
+  screen.WriteAt(kSelectFileRow, kLeftValueCol, NameWithCount(state.select_file, state.select_count));
+  screen.WriteAt(kSelectFileRow, kRightValueCol, FitWidth(ShownName(state.log_file), kRightNameWidth));
   screen.SetColors(state.colors.menu);
 }
 
 void ToggleFiltering(AppState& state, Screen& screen) {
-  state.filtering = state.filtering == "OFF" ? "ON" : "OFF";
-  screen.WriteAt(20, 52, FormatUsing("\\ \\", state.filtering), state.colors.menu);
+  state.filtering = !state.filtering;
+  screen.WriteAt(kSwitchRow, kFilteringCol, FilteringText(state), state.colors.menu);
   screen.SetColors(state.colors.main);
 }
 
 void ToggleSelectFile(AppState& state, Screen& screen) {
-  state.select_active = state.select_active ? kOff : kOn;
-  screen.WriteAt(20, 75, state.select_active ? "ON " : "OFF", state.colors.menu);
+  state.select_active = !state.select_active;
+  screen.WriteAt(kSwitchRow, kSelectSwitchCol, SelectSwitchText(state), state.colors.menu);
   screen.SetColors(state.colors.main);
 }
 

@@ -1,10 +1,12 @@
 #include "shell/main_menu.h"
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "core/element_set.h"
 #include "screen/keys.h"
+#include "screen/layout.h"
+#include "screen/menu.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
@@ -20,37 +22,36 @@ namespace {
 // Where the menu goes after an action.
 enum class Next { kStay, kFullEntry, kWithoutFrame };
 
-constexpr std::array<const char*, 9> kItems{
-    "1. Show Statistics of Input File",
-    "2. Write New File with Selection Criteria",
-    "3. Analysis of Age of Elements",
-    "4. Selection Criteria Menu",
-    "5. File Utilities Menu",
-    "6. Verify CheckSums",
-    "7. Correct CheckSums Write New File",
-    "9. Shell to DOS",
-    "0. Quit Program",
+// The main menu's rows 7 to 15: the key Enter on each row stands for, and its text.
+const std::vector<MenuItem> kItems{
+    {"1", "1. Show Statistics of Input File"},
+    {"2", "2. Write New File with Selection Criteria"},
+    {"3", "3. Analysis of Age of Elements"},
+    {"4", "4. Selection Criteria Menu"},
+    {"5", "5. File Utilities Menu"},
+    {"6", "6. Verify CheckSums"},
+    {"7", "7. Correct CheckSums Write New File"},
+    {"9", "9. Shell to DOS"},
+    {"0", "0. Quit Program"},
 };
-// The item key of each menu row from row 7 on, for Enter.
-constexpr const char* kRowKeys = "123456790";
+// Each item line is 77 characters from column 3: 19 blanks, the text, blanks.
+constexpr MenuLines kItemLines{.col = 3, .indent = 19, .width = 77};
 
-void DrawMainMenu(AppState& state, Screen& screen, bool full_entry) {
+void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, bool full_entry) {
   if (full_entry) DrawFrame(state, screen);
   state.cursor = MenuCursor{};
 
-  screen.WriteAt(4, 2, Blanks(78), state.colors.menu);
-  screen.WriteAt(24, 2, Blanks(78));
-  screen.WriteAt(4, 35, "MAIN MENU");
+  screen.WriteAt(layout::kHeadingRow, layout::kInteriorCol, Blanks(layout::kInteriorWidth), state.colors.menu);
+  screen.WriteAt(layout::kMessageRow, layout::kInteriorCol, Blanks(layout::kInteriorWidth));
+  screen.WriteAt(layout::kHeadingRow, 35, "MAIN MENU");
 
   screen.SetColors(state.colors.main);
   ClearWorkArea(screen);
-  for (std::size_t i = 0; i < kItems.size(); ++i) {
-    screen.WriteAt(7 + static_cast<int>(i), 3, FitWidth(Blanks(19) + kItems[i], 77));
-  }
-  screen.WriteAt(state.cursor.row, state.cursor.col, "-->", ColorPair{state.colors.menu.fg, state.colors.main.bg});
+  menu.DrawItems(kItemLines);
+  menu.DrawMarker();
 
   DrawStatusBox(state, screen);
-  screen.WriteAt(18, 21, "Select a Menu Item or press ? for Help", state.colors.menu);
+  screen.WriteAt(layout::kPromptRow, 21, "Select a Menu Item or press ? for Help", state.colors.menu);
 }
 
 // The statistics and the age analysis: the feature reads the input file into a table of its
@@ -63,92 +64,92 @@ void WithTableReleased(AppState& state, Screen& screen, Run run) {
   state.table.Create(kTableCapacity);
 }
 
-Next Dispatch(AppState& state, Screen& screen, const Features& features, const std::string& key) {
-  if (key == "1") {
-    WithTableReleased(state, screen, [&] {
-      state.write_new_file = "NO";
-      if (features.analyse_input_file) features.analyse_input_file(state, screen, kTableCapacity);
-    });
-    return Next::kFullEntry;
-  }
-  if (key == "2") {
-    WriteNewFileAction(state, screen, features);
-    return Next::kFullEntry;
-  }
-  if (key == "3") {
-    WithTableReleased(state, screen, [&] {
-      if (features.analyse_ages) features.analyse_ages(state, screen, false, kTableCapacity);
-    });
-    return Next::kFullEntry;
-  }
-  if (key == "4") {
-    SelectionCriteriaMenu(state, screen);
-    return Next::kWithoutFrame;
-  }
-  if (key == "5") {
-    screen.SetColors(state.colors.main);
-    ClearWorkArea(screen);
-    if (features.file_utilities) features.file_utilities(state, screen, features);
-    return Next::kWithoutFrame;
-  }
-  if (key == "6") {
-    if (features.verify_checksums) features.verify_checksums(state, screen);
-    return Next::kWithoutFrame;
-  }
-  if (key == "7") {
-    if (features.correct_checksums) features.correct_checksums(state, screen);
-    if (!state.automated()) return Next::kWithoutFrame;
-    WriteNewFileAction(state, screen, features);
-    return Next::kFullEntry;
-  }
-  if (key == "9") {
-    ShellToDos(state, screen, features);
-    return Next::kFullEntry;
-  }
-  if (key == "0") QuitProgram(state, screen);
-  if (key == "M" || key == "I") {
-    ToggleFiltering(state, screen);
-    return Next::kStay;
-  }
-  if (key == "S") {
-    ToggleSelectFile(state, screen);
-    return Next::kStay;
-  }
-  if (key == "?") {
-    if (features.help) features.help(state, screen, kTableCapacity);
-    return Next::kFullEntry;
-  }
-  if (key == "Up" || key == "Down") {
-    MoveMenuCursor(state, screen, key == "Up" ? -1 : 1);
-    return Next::kStay;
-  }
-  if (key == "Home" || key == "End") {
-    PlaceMenuCursor(state, screen, key == "Home" ? state.cursor.top : state.cursor.bottom);
-    return Next::kStay;
-  }
-  if (key == keys::kEnter) {
-    int index = state.cursor.row - state.cursor.top;
-    if (index < 0 || index > 8) return Next::kStay;
-    return Dispatch(state, screen, features, std::string(1, kRowKeys[index]));
-  }
-  if (key == keys::kEsc) QuitProgram(state, screen);
-  return Next::kStay;
+// The key table, in the order the keys are tested. Each action that leaves the menu says in
+// `next` how the menu is entered again.
+std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features& features, Next& next) {
+  auto leave = [&next](Next how) {
+    next = how;
+    return MenuNext::kLeave;
+  };
+  auto stay = [](auto action) {
+    return [action] {
+      action();
+      return MenuNext::kStay;
+    };
+  };
+  return {
+      {"1",
+       [&, leave] {
+         WithTableReleased(state, screen, [&] {
+           state.write_new_file = false;
+           if (features.analyse_input_file) features.analyse_input_file(state, screen, kTableCapacity);
+         });
+         return leave(Next::kFullEntry);
+       }},
+      {"2",
+       [&, leave] {
+         WriteNewFileAction(state, screen, features);
+         return leave(Next::kFullEntry);
+       }},
+      {"3",
+       [&, leave] {
+         WithTableReleased(state, screen, [&] {
+           if (features.analyse_ages) features.analyse_ages(state, screen, false, kTableCapacity);
+         });
+         return leave(Next::kFullEntry);
+       }},
+      {"4",
+       [&, leave] {
+         SelectionCriteriaMenu(state, screen);
+         return leave(Next::kWithoutFrame);
+       }},
+      {"5",
+       [&, leave] {
+         screen.SetColors(state.colors.main);
+         ClearWorkArea(screen);
+         if (features.file_utilities) features.file_utilities(state, screen, features);
+         return leave(Next::kWithoutFrame);
+       }},
+      {"6",
+       [&, leave] {
+         if (features.verify_checksums) features.verify_checksums(state, screen);
+         return leave(Next::kWithoutFrame);
+       }},
+      {"7",
+       [&, leave] {
+         if (features.correct_checksums) features.correct_checksums(state, screen);
+         if (!state.automated()) return leave(Next::kWithoutFrame);
+         WriteNewFileAction(state, screen, features);
+         return leave(Next::kFullEntry);
+       }},
+      {"9",
+       [&, leave] {
+         ShellToDos(state, screen, features);
+         return leave(Next::kFullEntry);
+       }},
+      {"0", [&]() -> MenuNext { QuitProgram(state, screen); }},
+      {"M", stay([&] { ToggleFiltering(state, screen); })},
+      {"I", stay([&] { ToggleFiltering(state, screen); })},
+      {"S", stay([&] { ToggleSelectFile(state, screen); })},
+      {"?",
+       [&, leave] {
+         if (features.help) features.help(state, screen, kTableCapacity);
+         return leave(Next::kFullEntry);
+       }},
+      {keys::kEsc, [&]() -> MenuNext { QuitProgram(state, screen); }},
+  };
 }
 
 }  // namespace
 
 void MainMenu(AppState& state, Screen& screen, const Features& features, bool full_entry) {
+  Next next = Next::kStay;
+  Menu menu(screen, state.colors, state.cursor, kItems, Actions(state, screen, features, next));
+  // The switches are rewritten before every wait: an action may have changed them.
+  menu.set_before_wait([&] { DrawSwitches(state, screen); });
   for (;;) {
-    DrawMainMenu(state, screen, full_entry);
-    Next next = Next::kStay;
-    while (next == Next::kStay) {
-      DrawSwitches(state, screen);
-      screen.SetColors(state.colors.menu);  // the clock ticks in MenuColors
-      std::string key = ToUpper(screen.WaitKeyWithClock());
-      TranslateKey(key);
-      screen.SetColors(state.colors.main);
-      next = Dispatch(state, screen, features, key);
-    }
+    DrawMainMenu(state, screen, menu, full_entry);
+    menu.Run();
     full_entry = next == Next::kFullEntry;
   }
 }
@@ -156,9 +157,9 @@ void MainMenu(AppState& state, Screen& screen, const Features& features, bool fu
 void WriteNewFileAction(AppState& state, Screen& screen, const Features& features) {
   state.table.Release();
   ClearWorkArea(screen);
-  state.write_new_file = "YES";
+  state.write_new_file = true;
   if (features.analyse_input_file) features.analyse_input_file(state, screen, kTableCapacity);
-  state.write_new_file = "NO";
+  state.write_new_file = false;
   if (state.automated()) QuitProgram(state, screen);
   state.table.Create(kTableCapacity);
 }

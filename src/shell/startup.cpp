@@ -1,10 +1,11 @@
 #include "shell/startup.h"
 
+#include <cstdlib>
 #include <string>
 
-#include "core/element_file_loader.h"
-#include "core/select_file.h"
 #include "platform/file_system.h"
+#include "screen/layout.h"
+#include "screen/pause.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -15,6 +16,7 @@
 #include "shell/ending_screens.h"
 #include "shell/error_trap.h"
 #include "shell/features.h"
+#include "shell/load_input.h"
 #include "shell/log_file.h"
 #include "shell/main_menu.h"
 
@@ -22,14 +24,20 @@ namespace quarvo {
 
 namespace {
 
+// The start-up messages stand alone on a cleared screen: the message on row 12, the pause
+// below it on row 23.
+constexpr int kStartMessageRow = 12;
+constexpr layout::Position kStartPause{23, 30};
+
 // "MISSING FILENAME" / "BAD FILENAME" and the like: a message at row 12, the blinking prompt,
 // one key.
 void PauseWithMessage(AppState& state, Screen& screen, int col, std::string_view message) {
   screen.ClearScreen();
-  screen.WriteAt(12, col, message);
-  screen.WriteAt(23, 30, "Any Key to Continue ", ColorPair{state.colors.blink, state.colors.main.bg});
-  screen.SetColors(state.colors.main);
-  screen.WaitKey();
+  screen.WriteAt(kStartMessageRow, col, message);
+  PauseForKey(screen, {.at = kStartPause,
+                       .colors = BlinkOnMain(state.colors),
+                       .wait = PauseWait::kKeyOnly,
+                       .after = state.colors.main});
 }
 
 // Reads the configuration file, or pauses on "MISSING CONFIGURATION FILE" and keeps the
@@ -45,9 +53,8 @@ void ReadConfigurationAtStart(AppState& state, Screen& screen) {
     state.colors.main = ColorPair{7, 0};
     screen.SetColors(state.colors.main);
     screen.ClearScreen();
-    screen.WriteAt(12, 27, "MISSING CONFIGURATION FILE");
-    screen.WriteAt(23, 30, "Any Key to Continue ");
-    screen.WaitKey();
+    screen.WriteAt(kStartMessageRow, 27, "MISSING CONFIGURATION FILE");
+    PauseForKey(screen, {.at = kStartPause, .colors = state.colors.main, .wait = PauseWait::kKeyOnly});
     return;
   }
   ReadConfig(state);
@@ -63,8 +70,8 @@ void ReadConfigurationAtStart(AppState& state, Screen& screen) {
   screen.ClearScreen();
   screen.WriteAt(12, 28, "CHECKING DATA FILE FORMAT");
   LoadElementFile(state, screen);
-  bool not_found = state.errors.file_not_found != 0;
-  bool bad_name = state.errors.bad_file_name != 0;
+  bool not_found = state.errors.file_not_found;
+  bool bad_name = state.errors.bad_file_name;
   if (not_found) {
     state.input_file.clear();
     PauseWithMessage(state, screen, 32, "MISSING FILENAME");
@@ -89,21 +96,27 @@ void StartProgram(AppState& state, Screen& screen, const Features& features, std
   state.table.Create(kTableCapacity);
   screen.SetColors(7, 0);
   screen.ClearScreen();
+  // NO_COLOR set to any text in the environment asks for no colours: monochrome, as /M.
+  if (const char* no_color = std::getenv("NO_COLOR"); no_color != nullptr && *no_color != '\0') {
+    ApplySwitch(state, screen, "/M");
+  }
   for (const std::string& word : SplitCommandLine(tail)) ApplySwitch(state, screen, ToUpper(word));
   if (state.output_file.empty()) state.output_file = "OUTPUT.TLE";
   if (state.log_file.empty()) state.log_file = "QUARVO.LOG";
-  if (state.automated() || state.auto_conversion || state.config_bypass == "YES") SettleOutputFormat(state);
+  if (state.automated() || state.auto_conversion || state.config_bypass) SettleOutputFormat(state);
 
-  if (state.config_bypass == "YES") {
+  if (state.config_bypass) {
+    screen.terminal().RequireDisplay();
     state.colors.main = ColorPair{7, 0};
     MainMenu(state, screen, features);
   }
   if (state.auto_conversion) RunConversion(state, screen, features);
   if (state.epoch_day_run) RunEpochDay(state, screen, features);
+  if (!state.automated()) screen.terminal().RequireDisplay();
 
   if (!state.automated()) ReadConfigurationAtStart(state, screen);
   if (state.automated()) {
-    if (!state.select_file.empty()) state.select_active = kOn;
+    if (!state.select_file.empty()) state.select_active = true;
     SetMonochrome(state);
   }
   screen.SetColors(state.colors.main);

@@ -36,6 +36,11 @@ TEST(ReferenceEpoch, TheOffsetMovesTheLocalTimeToUtcWithItsRollOvers) {
       {{2018, 1, 21, 12, 0, 30}, 5.5f, 18, 21 + 17.5 / 24 + 30.0 / 86400},
       {{2018, 1, 21, 23, 45, 0}, 0.5f, 18, 22 + 15.0 / 1440},
       {{2018, 1, 21, 0, 15, 0}, -0.5f, 18, 20 + 23.75 / 24},
+      // a whole day either way; anything beyond is not applied
+      {{2018, 1, 21, 12, 0, 0}, 24.0f, 18, 22.5},
+      {{2018, 1, 21, 12, 0, 0}, -24.0f, 18, 20.5},
+      {{2018, 1, 21, 12, 0, 0}, -2147483648.0f, 18, 21.5},
+      {{2018, 1, 21, 12, 0, 0}, 1e30f, 18, 21.5},
   };
   for (const auto& c : cases) {
     const UtcEpoch epoch = ReferenceEpoch(c.local, c.offset);

@@ -38,7 +38,7 @@ TEST(OutputName, WithoutEpochDayNamingTheNameIsUsedAsSet) {
   AppState state;
   state.output_file = "MyOut.tle";
   EXPECT_EQ(SelectiveOutputName(state, 245), "MYOUT.245");
-  state.epoch_day_extension = kOff;
+  state.epoch_day_extension = false;
   EXPECT_EQ(SelectiveOutputName(state, 245), "MyOut.tle");
 }
 

@@ -24,7 +24,7 @@ class SelectiveOutput : public ::testing::Test {
     h.state.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
     h.state.input_file = "IN.TLE";
     h.state.output_file = "OUT.TLE";
-    h.state.write_new_file = "YES";
+    h.state.write_new_file = true;
   }
   void Run() { AnalyseInputFile(h.state, h.screen, 1000); }
   std::vector<std::string> FilesNamed(const std::string& prefix) {
@@ -56,7 +56,7 @@ TEST_F(SelectiveOutput, WithoutCriteriaEverySetIsWrittenInFileOrderUnderTheLates
 }
 
 TEST_F(SelectiveOutput, TheMaximumsAreCountedButNotWritten) {
-  h.state.filtering = "ON";
+  h.state.filtering = true;
   h.state.min_mean_motion = "13";
   h.state.max_mean_motion = "17";
   h.state.min_inclination = "28";
@@ -92,7 +92,7 @@ TEST_F(SelectiveOutput, SelectFileOrderAndNamesWithTheEntriesNotFound) {
   WriteFile("WANTED.SEL", Crlf({"25544:ISS", "99999:NOT IN THE FILE", "07530:OSCAR SEVEN",
                                 "43017:A VERY LONG SATELLITE NAME INDEED", "88888:GONE"}));
   h.state.select_file = "WANTED.SEL";
-  h.state.select_active = kOn;
+  h.state.select_active = true;
   Run();
 
   const auto input = ReadLines("IN.TLE");
@@ -127,7 +127,7 @@ TEST_F(SelectiveOutput, AllEntriesFoundIsLogged) {
   WriteSets("IN.TLE", {{.catalog = "07530"}});
   WriteFile("ONE.SEL", Crlf({"07530:OSCAR 7"}));
   h.state.select_file = "ONE.SEL";
-  h.state.select_active = kOn;
+  h.state.select_active = true;
   Run();
   EXPECT_TRUE(LogHas("    All Elements from Select File were found in Input File"));
 }
@@ -136,7 +136,7 @@ TEST_F(SelectiveOutput, AnEntryTwiceInTheSelectFileWritesItsSetTwice) {
   WriteSets("IN.TLE", {{.name = "A", .catalog = "00001"}, {.name = "B", .catalog = "00002"}});
   WriteFile("TWICE.SEL", Crlf({"00002:B", "00002:B AGAIN"}));
   h.state.select_file = "TWICE.SEL";
-  h.state.select_active = kOn;
+  h.state.select_active = true;
   Run();
   const auto output = ReadLines("OUT.245");
   ASSERT_EQ(output.size(), 6u);
@@ -148,7 +148,7 @@ TEST_F(SelectiveOutput, AnEntryTwiceInTheSelectFileWritesItsSetTwice) {
 TEST_F(SelectiveOutput, AMissingSelectFileIsReportedAndGivesAnEmptyDayZeroFile) {
   WriteSets("IN.TLE", {{}});
   h.state.select_file = "MISSING.SEL";
-  h.state.select_active = kOn;
+  h.state.select_active = true;
   h.state.select_count = 4;
   Run();
   EXPECT_EQ(h.state.select_count, 0);
@@ -160,7 +160,7 @@ TEST_F(SelectiveOutput, AMissingSelectFileIsReportedAndGivesAnEmptyDayZeroFile) 
 }
 
 TEST_F(SelectiveOutput, WritesTheAmsatFormWhenAsked) {
-  h.state.output_format = kFormatAmsat;
+  h.state.output_format = OutputFormat::kAmsat;
   WriteSets("IN.TLE", {{.name = "LOW INCLINATION   ", .catalog = "12345", .epoch = "93007.25000000",
                         .drag = "-.00000031", .inclination = "  5.1000", .eccentricity = "0012345",
                         .mean_motion = "01.00270000"}});
@@ -188,7 +188,7 @@ TEST_F(SelectiveOutput, WritesTheAmsatFormWhenAsked) {
 TEST_F(SelectiveOutput, AnExistingOutputFileIsReplaced) {
   WriteSets("IN.TLE", {{}});
   WriteFile("OUT.245", "old content\r\n");
-  h.state.epoch_day_extension = kOff;
+  h.state.epoch_day_extension = false;
   h.state.output_file = "out.245";
   Run();
   EXPECT_EQ(ReadLines("OUT.245"), FileLines({{}}));
@@ -198,7 +198,7 @@ TEST_F(SelectiveOutput, AnExistingOutputFileIsReplaced) {
 
 TEST_F(SelectiveOutput, TheMarkGoesOnFromTheSelectionPassAndFinishedStandsTwice) {
   WriteSets("IN.TLE", {{.catalog = "00001"}, {.catalog = "00002"}, {.catalog = "00003"}});
-  h.state.epoch_day_extension = kOff;
+  h.state.epoch_day_extension = false;
   // Long enough for the mark to stand right of the blanks that "FINISHED" is written on.
   h.state.output_file = "A_VERY_LONG_OUTPUT_FILE_NAME_1.TLE";
   Run();
@@ -242,7 +242,7 @@ TEST_F(SelectiveOutput, SameNameFailureAutomatedIsLoggedWithoutAKey) {
   WriteSets("SATELE.245", {{}});
   h.state.input_file = "SATELE.245";
   h.state.output_file = "SATELE";
-  h.state.automated_mode = "YES";
+  h.state.automated_mode = true;
   Run();
   EXPECT_EQ(h.terminal.polls(), 0);
   const auto log = ReadLines("QUARVO.LOG");
@@ -252,7 +252,7 @@ TEST_F(SelectiveOutput, SameNameFailureAutomatedIsLoggedWithoutAKey) {
 
 TEST_F(SelectiveOutput, AutomatedRunsAskForNoKey) {
   WriteSets("IN.TLE", {{}});
-  h.state.automated_mode = "YES";
+  h.state.automated_mode = true;
   Run();
   EXPECT_EQ(h.terminal.polls(), 0);
   EXPECT_TRUE(FileExists("OUT.245"));
@@ -289,7 +289,7 @@ TEST_F(SelectiveOutput, AnOutputThatCannotBeWrittenIsReported) {
 
 TEST_F(SelectiveOutput, NoInputNameUnattendedIsLogged) {
   h.state.input_file = "";
-  h.state.automated_mode = "YES";
+  h.state.automated_mode = true;
   Run();
   EXPECT_EQ(h.Text(24, 31, 18), "No Elements Loaded");
   EXPECT_EQ(h.terminal.polls(), 0);
@@ -300,7 +300,7 @@ TEST_F(SelectiveOutput, MoreSelectLinesThanTheCapacityOverflowTheTable) {
   WriteSets("IN.TLE", {{}});
   WriteFile("MANY.SEL", Crlf({"00001:A", "00002:B", "00003:C"}));
   h.state.select_file = "MANY.SEL";
-  h.state.select_active = kOn;
+  h.state.select_active = true;
   EXPECT_THROW(AnalyseInputFile(h.state, h.screen, 2), TableOverflow);
 }
 

@@ -84,10 +84,10 @@ TEST(Selection, TheSelectionPassIncludesTheMaximumsTheWritingPassExcludesThem) {
   };
   for (const auto& c : cases) {
     const ElementSet set = MakeSet(c.fields);
-    EXPECT_EQ(IsChosen(set, limits, "ON"), c.chosen) << set.line2;
-    EXPECT_EQ(IsWritten(set, limits, "ON"), c.written) << set.line2;
-    EXPECT_TRUE(IsChosen(set, limits, "OFF"));
-    EXPECT_TRUE(IsWritten(set, limits, "OFF"));
+    EXPECT_EQ(IsChosen(set, limits, true), c.chosen) << set.line2;
+    EXPECT_EQ(IsWritten(set, limits, true), c.written) << set.line2;
+    EXPECT_TRUE(IsChosen(set, limits, false));
+    EXPECT_TRUE(IsWritten(set, limits, false));
   }
 }
 
@@ -175,7 +175,7 @@ TEST_F(StatisticsRun, AppendsTheReportWithTheCountsOfTheChosenSets) {
 }
 
 TEST_F(StatisticsRun, ShowsTheCountsNamesAndLimitsOnTheDisplay) {
-  h.state.filtering = "OFF";
+  h.state.filtering = false;
   h.state.min_mean_motion = "13";
   h.state.max_mean_motion = "15";
   h.Keys({"x"});
@@ -258,7 +258,7 @@ TEST_F(StatisticsRun, TheFrameRowsAreDrawnInTheirColourRoles) {
 }
 
 TEST_F(StatisticsRun, NothingChosenLeavesTheFieldsEmptyAndReportsZeros) {
-  h.state.filtering = "ON";
+  h.state.filtering = true;
   h.state.min_mean_motion = "20";
   h.state.max_mean_motion = "30";
   AnalyseInputFile(h.state, h.screen, 1000);

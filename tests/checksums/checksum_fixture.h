@@ -3,18 +3,15 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "screen/cp437.h"
-#include "screen/scripted_terminal.h"
 #include "screen/screen.h"
-
 #include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
 #include "support/harness.h"
+#include "support/scripted_terminal.h"
 
 namespace quarvo::testing {
 
@@ -47,23 +44,13 @@ inline void UseDistinctColors(AppState& state) {
   state.colors.blink = 30;
 }
 
-// A scripted terminal that keeps the screen as it stood at the last wait for a key: what the
-// user reads before pressing it (the closing texts are blanked once the key comes).
+// The scripted terminal, read at its last wait for a key: what the user reads before pressing
+// it (the closing texts are blanked once the key comes).
 class ScreenAtWait : public ScriptedTerminal {
  public:
-  std::string PollKey(const Screen& screen, int timeout_ms) override {
-    seen_.reset();
-    seen_.emplace(screen);
-    return ScriptedTerminal::PollKey(screen, timeout_ms);
-  }
-  bool waited() const { return seen_.has_value(); }
-  std::string Text(int row, int col, int length) const {
-    return cp437::ToUtf8(seen_->RowBytes(row).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(length)));
-  }
-  const Cell& CellAt(int row, int col) const { return seen_->CellAt(row, col); }
-
- private:
-  std::optional<Screen> seen_;
+  bool waited() const { return !seen.empty(); }
+  std::string Text(int row, int col, int length) const { return Harness::TextOf(seen.back(), row, col, length); }
+  const Cell& CellAt(int row, int col) const { return seen.back().CellAt(row, col); }
 };
 
 inline std::vector<std::string> LogLines(const AppState& state) { return ReadLines(state.log_file); }

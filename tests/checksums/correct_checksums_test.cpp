@@ -21,7 +21,7 @@ std::string FixCheckLogHeading(const std::string& output) {
 Harness* Prepare(Harness& h, bool automated) {
   UseDistinctColors(h.state);
   h.state.input_file = kInput;
-  if (automated) h.state.automated_mode = "YES";
+  if (automated) h.state.automated_mode = true;
   return &h;
 }
 

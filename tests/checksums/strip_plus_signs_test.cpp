@@ -96,10 +96,49 @@ TEST(StripPlusSigns, AFailedWriteLeavesTheInputUntouched) {
   EXPECT_FALSE(FileExists("ELEMENTS.BAK"));
   std::vector<std::string> log = LogLines(h.state);
   ASSERT_EQ(log.size(), 2u);
-  EXPECT_EQ(log[0], "    " + result.problem);
-  EXPECT_EQ(result.problem.rfind("FAILED to WRITE ELEMENTS.TLE (", 0), 0u) << result.problem;
-  EXPECT_TRUE(result.problem.ends_with(") -- file left unchanged"));
-  EXPECT_EQ(h.TrimmedRow(16), "  " + result.problem);
+  ASSERT_EQ(result.problems.size(), 1u);
+  const std::string& problem = result.problems.front();
+  EXPECT_EQ(log[0], "    " + problem);
+  EXPECT_EQ(problem.rfind("FAILED to WRITE ELEMENTS.TLE (", 0), 0u) << problem;
+  EXPECT_TRUE(problem.ends_with(") -- file left unchanged"));
+  EXPECT_EQ(h.TrimmedRow(16), "  " + problem);
+}
+
+// Replacing the input with the table is only safe when the table is the whole file.
+TEST(StripPlusSigns, AFileNotHeldWholeByTheTableIsLeftAlone) {
+  struct Case {
+    const char* what;
+    int file_lines;        // of the sets loaded, as the file holds them
+    const char* appended;  // a further line in the file
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"ends inside a set", 6, "NEXT SAT", "ELEMENTS.TLE ends inside an element set: 1 line not used"},
+      {"changed since loaded", 3, nullptr, "ELEMENTS.TLE has changed since it was loaded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    std::vector<std::string> in = SampleLines(2);
+    in[1] = WithColumn(in[1], 54, '+');
+    Harness h;
+    Load(h, in);
+    std::vector<std::string> file = in;
+    file.resize(static_cast<std::size_t>(c.file_lines));
+    if (c.appended != nullptr) file.emplace_back(c.appended);
+    WriteFile(kInput, Crlf(file));
+
+    StripResult result = StripPlusSigns(h.state, h.screen);
+    EXPECT_FALSE(result.replaced);
+    EXPECT_EQ(ReadFile(kInput), Crlf(file));
+    EXPECT_FALSE(FileExists("ELEMENTS.BAK"));
+    const std::vector<std::string> problems = {c.problem, "Plus signs not stripped -- ELEMENTS.TLE left unchanged"};
+    EXPECT_EQ(result.problems, problems);
+    EXPECT_EQ(LogLines(h.state),
+              (std::vector<std::string>{"    " + problems[0], "    " + problems[1], SeparatorLine()}));
+    EXPECT_EQ(h.TrimmedRow(15), "  " + problems[0]);
+    EXPECT_EQ(h.TrimmedRow(16), "  " + problems[1]);
+  }
 }
 
 TEST(CorrectChecksumsAction, StripsPlusSignsFirstUnderB) {
@@ -110,8 +149,8 @@ TEST(CorrectChecksumsAction, StripsPlusSignsFirstUnderB) {
     TempDir dir;
     Harness h;
     Load(h, in);
-    h.state.strip_plus = kOn;
-    h.state.automated_mode = "YES";
+    h.state.strip_plus = true;
+    h.state.automated_mode = true;
     CorrectChecksumsAction(h.state, h.screen);
 
     std::vector<std::string> expected = in;
@@ -130,7 +169,7 @@ TEST(CorrectChecksumsAction, StripsPlusSignsFirstUnderB) {
     TempDir dir;
     Harness h;
     Load(h, in);
-    h.state.automated_mode = "YES";
+    h.state.automated_mode = true;
     CorrectChecksumsAction(h.state, h.screen);
     EXPECT_EQ(ReadFile(kInput), Crlf(in));
     EXPECT_FALSE(FileExists(h.state.log_file));

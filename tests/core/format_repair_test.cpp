@@ -5,7 +5,8 @@
 #include <cctype>
 #include <filesystem>
 
-#include "shell/log_file.h"
+#include "core/satellite_names.h"
+#include "screen/text.h"
 #include "support/harness.h"
 
 namespace quarvo {
@@ -13,7 +14,6 @@ namespace {
 
 using testing::Crlf;
 using testing::FileExists;
-using testing::Harness;
 using testing::ReadFile;
 using testing::ReadLines;
 using testing::SampleLines;
@@ -36,12 +36,10 @@ std::vector<std::string> Lines(const std::vector<std::string>& all, std::initial
 
 struct RepairTest : ::testing::Test {
   TempDir dir;
-  Harness h;
   RepairResult Repair(const std::vector<std::string>& lines) {
     WriteFile("ELEMENTS.TLE", Crlf(lines));
-    return RepairElementFile(h.state, "ELEMENTS.TLE");
+    return RepairElementFile("ELEMENTS.TLE", SatelliteNames::Read());
   }
-  std::vector<std::string> Log() { return ReadLines("QUARVO.LOG"); }
 };
 
 TEST_F(RepairTest, UpperCasesDataLinesAndLeavesTheInputAlone) {
@@ -49,20 +47,20 @@ TEST_F(RepairTest, UpperCasesDataLinesAndLeavesTheInputAlone) {
   lines[1][14] = 'b';           // column 15, international designator
   lines[4] = lines[4] + "   ";  // trailing blanks are removed
   RepairResult result = Repair(lines);
-  EXPECT_TRUE(result.opened);
-  EXPECT_EQ(result.stray_groups, 0);
+  EXPECT_TRUE(result.opened());
+  EXPECT_EQ(result.failed_lines, 0);
   EXPECT_FALSE(result.name_file_available);
   EXPECT_EQ(ReadFile("FIXED.TLE"), Crlf(SampleLines(3)));
   EXPECT_EQ(ReadFile("ELEMENTS.TLE"), Crlf(lines));
   EXPECT_FALSE(FileExists("FAILED.TXT"));
-  EXPECT_FALSE(FileExists("QUARVO.LOG"));
+  EXPECT_TRUE(result.name_log.empty());
 }
 
 TEST_F(RepairTest, HeadingAboveTheFirstSetGoesToFailedTxtOnly) {
   std::vector<std::string> lines = SampleLines(2);
   lines.insert(lines.begin(), "CURRENT ELEMENTS FROM THE WEB   ");
   RepairResult result = Repair(lines);
-  EXPECT_EQ(result.stray_groups, 1);
+  EXPECT_EQ(result.failed_lines, 1);
   EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf({"CURRENT ELEMENTS FROM THE WEB"}));
   EXPECT_EQ(ReadFile("FIXED.TLE"), Crlf(SampleLines(2)));
 }
@@ -115,9 +113,10 @@ TEST_P(RepairNames, GiveAPlaceholderOrTheNameFromSatnameDat) {
   EXPECT_EQ(ReadFile("FIXED.TLE"), Crlf(expected));
   EXPECT_FALSE(FileExists("FAILED.TXT"));
   if (c.logged) {
-    EXPECT_EQ(Log(), std::vector<std::string>{"    Catalog # 14781's name bad/missing - replaced with FIRST MATCH"});
+    EXPECT_EQ(result.name_log,
+              std::vector<std::string>{"    Catalog # 14781's name bad/missing - replaced with FIRST MATCH"});
   } else {
-    EXPECT_FALSE(FileExists("QUARVO.LOG"));
+    EXPECT_TRUE(result.name_log.empty());
   }
 }
 
@@ -142,9 +141,40 @@ TEST_F(RepairTest, ANameNotInSatnameDatStaysAPlaceholder) {
   std::vector<std::string> lines = Damaged();
   lines[3] = "";
   WriteFile("SATNAME.DAT", Crlf({"07530 OSCAR SEVEN"}));
-  Repair(lines);
+  RepairResult result = Repair(lines);
   EXPECT_EQ(ReadLines("FIXED.TLE")[3], "No SatName Chk Input");
-  EXPECT_FALSE(FileExists("QUARVO.LOG"));
+  EXPECT_TRUE(result.name_log.empty());
+}
+
+TEST_F(RepairTest, AnEntryWithoutANameLeavesThePlaceholder) {
+  // The first entry of a catalog number counts, also when it has no name.
+  for (const std::vector<std::string>& names :
+       {std::vector<std::string>{"14781"}, std::vector<std::string>{"14781:     ", "14781 LATER NAME"}}) {
+    SCOPED_TRACE(names.front());
+    TempDir case_dir;
+    std::vector<std::string> lines = Damaged();
+    lines[3] = "";
+    WriteFile("SATNAME.DAT", Crlf(names));
+    RepairResult result = Repair(lines);
+    EXPECT_EQ(ReadLines("FIXED.TLE")[3], "No SatName Chk Input");
+    EXPECT_TRUE(result.name_log.empty());
+  }
+}
+
+TEST_F(RepairTest, TheNameFileIsReadOnceBeforeTheRepair) {
+  std::vector<std::string> lines = Damaged();
+  lines[3] = "";
+  lines[6] = "";
+  WriteFile("SATNAME.DAT", Crlf({"14781 UOSAT TWO", "20442 LUSAT"}));
+  const SatelliteNames names = SatelliteNames::Read();
+  std::filesystem::remove("SATNAME.DAT");  // the lookups do not go back to the file
+  WriteFile("ELEMENTS.TLE", Crlf(lines));
+  RepairResult result = RepairElementFile("ELEMENTS.TLE", names);
+  EXPECT_TRUE(result.name_file_available);
+  std::vector<std::string> fixed = ReadLines("FIXED.TLE");
+  EXPECT_EQ(fixed[3], "UOSAT TWO");
+  EXPECT_EQ(fixed[6], "LUSAT");
+  EXPECT_EQ(result.name_log.size(), 2u);
 }
 
 TEST_F(RepairTest, TheFirstSetWithoutANameLineIsKept) {
@@ -157,12 +187,55 @@ TEST_F(RepairTest, TheFirstSetWithoutANameLineIsKept) {
   EXPECT_FALSE(FileExists("FAILED.TXT"));
 }
 
-TEST_F(RepairTest, ADataLineWithABlankCheckDigitIsNotRecognised) {
-  std::vector<std::string> lines = Damaged();
-  lines[4][68] = ' ';  // 68 characters once trailing blanks are removed
-  Repair(lines);
-  EXPECT_EQ(ReadFile("FIXED.TLE"), Crlf(Lines(SampleLines(3), {0, 1, 2, 6, 7, 8})));
-  EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf({lines[5]}));
+// Every line the repair does not place in FIXED.TLE is in FAILED.TXT, in input order.
+TEST_F(RepairTest, EveryLineNotPlacedGoesToFailedTxt) {
+  struct Case {
+    const char* what;
+    void (*damage)(std::vector<std::string>&);
+    std::vector<int> placed_sets;  // sample sets (from 0) in FIXED.TLE
+    std::vector<int> failed;       // input lines (after the damage) in FAILED.TXT
+    const char* second_name;       // of the second set in FIXED.TLE, if not its own
+  };
+  const Case cases[] = {
+      {"line 1 with a blank check digit",
+       [](std::vector<std::string>& l) { l[4][68] = ' '; },
+       {0, 2},
+       {3, 4, 5},
+       nullptr},
+      {"line 2 cut short", [](std::vector<std::string>& l) { l[5].resize(60); }, {0, 2}, {3, 4, 5}, nullptr},
+      {"a line standing twice",
+       [](std::vector<std::string>& l) { l.insert(l.begin() + 3, l[2]); },
+       {0, 1, 2},
+       {3},
+       nullptr},
+      {"a broken set before one without a name",
+       [](std::vector<std::string>& l) {
+         l[4][68] = ' ';
+         l.erase(l.begin() + 6);
+       },
+       {0, 2},
+       {3, 4, 5},
+       "Bad SatName"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir case_dir;
+    std::vector<std::string> lines = Damaged();
+    c.damage(lines);
+    RepairResult result = Repair(lines);
+
+    const std::vector<std::string> sample = SampleLines(3);
+    std::vector<std::string> fixed;
+    for (int set : c.placed_sets) {
+      for (int k = 0; k < 3; ++k) fixed.push_back(sample[static_cast<std::size_t>(set * 3 + k)]);
+    }
+    if (c.second_name != nullptr) fixed[3] = c.second_name;
+    std::vector<std::string> failed;
+    for (int i : c.failed) failed.push_back(TrimRight(lines[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(ReadFile("FIXED.TLE"), Crlf(fixed));
+    EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf(failed));
+    EXPECT_EQ(result.failed_lines, static_cast<int>(failed.size()));
+  }
 }
 
 TEST_F(RepairTest, AFileOfThreeLinesIsRepairedAsFarAsItGoes) {
@@ -173,15 +246,15 @@ TEST_F(RepairTest, AFileOfThreeLinesIsRepairedAsFarAsItGoes) {
   EXPECT_FALSE(FileExists("FAILED.TXT"));
 
   RepairResult result = Repair({"HEADER", "SOMETHING", "ELSE"});
-  EXPECT_EQ(result.stray_groups, 1);
+  EXPECT_EQ(result.failed_lines, 3);
   EXPECT_EQ(ReadFile("FIXED.TLE"), "");
   EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf({"HEADER", "SOMETHING", "ELSE"}));
 }
 
 TEST_F(RepairTest, FixedTleAsTheInputIsReplacedWhole) {
   WriteFile("fixed.tle", Crlf(Damaged()));
-  RepairResult result = RepairElementFile(h.state, "FIXED.TLE");
-  EXPECT_TRUE(result.opened);
+  RepairResult result = RepairElementFile("FIXED.TLE", SatelliteNames{});
+  EXPECT_TRUE(result.opened());
   EXPECT_EQ(ReadFile("fixed.tle"), Crlf(SampleLines(3)));
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
@@ -192,9 +265,9 @@ TEST_F(RepairTest, FixedTleAsTheInputIsReplacedWhole) {
 }
 
 TEST_F(RepairTest, AMissingInputSetsTheFlagAndWritesNothing) {
-  RepairResult result = RepairElementFile(h.state, "NOSUCH.TLE");
-  EXPECT_FALSE(result.opened);
-  EXPECT_EQ(h.state.errors.file_not_found, -1);
+  RepairResult result = RepairElementFile("NOSUCH.TLE", SatelliteNames{});
+  EXPECT_FALSE(result.opened());
+  EXPECT_EQ(result.open_error, 53);
   EXPECT_FALSE(FileExists("FIXED.TLE"));
 }
 

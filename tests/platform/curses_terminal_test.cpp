@@ -15,7 +15,7 @@
 
 #include "screen/keys.h"
 #include "screen/screen.h"
-#include "screen/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace quarvo {
 namespace {

@@ -16,7 +16,7 @@
 #include "screen/keys.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
-#include "screen/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace quarvo {
 namespace {

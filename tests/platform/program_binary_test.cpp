@@ -1,13 +1,17 @@
 // The real program run headless, as a script would run it: standard input not a terminal,
 // output captured, exit status checked.
+#include <fcntl.h>
+#include <pty.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -105,6 +109,10 @@ TEST(ProgramBinary, AnUnattendedRunWhoseJobWasNotDoneEndsWithStatus1AndTheReason
   std::vector<std::string> blank = testing::SampleLines(3);
   blank.insert(blank.begin() + 3, "");
   const std::string with_blank_line = testing::Crlf(blank);
+  std::vector<std::string> part = testing::SampleLines(3);
+  part[1][53] = '+';
+  part.emplace_back("PICSAT");  // the name line of a last set cut off
+  const std::string incomplete_with_plus = testing::Crlf(part);
   struct Case {
     const char* name;
     const char* input;  // content of in.tle; nullptr for the 199 real sets
@@ -126,6 +134,8 @@ TEST(ProgramBinary, AnUnattendedRunWhoseJobWasNotDoneEndsWithStatus1AndTheReason
        "FAILED to WRITE (OUT.021: the log file of this run)", ""},
       {"age run, empty input", "", "/E /Iin.tle", "IN.TLE holds no element sets", ""},
       {"blank line, corrected", with_blank_line.c_str(), "/P /V /Iin.tle /Oout /F", "Blank Lines Found", "OUT"},
+      {"incomplete last set, stripped", incomplete_with_plus.c_str(), "/P /V /B /Iin.tle /Oout /F",
+       "Plus signs not stripped -- IN.TLE left unchanged", "IN.BAK"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -297,6 +307,115 @@ TEST(ProgramBinary, AStandardInputThatSendsNoKeysEndsLikeAUsedUpOne) {
   RunResult run = RunQuarvoFrom("/X", "/dev/zero");
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("Thank you for using Quarvo!"), std::string::npos);
+}
+
+// Whether process `pid` has installed a handler for `signal_number` (its SigCgt mask).
+bool CatchesSignal(pid_t pid, int signal_number) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("SigCgt:", 0) == 0) {
+      return (std::stoull(line.substr(7), nullptr, 16) >> (signal_number - 1)) & 1;
+    }
+  }
+  return false;
+}
+
+TEST(ProgramBinary, AStopSignalEndsTheRunByThatSignalWithTheReasonAndNoFileLeftBehind) {
+  const std::pair<int, const char*> signals[] = {{SIGTERM, "Quarvo: ended by SIGTERM"},
+                                                 {SIGHUP, "Quarvo: ended by SIGHUP (the terminal was lost)"},
+                                                 {SIGINT, "Quarvo: ended by SIGINT (Ctrl-C)"}};
+  for (const auto& [signal_number, reason] : signals) {
+    SCOPED_TRACE(reason);
+    testing::TempDir dir;
+    testing::WriteFile("QUARVO.CFG", testing::Crlf(std::vector<std::string>(18)));
+    int keys[2];
+    ASSERT_EQ(::pipe(keys), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::dup2(keys[0], 0);
+      ::close(keys[1]);
+      const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int out = ::open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(out, 1);
+      ::dup2(err, 2);
+      ::execl(QUARVO_BINARY, QUARVO_BINARY, static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(keys[0]);
+    // The start, then the main menu, waits for keys from the pipe, which stays open.
+    for (int i = 0; i < 500 && !CatchesSignal(pid, signal_number); ++i) ::usleep(10000);
+    ::kill(pid, signal_number);
+    int raw = 0;
+    ASSERT_EQ(::waitpid(pid, &raw, 0), pid);
+    ::close(keys[1]);
+    ASSERT_TRUE(WIFSIGNALED(raw));
+    EXPECT_EQ(WTERMSIG(raw), signal_number);
+    EXPECT_EQ(testing::ReadFile("stderr.txt"), std::string(reason) + "\n");
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+      EXPECT_EQ(entry.path().filename().string().find(".quarvo-"), std::string::npos) << entry.path();
+    }
+  }
+}
+
+// Runs the program on a pseudo terminal with the given TERM (nullptr: unset); returns what
+// it wrote there and its exit status.
+RunResult RunOnTerminal(const char* term, const std::string& args) {
+  // ncurses loses its first record when it is asked for a terminal type it does not know;
+  // the leak checker of the test build is told that this one is the library's.
+  testing::WriteFile("lsan.supp", "leak:new_prescr\n");
+  const std::string suppressions = "suppressions=" + (std::filesystem::current_path() / "lsan.supp").string();
+  int keyboard = -1;
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  const pid_t pid = ::forkpty(&keyboard, nullptr, nullptr, &size);
+  if (pid == 0) {
+    ::setenv("LSAN_OPTIONS", suppressions.c_str(), 1);
+    if (term != nullptr) {
+      ::setenv("TERM", term, 1);
+    } else {
+      ::unsetenv("TERM");
+    }
+    ::execl("/bin/sh", "sh", "-c", (std::string(QUARVO_BINARY) + " " + args).c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  RunResult run;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(keyboard, buffer, sizeof buffer)) > 0;) run.out.append(buffer, static_cast<std::size_t>(n));
+  int raw = 0;
+  ::waitpid(pid, &raw, 0);
+  ::close(keyboard);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+TEST(ProgramBinary, ATerminalThatCannotShowTheScreenGetsTheReasonWhileUnattendedRunsStillWork) {
+  testing::TempDir dir;
+  testing::WriteFile("QUARVO.CFG", testing::Crlf(std::vector<std::string>(18)));
+  testing::WriteFile("in.tle", testing::Crlf(testing::SampleLines(3)));
+  struct Case {
+    const char* term;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"dumb", "Quarvo: the terminal type TERM=dumb cannot show the 80x25 screen; set TERM"},
+      {"no-such-terminal", "Quarvo: the terminal type TERM=no-such-terminal is unknown here; set TERM"},
+      {nullptr, "Quarvo: TERM is not set; set TERM"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    for (const char* args : {"", "/X"}) {
+      RunResult run = RunOnTerminal(c.term, args);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_NE(run.out.find(c.reason), std::string::npos) << run.out;
+      EXPECT_FALSE(testing::FileExists("QUARVO.LOG"));  // nothing was started
+    }
+    RunResult run = RunOnTerminal(c.term, "/E /Iin.tle");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("Thank you for using Quarvo!"), std::string::npos);
+    EXPECT_NE(testing::ReadFile("QUARVO.LOG").find("EPOCH DAY AGE ANALYSIS"), std::string::npos);
+    std::filesystem::remove("QUARVO.LOG");
+  }
 }
 
 TEST(ProgramBinary, VersionIsPrinted) {

@@ -270,9 +270,11 @@ TEST(ParseNumberTest, ReadsLikeTheElementColumns) {
 TEST(ParseNumberTest, ReadsTheNearestDoubleExactly) {
   // Short numbers are computed from their digits, long ones converted: both give the double
   // nearest the decimal value, bit for bit.
-  const char* texts[] = {"0.1",       "15.72125391", ".0006703",          "-.00002182",      "51.6416",
-                         "1.7E-22",   "4.35E22",     "123456789012345",   "1234567890123456", "9007199254740993",
-                         "0.3E-5",    "12D3",        "99999999999999.99", "1E23",             "2.2250738585072014E-308"};
+  const char* texts[] = {
+      "0.1",     "15.72125391",       "9007199254740993",        ".0006703",         "-.00002182", "51.6416",
+      "1.7E-22", "4.35E22",           "123456789012345",         "1234567890123456", "0.3E-5",     "12D3",
+      "1E23",    "99999999999999.99", "2.2250738585072014E-308",
+  };
   for (const char* text : texts) {
     std::string c_form = text;
     for (char& ch : c_form) {

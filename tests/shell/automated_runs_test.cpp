@@ -81,6 +81,22 @@ TEST(AutomatedRun, VerifyAndStripCorrectTheInputInPlaceThenWrite) {
   EXPECT_TRUE(LogHas("    Plus sign stripped from ABC.TLE"));
 }
 
+TEST(AutomatedRun, VerifyAndStripLeaveAFileThatEndsInsideASetAsItIs) {
+  TempDir dir;
+  std::vector<std::string> lines = kThreeSets;
+  lines[1][53] = '+';
+  lines.push_back("PICSAT");  // the name line of an incomplete last set
+  WriteFile("part.tle", Crlf(lines));
+  testing::Harness h;
+  Outcome run = Start(h, "/P /V /B /Ipart.tle");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.message, "Quarvo: Plus signs not stripped -- PART.TLE left unchanged");
+  EXPECT_EQ(ReadFile("part.tle"), Crlf(lines));
+  EXPECT_FALSE(FileExists("PART.BAK"));
+  EXPECT_TRUE(LogHas("    Plus signs not stripped -- PART.TLE left unchanged"));
+  EXPECT_FALSE(LogHas("    Plus sign stripped from PART.TLE"));
+}
+
 TEST(AutomatedRun, BWithoutVHasNoEffect) {
   TempDir dir;
   std::vector<std::string> lines = kThreeSets;

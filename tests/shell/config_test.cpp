@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/app_state.h"
+#include "shell/command_line.h"
 #include "support/harness.h"
 
 namespace quarvo {
@@ -26,6 +27,12 @@ AppState StartedState() {
   state.output_file = "OUTPUT.TLE";
   state.log_file = "QUARVO.LOG";
   return state;
+}
+
+// /N or /A as the command line leaves them, before the first reading.
+void ChooseFormat(AppState& state, OutputFormat format) {
+  state.output_format = format;
+  state.output_format_chosen = true;
 }
 
 // An 18-line configuration file with the given lines (1-based) filled in, the rest empty.
@@ -46,7 +53,7 @@ TEST(ReadConfig, AFileOfEmptyLinesGivesTheEmptyValues) {
   WriteConfigFile({});
   AppState state = StartedState();
   state.utc_offset = 3;
-  state.select_active = kOn;
+  state.select_active = true;
   state.min_inclination = "30";
   state.colors.main = ColorPair{14, 1};
   ReadConfig(state);
@@ -55,9 +62,9 @@ TEST(ReadConfig, AFileOfEmptyLinesGivesTheEmptyValues) {
   EXPECT_EQ(state.output_file, "OUTPUT.TLE");
   EXPECT_EQ(state.log_file, "QUARVO.LOG");
   EXPECT_EQ(state.select_file, "");
-  EXPECT_EQ(state.output_format, kFormatNasa);
-  EXPECT_EQ(state.epoch_day_extension, kOff);
-  EXPECT_EQ(state.select_active, kOff);
+  EXPECT_EQ(state.output_format, OutputFormat::kNasa);
+  EXPECT_FALSE(state.epoch_day_extension);
+  EXPECT_FALSE(state.select_active);
   EXPECT_EQ(state.min_mean_motion + state.max_mean_motion + state.min_inclination + state.max_inclination, "");
   EXPECT_EQ(state.colors.main, (ColorPair{7, 0}));
   EXPECT_EQ(state.colors.menu, (ColorPair{7, 0}));
@@ -73,11 +80,11 @@ TEST(ReadConfig, AFullFileSetsEveryValue) {
   EXPECT_EQ(state.utc_offset, 5.5f);
   EXPECT_EQ(state.input_file, "ELEMENTS.TLE");
   EXPECT_EQ(state.output_file, "NEW.TLE");
-  EXPECT_EQ(state.output_format, kFormatAmsat);
-  EXPECT_EQ(state.epoch_day_extension, kOn);
+  EXPECT_EQ(state.output_format, OutputFormat::kAmsat);
+  EXPECT_TRUE(state.epoch_day_extension);
   EXPECT_EQ(state.log_file, "RUN.LOG");
   EXPECT_EQ(state.select_file, "AMATEUR.SEL");
-  EXPECT_EQ(state.select_active, kOn);
+  EXPECT_TRUE(state.select_active);
   EXPECT_EQ(state.min_mean_motion, "13.5");
   EXPECT_EQ(state.max_mean_motion, "17");
   EXPECT_EQ(state.min_inclination, "28");
@@ -111,36 +118,42 @@ TEST(ReadConfig, CommandLineAndFileTakePrecedenceByTheRules) {
        [](const AppState& s) { EXPECT_EQ(s.log_file, "RUN.LOG"); }},
       {"/S wins over line 7", {{7, "FILE.SEL"}}, [](AppState& s) { s.select_file = "MY.SEL"; },
        [](const AppState& s) { EXPECT_EQ(s.select_file, "MY.SEL"); }},
-      {"/N wins over line 4", {{4, "-1"}}, [](AppState& s) { s.output_format = kFormatChosenNasa; },
+      {"/N wins over line 4", {{4, "-1"}}, [](AppState& s) { ChooseFormat(s, OutputFormat::kNasa); },
        [](const AppState& s) {
-         EXPECT_EQ(s.output_format, kFormatNasa);
+         EXPECT_EQ(s.output_format, OutputFormat::kNasa);
          EXPECT_TRUE(s.output_format_applied);
        }},
-      {"/A wins over line 4", {{4, " 0"}}, [](AppState& s) { s.output_format = kFormatChosenAmsat; },
+      {"/A wins over line 4", {{4, " 0"}}, [](AppState& s) { ChooseFormat(s, OutputFormat::kAmsat); },
        [](const AppState& s) {
-         EXPECT_EQ(s.output_format, kFormatAmsat);
+         EXPECT_EQ(s.output_format, OutputFormat::kAmsat);
          EXPECT_TRUE(s.output_format_applied);
        }},
       {"without /N or /A line 4 applies", {{4, "-1"}}, [](AppState&) {},
        [](const AppState& s) {
-         EXPECT_EQ(s.output_format, kFormatAmsat);
+         EXPECT_EQ(s.output_format, OutputFormat::kAmsat);
          EXPECT_FALSE(s.output_format_applied);
        }},
       {"once /A is applied line 4 is ignored", {{4, " 0"}},
        [](AppState& s) {
-         s.output_format = kFormatAmsat;
+         s.output_format = OutputFormat::kAmsat;
          s.output_format_applied = true;
        },
-       [](const AppState& s) { EXPECT_EQ(s.output_format, kFormatAmsat); }},
-      {"line 5 wins over /F", {{5, "-1"}}, [](AppState& s) { s.epoch_day_extension = kOff; },
-       [](const AppState& s) { EXPECT_EQ(s.epoch_day_extension, kOn); }},
+       [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kAmsat); }},
+      {"a settled /A (a run that started without the file) lets line 4 apply", {{4, " 0"}},
+       [](AppState& s) {
+         ChooseFormat(s, OutputFormat::kAmsat);
+         SettleOutputFormat(s);
+       },
+       [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kNasa); }},
+      {"line 5 wins over /F", {{5, "-1"}}, [](AppState& s) { s.epoch_day_extension = false; },
+       [](const AppState& s) { EXPECT_TRUE(s.epoch_day_extension); }},
       {"line 8 decides the select file switch", {{8, "-1"}}, [](AppState&) {},
-       [](const AppState& s) { EXPECT_EQ(s.select_active, kOn); }},
+       [](const AppState& s) { EXPECT_TRUE(s.select_active); }},
       {"/M wins over lines 13 to 18",
        {{13, "14"}, {14, "1"}, {15, "11"}, {16, "3"}, {17, "12"}, {18, "4"}},
        [](AppState& s) {
          SetMonochrome(s);
-         s.monochrome = "ON";
+         s.monochrome = true;
        },
        [](const AppState& s) {
          EXPECT_EQ(s.colors.main, (ColorPair{7, 0}));
@@ -152,7 +165,7 @@ TEST(ReadConfig, CommandLineAndFileTakePrecedenceByTheRules) {
        {{1, "abc"}, {5, "x"}, {13, "abc"}, {14, "2"}, {16, "5"}, {18, "6"}}, [](AppState&) {},
        [](const AppState& s) {
          EXPECT_EQ(s.utc_offset, 0.0f);
-         EXPECT_EQ(s.epoch_day_extension, 0);
+         EXPECT_FALSE(s.epoch_day_extension);
          EXPECT_EQ(s.colors.main, (ColorPair{0, 2}));
          EXPECT_EQ(s.colors.menu, (ColorPair{7, 5}));
          EXPECT_EQ(s.colors.border, (ColorPair{7, 6}));
@@ -176,8 +189,8 @@ TEST(ReadConfig, CommandLineAndFileTakePrecedenceByTheRules) {
        }},
       {"flags too large for a number stay flags", {{5, "99999999999"}, {8, "-1E300"}}, [](AppState&) {},
        [](const AppState& s) {
-         EXPECT_NE(s.epoch_day_extension, kOff);
-         EXPECT_NE(s.select_active, kOff);
+         EXPECT_TRUE(s.epoch_day_extension);
+         EXPECT_TRUE(s.select_active);
        }},
   };
   for (const Case& c : cases) {
@@ -195,14 +208,14 @@ TEST(ReadConfig, TheEditorsSaveLetsLineFourApplyAgain) {
   TempDir dir;
   WriteConfigFile({{4, "-1"}});
   AppState state = StartedState();
-  state.output_format = kFormatChosenNasa;
+  ChooseFormat(state, OutputFormat::kNasa);
   ReadConfig(state);
-  EXPECT_EQ(state.output_format, kFormatNasa);
+  EXPECT_EQ(state.output_format, OutputFormat::kNasa);
   ReadConfig(state);  // a later reading keeps the command line's choice
-  EXPECT_EQ(state.output_format, kFormatNasa);
+  EXPECT_EQ(state.output_format, OutputFormat::kNasa);
   ClearOutputFormatMark(state);
   ReadConfig(state);
-  EXPECT_EQ(state.output_format, kFormatAmsat);
+  EXPECT_EQ(state.output_format, OutputFormat::kAmsat);
 }
 
 TEST(ReadConfig, AShortFileReadsItsMissingLinesAsEmpty) {
@@ -210,16 +223,16 @@ TEST(ReadConfig, AShortFileReadsItsMissingLinesAsEmpty) {
   WriteFile("QUARVO.CFG", Crlf({" 2", "ELEMENTS.TLE", "NEW.TLE", "-1", "-1"}));
   AppState state = StartedState();
   state.colors.main = ColorPair{14, 1};
-  state.select_active = kOn;
+  state.select_active = true;
   ReadConfig(state);
   EXPECT_EQ(state.utc_offset, 2.0f);
   EXPECT_EQ(state.input_file, "ELEMENTS.TLE");
   EXPECT_EQ(state.output_file, "NEW.TLE");
-  EXPECT_EQ(state.output_format, kFormatAmsat);
-  EXPECT_EQ(state.epoch_day_extension, kOn);
+  EXPECT_EQ(state.output_format, OutputFormat::kAmsat);
+  EXPECT_TRUE(state.epoch_day_extension);
   EXPECT_EQ(state.log_file, "QUARVO.LOG");
   EXPECT_EQ(state.select_file, "");
-  EXPECT_EQ(state.select_active, kOff);
+  EXPECT_FALSE(state.select_active);
   EXPECT_EQ(state.max_inclination, "");
   EXPECT_EQ(state.colors.main, (ColorPair{7, 0}));
   EXPECT_EQ(state.colors.border, (ColorPair{7, 0}));
@@ -230,12 +243,12 @@ TEST(ReadConfig, AMissingFileReadsAsEmptyLines) {
   TempDir dir;
   AppState state = StartedState();
   state.input_file = "ABC.TLE";
-  state.epoch_day_extension = kOn;
+  state.epoch_day_extension = true;
   state.min_mean_motion = "13";
   ReadConfig(state);
-  EXPECT_EQ(state.errors.file_not_found, -1);
+  EXPECT_TRUE(state.errors.file_not_found);
   EXPECT_EQ(state.input_file, "ABC.TLE");
-  EXPECT_EQ(state.epoch_day_extension, kOff);
+  EXPECT_FALSE(state.epoch_day_extension);
   EXPECT_EQ(state.min_mean_motion, "");
   EXPECT_EQ(state.output_file, "OUTPUT.TLE");
 }
@@ -254,11 +267,11 @@ Config SampleConfig() {
   config.utc_offset = 5.5f;
   config.input_file = "C:\\DATA\\ELEMENTS.TLE";
   config.output_file = "NEW.TLE";
-  config.output_format = -1;
-  config.epoch_day_extension = 0;
+  config.output_format = OutputFormat::kAmsat;
+  config.epoch_day_extension = false;
   config.log_file = "RUN.LOG";
   config.select_file = "AMATEUR.SEL";
-  config.select_active = -1;
+  config.select_active = true;
   config.min_mean_motion = "13.25";
   config.max_mean_motion = "17";
   config.min_inclination = "";
@@ -292,6 +305,24 @@ TEST(WriteConfig, WritesTheEighteenLinesInTheirForms) {
   EXPECT_EQ(lines[4], "-1");
   EXPECT_EQ(lines[5], "QUARVO.LOG");
   EXPECT_EQ(lines[12], " 7");
+}
+
+// Line 4 is AMSAT only as -1; a flag line is on for any number but 0. A save writes them back
+// as -1 and 0.
+TEST(WriteConfig, StoredValuesOutsideMinusOneAndZeroAreSavedInTheirStoredForm) {
+  TempDir dir;
+  WriteConfigFile({{4, "10"}, {5, " 1"}, {8, "2"}});
+  AppState state = StartedState();
+  ReadConfig(state);
+  EXPECT_EQ(state.output_format, OutputFormat::kNasa);
+  EXPECT_TRUE(state.epoch_day_extension);
+  EXPECT_TRUE(state.select_active);
+  ASSERT_EQ(WriteConfig(CurrentConfig(state)), 0);
+  const std::vector<std::string> lines = ReadLines("QUARVO.CFG");
+  ASSERT_EQ(lines.size(), 18u);
+  EXPECT_EQ(lines[3], " 0");
+  EXPECT_EQ(lines[4], "-1");
+  EXPECT_EQ(lines[7], "-1");
 }
 
 TEST(WriteConfig, TheWrittenFileReadsBackToTheSameValues) {

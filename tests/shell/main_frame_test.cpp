@@ -131,8 +131,8 @@ TEST(DrawStatusBox, ShowsTheLastTwelveCharactersOfEachNameWithTheCounts) {
   h.state.select_file = "AMATEUR.SEL";
   h.state.select_count = 12;
   h.state.log_file = "QUARVO.LOG";
-  h.state.filtering = "ON";
-  h.state.select_active = kOn;
+  h.state.filtering = true;
+  h.state.select_active = true;
   DrawStatusBox(h.state, h.screen);
 
   EXPECT_EQ(h.Row(20), testing::BoxRow({{4, "DEFAULT CONFIGURATION"},
@@ -179,20 +179,20 @@ TEST(Toggles, FlipTheSwitchAndRewriteItsFieldOnRowTwenty) {
   EXPECT_EQ(h.Text(20, 75, 3), "OFF");
 
   ToggleFiltering(h.state, h.screen);
-  EXPECT_EQ(h.state.filtering, "ON");
+  EXPECT_TRUE(h.state.filtering);
   EXPECT_EQ(h.Text(20, 52, 3), "ON ");
   EXPECT_EQ(ColorsAt(h.screen, 20, 52), (ColorPair{11, 3}));
   EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
   ToggleFiltering(h.state, h.screen);
-  EXPECT_EQ(h.state.filtering, "OFF");
+  EXPECT_FALSE(h.state.filtering);
   EXPECT_EQ(h.Text(20, 52, 3), "OFF");
 
   ToggleSelectFile(h.state, h.screen);
-  EXPECT_EQ(h.state.select_active, kOn);
+  EXPECT_TRUE(h.state.select_active);
   EXPECT_EQ(h.Text(20, 75, 3), "ON ");
   EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
   ToggleSelectFile(h.state, h.screen);
-  EXPECT_EQ(h.state.select_active, kOff);
+  EXPECT_FALSE(h.state.select_active);
   EXPECT_EQ(h.Text(20, 75, 3), "OFF");
 }
 

@@ -163,7 +163,7 @@ TEST(MainMenu, DispatchesEachItemToItsFeature) {
     EXPECT_EQ(recorder.calls, c.calls) << "keys from " << c.keys.front();
     EXPECT_EQ(h.terminal.remaining(), 0u);
     EXPECT_EQ(h.state.table.capacity(), kTableCapacity);  // re-created after every release
-    EXPECT_EQ(h.state.write_new_file, "NO");
+    EXPECT_FALSE(h.state.write_new_file);
   }
 }
 
@@ -188,19 +188,19 @@ TEST(MainMenu, HiddenKeysToggleFilteringAndTheSelectFile) {
   struct Case {
     std::vector<std::string> keys;
     std::string filtering;
-    int select_active;
+    bool select_active;
   };
   const Case cases[] = {
-      {{"M"}, "ON", kOff},
-      {{"m"}, "ON", kOff},
-      {{"i"}, "ON", kOff},
-      {{"I", "m"}, "OFF", kOff},
-      {{keys::kRight}, "ON", kOff},
-      {{keys::kPgUp}, "ON", kOff},
-      {{"s"}, "OFF", kOn},
-      {{"S"}, "OFF", kOn},
-      {{keys::kDel}, "OFF", kOn},
-      {{"S", keys::kDel}, "OFF", kOff},
+      {{"M"}, "ON", false},
+      {{"m"}, "ON", false},
+      {{"i"}, "ON", false},
+      {{"I", "m"}, "OFF", false},
+      {{keys::kRight}, "ON", false},
+      {{keys::kPgUp}, "ON", false},
+      {{"s"}, "OFF", true},
+      {{"S"}, "OFF", true},
+      {{keys::kDel}, "OFF", true},
+      {{"S", keys::kDel}, "OFF", false},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -209,7 +209,7 @@ TEST(MainMenu, HiddenKeysToggleFilteringAndTheSelectFile) {
     h.Keys({"0"});
     FeatureRecorder recorder;
     h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); });
-    EXPECT_EQ(h.state.filtering, c.filtering) << c.keys.front();
+    EXPECT_EQ(h.state.filtering, c.filtering == "ON") << c.keys.front();
     EXPECT_EQ(h.state.select_active, c.select_active) << c.keys.front();
     std::size_t last = c.keys.size();  // the screen when "0" was read
     EXPECT_EQ(h.SeenText(last, 20, 52, 3), FitWidth(c.filtering, 3));
@@ -272,12 +272,12 @@ TEST(MainMenu, EmptyFeatureEntriesDoNothingButTheirFrameHandling) {
 TEST(MainMenu, InAutomatedModeWriteNewFileEndsTheProgram) {
   TempDir dir;
   ShellHarness h;
-  h.state.automated_mode = "YES";
+  h.state.automated_mode = true;
   h.Keys({"2", "1"});
   FeatureRecorder recorder;
   EXPECT_EQ(h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); }), 0);
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"analyse YES 1000 released"}));
-  EXPECT_EQ(h.state.write_new_file, "NO");
+  EXPECT_FALSE(h.state.write_new_file);
   EXPECT_EQ(h.terminal.remaining(), 1u);
   EXPECT_EQ(testing::ReadLines("QUARVO.LOG"), (std::vector<std::string>{"", "    end of Log File"}));
 }
@@ -285,7 +285,7 @@ TEST(MainMenu, InAutomatedModeWriteNewFileEndsTheProgram) {
 TEST(MainMenu, InAutomatedModeCorrectChecksumsGoesOnToWriteNewFile) {
   TempDir dir;
   ShellHarness h;
-  h.state.automated_mode = "YES";
+  h.state.automated_mode = true;
   h.Keys({"7", "1"});
   FeatureRecorder recorder;
   EXPECT_EQ(h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); }), 0);
@@ -299,7 +299,7 @@ TEST(WriteNewFileAction, RunsTheSelectiveOutputOnAReleasedTable) {
   h.screen.WriteAt(10, 5, "old text");
   WriteNewFileAction(h.state, h.screen, recorder.features);
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"analyse YES 1000 released"}));
-  EXPECT_EQ(h.state.write_new_file, "NO");
+  EXPECT_FALSE(h.state.write_new_file);
   EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
   EXPECT_EQ(h.TrimmedRow(10), "");
 }
@@ -310,7 +310,7 @@ TEST(ShellToDos, ClearsTheScreenRunsTheInterpreterAndKeepsTheState) {
   DistinctColors(h.state);
   h.state.input_file = "ELEMENTS.TLE";
   h.state.element_count = 5;
-  h.state.filtering = "ON";
+  h.state.filtering = true;
   std::vector<Screen> during;
   FeatureRecorder recorder;
   recorder.features.run_command_interpreter = [&](Screen& screen) { during.push_back(screen); };

@@ -53,7 +53,7 @@ TEST(SelectionCriteriaMenu, DrawsItsMenuAndStatusInTheMainFrame) {
   m.h.state.max_mean_motion = "17";
   m.h.state.min_inclination = "";
   m.h.state.max_inclination = "152.5";
-  m.h.state.filtering = "ON";
+  m.h.state.filtering = true;
   m.h.screen.WriteAt(4, 35, "MAIN MENU", m.h.state.colors.menu);
   m.h.screen.WriteAt(18, 21, "Select a Menu Item or press ? for Help");
   m.h.Keys({keys::kEsc});
@@ -189,6 +189,23 @@ TEST(SelectionCriteriaMenu, TheFrameIsWholeAgainAfterRepeatedRedos) {
   EXPECT_EQ(m.h.Text(24, 39, 3), "16 ");
 }
 
+TEST(SelectionCriteriaMenu, ALongAnswerStopsInsideThePromptArea) {
+  // The answer starts at column 45; the menu clears row 18 up to column 65, so the answer ends
+  // there: typing on must neither reach the frame's right side nor leave text behind.
+  MenuRun m;
+  m.h.Keys({"5"});
+  m.h.TypeLine(std::string(40, '7'));
+  m.h.Keys({"0"});
+  m.Run();
+  EXPECT_EQ(m.h.state.min_inclination, std::string(21, '7'));
+  const std::size_t enter = 41;  // the screen when Enter was read, and after the answer
+  EXPECT_EQ(m.h.SeenText(enter, 18, 45, 36), std::string(21, '7') + std::string(14, ' ') + "│");
+  EXPECT_EQ(m.h.Seen(enter + 1).Row(18), BoxRow({{31, "Select a Menu Item"}}));
+  EXPECT_EQ(m.h.SeenText(enter + 1, 19, 1, 3), "├──");
+  EXPECT_EQ(m.h.SeenText(enter + 1, 19, 78, 3), "──┤");
+  EXPECT_EQ(m.h.SeenText(enter + 1, 20, 1, 1), "│");
+}
+
 TEST(SelectionCriteriaMenu, GetOriginalDefaultsFillsTheFourLimits) {
   MenuRun m;
   m.h.Keys({"7", "0"});
@@ -216,8 +233,8 @@ TEST(SelectionCriteriaMenu, LeavingWithoutChangesRestoresTheOriginalDefaults) {
     m.h.Keys({"X"});
     m.Run();
     EXPECT_EQ(LimitsOf(m.h.state), (Limits{"13", "17", "40", "152"}));
-    EXPECT_EQ(m.h.state.filtering, "ON");  // the toggles are not undone
-    EXPECT_EQ(m.h.state.select_active, kOn);
+    EXPECT_TRUE(m.h.state.filtering);  // the toggles are not undone
+    EXPECT_TRUE(m.h.state.select_active);
     EXPECT_EQ(m.h.terminal.remaining(), 1u);
     EXPECT_FALSE(testing::FileExists("QUARVO.LOG"));
   }
@@ -246,7 +263,7 @@ TEST(SelectionCriteriaMenu, EnterActsOnTheLineUnderTheArrow) {
   struct Case {
     std::vector<std::string> keys;  // ending with Enter
     std::string filtering;
-    int select_active;
+    bool select_active;
     Limits limits;
     bool left;
     bool logged;
@@ -254,13 +271,13 @@ TEST(SelectionCriteriaMenu, EnterActsOnTheLineUnderTheArrow) {
   const Limits start{"1", "2", "3", "4"};
   const Limits defaults{"13", "17", "28", "152"};
   const Case cases[] = {
-      {{keys::kEnter}, "ON", kOff, start, false, false},
-      {{keys::kDown, keys::kEnter}, "OFF", kOn, start, false, false},
-      {{keys::kDown, keys::kDown, keys::kDown, keys::kEnter, "9", keys::kEnter}, "OFF", kOff, {"1", "9", "3", "4"}, false, false},
-      {{keys::kEnd, keys::kUp, keys::kUp, keys::kEnter}, "OFF", kOff, defaults, false, false},
-      {{keys::kEnd, keys::kUp, keys::kEnter}, "OFF", kOff, defaults, true, false},
-      {{keys::kUp, keys::kEnter}, "OFF", kOff, start, true, true},
-      {{keys::kEnd, keys::kHome, keys::kEnter}, "ON", kOff, start, false, false},
+      {{keys::kEnter}, "ON", false, start, false, false},
+      {{keys::kDown, keys::kEnter}, "OFF", true, start, false, false},
+      {{keys::kDown, keys::kDown, keys::kDown, keys::kEnter, "9", keys::kEnter}, "OFF", false, {"1", "9", "3", "4"}, false, false},
+      {{keys::kEnd, keys::kUp, keys::kUp, keys::kEnter}, "OFF", false, defaults, false, false},
+      {{keys::kEnd, keys::kUp, keys::kEnter}, "OFF", false, defaults, true, false},
+      {{keys::kUp, keys::kEnter}, "OFF", false, start, true, true},
+      {{keys::kEnd, keys::kHome, keys::kEnter}, "ON", false, start, false, false},
   };
   for (const Case& c : cases) {
     MenuRun m;
@@ -271,7 +288,7 @@ TEST(SelectionCriteriaMenu, EnterActsOnTheLineUnderTheArrow) {
     for (const std::string& key : c.keys) m.h.terminal.Push(key);
     m.h.Keys({"0"});  // accepts what the keys left, or stays unread when Enter left the menu
     m.Run();
-    EXPECT_EQ(m.h.state.filtering, c.filtering) << c.keys.size();
+    EXPECT_EQ(m.h.state.filtering, c.filtering == "ON") << c.keys.size();
     EXPECT_EQ(m.h.state.select_active, c.select_active) << c.keys.size();
     EXPECT_EQ(LimitsOf(m.h.state), c.limits) << c.keys.size();
     EXPECT_EQ(m.h.terminal.remaining(), c.left ? 1u : 0u) << c.keys.size();
@@ -294,19 +311,19 @@ TEST(SelectionCriteriaMenu, HiddenAndTranslatedKeysToggleTheSwitches) {
   struct Case {
     std::vector<std::string> keys;
     std::string filtering;
-    int select_active;
+    bool select_active;
   };
   const Case cases[] = {
-      {{"1"}, "ON", kOff},        {{"m"}, "ON", kOff},         {{"i"}, "ON", kOff},
-      {{keys::kRight}, "ON", kOff}, {{keys::kPgUp}, "ON", kOff}, {{"2"}, "OFF", kOn},
-      {{"s"}, "OFF", kOn},        {{keys::kDel}, "OFF", kOn},  {{"1", "M", "2", "S"}, "OFF", kOff},
+      {{"1"}, "ON", false},        {{"m"}, "ON", false},         {{"i"}, "ON", false},
+      {{keys::kRight}, "ON", false}, {{keys::kPgUp}, "ON", false}, {{"2"}, "OFF", true},
+      {{"s"}, "OFF", true},        {{keys::kDel}, "OFF", true},  {{"1", "M", "2", "S"}, "OFF", false},
   };
   for (const Case& c : cases) {
     MenuRun m;
     for (const std::string& key : c.keys) m.h.terminal.Push(key);
     m.h.Keys({"0"});
     m.Run();
-    EXPECT_EQ(m.h.state.filtering, c.filtering) << c.keys.front();
+    EXPECT_EQ(m.h.state.filtering, c.filtering == "ON") << c.keys.front();
     EXPECT_EQ(m.h.state.select_active, c.select_active) << c.keys.front();
     EXPECT_EQ(m.h.SeenText(c.keys.size(), 20, 52, 3), FitWidth(c.filtering, 3));
     EXPECT_EQ(m.h.SeenText(c.keys.size(), 20, 75, 3), c.select_active ? "ON " : "OFF");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ TEST(StartProgram, AnEleventhWordIsIgnored) {
   StartRun run;
   run.h.Keys({keys::kEsc});
   EXPECT_EQ(run.Start("a b c d e f g h i j /X"), 0);
-  EXPECT_EQ(run.h.state.config_bypass, "");  // /X was not applied: the interactive start ran
+  EXPECT_FALSE(run.h.state.config_bypass);  // /X was not applied: the interactive start ran
   EXPECT_EQ(run.h.SeenText(0, 12, 27, 26), "MISSING CONFIGURATION FILE");
 }
 
@@ -64,10 +65,10 @@ TEST(StartProgram, AppliesTheSwitchesInEitherCaseAndWithEitherMark) {
   };
   const Case cases[] = {
       {"/X /iabc.tle", [](const AppState& s) { EXPECT_EQ(s.input_file, "ABC.TLE"); }},
-      {"/X -p", [](const AppState& s) { EXPECT_EQ(s.automated_mode, "YES"); }},
+      {"/X -p", [](const AppState& s) { EXPECT_TRUE(s.automated_mode); }},
       {"/X /E",
        [](const AppState& s) {
-         EXPECT_EQ(s.epoch_day_run, kOn);
+         EXPECT_TRUE(s.epoch_day_run);
          EXPECT_EQ(s.utc_offset, 0.0f);
        }},
       {"/X /E-5", [](const AppState& s) { EXPECT_EQ(s.utc_offset, -5.0f); }},
@@ -77,8 +78,8 @@ TEST(StartProgram, AppliesTheSwitchesInEitherCaseAndWithEitherMark) {
          EXPECT_EQ(s.output_file, "B.TLE");
          EXPECT_EQ(s.log_file, "RUN.LOG");
        }},
-      {"/X /A", [](const AppState& s) { EXPECT_EQ(s.output_format, kFormatAmsat); }},
-      {"/X /A /N", [](const AppState& s) { EXPECT_EQ(s.output_format, kFormatNasa); }},
+      {"/X /A", [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kAmsat); }},
+      {"/X /A /N", [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kNasa); }},
       {"/X word /Q /Z", [](const AppState& s) { EXPECT_EQ(s.plus_value, 2); }},
   };
   for (const Case& c : cases) {
@@ -120,8 +121,8 @@ TEST(StartProgram, WithoutAConfigurationFilePausesThenUsesTheDefaults) {
   EXPECT_EQ(pause.CellAt(23, 30).fg, 7);  // not blinking
   EXPECT_EQ(pause.CellAt(23, 30).bg, 0);
   EXPECT_EQ(run.h.SeenText(1, 4, 35, 9), "MAIN MENU");
-  EXPECT_EQ(run.h.state.output_format, kFormatAmsat);
-  EXPECT_EQ(run.h.state.epoch_day_extension, kOn);
+  EXPECT_EQ(run.h.state.output_format, OutputFormat::kAmsat);
+  EXPECT_TRUE(run.h.state.epoch_day_extension);
   EXPECT_EQ(run.h.state.min_mean_motion, "");
 }
 
@@ -161,6 +162,27 @@ TEST(StartProgram, LoadsTheInputFileNamedInTheConfigurationAndShowsItsCount) {
   EXPECT_EQ(run.h.SeenText(0, 22, 27, 16), "ELEMENTS.TLE (5)");
   EXPECT_EQ(run.h.Seen(0).CellAt(22, 27).fg, 12);
   EXPECT_EQ(run.h.Seen(0).CellAt(22, 27).bg, 3);
+}
+
+TEST(StartProgram, NoColorInTheEnvironmentStartsInMonochromeAsSlashMDoes) {
+  const std::map<int, std::string> coloured{{13, "14"}, {14, "1"}, {15, "11"}, {16, "3"}, {17, "12"}, {18, "4"}};
+  struct Case {
+    const char* no_color;  // nullptr: not set
+    ColorPair main;
+    int border_fg;
+  };
+  const Case cases[] = {{"1", {7, 0}, 7}, {"anything", {7, 0}, 7}, {"", {14, 1}, 12}, {nullptr, {14, 1}, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.no_color == nullptr ? "not set" : c.no_color);
+    StartRun run;
+    if (c.no_color != nullptr) ::setenv("NO_COLOR", c.no_color, 1);
+    WriteConfigFile(coloured);
+    run.h.Keys({keys::kEsc});
+    EXPECT_EQ(run.Start(""), 0);
+    EXPECT_EQ(run.h.state.colors.main, c.main);
+    EXPECT_EQ(run.h.Seen(0).CellAt(1, 1).fg, c.border_fg);  // the frame
+  }
+  ::unsetenv("NO_COLOR");
 }
 
 TEST(StartProgram, ABadInputNameShowsBothPausesAndOpensTheMenuWithoutAFile) {

@@ -88,7 +88,11 @@ std::string WithCheckDigit(std::string_view text, int plus_value) {
   return line;
 }
 
-Harness::Harness() { state.table.Create(1000); }
+// NO_COLOR in the environment of the test run would turn every start monochrome.
+Harness::Harness() {
+  ::unsetenv("NO_COLOR");
+  state.table.Create(kTableCapacity);
+}
 
 void Harness::Keys(std::initializer_list<std::string> keys) {
   for (const auto& key : keys) terminal.Push(key);
@@ -99,11 +103,13 @@ void Harness::TypeLine(std::string_view text) {
   terminal.Push("\r");
 }
 
-std::string Harness::Text(int row, int col, int length) const {
-  return cp437::ToUtf8(screen.RowBytes(row).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(length)));
+std::string Harness::TextOf(const Screen& s, int row, int col, int length) {
+  return cp437::ToUtf8(s.RowBytes(row).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(length)));
 }
 
 std::string Harness::TrimmedRow(int row) const { return cp437::ToUtf8(TrimRight(screen.RowBytes(row))); }
+
+std::string Harness::SeenRow(std::size_t n, int row) const { return cp437::ToUtf8(TrimRight(Seen(n).RowBytes(row))); }
 
 int Harness::RunUntilExit(const std::function<void()>& body) {
   try {

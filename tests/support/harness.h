@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "screen/clock.h"
-#include "screen/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
 
@@ -61,10 +61,18 @@ struct Harness {
 
   // Screen text as a user sees it (UTF-8): a whole row, or `length` columns from `col`.
   std::string Row(int row) const { return screen.Row(row); }
-  std::string Text(int row, int col, int length) const;
+  std::string Text(int row, int col, int length) const { return TextOf(screen, row, col, length); }
   // Row `row` with trailing blanks removed.
   std::string TrimmedRow(int row) const;
   const Cell& CellAt(int row, int col) const { return screen.CellAt(row, col); }
+
+  // The screen when the program read key number `n` (counted from 0): what the user saw
+  // while the program waited.
+  const Screen& Seen(std::size_t n) const { return terminal.seen.at(n); }
+  std::string SeenText(std::size_t n, int row, int col, int length) const { return TextOf(Seen(n), row, col, length); }
+  std::string SeenRow(std::size_t n, int row) const;
+
+  static std::string TextOf(const Screen& s, int row, int col, int length);
 
   // Runs `body` and returns the exit status when it ends the program, -1 when it returns.
   int RunUntilExit(const std::function<void()>& body);

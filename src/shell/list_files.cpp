@@ -1,9 +1,11 @@
-#include "screen/list_files.h"
+#include "shell/list_files.h"
 
+#include <string>
 #include <vector>
 
 #include "platform/file_system.h"
 #include "screen/number_format.h"
+#include "screen/paged_list.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 
@@ -11,6 +13,7 @@ namespace quarvo {
 
 namespace {
 
+// Four columns of 20 characters: the last one ends in column 80.
 constexpr int kColumnWidth = 20;
 constexpr int kColumns = 4;
 
@@ -19,16 +22,12 @@ constexpr int kColumns = 4;
 int ListFiles(Screen& screen, std::string_view pattern) {
   std::vector<fs::DirEntry> entries;
   int error = fs::ListDirectory(pattern, entries);
-  int column = 0;
+  std::vector<std::string> names;
+  names.reserve(entries.size());
   for (const auto& entry : entries) {
-    std::string text = entry.is_directory ? FitWidth(entry.name, 13) + " <DIR>" : entry.name;
-    screen.Write(FitWidth(text, kColumnWidth - 1) + " ");
-    if (++column == kColumns) {
-      // The last column ends in column 80, which already moved the cursor to the next row.
-      column = 0;
-    }
+    names.push_back(entry.is_directory ? FitWidth(entry.name, 13) + " <DIR>" : entry.name);
   }
-  if (column != 0) screen.WriteLine();
+  ListAcross(screen, names, kColumnWidth, kColumns);
   screen.WriteLine(NumberText(static_cast<long long>(fs::FreeDiskSpace())) + " Bytes free");
   return error;
 }

@@ -1,8 +1,10 @@
-#include "core/element_file_loader.h"
+#include "shell/load_input.h"
 
 #include <gtest/gtest.h>
 
+#include "checksums/checksum_fixture.h"
 #include "screen/text.h"
+#include "shell/error_trap.h"
 #include "shell/log_file.h"
 #include "support/harness.h"
 
@@ -94,11 +96,12 @@ TEST_F(LoaderTest, AFirstSetOutOfFormIsRepairedIntoFixedTleAndLoadedFromThere) {
   struct Case {
     const char* what;
     void (*damage)(std::vector<std::string>&);
+    bool heading_failed;  // a line went to FAILED.TXT, and the log says so
   };
   const Case cases[] = {
-      {"lower-case u", [](std::vector<std::string>& l) { l[1][7] = 'u'; }},
-      {"line 1 longer than 69", [](std::vector<std::string>& l) { l[1] += "  "; }},
-      {"heading line", [](std::vector<std::string>& l) { l.insert(l.begin(), "ELEMENTS OF 21 JAN"); }},
+      {"lower-case u", [](std::vector<std::string>& l) { l[1][7] = 'u'; }, false},
+      {"line 1 longer than 69", [](std::vector<std::string>& l) { l[1] += "  "; }, false},
+      {"heading line", [](std::vector<std::string>& l) { l.insert(l.begin(), "ELEMENTS OF 21 JAN"); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,11 +116,13 @@ TEST_F(LoaderTest, AFirstSetOutOfFormIsRepairedIntoFixedTleAndLoadedFromThere) {
     EXPECT_EQ(h.state.element_count, 3);
     ExpectTableHolds(SampleLines(3));
     EXPECT_EQ(h.state.failure_counter, 0);
-    EXPECT_EQ(Log(), (std::vector<std::string>{
-                         "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
-                         "        SATNAME.DAT not found -- No name corrections possible.",
-                         kSeparator,
-                     }));
+    std::vector<std::string> log = {
+        "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
+        "        SATNAME.DAT not found -- No name corrections possible.",
+    };
+    if (c.heading_failed) log.emplace_back("        1 Line Not Placed in FIXED.TLE Copied to FAILED.TXT");
+    log.push_back(kSeparator);
+    EXPECT_EQ(Log(), log);
     EXPECT_EQ(h.TrimmedRow(11), "");  // the screen is cleared after "Correcting Element File"
   }
 }
@@ -135,6 +140,50 @@ TEST_F(LoaderTest, TheRepairLogListsReplacedNamesBeforeItsReport) {
                        kSeparator,
                    }));
   EXPECT_EQ(h.state.table.at(2).name, FitWidth("UOSAT-2 FROM THE NAM", 40));
+}
+
+TEST_F(LoaderTest, TheRepairLogSaysHowManyLinesWentToFailedTxt) {
+  std::vector<std::string> lines = SampleLines(4);
+  lines[1][7] = 'u';
+  lines[7][68] = ' ';  // set 3 is not recognised: its three lines fail
+  lines.insert(lines.begin(), "HEADING");
+  Load(lines);
+  EXPECT_EQ(ReadLines("FAILED.TXT").size(), 4u);
+  EXPECT_EQ(Log(), (std::vector<std::string>{
+                       "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
+                       "        SATNAME.DAT not found -- No name corrections possible.",
+                       "        4 Lines Not Placed in FIXED.TLE Copied to FAILED.TXT",
+                       kSeparator,
+                   }));
+  EXPECT_EQ(h.state.element_count, 3);
+}
+
+TEST_F(LoaderTest, ANameFileEntryWithoutANameKeepsTheRepairedFileLoadable) {
+  std::vector<std::string> lines = SampleLines(3);
+  lines.erase(lines.begin());  // the first set has no name line
+  WriteFile("SATNAME.DAT", "07530\r\n");
+  Load(lines);
+  EXPECT_EQ(h.state.input_file, "FIXED.TLE");
+  EXPECT_EQ(h.state.element_count, 3);
+  EXPECT_EQ(h.state.table.at(1).name, FitWidth("No SatName Chk Input", 40));
+  EXPECT_EQ(h.terminal.polls(), 0);
+}
+
+TEST_F(LoaderTest, ARepairThatCannotBeWrittenIsLoggedAsAFailureNotAsARepair) {
+  std::vector<std::string> lines = SampleLines(30);
+  lines[1][7] = 'u';
+  WriteFile("ELEMENTS.TLE", Crlf(lines));
+  h.state.input_file = "ELEMENTS.TLE";
+  {
+    testing::FileSizeLimit limit(2048);
+    EXPECT_THROW(LoadElementFile(h.state, h.screen), FatalError);
+  }
+  std::vector<std::string> log = Log();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].rfind("    FAILED to WRITE FIXED.TLE (", 0), 0u) << log[0];
+  EXPECT_EQ(log[1], kSeparator);
+  EXPECT_EQ(h.state.input_file, "ELEMENTS.TLE");
+  EXPECT_EQ(ReadFile("ELEMENTS.TLE"), Crlf(lines));
 }
 
 TEST_F(LoaderTest, ABlankLineEndsTheLoadAndClearsTheInputName) {
@@ -174,7 +223,7 @@ TEST_F(LoaderTest, ABlankLineEndsTheLoadAndClearsTheInputName) {
 }
 
 TEST_F(LoaderTest, ABlankLineInAnAutomatedRunWaitsForNoKey) {
-  h.state.automated_mode = "YES";
+  h.state.automated_mode = true;
   h.terminal.Push("x");
   LoadBytes(Crlf(SampleLines(2)) + "\r\n");
   EXPECT_EQ(h.Text(14, 28, 23), " on Line 3 of InputFile");
@@ -218,7 +267,7 @@ TEST_F(LoaderTest, AFileThatEndsInsideASetKeepsTheCompleteSets) {
 }
 
 TEST_F(LoaderTest, BadSetsBeforeAnIncompleteEndCloseTheirListFirst) {
-  h.state.automated_mode = "YES";
+  h.state.automated_mode = true;
   std::vector<std::string> lines = SampleLines(3);
   lines[5][11] = '0';
   lines.resize(7);
@@ -247,7 +296,7 @@ TEST_F(LoaderTest, AnEmptyFileLoadsNoSets) {
 }
 
 TEST_F(LoaderTest, ARepairThatFindsNoSetReportsAnEmptyFixedTle) {
-  h.state.automated_mode = "YES";
+  h.state.automated_mode = true;
   Load({"HEADER", "SOMETHING", "ELSE", "MORE"});
   EXPECT_EQ(h.state.input_file, "FIXED.TLE");
   EXPECT_EQ(h.state.element_count, 0);
@@ -255,6 +304,7 @@ TEST_F(LoaderTest, ARepairThatFindsNoSetReportsAnEmptyFixedTle) {
   EXPECT_EQ(Log(), (std::vector<std::string>{
                        "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
                        "        SATNAME.DAT not found -- No name corrections possible.",
+                       "        4 Lines Not Placed in FIXED.TLE Copied to FAILED.TXT",
                        kSeparator,
                        "    FIXED.TLE holds no element sets",
                        kSeparator,
@@ -265,28 +315,28 @@ TEST_F(LoaderTest, AMissingOrBadlyNamedFileSetsTheFlagsAndReadsNothing) {
   h.state.input_file = "NOSUCH.TLE";
   h.state.element_count = 4;
   LoadElementFile(h.state, h.screen);
-  EXPECT_EQ(h.state.errors.file_not_found, -1);
-  EXPECT_EQ(h.state.errors.bad_file_name, 0);
+  EXPECT_TRUE(h.state.errors.file_not_found);
+  EXPECT_FALSE(h.state.errors.bad_file_name);
   EXPECT_EQ(h.state.element_count, 4);
   EXPECT_EQ(h.state.input_file, "NOSUCH.TLE");
 
   h.state.input_file = "BAD*NAME.TLE";
   LoadElementFile(h.state, h.screen);
-  EXPECT_EQ(h.state.errors.file_not_found, -1);
-  EXPECT_EQ(h.state.errors.bad_file_name, -1);
+  EXPECT_TRUE(h.state.errors.file_not_found);
+  EXPECT_TRUE(h.state.errors.bad_file_name);
   EXPECT_FALSE(FileExists("QUARVO.LOG"));
 
   // A file that is found clears both flags; no name does nothing at all.
   WriteFile("ELEMENTS.TLE", Crlf(SampleLines(1)));
   h.state.input_file = "elements.tle";
   LoadElementFile(h.state, h.screen);
-  EXPECT_EQ(h.state.errors.file_not_found, 0);
-  EXPECT_EQ(h.state.errors.bad_file_name, 0);
+  EXPECT_FALSE(h.state.errors.file_not_found);
+  EXPECT_FALSE(h.state.errors.bad_file_name);
   EXPECT_EQ(h.state.element_count, 1);
   h.state.input_file = "";
-  h.state.errors.file_not_found = -1;
+  h.state.errors.file_not_found = true;
   LoadElementFile(h.state, h.screen);
-  EXPECT_EQ(h.state.errors.file_not_found, -1);
+  EXPECT_TRUE(h.state.errors.file_not_found);
   EXPECT_EQ(h.state.element_count, 1);
 }
 
@@ -305,7 +355,7 @@ TEST_F(LoaderTest, ThousandSetsFitAndSet1001Overflows) {
   EXPECT_EQ(h.state.table.count(), 1000);
 
   EXPECT_THROW(Load(SetsOf(1001)), TableOverflow);
-  EXPECT_EQ(h.state.errors.table_overflow, -1);
+  EXPECT_TRUE(h.state.errors.table_overflow);
 }
 
 }  // namespace

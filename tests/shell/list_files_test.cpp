@@ -1,4 +1,4 @@
-#include "screen/list_files.h"
+#include "shell/list_files.h"
 
 #include <gtest/gtest.h>
 

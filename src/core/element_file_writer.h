@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/element_set.h"
+
+namespace quarvo {
+
+// The sets in the element file layout, three lines a set: the name without trailing
+// blanks, then line 1 and line 2 with all 69 columns.
+std::vector<std::string> NasaLines(const std::vector<ElementSet>& sets);
+
+// The one way an element file is written: `lines` (in either format) become the file
+// `target`, written completely beside it first and only then moved into its place, so a
+// failed write leaves an existing target as it was. With a `backup` name the old content of
+// the target is kept under it (an older backup is replaced). The error number, 0 when
+// written.
+int WriteElementFile(std::string_view target, const std::vector<std::string>& lines, std::string_view backup = {});
+// The same for sets, written in NASA two-line form.
+int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, std::string_view backup = {});
+
+}  // namespace quarvo

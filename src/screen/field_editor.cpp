@@ -1,0 +1,82 @@
+#include "screen/field_editor.h"
+
+#include <algorithm>
+
+#include "screen/keys.h"
+#include "screen/screen.h"
+#include "screen/terminal.h"
+#include "screen/text.h"
+
+namespace quarvo {
+
+namespace {
+
+// The text cursor shows where the typing goes, and only while the user types; it is hidden
+// again also when the wait ends the program.
+class CursorShown {
+ public:
+  explicit CursorShown(Terminal& terminal) : terminal_(terminal) { terminal_.ShowCursor(true); }
+  ~CursorShown() { terminal_.ShowCursor(false); }
+  CursorShown(const CursorShown&) = delete;
+  CursorShown& operator=(const CursorShown&) = delete;
+
+ private:
+  Terminal& terminal_;
+};
+
+bool IsPrintable(const std::string& key) {
+  return key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32 && key[0] != 127;
+}
+
+}  // namespace
+
+Field FieldAtCursor(const Screen& screen, int last_col) {
+  const int col = screen.CursorCol();
+  return Field{screen.CursorRow(), col, std::max(1, std::min(last_col, Screen::kCols) - col + 1)};
+}
+
+FieldEditor::FieldEditor(Screen& screen, Field field, EscKey esc) : screen_(screen), field_(field), esc_(esc) {}
+
+FieldAnswer FieldEditor::Edit(std::string_view initial) {
+  std::string typed(initial.substr(0, static_cast<std::size_t>(std::max(0, field_.width))));
+  screen_.WriteAt(field_.row, field_.col, typed);
+  // Blanks the last `count` characters typed and puts the cursor where the first of them was.
+  auto erase = [&](std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      typed.pop_back();
+      const int col = field_.col + static_cast<int>(typed.size());
+      screen_.WriteAt(field_.row, col, " ");
+      screen_.MoveCursor(field_.row, col);
+    }
+  };
+  CursorShown cursor(screen_.terminal());
+  for (;;) {
+    const std::string key = screen_.WaitKey();
+    if (key == keys::kEnter) return {typed, false};
+    if (key == keys::kEsc) {
+      if (esc_ == EscKey::kCancels) return {typed, true};
+      erase(typed.size());
+    } else if (key == keys::kBackspace) {
+      erase(std::min<std::size_t>(typed.size(), 1));
+    } else if (IsPrintable(key) && static_cast<int>(typed.size()) < field_.width) {
+      typed += key;
+      screen_.Write(key);
+    }
+  }
+}
+
+FirstField FirstFieldOf(std::string_view line) {
+  const std::size_t i = line.find_first_not_of(' ');
+  if (i == std::string_view::npos) return {"", true};
+  if (line[i] == '"') {
+    const std::size_t close = line.find('"', i + 1);
+    if (close == std::string_view::npos) return {std::string(line.substr(i + 1)), true};
+    const std::string_view rest = line.substr(close + 1);
+    return {std::string(line.substr(i + 1, close - i - 1)), rest.find_first_not_of(' ') == std::string_view::npos};
+  }
+  const std::size_t comma = line.find(',', i);
+  if (comma != std::string_view::npos) return {TrimRight(line.substr(i, comma - i)), false};
+  return {TrimRight(line.substr(i)), true};
+}
+
+}  // namespace quarvo

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "screen/cell.h"
+
+// The regions of the main screens and the colour roles they are drawn in. A row or column
+// that a screen uses is named here once; screens place their text relative to these names.
+namespace quarvo {
+
+// The four colour roles of the screens, as the configuration file sets them.
+struct ColorScheme {
+  ColorPair main{7, 0};    // MainColors: the work area
+  ColorPair menu{7, 0};    // MenuColors: box interiors, prompts, the clock
+  ColorPair border{7, 0};  // BorderColors: the frame lines
+  int blink = 23;          // BlinkColor: always the main foreground plus 16
+};
+
+// The colour pairs the screens build from the roles.
+inline ColorPair BorderOnMenu(const ColorScheme& c) { return {c.border.fg, c.menu.bg}; }
+inline ColorPair BlinkOnMenu(const ColorScheme& c) { return {c.blink, c.menu.bg}; }
+inline ColorPair BlinkOnMain(const ColorScheme& c) { return {c.blink, c.main.bg}; }
+inline ColorPair BorderOnMain(const ColorScheme& c) { return {c.border.fg, c.main.bg}; }
+// The menu arrow "-->": the menu foreground on the work area's background.
+inline ColorPair MenuOnMain(const ColorScheme& c) { return {c.menu.fg, c.main.bg}; }
+// The reverse pair: MainColors with foreground and background exchanged.
+inline ColorPair Reversed(ColorPair p) { return {p.bg, p.fg}; }
+
+namespace layout {
+
+struct Position {
+  int row;
+  int col;
+};
+
+// Rows `first` to `last` inclusive.
+struct Rows {
+  int first;
+  int last;
+  constexpr int count() const { return last - first + 1; }
+  constexpr bool contains(int row) const { return row >= first && row <= last; }
+};
+
+// Rows `rows`, `width` columns from column `col`: the part of the screen a screen clears.
+struct Area {
+  Rows rows;
+  int col;
+  int width;
+};
+
+inline constexpr int kScreenRows = 25;
+inline constexpr int kScreenCols = 80;
+inline constexpr Rows kScrollRows{1, 24};  // the default scroll area
+
+// The frame: a box's sides stand in columns 1 and 80, its interior in columns 2 to 79.
+inline constexpr int kFrameLeft = 1;
+inline constexpr int kFrameRight = 80;
+inline constexpr int kInteriorCol = 2;
+inline constexpr int kInteriorWidth = 78;
+inline constexpr int kInteriorLast = kInteriorCol + kInteriorWidth - 1;
+
+// The title box, rows 1 to 5: the title and clock on row 2, the screen's heading on row 4.
+inline constexpr Rows kTitleBox{1, 5};
+inline constexpr int kTitleRow = 2;
+inline constexpr int kHeadingRow = 4;
+inline constexpr Position kTitle{kTitleRow, 3};
+inline constexpr Position kNotice{kTitleRow, 47};
+// The clock: the time of day as HH:MM:SS (8 characters).
+inline constexpr Position kClock{kTitleRow, 35};
+inline constexpr int kClockWidth = 8;
+
+// The work area between the boxes, rows 6 to 16, all 80 columns.
+inline constexpr Rows kWorkRows{6, 16};
+inline constexpr Area kWorkArea{kWorkRows, 1, kScreenCols};
+// The menus' rows: the main menu and the selection criteria menu on rows 7 to 15, the file
+// utilities menu on all of the work area; the arrow "-->" stands at column 17.
+inline constexpr Rows kMenuRows{7, 15};
+inline constexpr int kMenuMarkerCol = 17;
+
+// The status box, rows 17 to 25, with dividers on rows 19 and 21.
+inline constexpr Rows kStatusBox{17, 25};
+// Row 18: the prompt and message row of the status box.
+inline constexpr int kPromptRow = 18;
+inline constexpr Area kPromptArea{{kPromptRow, kPromptRow}, kInteriorCol, kInteriorWidth};
+// Row 20: the switches; rows 22 and 23: the file names and counts.
+inline constexpr int kSwitchRow = 20;
+inline constexpr int kInputFileRow = 22;
+inline constexpr int kSelectFileRow = 23;
+// Row 24: the limits, the pause prompts and the file error messages.
+inline constexpr int kMessageRow = 24;
+inline constexpr Area kMessageArea{{kMessageRow, kMessageRow}, kInteriorCol, kInteriorWidth};
+inline constexpr int kFrameBottomRow = 25;
+
+// The column where the usual pause prompt "Any Key to Continue " starts on row 24.
+inline constexpr Position kPausePrompt{kMessageRow, 30};
+
+// "LOADING SATELLITE ELEMENTS" and the other loading notices in the middle of the work area.
+inline constexpr Position kLoadingNotice{11, 28};
+inline constexpr const char* kLoadingElements = "LOADING SATELLITE ELEMENTS";
+
+}  // namespace layout
+}  // namespace quarvo

@@ -1,0 +1,163 @@
+#include "shell/load_input.h"
+
+#include <string>
+#include <vector>
+
+#include "core/element_file_loader.h"
+#include "core/element_file_reader.h"
+#include "core/format_repair.h"
+#include "core/satellite_names.h"
+#include "core/select_file.h"
+#include "screen/number_format.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "screen/pause.h"
+#include "shell/error_trap.h"
+#include "shell/log_file.h"
+
+namespace quarvo {
+
+namespace {
+
+constexpr std::string_view kFormatError = "ERROR in SATELLITE DATA FORMAT";
+constexpr std::string_view kCheckLog = "  Check Log File for Report";
+
+// "Any Key to Continue " blinking at the bottom and a key, so that a message on a cleared
+// screen can be read; not in an automated run.
+void PauseUnlessAutomated(AppState& state, Screen& screen) {
+  if (state.automated()) return;
+  PauseForKey(screen, Pause{.at = {23, 31},
+                            .colors = ColorPair{state.colors.blink, state.colors.main.bg},
+                            .wait = PauseWait::kKeyOnly,
+                            .after = state.colors.main});
+}
+
+// A file that holds no set or ends inside one: the complete sets stay loaded, the rest is
+// reported on the screen and in the log.
+void ReportIncompleteFile(AppState& state, Screen& screen, const std::string& problem) {
+  screen.ClearScreen();
+  screen.WriteAt(12, 26, kFormatError);
+  std::string shown = Left(problem, Screen::kCols);
+  screen.WriteAt(13, (Screen::kCols - static_cast<int>(shown.size())) / 2 + 1, shown);
+  screen.WriteAt(14, 26, kCheckLog);
+  AppendLog(state, {"    " + problem, SeparatorLine()});
+  PauseUnlessAutomated(state, screen);
+}
+
+// A blank line where a set's line belongs (the set numbered state.element_count): the file
+// is unusable, its name is cleared and nothing stays loaded.
+void ReportBlankLines(AppState& state, Screen& screen) {
+  state.failure_counter = 0;
+  screen.ClearScreen();
+  screen.WriteAt(12, 26, kFormatError);
+  screen.WriteAt(13, 30, "   BLANK LINES FOUND");
+  screen.WriteAt(14, 28, " on Line" + PlainNumber(state.element_count) + "of InputFile");
+  AppendLog(state, {"    " + state.input_file + " Failed Check -- Blank Lines Found", SeparatorLine()});
+  state.input_file.clear();
+  PauseUnlessAutomated(state, screen);
+  state.element_count = 0;
+  state.table.Create(kTableCapacity);
+}
+
+// One badly formatted set in the log; the first one starts the list.
+void ReportBadSet(AppState& state, Screen& screen, const BadSet& bad, bool first) {
+  std::vector<std::string> lines;
+  if (first) lines.emplace_back("    The following element sets were badly formatted:");
+  lines.push_back("         " + bad.set.CatalogNumber() + ":" + bad.set.name + " set # " + NumberText(bad.ordinal));
+  AppendLog(state, lines);
+  screen.WriteAt(12, 26, kFormatError);
+  screen.WriteAt(14, 26, kCheckLog);
+}
+
+// "1 Line", "3 Lines" and the like.
+std::string LinesText(int count) { return std::to_string(count) + (count == 1 ? " Line" : " Lines"); }
+
+// Repairs the input into FIXED.TLE, which becomes the input.
+void RepairInput(AppState& state, Screen& screen) {
+  ++state.failure_counter;
+  screen.ClearScreen();
+  screen.WriteAt(11, 28, "Correcting Element File");
+  RepairResult repair = RepairElementFile(state.input_file, SatelliteNames::Read());
+  ErrorTrap(state.errors, repair.open_error);
+  if (!repair.opened()) return;
+  std::vector<std::string> log = repair.name_log;
+  if (repair.write_error != 0) {
+    // No report of a repaired file that was not written; the error ends the program unless
+    // the error trap turns it into a flag.
+    log.push_back("    FAILED to WRITE " + repair.unwritten_file + " (" + ErrorMessage(repair.write_error) + ")");
+    log.push_back(SeparatorLine());
+    AppendLog(state, log);
+    ErrorTrap(state.errors, repair.write_error);
+    return;
+  }
+  log.push_back("        " + state.input_file + " Had an ERROR. File Reprocessed and Copied to FIXED.TLE");
+  log.emplace_back(repair.name_file_available ? "        SATNAME.DAT found and used for Name Corrections"
+                                              : "        SATNAME.DAT not found -- No name corrections possible.");
+  if (repair.failed_lines > 0) {
+    log.push_back("        " + LinesText(repair.failed_lines) + " Not Placed in FIXED.TLE Copied to FAILED.TXT");
+  }
+  log.push_back(SeparatorLine());
+  AppendLog(state, log);
+  state.input_file = kFixedFileName;
+  screen.ClearScreen();
+}
+
+// Loads the input set by set into the table. Badly formatted sets are kept and listed in
+// the log; a blank line ends the load as a failure; a file that ends inside a set keeps the
+// sets before it.
+void LoadSets(AppState& state, Screen& screen) {
+  LoadResult load = LoadElementSets(state.input_file, state.table);
+  ErrorTrap(state.errors, load.open_error);
+  if (load.open_error != 0) return;
+  state.element_count = load.sets;
+  state.failure_counter = 0;
+  for (const BadSet& bad : load.bad_sets) ReportBadSet(state, screen, bad, &bad == &load.bad_sets.front());
+  const bool listed = !load.bad_sets.empty();
+  if (load.blank_line_set > 0) {
+    state.element_count = load.blank_line_set;
+    ReportBlankLines(state, screen);
+    return;
+  }
+  if (load.overflow) ErrorTrap(state.errors, 9);  // sets the table-overflow flag and ends the program
+  if (listed) AppendLog(state, {SeparatorLine()});
+  if (load.sets == 0 || load.leftover_lines > 0) {
+    ReportIncompleteFile(state, screen,
+                         ReadProblemText(state.input_file, SetReadResult{0, load.sets, load.leftover_lines}));
+  }
+}
+
+}  // namespace
+
+void LoadElementFile(AppState& state, Screen& screen) {
+  if (state.input_file.empty()) return;
+  state.errors.ClearFileFlags();
+  FirstSetCheck first = CheckFirstSet(state.input_file);
+  ErrorTrap(state.errors, first.open_error);
+  if (state.errors.bad_file_name) state.errors.file_not_found = true;
+  if (state.errors.file_not_found) return;
+  if (first.needs_repair) {
+    RepairInput(state, screen);
+    if (state.errors.file_not_found || state.errors.bad_file_name) return;
+  }
+  LoadSets(state, screen);
+}
+
+void CountSelectFile(AppState& state) {
+  state.select_count = 0;
+  if (state.select_file.empty()) return;
+  state.errors.ClearFileFlags();
+  SelectCount count = CountSelectLines(state.select_file);
+  ErrorTrap(state.errors, count.open_error);
+  if (state.errors.bad_file_name) state.errors.file_not_found = true;
+  if (state.errors.file_not_found) return;
+  state.select_count = count.lines;
+  if (count.overflow) ErrorTrap(state.errors, 9);
+}
+
+void LogReadProblem(AppState& state, std::string_view file_name, const SetReadResult& result) {
+  std::string text = ReadProblemText(file_name, result);
+  if (!text.empty()) AppendLog(state, {"    " + text, SeparatorLine()});
+}
+
+}  // namespace quarvo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace quarvo {
+
+struct AppState;
+class Screen;
+struct SetReadResult;
+
+// Checks the input data file (state.input_file), repairs it into "FIXED.TLE" when its first
+// set is not in clean NASA two-line form, and loads it set by set into state.table, with
+// the screens and log lines of each step. The caller reads afterwards: the input name
+// (changed to "FIXED.TLE" after a repair, cleared after a blank-line failure),
+// state.element_count, and the file-not-found and bad-file-name flags.
+void LoadElementFile(AppState& state, Screen& screen);
+
+// Counts the lines of the select file (state.select_file) into state.select_count and sets
+// the file-not-found flag (also for a bad name) when it cannot be opened. Line 1001 is the
+// table overflow.
+void CountSelectFile(AppState& state);
+
+// Appends what went wrong with a read to the log ("    " + the text, then the separator
+// line); nothing when the read was complete.
+void LogReadProblem(AppState& state, std::string_view file_name, const SetReadResult& result);
+
+}  // namespace quarvo

@@ -1,0 +1,99 @@
+#include "screen/field_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screen/keys.h"
+#include "support/harness.h"
+
+namespace quarvo {
+namespace {
+
+using testing::Harness;
+
+TEST(FieldEditor, TypingBackspaceAndEscEditTheField) {
+  Harness h;
+  h.terminal.PushText("ABC");
+  h.Keys({keys::kBackspace, "D", keys::kLeft, keys::kEsc, "X", "y", keys::kBackspace, keys::kBackspace,
+          keys::kBackspace, "z", keys::kEnter});
+  h.screen.SetColors(11, 3);
+  const FieldAnswer answer = FieldEditor(h.screen, {18, 40, 10}).Edit();
+  EXPECT_EQ(answer.text, "z");
+  EXPECT_FALSE(answer.cancelled);
+  EXPECT_EQ(h.Text(18, 40, 4), "z   ");
+  EXPECT_EQ(h.CellAt(18, 41).bg, 3);  // erased in the colours in force
+  EXPECT_EQ(h.screen.CursorCol(), 41);
+  EXPECT_EQ(h.terminal.polls_with_cursor(), 14);  // the text cursor shows while typing
+  EXPECT_FALSE(h.terminal.cursor_shown());
+}
+
+TEST(FieldEditor, KeysBeyondTheWidthAreIgnoredSoTheFrameStaysWhole) {
+  Harness h;
+  h.screen.WriteAt(18, 80, "|");
+  h.screen.WriteAt(19, 1, "frame");
+  h.terminal.PushText(std::string(12, 'W'));
+  h.Keys({keys::kBackspace, "e", keys::kEnter});
+  h.screen.MoveCursor(18, 70);
+  const FieldAnswer answer = FieldEditor(h.screen, FieldAtCursor(h.screen)).Edit();
+  EXPECT_EQ(answer.text, "WWWWWWWWWe");
+  EXPECT_EQ(h.Text(18, 70, 11), "WWWWWWWWWe|");
+  EXPECT_EQ(h.TrimmedRow(19), "frame");
+}
+
+TEST(FieldEditor, StartsFromAGivenTextAndEscCanCancel) {
+  Harness h;
+  h.Keys({keys::kBackspace, "9", keys::kEsc});
+  const FieldAnswer answer = FieldEditor(h.screen, {5, 10, 5}, EscKey::kCancels).Edit("12345678");
+  EXPECT_TRUE(answer.cancelled);
+  EXPECT_EQ(answer.text, "12349");
+  EXPECT_EQ(h.Text(5, 10, 6), "12349 ");
+}
+
+TEST(FieldAtCursor, RunsFromTheCursorToTheLastColumn) {
+  Harness h;
+  h.screen.MoveCursor(18, 45);
+  const Field to_frame = FieldAtCursor(h.screen);
+  EXPECT_EQ(to_frame.row, 18);
+  EXPECT_EQ(to_frame.last_col(), 79);
+  EXPECT_EQ(FieldAtCursor(h.screen, 80).width, 36);
+  h.screen.MoveCursor(3, 80);
+  EXPECT_EQ(FieldAtCursor(h.screen).width, 1);  // never empty
+}
+
+TEST(FirstFieldOf, TakesTheFirstFieldAndTellsWhetherMoreFollow) {
+  struct Case {
+    std::string line, text;
+    bool single;
+  };
+  const std::vector<Case> cases{
+      {"", "", true},
+      {"   ", "", true},
+      {"  13.25  ", "13.25", true},
+      {"13,14", "13", false},
+      {"13 ,", "13", false},
+      {"\" a,b \"", " a,b ", true},
+      {"\"a\" x", "a", false},
+      {"\"a\"  ", "a", true},
+      {"\"open", "open", true},
+  };
+  for (const Case& c : cases) {
+    const FirstField field = FirstFieldOf(c.line);
+    EXPECT_EQ(field.text, c.text) << c.line;
+    EXPECT_EQ(field.single, c.single) << c.line;
+  }
+}
+
+TEST(AskField, TheAnswerStopsInsideTheFrame) {
+  Harness h;
+  h.screen.WriteAt(18, 80, "|");
+  h.screen.MoveCursor(18, 70);
+  h.TypeLine(std::string(15, 'A'));
+  EXPECT_EQ(h.screen.AskField("Q"), std::string(7, 'A'));
+  EXPECT_EQ(h.Text(18, 70, 11), "Q? AAAAAAA|");
+  EXPECT_EQ(h.screen.CursorRow(), 19);
+}
+
+}  // namespace
+}  // namespace quarvo
