@@ -74,6 +74,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
   }
 
   std::vector<ElementSet> written;
+  written.reserve(candidates.list.size());
   // The progress line is drawn every few sets and after the last: the terminal shows the
   // screen far less often than once a set.
   constexpr int kDrawEvery = 16;

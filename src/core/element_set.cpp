@@ -35,7 +35,13 @@ void ElementTable::Add(ElementSet&& set) {
 }
 
 std::vector<std::string> SetAsLines(const ElementSet& set) {
-  return {TrimRight(set.name), FitWidth(set.line1, kLineWidth), FitWidth(set.line2, kLineWidth)};
+  // Built line by line: a braced list would copy each line once more.
+  std::vector<std::string> lines;
+  lines.reserve(3);
+  lines.push_back(TrimRight(set.name));
+  lines.push_back(FitWidth(set.line1, kLineWidth));
+  lines.push_back(FitWidth(set.line2, kLineWidth));
+  return lines;
 }
 
 }  // namespace quarvo
