@@ -1,7 +1,7 @@
 # Wraps CMake so that two commands do all the set-up on a fresh machine:
 #   make run    builds the release program and starts it on the bundled demo data
 #   make test   builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test
-#   make bench  builds and runs the benchmarks
+#   make bench  builds and runs the benchmarks, then counts the instructions of two whole runs
 #   make fuzz   builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS
 #   make install  installs the program and its manual page under PREFIX (default /usr/local);
 #                 DESTDIR stages the install for packaging
@@ -40,6 +40,7 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUARVO_TESTS=OFF -DQUARVO_BENCH=ON >/dev/null
 	cmake --build build/bench -j $(JOBS)
 	./build/bench/quarvo_bench
+	sh scripts/count-instructions.sh build/bench/quarvo
 
 fuzz:
 	@sh scripts/install-deps.sh fuzz
