@@ -16,6 +16,10 @@ namespace {
 constexpr int kSinglePrecision = 7;
 constexpr int kDoublePrecision = 16;
 
+// The powers of ten that are exact doubles.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // A non-negative decimal value 0.d1d2d3... times ten to the power of `point`: `point` is the
 // number of digits before the decimal point (negative for values below .1).
 struct Decimal {
@@ -261,6 +265,49 @@ bool FormatRealQuickly(std::string_view format, T value, std::string& out) {
   return true;
 }
 
+// A single in a format with decimals, without its shortest digits: the value times 10^after
+// is exact in double precision (24 bits times at most 17), and the shortest digits lie within
+// one unit in the last place of the value, so when no half-way point of the last decimal lies
+// that close, rounding the shortest digits gives the nearest decimal of the value itself.
+// False when one does, or when the value does not fit: the general path writes it.
+bool FormatSingleQuickly(std::string_view format, float value, std::string& out) {
+  const NumberField field = ReadNumberField(format);
+  if (!field.point || field.after > 7 || !(std::fabs(value) < 1e7f)) return false;
+  const float magnitude = std::fabs(value);
+  const double scaled = static_cast<double>(magnitude) * kExactPowers[field.after];
+  const double ulp = static_cast<double>(std::nextafter(magnitude, std::numeric_limits<float>::infinity()) - magnitude);
+  const double below = std::floor(scaled);
+  const double fraction = scaled - below;
+  if (std::fabs(fraction - 0.5) <= ulp * kExactPowers[field.after]) return false;
+  const unsigned long long rounded = static_cast<unsigned long long>(below) + (fraction > 0.5 ? 1 : 0);
+  const unsigned long long unit = static_cast<unsigned long long>(kExactPowers[field.after]);
+  const unsigned long long whole = rounded / unit;
+
+  char integer[24];
+  int integer_length = 0;
+  if (whole > 0)
+    integer_length = static_cast<int>(std::to_chars(integer, integer + sizeof integer, whole).ptr - integer);
+  const int width = field.before + (field.plus ? 1 : 0);
+  const int sign = value < 0 || field.plus ? 1 : 0;
+  int body = sign + integer_length;
+  if (body > width) return false;
+  const bool units_zero = integer_length == 0 && body + 1 <= width;
+  if (units_zero) ++body;
+
+  out.assign(static_cast<std::size_t>(width + 1 + field.after), ' ');
+  char* at = out.data() + (width - body);
+  if (sign) *at++ = value < 0 ? '-' : '+';
+  for (int i = 0; i < integer_length; ++i) *at++ = integer[i];
+  if (units_zero) *at++ = '0';
+  *at++ = '.';
+  unsigned long long decimals = rounded % unit;
+  for (int i = field.after - 1; i >= 0; --i) {
+    at[i] = static_cast<char>('0' + decimals % 10);
+    decimals /= 10;
+  }
+  return true;
+}
+
 template <typename T>
 std::string FormatReal(std::string_view format, T value) {
   if (!std::isfinite(value)) return std::string("%").append(WithoutLeadingBlank(NumberText(value)));
@@ -286,10 +333,6 @@ long MantissaMagnitude(std::string_view mantissa) {
   return first < pointAt ? static_cast<long>(pointAt - first)
                          : -static_cast<long>(first - pointAt - 1);
 }
-
-// The powers of ten that are exact doubles.
-constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The shape of nearly every number read (element columns, typed answers): blanks, a sign,
 // at most 15 significant digits with a point, blanks to the end. A mantissa of at most 15
@@ -475,6 +518,7 @@ std::string FormatUsing(std::string_view format, float value) {
   if (value == std::floor(value) && std::fabs(value) < 1e7f) {
     return FormatUsing(format, static_cast<long long>(value));
   }
+  if (std::string out; FormatSingleQuickly(format, value, out)) return out;
   return FormatReal(format, value);
 }
 
