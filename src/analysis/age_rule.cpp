@@ -33,7 +33,9 @@ double NearestYearDifference(double years) {
 
 }  // namespace
 
-UtcEpoch ReferenceEpoch(const DateTime& local, float utc_offset) {
+int DayOfYear(int month, int day, int leap) { return kDaysBeforeMonth.at(month) + day + (month > 2 ? leap : 0); }
+
+UtcMoment ReferenceMoment(const DateTime& local, float utc_offset) {
   int year = local.year % 100;
   int month = local.month;
   int day = local.day;
@@ -79,8 +81,13 @@ UtcEpoch ReferenceEpoch(const DateTime& local, float utc_offset) {
     }
   }
 
-  const int day_of_year = kDaysBeforeMonth.at(month) + day + (month > 2 ? leap : 0);
-  return UtcEpoch{year, day_of_year + hour / 24.0 + minute / 1440.0 + local.second / 86400.0};
+  const double day_of_year = DayOfYear(month, day, leap) + hour / 24.0 + minute / 1440.0 + local.second / 86400.0;
+  return UtcMoment{year, month, day, hour, minute, local.second, leap, day_of_year};
+}
+
+UtcEpoch ReferenceEpoch(const DateTime& local, float utc_offset) {
+  const UtcMoment moment = ReferenceMoment(local, utc_offset);
+  return UtcEpoch{moment.year, moment.day_of_year};
 }
 
 double SetAge(std::string_view line1, const UtcEpoch& reference) {

@@ -13,6 +13,25 @@ struct UtcEpoch {
   double day = 0;   // day of the year (1 = 1 January) plus the fraction of the day
 };
 
+// The reference moment in UTC, field by field: the calendar date and time of day after the
+// offset has been applied, the two-digit year with its leap flag, and the day of the year
+// with the fraction of the day.
+struct UtcMoment {
+  int year = 0;  // 0 to 99
+  int month = 1;
+  int day = 1;  // 0 when the offset took the time back past midnight of the first
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int leap = 0;  // 1 when the two-digit year is divisible by 4
+  double day_of_year = 0;
+};
+UtcMoment ReferenceMoment(const DateTime& local, float utc_offset);
+
+// The day of the year of a calendar date of a two-digit year with leap flag `leap`: the days
+// before the month, the day, and the leap day after February.
+int DayOfYear(int month, int day, int leap);
+
 // The local date and time moved by the UTC offset (hours added to local time to give UTC;
 // negative or with a fraction, +5.5 adds 5 hours 30 minutes). Minutes and hours are carried
 // once; a day past the end of a month moves to the first of the next (31 December to

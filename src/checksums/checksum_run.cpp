@@ -35,10 +35,4 @@ void ShowProblems(const AppState& state, Screen& screen, const std::vector<std::
   }
 }
 
-std::string WriteFailureText(std::string_view name, int error, bool replacing) {
-  std::string text = "FAILED to WRITE " + std::string(name) + " (" + ErrorMessage(error) + ")";
-  if (replacing) text += " -- file left unchanged";
-  return text;
-}
-
 }  // namespace quarvo

@@ -6,6 +6,7 @@
 
 #include "core/element_file_reader.h"
 #include "core/element_set.h"
+#include "shell/write_failure.h"
 
 namespace quarvo {
 
@@ -36,9 +37,5 @@ void ReportProblem(AppState& state, std::vector<std::string>& problems, const st
 // Shows the problems in the main colours at column 3 of the last work-area rows, the last
 // one on row 16, where neither the listing nor the closing texts overwrite them.
 void ShowProblems(const AppState& state, Screen& screen, const std::vector<std::string>& problems);
-
-// "FAILED to WRITE name (reason)", with " -- file left unchanged" when `name` is an existing
-// file that was to be replaced.
-std::string WriteFailureText(std::string_view name, int error, bool replacing);
 
 }  // namespace quarvo

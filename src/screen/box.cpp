@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "screen/cp437.h"
 #include "screen/screen.h"
@@ -19,9 +20,9 @@ void DrawBoxRow(Screen& screen, int row, int left, int right, BoxLine line, Colo
     case BoxLine::kSide: middle = ' '; break;
     case BoxLine::kBottom: first = cp437::kBottomLeft, last = cp437::kBottomRight; break;
   }
-  screen.WriteAt(row, left, std::string(1, first), border);
+  screen.WriteAt(row, left, std::string_view(&first, 1), border);
   screen.WriteAt(row, left + 1, std::string(static_cast<std::size_t>(std::max(0, right - left - 1)), middle), fill);
-  screen.WriteAt(row, right, std::string(1, last), border);
+  screen.WriteAt(row, right, std::string_view(&last, 1), border);
 }
 
 void DrawBox(Screen& screen, const Box& box, ColorPair border, ColorPair interior, std::initializer_list<int> dividers,

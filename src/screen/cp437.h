@@ -18,6 +18,7 @@ inline constexpr char kRightTee = '\xB4';     // 180
 inline constexpr char kArrowUp = '\x18';      // 24
 inline constexpr char kArrowDown = '\x19';    // 25
 inline constexpr char kArrowRight = '\x1A';   // 26
+inline constexpr char kArrowLeft = '\x1B';    // 27
 inline constexpr char kPointerLeft = '\x11';  // 17
 
 // The Unicode character that code page 437 character `c` stands for (all 256 mapped,

@@ -5,10 +5,8 @@
 
 #include "screen/cp437.h"
 #include "screen/field_editor.h"
-#include "screen/keys.h"
 #include "screen/layout.h"
 #include "screen/number_format.h"
-#include "screen/text.h"
 
 namespace quarvo {
 

@@ -55,6 +55,9 @@ struct AppState {
   // first reading of the configuration file then keeps it over line 4.
   bool output_format_chosen = false;
   bool output_format_applied = false;  // the command line's /N or /A has been applied once
+  // The configuration file has been read in this run (or /X asked to go without it): the
+  // configuration editor then starts from the values in force instead of reading it first.
+  bool config_read = false;
 
   ErrorFlags errors;
   // The one-line reason a feature could not do its job ("" while all went well). An

@@ -89,7 +89,10 @@ void ApplySwitch(AppState& state, Screen& screen, std::string_view word) {
       break;
     case 'P': state.automated_mode = true; break;
     case 'V': state.verify_correct = true; break;
-    case 'X': state.config_bypass = true; break;
+    case 'X':
+      state.config_bypass = true;
+      state.config_read = true;
+      break;
     case 'Z': state.plus_value = 2; break;
     default: break;
   }

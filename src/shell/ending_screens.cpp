@@ -1,11 +1,13 @@
 #include "shell/ending_screens.h"
 
+#include <array>
 #include <string>
 
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/product.h"
+#include "shell/usage_text.h"
 
 namespace quarvo {
 
@@ -15,15 +17,18 @@ void WriteLines(Screen& screen, std::initializer_list<const char*> lines) {
   for (const char* line : lines) screen.WriteLine(line);
 }
 
+template <std::size_t N>
+void WriteLines(Screen& screen, const std::array<const char*, N>& lines) {
+  for (const char* line : lines) screen.WriteLine(line);
+}
+
 // Lines 1 to 5 shared by the usage and error screens.
 void WriteUsageHead(Screen& screen) {
   screen.SetColors(7, 0);
   screen.ClearScreen();
   screen.WriteLine(FitWidth(kProductTitle, 30) + kProductNotice);
-  WriteLines(screen, {"",
-                      "Usage:",
-                      "QUARVO [/Ifilename.ext] [/Ofilename.ext] [/Lfilename.ext] [/Sfilename.ext]",
-                      "       [/A] [/B] [/C] [/E] [/F] [/H] [/M] [/N] [/P] [/V] [/X] [/Z] "});
+  WriteLines(screen, {"", "Usage:"});
+  WriteLines(screen, kUsageLines);
 }
 
 void WriteErrorBanner(Screen& screen) {
@@ -35,37 +40,15 @@ void WriteErrorBanner(Screen& screen) {
 
 void ShowUsage(Screen& screen) {
   WriteUsageHead(screen);
-  WriteLines(screen, {"",
-                      "  /I followed without a space by a filename designates the input data file.",
-                      "  /O followed without a space by a filename designates the output filename.",
-                      "          You may designate an EXTension to this name however the program ",
-                      "          defaults to use the epochday of the latest element set as the",
-                      "          output filename's EXTension.",
-                      "  /L followed without a space by a filename designates the log filename.",
-                      "  /S followed without a space by a filename designates the satellite select",
-                      "          file.",
-                      "",
-                      "Press Any Key to Continue"});
+  screen.WriteLine();
+  WriteLines(screen, kUsageFileSwitches);
+  WriteLines(screen, {"", "Press Any Key to Continue"});
   screen.MoveCursor(2, 35);
   screen.terminal().KeepPage(screen);
   screen.WaitKey();
   WriteUsageHead(screen);
-  WriteLines(screen, {"",
-                      "  /A forces AMSAT format output files.",
-                      "  /B strips Plus Sign (+) replaces with Blank space.",
-                      "  /C auto converts AMSAT to Nasa. You must supply /I and /O filenames.",
-                      "  /E writes the age of Sats in inputfile to LogFile. You must specify input",
-                      "  /F forces the output file to be created with the exact filename designated",
-                      "          above instead of using Epoch day as the filename's EXTension.",
-                      "  /H or /? will print this screen.",
-                      "  /M defaults the colors to monochrome.",
-                      "  /N forces Nasa 2-Line format output files. (default)",
-                      "  /P starts the program in the auto mode. If a satellite select file is",
-                      "          designated as described above it will be used.",
-                      "  /V verifies and corrects the CheckSums of Elements. Only works in",
-                      "          the /P mode. Must specify input filename with the /I switch.",
-                      "  /X starts the program bypassing the configuration file.",
-                      "  /Z sets checksum value of '+' to '2' otherwise it is '0'."});
+  screen.WriteLine();
+  WriteLines(screen, kUsageOtherSwitches);
   throw ProgramExit{0, ""};
 }
 

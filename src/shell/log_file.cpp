@@ -14,22 +14,6 @@ namespace quarvo {
 
 namespace {
 
-// What the log name stands for when it is a file this run reads or writes ("" when none):
-// creating the log anew would destroy that file.
-std::string FileTheLogWouldReplace(const AppState& state) {
-  const std::pair<std::string_view, std::string_view> files[] = {
-      {state.input_file, "the input file"},
-      {state.select_file, "the select file"},
-      {kConfigFileName, "the configuration file"},
-      {kNameFileName, "the name file"},
-      {state.output_file, "the output file"},
-  };
-  for (const auto& [name, role] : files) {
-    if (fs::IsSameFile(state.log_file, name)) return std::string(role);
-  }
-  return "";
-}
-
 // Ends the program before the log is created when its name is taken by a file in use.
 void RefuseLogName(const AppState& state, Screen& screen, const std::string& role) {
   const std::string reason = "the log file " + state.log_file + " is " + role + "; choose another log file name";
@@ -43,8 +27,23 @@ void RefuseLogName(const AppState& state, Screen& screen, const std::string& rol
 
 }  // namespace
 
+std::string FileALogNameStandsFor(const AppState& state, std::string_view log_name) {
+  const std::pair<std::string_view, std::string_view> files[] = {
+      {state.input_file, "the input file"},
+      {state.select_file, "the select file"},
+      {kConfigFileName, "the configuration file"},
+      {kNameFileName, "the name file"},
+      {state.output_file, "the output file"},
+  };
+  for (const auto& [name, role] : files) {
+    if (fs::IsSameFile(log_name, name)) return std::string(role);
+  }
+  return "";
+}
+
 void WriteLogHeader(AppState& state, Screen& screen, std::string_view label) {
-  if (const std::string role = FileTheLogWouldReplace(state); !role.empty()) RefuseLogName(state, screen, role);
+  const std::string role = FileALogNameStandsFor(state, state.log_file);
+  if (!role.empty()) RefuseLogName(state, screen, role);
   std::vector<std::string> lines{FitWidth(std::string("   ") + kProductTitle, 66) + screen.Today(), SeparatorLine()};
   if (!label.empty()) lines.emplace_back(label);
   int error = fs::WriteAllLines(state.log_file, lines);

@@ -35,6 +35,10 @@ inline constexpr std::string_view kLabelAutomated = "    AUTOMATED PROCESSING RU
 inline constexpr std::string_view kLabelConversion = "    AUTOMATED CONVERSION PROCESSING RUN";
 inline constexpr std::string_view kLabelEpochDay = "    AUTOMATED EPOCH DAY CHECK PROCESSING RUN";
 
+// What `log_name` stands for when it names a file the program reads or writes ("the input
+// file", "the select file" ...), or "": a log of that name would destroy the file.
+std::string FileALogNameStandsFor(const AppState& state, std::string_view log_name);
+
 // Creates the log anew: the title with the date from column 67, the separator line and the
 // run label, if any.
 void WriteLogHeader(AppState& state, Screen& screen, std::string_view label = {});

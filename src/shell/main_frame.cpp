@@ -66,13 +66,17 @@ void DrawSwitches(AppState& state, Screen& screen) {
   screen.WriteAt(kSwitchRow, kSelectSwitchCol, SelectSwitchText(state));
 }
 
-void DrawStatusBox(AppState& state, Screen& screen) {
+void DrawStatusLabels(AppState& state, Screen& screen) {
   screen.WriteAt(kSwitchRow, 4, "DEFAULT CONFIGURATION", state.colors.menu);
   DrawSwitches(state, screen);
   screen.WriteAt(kInputFileRow, 10, "Input Data File:", state.colors.menu);
   screen.WriteAt(kInputFileRow, 46, "Output Data File:");
   screen.WriteAt(kSelectFileRow, 4, "Satellite Select File:");
   screen.WriteAt(kSelectFileRow, 49, "Log File Name:");
+}
+
+void DrawStatusBox(AppState& state, Screen& screen) {
+  DrawStatusLabels(state, screen);
 
   screen.WriteAt(kInputFileRow, kLeftValueCol, NameWithCount(state.input_file, state.element_count),
                  BorderOnMenu(state.colors));

@@ -30,6 +30,8 @@ void PlaceMenuCursor(AppState& state, Screen& screen, int row);
 // "DEFAULT CONFIGURATION" and the two switches on row 20, the four file names (their last 12
 // characters) with the element and select counts on rows 22 and 23.
 void DrawStatusBox(AppState& state, Screen& screen);
+// The status box without the names and counts: row 20 and the labels of rows 22 and 23.
+void DrawStatusLabels(AppState& state, Screen& screen);
 // Row 20's switches alone: the MM / INC filtering state and the select file switch.
 void DrawSwitches(AppState& state, Screen& screen);
 

@@ -58,6 +58,7 @@ void ReadConfigurationAtStart(AppState& state, Screen& screen) {
     return;
   }
   ReadConfig(state);
+  state.config_read = true;
   // Limits from the file become the defaults that "Get Original Defaults" restores.
   if (!state.min_inclination.empty()) state.default_min_inclination = state.min_inclination;
   if (!state.max_inclination.empty()) state.default_max_inclination = state.max_inclination;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "amsat/amsat_writer.h"
 #include "feature_table.h"
 #include "shell/log_file.h"
 #include "shell/startup.h"
@@ -206,10 +207,11 @@ TEST(StartOrder, BypassWinsOverTheUnattendedRuns) {
 
 TEST(StartOrder, ConversionWinsOverTheEpochDayAndAutomatedRuns) {
   TempDir dir;
-  WriteFile("abc.tle", Crlf(kThreeSets));
+  WriteFile("abc.txt", Crlf(AmsatLines(kThreeSets[0], kThreeSets[1], kThreeSets[2])));
   testing::Harness h;
-  EXPECT_EQ(Start(h, "/C /E /P /Iabc.tle").status, 0);
+  EXPECT_EQ(Start(h, "/C /E /P /Iabc.txt").status, 0);
   EXPECT_EQ(ReadLines("QUARVO.LOG")[2], std::string(kLabelConversion));
+  EXPECT_EQ(ReadLines("OUTPUT.TLE").size(), 3u);
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ TEST(StartProgram, BypassOpensTheMainMenuWithNothingLoadedAndNoLogHeader) {
   EXPECT_EQ(run.h.Seen(0).CellAt(8, 22).fg, 7);  // the file's colours were not read
   EXPECT_EQ(ReadLines("QUARVO.LOG"), (std::vector<std::string>{"earlier report", "", "    end of Log File"}));
   EXPECT_TRUE(run.recorder.calls.empty());
+  EXPECT_TRUE(run.h.state.config_read);  // the configuration editor starts without reading the file
 }
 
 TEST(StartProgram, WithoutAConfigurationFilePausesThenUsesTheDefaults) {
@@ -124,6 +125,7 @@ TEST(StartProgram, WithoutAConfigurationFilePausesThenUsesTheDefaults) {
   EXPECT_EQ(run.h.state.output_format, OutputFormat::kAmsat);
   EXPECT_TRUE(run.h.state.epoch_day_extension);
   EXPECT_EQ(run.h.state.min_mean_motion, "");
+  EXPECT_FALSE(run.h.state.config_read);  // so the configuration editor reads it first
 }
 
 TEST(StartProgram, WritesTheLogHeaderWithTheDateFromColumn67AndTheFooterAfterAnEmptyLine) {
@@ -150,6 +152,7 @@ TEST(StartProgram, LimitsFromTheConfigurationFileBecomeTheOriginalDefaults) {
   EXPECT_EQ(run.h.state.default_max_mean_motion, "17");
   EXPECT_EQ(run.h.state.default_min_inclination, "30.5");
   EXPECT_EQ(run.h.state.default_max_inclination, "152");
+  EXPECT_TRUE(run.h.state.config_read);
 }
 
 TEST(StartProgram, LoadsTheInputFileNamedInTheConfigurationAndShowsItsCount) {

@@ -1,0 +1,43 @@
+// The AMSAT to NASA 2-Line conversion of a 1000-set AMSAT file as /C runs it: the screen,
+// the field rules, the check digits, the output file and the log.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "amsat/convert_amsat_file.h"
+#include "platform/file_system.h"
+#include "support/amsat_sets.h"
+#include "support/harness.h"
+
+namespace {
+
+namespace qt = quarvo::testing;
+
+// 1000 sets taken in turn from the 199 sample sets.
+std::vector<std::string> ThousandSets() {
+  std::vector<std::string> sample = qt::SampleLines();
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; lines.size() < 3000; ++i) lines.push_back(sample[i % sample.size()]);
+  return lines;
+}
+
+void BM_ConvertThousandAmsatSets(benchmark::State& bench) {
+  qt::TempDir dir;
+  const std::vector<std::string> nasa = ThousandSets();
+  qt::WriteFile("KEPS.TXT", qt::Crlf(qt::AmsatFileLines(nasa)));
+  qt::Harness h;
+  h.state.auto_conversion = true;
+  h.state.input_file = "KEPS.TXT";
+  h.state.output_file = "NASA.TLE";
+  for (auto _ : bench) {
+    quarvo::ConvertAmsatFile(h.state, h.screen);
+    quarvo::fs::DeleteFile(h.state.log_file);
+  }
+  if (!h.state.job_failure.empty() || qt::ReadLines("NASA.TLE").size() != 3000) {
+    bench.SkipWithError("the conversion did not write 1000 sets");
+  }
+}
+BENCHMARK(BM_ConvertThousandAmsatSets)->Unit(benchmark::kMillisecond);
+
+}  // namespace

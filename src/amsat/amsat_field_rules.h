@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// How the value of one AMSAT line becomes the text that goes into its NASA columns. Each
+// rule takes the value as read (leading blanks removed, any unit behind it still there) and
+// gives the text to overwrite the columns with; a text shorter than the columns leaves the
+// rest of the template standing, a longer one is cut to the columns.
+//
+// A unit or any other word after the number ("5.1 deg", "14.2 rev/day") is dropped first,
+// so that only digits and signs reach the numeric columns.
+namespace quarvo {
+
+// The number part of a value: the text up to its first blank.
+std::string NumberPart(std::string_view value);
+
+// Catalog number: zeros in front up to 5 characters (5 gives 00005).
+std::string CatalogColumns(std::string_view value);
+// Element set number: zeros in front up to 3 characters (7 gives 007).
+std::string ElementSetColumns(std::string_view value);
+// Revolution number at epoch: blanks in front up to 5 characters.
+std::string RevolutionColumns(std::string_view value);
+// The epoch is accepted only with its point as sixth character (two-digit year, three-digit
+// day, point).
+bool HasEpochFormat(std::string_view value);
+std::string EpochColumns(std::string_view value);
+// An angle in degrees: the point in the fourth place, four decimals (5.12 gives "  5.1200").
+// A whole number of degrees is read as that number with a point ("98" gives " 98.").
+std::string AngleColumns(std::string_view value);
+// Eccentricity without its leading "0." or ".": seven digits (.6 gives 6000000).
+std::string EccentricityColumns(std::string_view value);
+// Mean motion: a blank in front of a one-digit whole part (1.0027 gives " 1.0027").
+std::string MeanMotionColumns(std::string_view value);
+// First derivative of the mean motion in the ten columns of line 1 (sign column, point,
+// eight decimals); an exponent form such as 1.2345E-04 is written out as " .00012345".
+std::string DecayRateColumns(std::string_view value);
+
+}  // namespace quarvo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/element_set.h"
+
+namespace quarvo {
+
+// The NASA lines every converted set starts from; each AMSAT value overwrites its columns.
+inline constexpr std::string_view kAmsatNameTemplate = "New Satellite       ";
+inline constexpr std::string_view kAmsatLine1Template =
+    "1 00000U          00000.00000000  .00000000                      0000";
+inline constexpr std::string_view kAmsatLine2Template =
+    "2 00000 000.0000 000.0000 0000000 000.0000 000.0000 00.00000000 00000";
+
+// What reading the next set of an AMSAT file found.
+enum class AmsatOutcome {
+  kSet,            // a complete set, in NASA columns (check digits not yet computed)
+  kMissingKey,     // a line without the expected key ended the set: an error
+  kBadEpoch,       // the epoch has no point as sixth character: the set is skipped
+  kEndsInsideSet,  // the file ended before the set's twelfth line
+  kEnd,            // no further "SAT" line
+};
+
+struct AmsatRead {
+  AmsatOutcome outcome = AmsatOutcome::kEnd;
+  ElementSet set;        // the set as far as it was read
+  std::string name;      // the name as read ("" before a "SAT" line)
+  std::string_view key;  // kMissingKey, kEndsInsideSet: the key that was expected
+  int line_number = 0;   // the line that ended the set (counted from 1)
+};
+
+// Reads the element sets of an AMSAT file one after the other. A set starts at a line whose
+// first three characters are "SAT" in any letter case; everything met while looking for one
+// is passed over. Its next eleven lines must carry the keys of the remaining fields in
+// order. When a line without its key is itself the start of a set, reading goes on from
+// that line, so the following set is not lost with the broken one.
+class AmsatSetReader {
+ public:
+  // The lines are read where they are, so they must outlive the reader.
+  explicit AmsatSetReader(const std::vector<std::string>& lines) : lines_(lines) {}
+  explicit AmsatSetReader(std::vector<std::string>&&) = delete;
+  AmsatRead Next();
+
+ private:
+  const std::vector<std::string>& lines_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace quarvo

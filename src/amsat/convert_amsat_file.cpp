@@ -1,0 +1,154 @@
+#include "amsat/convert_amsat_file.h"
+
+#include <string>
+#include <vector>
+
+#include "amsat/amsat_reader.h"
+#include "amsat/conversion_screen.h"
+#include "core/checksum.h"
+#include "core/element_file_writer.h"
+#include "core/element_set.h"
+#include "platform/file_system.h"
+#include "screen/box.h"
+#include "screen/number_format.h"
+#include "screen/progress_mark.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/list_files.h"
+#include "shell/log_file.h"
+
+namespace quarvo {
+
+namespace {
+
+namespace cs = conversion_screen;
+
+// The counts and findings of one conversion.
+struct Conversion {
+  std::vector<ElementSet> output;  // the sets converted, in file order
+  int converted = 0;
+  int errors = 0;
+  std::vector<std::string> notes;  // report lines about sets that were not converted
+};
+
+// The AMSAT file: the input data file under /C, otherwise the user's pick from a listing of
+// all files ("" when the answer is empty).
+std::string ChooseAmsatFile(AppState& state, Screen& screen) {
+  if (state.auto_conversion) return state.input_file;
+  screen.SetScrollArea(cs::kListTop, cs::kListBottom);
+  ListFiles(screen, "*.*");
+  screen.ResetScrollArea();
+  screen.WriteAt(cs::kPromptRow, cs::kPromptCol, "Enter the name of the Input file to process");
+  std::string answer = ToUpper(screen.AskField(""));
+  // A "Redo from start" wrote over the lower box: it is drawn again.
+  if (screen.CursorRow() != cs::kPromptRow + 1) cs::DrawFrame(state, screen);
+  return answer;
+}
+
+void ClearWorkRows(Screen& screen) { ClearArea(screen, cs::kWorkArea); }
+
+// The conversion could not be done: the screen, the log and the reason for the exit status
+// say so.
+void Fail(AppState& state, Screen& screen, const std::string& reason) {
+  cs::ShowNotice(state, screen, reason);
+  AppendLog(state, {"    FAILED to CONVERT (" + reason + ")", SeparatorLine()});
+  FailJob(state, reason);
+}
+
+// Interactively the user reads the end screen before going back; /C goes on at once.
+void PauseUnlessAutomated(AppState& state, Screen& screen) {
+  if (!state.auto_conversion) cs::PauseAtEnd(state, screen);
+}
+
+// The set's check digits from columns 1 to 68 with the value of "+" in force.
+void PutCheckDigits(ElementSet& set, int plus_value) {
+  for (std::string* line : {&set.line1, &set.line2}) {
+    (*line)[kLineWidth - 1] = static_cast<char>('0' + ComputeCheckDigit(*line, plus_value));
+  }
+}
+
+void ConvertSets(AppState& state, Screen& screen, const std::vector<std::string>& lines, Conversion& conversion) {
+  AmsatSetReader reader(lines);
+  ProgressMark mark;
+  for (;;) {
+    AmsatRead read = reader.Next();
+    switch (read.outcome) {
+      case AmsatOutcome::kEnd: return;
+      case AmsatOutcome::kMissingKey:
+        ++conversion.errors;
+        conversion.notes.push_back("     line" + PlainNumber(read.line_number) + "does not carry " +
+                                   std::string(read.key) + " -- " + read.name + " not converted");
+        break;
+      case AmsatOutcome::kBadEpoch:
+        cs::ShowNotice(state, screen, "bad format Epoch day  " + read.name);
+        conversion.notes.push_back("     bad format Epoch day -- " + read.name + " not converted");
+        break;
+      case AmsatOutcome::kEndsInsideSet: {
+        ++conversion.errors;
+        const std::string note =
+            "Input File ends at line" + PlainNumber(read.line_number) + "inside the set of " + read.name;
+        cs::ShowNotice(state, screen, note);
+        conversion.notes.push_back("     " + note + " -- not converted");
+        break;
+      }
+      case AmsatOutcome::kSet: {
+        cs::ShowSet(state, screen, read.set);
+        cs::ShowWriting(state, screen, mark.Next());
+        PutCheckDigits(read.set, state.plus_value);
+        conversion.output.push_back(read.set);
+        cs::ShowProcessed(state, screen, ++conversion.converted);
+        break;
+      }
+    }
+  }
+}
+
+void LogReport(AppState& state, const Conversion& conversion) {
+  std::vector<std::string> lines{"    " + PlainNumber(conversion.converted) +
+                                 " Sats Converted from AMSAT format to 2-Line Format."};
+  if (conversion.errors > 0) {
+    lines.push_back(HyphenLine());
+    lines.push_back("     " + PlainNumber(conversion.errors) + " Error(s) in the Input File Detected.");
+    lines.emplace_back("             All element sets in the input file may not have been converted.");
+  }
+  lines.insert(lines.end(), conversion.notes.begin(), conversion.notes.end());
+  lines.push_back(SeparatorLine());
+  AppendLog(state, lines);
+}
+
+}  // namespace
+
+void ConvertAmsatFile(AppState& state, Screen& screen) {
+  cs::DrawFrame(state, screen);
+  const std::string amsat_file = ChooseAmsatFile(state, screen);
+  if (amsat_file.empty()) return;
+
+  ClearWorkRows(screen);
+  cs::ShowAmsatFile(state, screen, amsat_file);
+
+  std::vector<std::string> lines;
+  if (int error = fs::ReadAllLines(amsat_file, lines)) {
+    Fail(state, screen, "AMSAT file " + amsat_file + ": " + fs::ErrorMessage(error));
+  } else if (fs::IsSameFile(amsat_file, state.output_file)) {
+    Fail(state, screen, "AMSAT file " + amsat_file + " is the output file");
+  } else if (fs::IsSameFile(state.output_file, state.log_file)) {
+    Fail(state, screen, "output file " + state.output_file + " is the log file of this run");
+  } else {
+    Conversion conversion;
+    ConvertSets(state, screen, lines, conversion);
+    if (!state.auto_conversion && conversion.errors > 0) cs::ShowPossibleErrors(state, screen);
+    if (conversion.converted == 0) {
+      // Nothing to write: an older output file stays as it was.
+      LogReport(state, conversion);
+      Fail(state, screen, "no element set converted from AMSAT file " + amsat_file);
+    } else if (int write_error = WriteElementFile(state.output_file, conversion.output)) {
+      Fail(state, screen, "output file " + state.output_file + ": " + fs::ErrorMessage(write_error));
+    } else {
+      LogReport(state, conversion);
+    }
+  }
+  PauseUnlessAutomated(state, screen);
+}
+
+}  // namespace quarvo

@@ -1,0 +1,138 @@
+#include "analysis/duplicate_check.h"
+
+#include <string>
+#include <vector>
+
+#include "analysis/duplicates.h"
+#include "core/element_file_reader.h"
+#include "core/element_file_writer.h"
+#include "platform/file_system.h"
+#include "screen/box.h"
+#include "screen/layout.h"
+#include "screen/number_format.h"
+#include "screen/paged_list.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/log_file.h"
+#include "shell/write_failure.h"
+
+namespace quarvo {
+
+namespace {
+
+// Where the check writes on the frame of the file utilities.
+constexpr layout::Position kLoading = layout::kLoadingNotice;
+constexpr int kLoadingWidth = 34;  // cleared after loading
+constexpr layout::Position kAboveLoading{10, 27};
+constexpr int kAboveLoadingWidth = 26;
+constexpr int kStatusRow = layout::kPromptRow;
+constexpr int kStatusCol = 3, kStatusWidth = 61;
+constexpr layout::Position kChecking{kStatusRow, 29};
+constexpr int kCounterCol = 49;
+constexpr layout::Position kHeading{6, 31};
+// The duplicated satellites: two columns of seven rows, the fifteenth entry over the first
+// and so on, without a pause (the whole list is in the log).
+constexpr ListLayout kEntries{.first_row = 7, .rows = 7, .first_col = 4, .col_step = 40, .columns = 2};
+constexpr int kListEnd = kEntries.first_row + kEntries.rows;  // the first row below the list
+// What went wrong stands on the last work-area rows, below the list.
+constexpr int kLastProblemRow = layout::kWorkRows.last;
+
+// A problem on the screen (from the last work-area row up) and in the log.
+class Problems {
+ public:
+  void Report(AppState& state, std::string text) {
+    AppendLog(state, {"    " + text, SeparatorLine()});
+    FailJob(state, text);
+    texts_.push_back(std::move(text));
+  }
+  void Show(const AppState& state, Screen& screen) const {
+    int row = kLastProblemRow + 1 - static_cast<int>(texts_.size());
+    for (const auto& text : texts_) {
+      if (row > kListEnd) screen.WriteAt(row, 3, FitWidth(text, 77), state.colors.main);
+      ++row;
+    }
+  }
+
+ private:
+  std::vector<std::string> texts_;
+};
+
+std::vector<std::string> ReportLines(const AppState& state, const std::vector<std::string>& entries) {
+  std::vector<std::string> lines;
+  if (entries.empty()) {
+    lines.push_back("    No Duplicates Found");
+  } else {
+    lines.push_back("    The Following Satellites were duplicated in the file " + state.input_file);
+    for (const auto& entry : entries) lines.push_back(Blanks(11) + entry);
+  }
+  lines.push_back(SeparatorLine());
+  return lines;
+}
+
+}  // namespace
+
+void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
+  if (state.input_file.empty()) return;
+  Problems problems;
+
+  screen.WriteAt(kLoading.row, kLoading.col, layout::kLoadingElements, state.colors.main);
+  DrawBoxRow(screen, layout::kFrameBottomRow, layout::kFrameLeft, layout::kFrameRight, BoxLine::kBottom,
+             state.colors.border, state.colors.border);
+  screen.WriteAt(kStatusRow, kStatusCol, Blanks(kStatusWidth), state.colors.menu);
+  screen.SetColors(state.colors.main);
+
+  ElementTable table(capacity);
+  const SetReadResult read = ReadElementSets(state.input_file, table);
+  state.element_count = read.sets;
+  screen.WriteAt(kLoading.row, kLoading.col, Blanks(kLoadingWidth));
+  const std::string read_problem = ReadProblemText(state.input_file, read);
+  if (read.error != 0 || read.sets == 0) {
+    problems.Report(state, read_problem);
+    problems.Show(state, screen);
+    return;
+  }
+  AppendLog(state, {"    " + state.input_file + " Read into Array for DUPLICATE Check", HyphenLine()});
+  if (!read_problem.empty()) problems.Report(state, read_problem);
+
+  screen.WriteAt(kAboveLoading.row, kAboveLoading.col, Blanks(kAboveLoadingWidth));
+  screen.WriteAt(kChecking.row, kChecking.col, "Checking Element Set", BorderOnMenu(state.colors));
+  screen.WriteAt(kHeading.row, kHeading.col, "Duplicate Elements", state.colors.main);
+
+  const DuplicateResult result = FindDuplicates(table);
+  screen.SetColors(state.colors.main);
+  PagedList(kEntries).ShowAll(screen, result.entries, {});
+  screen.SetColors(state.colors.menu);
+  screen.WriteAt(kStatusRow, kCounterCol, PlainNumber(table.count()), BorderOnMenu(state.colors));
+
+  // The file being checked and the log are never written over nor removed.
+  const bool nodups_is_input = fs::IsSameFile(kNoDupsFile, state.input_file);
+  const bool nodups_is_log = fs::IsSameFile(kNoDupsFile, state.log_file);
+  if (!result.entries.empty()) {
+    if (nodups_is_input || nodups_is_log) {
+      problems.Report(state, std::string(kNoDupsFile) + " not written -- it is the " +
+                                 (nodups_is_input ? "input file" : "log file"));
+    } else {
+      const bool replacing = fs::Exists(kNoDupsFile);
+      if (int error = WriteElementFile(kNoDupsFile, result.kept); error != 0) {
+        AppendLog(state, ReportLines(state, result.entries));
+        problems.Report(state, WriteFailureText(kNoDupsFile, error, replacing));
+        problems.Show(state, screen);
+        screen.SetColors(state.colors.main);
+        return;
+      }
+    }
+  }
+  AppendLog(state, ReportLines(state, result.entries));
+
+  if (result.entries.empty()) {
+    screen.WriteAt(kHeading.row, 3, Blanks(58), state.colors.main);
+    screen.WriteAt(kLoading.row, kLoading.col, "NO DUPLICATE ELEMENTS FOUND");
+    // An older NODUPS.TLE would stand for a file that no longer has duplicates.
+    if (!nodups_is_input && !nodups_is_log) fs::DeleteFile(kNoDupsFile);
+  }
+  problems.Show(state, screen);
+  screen.SetColors(state.colors.main);
+}
+
+}  // namespace quarvo

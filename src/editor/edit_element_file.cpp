@@ -1,0 +1,73 @@
+#include "editor/edit_element_file.h"
+
+#include "editor/editor_frame.h"
+#include "editor/editor_state.h"
+#include "editor/selector.h"
+#include "editor/set_detail_screen.h"
+#include "screen/layout.h"
+#include "screen/pause.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/features.h"
+#include "shell/log_file.h"
+
+namespace quarvo {
+
+namespace {
+
+constexpr layout::Position kLoadProblem{13, 3};
+
+// Loads the input data file into the table: the cursor on set 1 of page 1, a new paper page.
+// False when the file cannot be worked on; what is wrong is shown and logged.
+bool LoadTable(EditorState& s) {
+  Screen& screen = s.screen;
+  AppState& state = s.state;
+  s.pages.Reset();
+  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
+  const EditorLoad load = LoadEditorTable(state.input_file, s.table);
+  s.cursor = SelectorCursor(s.table.count());
+  s.CountChanged();
+
+  const std::string problem = LoadProblemText(state.input_file, load, s.capacity);
+  if (load.usable()) AppendLog(state, {"    " + state.input_file + " Read into Array for EDITING", SeparatorLine()});
+  if (problem.empty()) return true;
+
+  AppendLog(state, {"    " + problem, SeparatorLine()});
+  screen.WriteAt(kLoadProblem.row, 1, Blanks(80), state.colors.main);
+  screen.WriteAt(kLoadProblem.row, kLoadProblem.col, Left(problem, 76), state.colors.main);
+  EditorPause(screen, state.colors, kAnyKeyToContinue, layout::kPausePrompt, BlinkOnMenu(state.colors));
+  return load.usable();
+}
+
+// A paper page with sets on it is finished, so that the next print starts a page of its own.
+void FinishPage(EditorState& s) {
+  if (s.pages.sets_on_page() > 0 && !s.pages.FinishPaperPage()) ShowPrinterFailure(s);
+}
+
+void ReleaseTable(EditorState& s) {
+  s.table.entries.clear();
+  s.table.entries.shrink_to_fit();
+}
+
+}  // namespace
+
+void EditorState::CountChanged() { state.element_count = table.count(); }
+
+void EditElementFile(AppState& state, Screen& screen, const Features& features, int capacity) {
+  EditorState editor(state, screen, features, capacity);
+  editor.starting_input = state.input_file;
+  for (;;) {
+    if (!LoadTable(editor)) break;
+    if (RunSelector(editor) == SelectorExit::kLeave) break;
+    // The sort reads the file itself; the table is read again from the file it names, and
+    // printing starts again on page 1.
+    ReleaseTable(editor);
+    FinishPage(editor);
+    features.sort_element_file(state, screen, editor.starting_input, editor.sorted_name, capacity);
+  }
+  ReleaseTable(editor);
+  FinishPage(editor);
+}
+
+}  // namespace quarvo

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace quarvo {
+
+struct AppState;
+struct Features;
+class Screen;
+
+// The element editor: reads the input data file into a working table of `capacity` sets and
+// runs the selector until the user leaves. Nothing is written to the input file; the marked
+// sets reach the output data file only through W. On return the element count is the number
+// of sets in the working table (read and added); the sort (S) may have changed the input name.
+void EditElementFile(AppState& state, Screen& screen, const Features& features, int capacity);
+
+}  // namespace quarvo

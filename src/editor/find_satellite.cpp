@@ -1,0 +1,71 @@
+#include "editor/find_satellite.h"
+
+#include "editor/editor_frame.h"
+#include "editor/editor_state.h"
+#include "editor/selector.h"
+#include "screen/pause.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+
+namespace quarvo {
+
+using namespace editor_layout;
+
+namespace {
+
+constexpr layout::Position kPrompt{kMessageRow, 5};
+constexpr layout::Position kFound{kMessageRow, 3};
+constexpr layout::Position kNotFound{kMessageRow, 5};
+
+void ClearMessageRow(EditorState& s) { s.screen.WriteAt(kMessageRow, 1, Blanks(78), s.state.colors.main); }
+
+// Shows a message on the message row and waits for a key without the clock.
+std::string Tell(EditorState& s, layout::Position at, std::string_view text) {
+  ClearMessageRow(s);
+  const std::string key = EditorPause(s.screen, s.state.colors, text, at, s.state.colors.main, PauseWait::kKeyOnly);
+  ClearMessageRow(s);
+  return key;
+}
+
+}  // namespace
+
+bool MatchesSearch(const ElementSet& set, std::string_view search) {
+  const std::string subject = ToUpper(set.CatalogNumber() + TrimRight(set.name));
+  return subject.find(ToUpper(search)) != std::string::npos;
+}
+
+void FindSatellite(EditorState& s) {
+  Screen& screen = s.screen;
+  const int previous = s.cursor.cursor();
+  ShowCursorMove(s, s.cursor.Home(), previous);
+
+  s.last_search = s.search_text;
+  std::string prompt = "Enter the Satellite Name/Cat # to search for";
+  if (!s.last_search.empty()) prompt += " (last: " + s.last_search + ")";
+  prompt += ":";
+  screen.MoveCursor(kPrompt.row, kPrompt.col);
+  screen.SetColors(s.state.colors.main);
+  s.search_text = screen.AskField(prompt, AskStyle::kNoQuestionSameRow);
+  if (s.search_text.empty()) s.search_text = s.last_search;
+  if (s.search_text.empty()) {
+    ClearMessageRow(s);
+    return;
+  }
+
+  const int count = s.table.count();
+  for (int i = 1; i <= count; ++i) {
+    WriteSetNumber(screen, s.cursor.cursor());
+    if (MatchesSearch(s.current().set, s.search_text)) {
+      const std::string key = Tell(s, kFound, "Satellite FOUND !! -- Press N to find next, anything else exits search");
+      if (ToUpper(key) != "N") return;
+    }
+    if (i < count) {
+      const int at = s.cursor.cursor();
+      ShowCursorMove(s, s.cursor.Down(), at);
+    }
+  }
+  Tell(s, kNotFound, "               Satellite Not Found -- Any Key to Continue");
+}
+
+}  // namespace quarvo

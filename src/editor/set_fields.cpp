@@ -1,0 +1,281 @@
+#include "editor/set_fields.h"
+
+#include <array>
+
+#include "analysis/age_rule.h"
+#include "editor/derived_values.h"
+#include "screen/number_format.h"
+#include "screen/text.h"
+
+namespace quarvo {
+
+namespace {
+
+struct ParameterInfo {
+  Parameter parameter;
+  std::string_view label;
+  int line;  // 1 or 2; 0 for the name
+  int from;  // the field's columns in its line
+  int to;
+};
+
+// One row of the detail screen each, from row 8.
+constexpr std::array<ParameterInfo, 12> kParameters{{
+    {Parameter::kName, "Satellite Name", 0, 1, 33},
+    {Parameter::kCatalogNumber, "Catalog Number", 1, 3, 7},
+    {Parameter::kEpoch, "Epoch Year & Day", 1, 19, 42},
+    {Parameter::kElementSetNumber, "Element Set Number", 1, 66, 68},
+    {Parameter::kInclination, "Inclination", 2, 9, 16},
+    {Parameter::kRaOfNode, "RA of Node", 2, 18, 25},
+    {Parameter::kEccentricity, "Eccentricity", 2, 27, 33},
+    {Parameter::kArgOfPerigee, "Arg of Perigee", 2, 35, 42},
+    {Parameter::kMeanAnomaly, "Mean Anomaly", 2, 44, 51},
+    {Parameter::kMeanMotion, "Mean Motion", 2, 53, 63},
+    {Parameter::kDecayRate, "Decay Rate", 1, 34, 43},
+    {Parameter::kEpochRevolution, "Epoch Revolution", 2, 64, 68},
+}};
+
+const ParameterInfo& Info(Parameter parameter) { return kParameters.at(static_cast<std::size_t>(parameter)); }
+
+std::string Replace(std::string_view line, int from, std::string_view text) {
+  std::string out = FitWidth(line, 69);
+  out.replace(static_cast<std::size_t>(from - 1), text.size(), text);
+  return out;
+}
+
+std::string RightJustify(std::string_view text, int width) {
+  return Blanks(width - static_cast<int>(text.size())) + std::string(text);
+}
+
+std::string ZeroFill(std::string_view text, int width) {
+  std::string out(text);
+  if (static_cast<int>(out.size()) < width) out.append(static_cast<std::size_t>(width) - out.size(), '0');
+  return out;
+}
+
+// The place of the first "." among characters 1 to `last`, or 0.
+int PointWithin(std::string_view entry, int last) {
+  for (int i = 1; i <= last; ++i) {
+    if (Column(entry, i) == '.') return i;
+  }
+  return 0;
+}
+
+// A point at character 2, 3 or 4 with a number above 0 before it: a value of one or more.
+bool OneOrMore(std::string_view entry) {
+  for (int i = 2; i <= 4; ++i) {
+    if (Column(entry, i) == '.') return ParseNumber(Left(entry, i - 1)) > 0;
+  }
+  return false;
+}
+
+EntryOutcome Placed(SetCopy copy) {
+  EntryOutcome outcome;
+  outcome.placed = true;
+  outcome.copy = std::move(copy);
+  return outcome;
+}
+
+EntryOutcome Refused(const SetCopy& copy, std::vector<MessageLine> lines, int clear_to = 17) {
+  EntryOutcome outcome;
+  outcome.copy = copy;
+  outcome.refusal = std::move(lines);
+  outcome.clear_to = clear_to;
+  return outcome;
+}
+
+const std::vector<MessageLine>& EpochMessage() {
+  static const std::vector<MessageLine> lines{
+      {12, "You MUST at least ENTER"}, {13, "an Epoch Year and Day"},    {14, "followed by a decimal (.)"},
+      {15, "Or, you didn't enter a"},  {16, "Vorlat format correctly."}, {17, "MM/DD/YY HH:MM:SS.ssssss"},
+      {18, "Hit Return to Continue"},
+  };
+  return lines;
+}
+
+std::vector<MessageLine> LengthMismatch(int length) {
+  return {{12, "Length of Entry Must Match"},
+          {13, "Record Length -- " + PlainNumber(length) + " Characters."},
+          {15, "Hit Return to Continue"}};
+}
+
+// An entry that is a number and lies within the bounds; letters would corrupt the line.
+bool NumberWithin(std::string_view entry, double low, double high) {
+  if (!IsWholeNumber(entry)) return false;
+  const double value = ParseNumber(entry);
+  return value >= low && value <= high;
+}
+
+EntryOutcome ApplyAngle(const ParameterInfo& info, std::string_view entry, const SetCopy& copy) {
+  const int high = info.parameter == Parameter::kInclination ? 180 : 360;
+  if (!NumberWithin(entry, 0, high)) {
+    return Refused(copy, {{12, "Value entered out of"},
+                          {13, "bounds for this"},
+                          {14, "parameter. Must be"},
+                          {15, "between 0 and " + std::to_string(high)},
+                          {17, "Hit Return to Continue"}});
+  }
+  const int point = PointWithin(entry, 4);
+  if (point == 0) {
+    return Refused(copy, {{12, "You MUST ENTER a Decimal"},
+                          {13, "Point. Otherwize Quarvo"},
+                          {14, "cannot format   "},
+                          {15, "your entry properly.    "},
+                          {17, "Hit Return to Continue"}});
+  }
+  SetCopy out = copy;
+  out.line2 = Replace(copy.line2, info.from, ZeroFill(Blanks(4 - point) + std::string(entry), 8));
+  return Placed(out);
+}
+
+EntryOutcome ApplyEccentricity(std::string_view entry, const SetCopy& copy) {
+  std::string digits(entry);
+  const bool digits_only = digits.find_first_not_of("0123456789.") == std::string::npos;
+  if (OneOrMore(entry) || !digits_only) {
+    return Refused(copy, {{12, "Eccentricity must be a"},
+                          {13, "number less than one (1)."},
+                          {14, "You may enter the decimal"},
+                          {15, "or omit as in a 2 line set"},
+                          {17, "Hit Return to Continue"}});
+  }
+  if (digits.starts_with(".")) {
+    digits = ZeroFill(digits.substr(1), 7);
+  } else if (digits.starts_with("0.")) {
+    digits = ZeroFill(digits.substr(2), 7);
+  } else {
+    digits = RightJustify(digits, 7);
+    for (char& c : digits) {
+      if (c == ' ') c = '0';
+    }
+  }
+  SetCopy out = copy;
+  out.line2 = Replace(copy.line2, 27, Left(digits, 7));
+  return Placed(out);
+}
+
+EntryOutcome ApplyMeanMotion(std::string_view entry, const SetCopy& copy) {
+  const int point = PointWithin(entry, 3);
+  if (!NumberWithin(entry, 0.5, 17) || point == 0) {
+    return Refused(
+        copy,
+        {{12, "Value entered out of"}, {13, "bounds for this"}, {14, "parameter."}, {16, "Hit Return to Continue"}});
+  }
+  SetCopy out = copy;
+  out.line2 = Replace(copy.line2, 53, ZeroFill(Blanks(3 - point) + std::string(entry), 11));
+  return Placed(out);
+}
+
+EntryOutcome ApplyDecayRate(std::string_view entry, const SetCopy& copy) {
+  std::string text(entry);
+  const bool negative = text.starts_with("-");
+  if (negative) text[0] = ' ';
+  if (OneOrMore(text) || !IsWholeNumber(text) || text.find('.') == std::string::npos) {
+    return Refused(
+        copy, {{12, "Drag Factor must be a"}, {13, "number less than one (1)."}, {14, "You MUST enter the decimal."}});
+  }
+  const std::string field = std::string(negative ? "-" : " ").append(negative ? Mid(text, 2, 9) : Mid(text, 1, 9));
+  SetCopy out = copy;
+  out.line1 = Replace(copy.line1, 34, ZeroFill(field, 10));
+  return Placed(out);
+}
+
+EntryOutcome ApplyEpoch(std::string_view typed, const SetCopy& copy) {
+  std::string entry(typed);
+  const char third = Column(entry, 3);
+  if ((third == '/' || third == '-') && Column(entry, 12) == ':') {
+    const std::optional<std::string> converted = DateTimeToEpoch(entry);
+    if (!converted) return Refused(copy, EpochMessage(), 18);
+    entry = *converted;
+  }
+  if (Column(entry, 6) != '.') return Refused(copy, EpochMessage(), 18);
+
+  EntryOutcome outcome;
+  if (entry.size() != 14) {
+    outcome.notice = {{12, "Length of Entry does not Match"},
+                      {13, "Record Length --" + PlainNumber(14) + " Characters."},
+                      {15, "Hit Return to Continue"}};
+    if (entry.size() > 14) {
+      outcome.copy = copy;
+      return outcome;
+    }
+  }
+  outcome.placed = true;
+  outcome.copy = copy;
+  outcome.copy.line1 = Replace(copy.line1, 19, ZeroFill(entry, 14));
+  return outcome;
+}
+
+}  // namespace
+
+Parameter ParameterOfRow(int row) {
+  return kParameters.at(static_cast<std::size_t>(row - kFirstParameterRow)).parameter;
+}
+
+std::string_view PromptLabel(Parameter parameter) { return Info(parameter).label; }
+
+std::string CurrentValue(Parameter parameter, std::string_view line1, std::string_view line2) {
+  const ParameterInfo& info = Info(parameter);
+  if (info.line == 0) return Blanks(33);
+  return FitWidth(Columns(info.line == 1 ? line1 : line2, info.from, info.to), info.to - info.from + 1);
+}
+
+EntryOutcome ApplyEntry(Parameter parameter, std::string_view entry, const SetCopy& copy) {
+  const ParameterInfo& info = Info(parameter);
+  SetCopy out = copy;
+  switch (parameter) {
+    case Parameter::kName: out.name = std::string(entry); return Placed(out);
+    case Parameter::kCatalogNumber:
+      if (entry.size() != 5) return Refused(copy, LengthMismatch(5));
+      out.line1 = Replace(copy.line1, 3, entry);
+      out.line2 = Replace(copy.line2, 3, entry);
+      return Placed(out);
+    case Parameter::kEpoch: return ApplyEpoch(entry, copy);
+    case Parameter::kElementSetNumber: out.line1 = Replace(copy.line1, 66, RightJustify(entry, 3)); return Placed(out);
+    case Parameter::kEpochRevolution: out.line2 = Replace(copy.line2, 64, RightJustify(entry, 5)); return Placed(out);
+    case Parameter::kInclination:
+    case Parameter::kRaOfNode:
+    case Parameter::kArgOfPerigee:
+    case Parameter::kMeanAnomaly: return ApplyAngle(info, entry, copy);
+    case Parameter::kEccentricity: return ApplyEccentricity(entry, copy);
+    case Parameter::kMeanMotion: return ApplyMeanMotion(entry, copy);
+    case Parameter::kDecayRate: return ApplyDecayRate(entry, copy);
+  }
+  return Refused(copy, {});
+}
+
+std::optional<std::string> DateTimeToEpoch(std::string_view entry) {
+  const std::string text = FitWidth(entry, 24);
+  auto separator = [&](int col) { return Column(text, col) == '/' || Column(text, col) == '-'; };
+  auto number = [&](int col, int length) { return ParseNumber(Mid(text, col, length)); };
+  if (separator(2)) return std::nullopt;
+  if (Mid(text, 1, 2) == "00" || number(1, 2) > 12) return std::nullopt;
+  if (separator(5)) return std::nullopt;
+  if (Mid(text, 4, 2) == "00" || number(4, 2) > 31) return std::nullopt;
+  if (Column(text, 11) == ':') return std::nullopt;
+  if (number(10, 2) > 23) return std::nullopt;
+  if (Column(text, 14) == ':') return std::nullopt;
+  if (number(13, 2) > 59) return std::nullopt;
+  if (Column(text, 16) == '.' || Column(text, 17) == '.') return std::nullopt;
+  if (number(16, 9) > 59) return std::nullopt;
+  // Every part must be a number: a letter would otherwise read as 0 and pass.
+  for (int col : {1, 4, 7, 10, 13}) {
+    if (!IsDigit(Column(text, col)) || !IsDigit(Column(text, col + 1))) return std::nullopt;
+  }
+  if (!IsWholeNumber(Mid(text, 16, 9)) || number(1, 2) < 1 || number(4, 2) < 1) return std::nullopt;
+
+  const int month = static_cast<int>(ToInteger(number(1, 2)));
+  const int day = static_cast<int>(ToInteger(number(4, 2)));
+  const std::string year = Mid(text, 7, 2);
+  const int leap = static_cast<int>(ParseNumber(year)) % 4 == 0 ? 1 : 0;
+  const double fraction = ToInteger(number(10, 2)) / 24.0 + ToInteger(number(13, 2)) / 1440.0 + number(16, 9) / 86400.0;
+  const double value = DayOfYear(month, day, leap) + fraction;
+
+  std::string day_text = UnblankedNumber(value);
+  if (fraction == 0) day_text += ".00000000";
+  day_text = WithPlacesBeforePoint(day_text, 3, '0');
+  return Left(year + day_text, 14);
+}
+
+std::string SavedLine1(std::string_view line1) { return Replace(line1, 46, "00000-0  00000-0 0"); }
+
+}  // namespace quarvo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The twelve parameters of an element set as the field editor changes them: what each is
+// prompted with, how a typed entry is checked, and where it goes in the fixed columns of
+// the NASA two-line format.
+namespace quarvo {
+
+enum class Parameter {
+  kName,
+  kCatalogNumber,
+  kEpoch,
+  kElementSetNumber,
+  kInclination,
+  kRaOfNode,
+  kEccentricity,
+  kArgOfPerigee,
+  kMeanAnomaly,
+  kMeanMotion,
+  kDecayRate,
+  kEpochRevolution,
+};
+
+inline constexpr int kFirstParameterRow = 8;
+inline constexpr int kLastParameterRow = 19;
+// The parameter shown on a row of the detail screen (rows 8 to 19).
+Parameter ParameterOfRow(int row);
+// The label of the entry prompt (" Enter New " + label + " ").
+std::string_view PromptLabel(Parameter parameter);
+// The value the entry starts from; its length is the longest entry accepted.
+std::string CurrentValue(Parameter parameter, std::string_view line1, std::string_view line2);
+
+// The copies of a set the field editor works on.
+struct SetCopy {
+  std::string name;
+  std::string line1;
+  std::string line2;
+};
+
+// A line of a refusal, at column 46 of its row.
+struct MessageLine {
+  int row;
+  std::string text;
+};
+
+// What one entry did.
+struct EntryOutcome {
+  // The entry was placed: the new copy. Otherwise the copy is unchanged.
+  bool placed = false;
+  SetCopy copy;
+  // Shown before placing: the epoch's "Length of Entry does not Match" notice, after which
+  // the user presses a key and row 15 is cleared.
+  std::vector<MessageLine> notice;
+  // Shown when refused; the user presses a key and the rows 12 to `clear_to` are cleared.
+  std::vector<MessageLine> refusal;
+  int clear_to = 17;
+};
+
+// Checks a non-empty entry no longer than the current value and places it into the copy.
+EntryOutcome ApplyEntry(Parameter parameter, std::string_view entry, const SetCopy& copy);
+
+// A date and time typed as "MM/DD/YY HH:MM:SS.ssssss" ("-" may stand for "/") as the
+// epoch's two-digit year and day of the year with its fraction ("92366.99998842"), or
+// nothing when a part is out of its range.
+std::optional<std::string> DateTimeToEpoch(std::string_view entry);
+
+// The edited line 1 as it is saved: the second derivative and the drag term zero with
+// exponent 0, ephemeris type 0 (columns 46-63).
+std::string SavedLine1(std::string_view line1);
+
+}  // namespace quarvo

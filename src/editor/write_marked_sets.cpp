@@ -1,0 +1,121 @@
+#include "editor/write_marked_sets.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/checksum.h"
+#include "core/element_file_writer.h"
+#include "editor/editor_frame.h"
+#include "editor/editor_state.h"
+#include "platform/file_system.h"
+#include "screen/layout.h"
+#include "screen/number_format.h"
+#include "screen/pause.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/log_file.h"
+
+namespace quarvo {
+
+namespace {
+
+constexpr int kBoxTop = 9;
+constexpr int kConfirmCol = 41;
+constexpr int kRefusalCol = 5;
+constexpr layout::Position kAnswer{17, 68};
+constexpr layout::Position kFailure{20, 3};
+
+constexpr std::array<std::string_view, 9> kConfirmation{
+    " Saving the File will Create  ", " a New File containing only   ", " those elements Marked in     ",
+    " the input file. If you want  ", " to save all files use the    ", "      (C)lear and then        ",
+    " (M)ark All Elements switch   ", "      Enter (Y) to Save       ", "    Anything Else to Abort    ",
+};
+constexpr std::array<std::string_view, 9> kRefusal{
+    " Sorry but your Output file   ", " has the same File name as    ", " your Input file.             ",
+    " This operation is therefore  ", " NOT ALLOWED in order to      ", " Protect you from possible    ",
+    "       Data Loss !!!          ", "    Any Key to Continue       ", "                              ",
+};
+
+void DrawLines(Screen& screen, int col, const std::array<std::string_view, 9>& lines, ColorPair colors) {
+  for (std::size_t i = 0; i < lines.size(); ++i) screen.WriteAt(kBoxTop + static_cast<int>(i), col, lines[i], colors);
+}
+
+// The line with column 69 made right when the computed check digit differs from it.
+void CorrectCheckDigit(std::string& line, int plus_value) {
+  const int digit = ComputeCheckDigit(line, plus_value);
+  if (digit != StoredCheckDigit(line)) line[kLineWidth - 1] = static_cast<char>('0' + digit);
+}
+
+// The output would replace the input: the same name, or another name for the same file.
+bool WouldReplaceInput(const std::string& output, const std::string& input) {
+  return output.empty() || fs::IsSameFile(input, output);
+}
+
+// The output file was not written: the log and the message row say why.
+void ReportNotCreated(EditorState& s, std::string_view why) {
+  AppState& state = s.state;
+  const std::string reason = state.output_file + " NOT Created: " + std::string(why);
+  AppendLog(state, {"    " + reason, SeparatorLine()});
+  s.screen.WriteAt(kFailure.row, 1, Blanks(78), state.colors.main);
+  EditorPause(s.screen, state.colors, Left(reason + " -- Any Key to Continue", 77), kFailure, state.colors.main);
+  s.screen.WriteAt(kFailure.row, 1, Blanks(78), state.colors.main);
+}
+
+}  // namespace
+
+std::vector<ElementSet> MarkedSets(EditorTable& table, int plus_value) {
+  std::vector<ElementSet> sets;
+  for (EditorEntry& entry : table.entries) {
+    if (!entry.marked) continue;
+    entry.set.line1 = FitWidth(entry.set.line1, kLineWidth);
+    entry.set.line2 = FitWidth(entry.set.line2, kLineWidth);
+    CorrectCheckDigit(entry.set.line1, plus_value);
+    CorrectCheckDigit(entry.set.line2, plus_value);
+    sets.push_back(entry.set);
+  }
+  return sets;
+}
+
+void WriteMarkedSets(EditorState& s) {
+  Screen& screen = s.screen;
+  AppState& state = s.state;
+  const ColorPair reversed = Reversed(state.colors.main);
+
+  DrawLines(screen, kConfirmCol, kConfirmation, reversed);
+  screen.MoveCursor(kAnswer.row, kAnswer.col);
+  screen.SetColors(reversed);
+  const std::string answer = ToUpper(screen.AskField("", AskStyle::kNoQuestion));
+  screen.SetColors(state.colors.main);
+  state.input_file = ToUpper(Trim(state.input_file));
+  state.output_file = ToUpper(Trim(state.output_file));
+  if (answer != "Y") return;
+
+  if (WouldReplaceInput(state.output_file, state.input_file)) {
+    DrawLines(screen, kRefusalCol, kRefusal, reversed);
+    screen.SetColors(state.colors.main);
+    EditorPause(screen, state.colors, {}, {}, state.colors.menu);
+    return;
+  }
+
+  // The log of this run is appended to while the program runs; it is never replaced.
+  if (fs::IsSameFile(state.log_file, state.output_file)) {
+    ReportNotCreated(s, "it is the log file of this run");
+    return;
+  }
+
+  const std::vector<ElementSet> sets = MarkedSets(s.table, state.plus_value);
+  const int written = static_cast<int>(sets.size());
+  for (int n = 1; n <= written; ++n) screen.WriteAt(kAnswer.row, kAnswer.col, n % 2 == 1 ? "\\" : "/", reversed);
+  screen.SetColors(state.colors.main);
+
+  // The new file replaces an old one only once it is complete.
+  if (const int error = WriteElementFile(state.output_file, sets); error != 0) {
+    ReportNotCreated(s, fs::ErrorMessage(error));
+    return;
+  }
+  AppendLog(state,
+            {"    " + state.output_file + " Created with " + PlainNumber(written) + " Element Sets", SeparatorLine()});
+}
+
+}  // namespace quarvo

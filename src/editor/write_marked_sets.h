@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "core/element_set.h"
+
+namespace quarvo {
+
+struct EditorState;
+struct EditorTable;
+
+// The marked sets in table order, their check digits corrected in the table as well.
+std::vector<ElementSet> MarkedSets(EditorTable& table, int plus_value);
+
+// W in the selector: after the confirmation box, writes the marked sets to the output data
+// file, refusing an output name that is empty or names the input file. Both names are
+// trimmed and upper-cased in the application state.
+void WriteMarkedSets(EditorState& editor);
+
+}  // namespace quarvo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The system printer as the program reaches it: text in code page 437, lines ended by CR LF,
+// character 12 ending a paper page.
+namespace quarvo {
+
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  // Text for the current paper page, in order. False when the printer cannot be reached.
+  virtual bool Send(std::string_view text) = 0;
+  // The page ended by the last form feed is complete. A spooled printer prints it now;
+  // false when it could not.
+  virtual bool EndPage() = 0;
+};
+
+// The printer the environment names: when QUARVO_PRINTER is set to a file or device, text is
+// appended to it as it is sent; otherwise each paper page goes as one job to the print
+// system's `lp` command (its default destination) when the page ends.
+std::unique_ptr<Printer> SystemPrinter();
+
+inline constexpr const char* kPrinterVariable = "QUARVO_PRINTER";
+
+}  // namespace quarvo

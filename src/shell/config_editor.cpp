@@ -1,0 +1,348 @@
+#include "shell/config_editor.h"
+
+#include <string>
+
+#include "platform/file_system.h"
+#include "screen/box.h"
+#include "screen/cp437.h"
+#include "screen/field_editor.h"
+#include "screen/keys.h"
+#include "screen/layout.h"
+#include "screen/number_format.h"
+#include "screen/pause.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/config.h"
+#include "shell/config_form.h"
+#include "shell/log_file.h"
+#include "shell/product.h"
+
+namespace quarvo {
+
+namespace {
+
+using layout::Position;
+
+// The form's frame: a title box on rows 1 to 3 and a key box on rows 21 to 25.
+constexpr Box kTitleBox{1, layout::kFrameLeft, 3, layout::kFrameRight};
+constexpr Box kKeyBox{21, layout::kFrameLeft, 25, layout::kFrameRight};
+constexpr Position kTitle{2, 3};
+constexpr Position kNotice{2, 47};
+
+// The values: from column 52 up to the column before the right edge.
+constexpr int kLabelCol = 1;
+constexpr int kValueCol = 52;
+constexpr int kValueWidth = layout::kInteriorLast - kValueCol + 1;
+
+// Row 19 carries the messages and "?Redo from start"; rows 19 and 20 the colour sample.
+constexpr int kMessageRow = 19;
+constexpr Position kEraseMessage{kMessageRow, 22};
+constexpr Position kSelectMessage{kMessageRow, 18};
+constexpr Position kSaveMessage{kMessageRow, 18};
+constexpr int kMessageWidth = 55;
+constexpr Position kSampleMain{19, 5};
+constexpr Position kSampleMenu{20, 24};
+constexpr layout::Area kSampleArea{{19, 20}, 1, layout::kScreenCols};
+
+struct KeyLegend {
+  Position at;
+  std::string text;
+};
+
+const std::string kArrows{cp437::kArrowLeft, cp437::kArrowUp, cp437::kArrowDown, cp437::kArrowRight};
+const std::string kEnterSign{cp437::kPointerLeft, cp437::kHorizontal, cp437::kBottomRight};
+
+const KeyLegend kLegends[] = {
+    {{22, 6}, "Cursor Keys Navigate"},
+    {{23, 3}, kArrows},
+    {{23, 9}, "PgUp-PgDn-Home-End"},
+    {{24, 7}, "Saving Configuraton File Activates New Defaults"},
+    {{22, 30}, kEnterSign},
+    {{22, 35}, "or (E)dit Parameter"},
+    {{23, 30}, "(R)ead Config File"},
+    {{22, 57}, "[ESC] Exits no Save    "},
+    {{23, 56}, "    (Q)uit no Save"},
+    {{24, 60}, "(S)ave Changes"},
+};
+
+const char* const kSampleText = " Up/Dn Arrows change fore RT/LF change back - RETURN Key to continue ";
+
+// The form's keys once translated: the arrows become "U", "D", "Left" and "Right"; PgUp, PgDn,
+// Home, End and the other extended keys are dropped (empty).
+std::string FormKey(const std::string& value) {
+  if (!keys::IsExtended(value)) return ToUpper(value);
+  switch (keys::ScanCode(value)) {
+    case keys::kScanDown: return "D";
+    case keys::kScanUp: return "U";
+    case keys::kScanRight: return "Right";
+    case keys::kScanLeft: return "Left";
+    default: return "";
+  }
+}
+
+class Editor {
+ public:
+  Editor(AppState& state, Screen& screen) : state_(state), screen_(screen) {}
+  void Run();
+
+ private:
+  enum class Next { kStay, kRedraw, kLeave };
+
+  ColorPair main() const { return state_.colors.main; }
+  ColorPair menu() const { return state_.colors.menu; }
+
+  std::string ReadFormKey();
+  void DrawForm();
+  void ShowValue(int row, bool highlighted);
+  void MoveTo(int row);
+  Next Press(const std::string& key);
+  void Edit();
+  // What an answer must be: any text, or a UTC offset (a number of at most a day either way).
+  enum class Answer { kText, kUtcOffset };
+  std::string AskInPlace(Answer answer);
+  void EditFileName();
+  void FlipSelectFile();
+  void PickColors();
+  void DrawSample();
+  std::string WaitMessage(Position at, const std::string& text);
+  void ClearMessage(Position at);
+  bool Save();
+  void ReadFile();
+
+  AppState& state_;
+  Screen& screen_;
+  Config working_;
+  int row_ = kConfigFirstRow;
+};
+
+void Editor::Run() {
+  for (;;) {
+    screen_.SetColors(main());
+    screen_.ClearScreen();
+    working_ = CurrentConfig(state_);
+    if (!state_.config_read) {
+      ReadFile();
+      continue;
+    }
+    DrawForm();
+    Next next = Next::kStay;
+    while (next == Next::kStay) next = Press(ReadFormKey());
+    if (next == Next::kLeave) break;
+  }
+  screen_.SetColors(main());
+  screen_.ClearScreen();
+}
+
+std::string Editor::ReadFormKey() {
+  screen_.SetColors(menu());  // the clock ticks in MenuColors
+  std::string key = FormKey(screen_.WaitKeyWithClock());
+  screen_.SetColors(main());
+  return key;
+}
+
+void Editor::DrawForm() {
+  DrawBox(screen_, kTitleBox, state_.colors.border, menu());
+  DrawBox(screen_, kKeyBox, state_.colors.border, menu());
+  screen_.WriteAt(kTitle.row, kTitle.col, kProductTitle, menu());
+  screen_.WriteAt(kNotice.row, kNotice.col, kProductNotice);
+  for (const KeyLegend& legend : kLegends) screen_.WriteAt(legend.at.row, legend.at.col, legend.text);
+  screen_.SetColors(main());
+  for (int row = kConfigFirstRow; row <= kConfigLastRow; ++row) {
+    screen_.WriteAt(row, kLabelCol, ConfigRowAt(row).label);
+    ShowValue(row, false);
+  }
+  row_ = kConfigFirstRow;
+  ShowValue(row_, true);
+}
+
+void Editor::ShowValue(int row, bool highlighted) {
+  screen_.WriteAt(row, kValueCol, Blanks(kValueWidth), main());
+  screen_.WriteAt(row, kValueCol, Right(ConfigValueText(row, working_, state_), kValueWidth),
+                  highlighted ? Reversed(main()) : main());
+  screen_.SetColors(main());
+}
+
+void Editor::MoveTo(int row) {
+  ShowValue(row_, false);
+  row_ = row < kConfigFirstRow ? kConfigLastRow : row > kConfigLastRow ? kConfigFirstRow : row;
+  ShowValue(row_, true);
+}
+
+Editor::Next Editor::Press(const std::string& key) {
+  if (key == keys::kEsc || key == "Q") return Next::kLeave;
+  if (key == keys::kEnter || key == "E") {
+    Edit();
+  } else if (key == "D") {
+    MoveTo(row_ + 1);
+  } else if (key == "U") {
+    MoveTo(row_ - 1);
+  } else if (key == "S") {
+    if (Save()) return Next::kRedraw;
+  } else if (key == "R") {
+    ReadFile();
+    return Next::kRedraw;
+  }
+  return Next::kStay;
+}
+
+void Editor::Edit() {
+  switch (ConfigRowAt(row_).kind) {
+    case ConfigRowKind::kUtcOffset:
+      working_.utc_offset = static_cast<float>(ParseNumber(AskInPlace(Answer::kUtcOffset)));
+      ClearMessage(kEraseMessage);
+      MoveTo(row_ + 1);
+      return;
+    case ConfigRowKind::kFileName:
+      EditFileName();
+      MoveTo(row_ + 1);
+      return;
+    case ConfigRowKind::kOutputFormat: state_.output_format = FlippedOutputFormat(state_.output_format); break;
+    case ConfigRowKind::kEpochDayExtension: state_.epoch_day_extension = !state_.epoch_day_extension; break;
+    case ConfigRowKind::kSelectActive: FlipSelectFile(); break;
+    case ConfigRowKind::kLimit: {
+      std::string answer = AskInPlace(Answer::kText);
+      Config in_force = CurrentConfig(state_);
+      *WorkingText(row_, working_) = answer.empty() ? *WorkingText(row_, in_force) : answer;
+      ClearMessage(kEraseMessage);
+      MoveTo(row_ + 1);
+      return;
+    }
+    case ConfigRowKind::kColors: PickColors(); break;
+  }
+  ShowValue(row_, true);
+}
+
+// Asks at column 52 of the current line, highlighted; an answer of more than one field (or,
+// for the UTC offset, one that is no number or is more than a day) is asked again with
+// "?Redo from start" on the message row, so the form itself is never written over. (An
+// offset beyond a day would be saved but read back as 0.)
+std::string Editor::AskInPlace(Answer answer) {
+  for (;;) {
+    screen_.WriteAt(row_, kValueCol, Blanks(kValueWidth), main());
+    screen_.SetColors(Reversed(main()));
+    FieldAnswer typed = FieldEditor(screen_, Field{row_, kValueCol, kValueWidth}).Edit();
+    screen_.SetColors(main());
+    FirstField field = FirstFieldOf(typed.text);
+    const bool fits = answer == Answer::kText || (IsWholeNumber(field.text) && IsUtcOffset(ParseNumber(field.text)));
+    if (field.single && fits) return field.text;
+    ClearMessage(kEraseMessage);
+    screen_.WriteAt(kEraseMessage.row, kEraseMessage.col, "?Redo from start", main());
+  }
+}
+
+void Editor::EditFileName() {
+  std::string* name = WorkingText(row_, working_);
+  const std::string old = *name;
+  std::string answer = ToUpper(AskInPlace(Answer::kText));
+  if (!answer.empty()) {
+    *name = answer;
+    if (row_ == 5) state_.element_count = 0;
+    if (row_ == 10) state_.select_count = 0;
+  } else {
+    ClearMessage(kEraseMessage);
+    std::string key = ToUpper(WaitMessage(kEraseMessage, " Enter [ESC] or (E) to erase Filename. "));
+    if (key == "E" || key == keys::kEsc) {
+      name->clear();
+      if (row_ == 10) state_.select_active = false;
+    } else {
+      *name = old;
+    }
+  }
+  ClearMessage(kEraseMessage);
+}
+
+void Editor::FlipSelectFile() {
+  if (working_.select_file.empty()) {
+    WaitMessage(kSelectMessage, " A Satellite Select File Must Be Designated First. ");
+    ClearMessage(kSelectMessage);
+    return;
+  }
+  state_.select_active = !state_.select_active;
+}
+
+void Editor::PickColors() {
+  WorkingColors pair = WorkingColorsOf(row_, working_);
+  DrawSample();
+  ShowValue(row_, false);
+  for (;;) {
+    const std::string key = ReadFormKey();
+    if (key == keys::kEnter) break;
+    if (key == "D") {
+      *pair.fg = StepForeground(*pair.fg, -1);
+    } else if (key == "U") {
+      *pair.fg = StepForeground(*pair.fg, 1);
+    } else if (key == "Left") {
+      *pair.bg = StepBackground(*pair.bg, -1);
+    } else if (key == "Right") {
+      *pair.bg = StepBackground(*pair.bg, 1);
+    } else {
+      continue;
+    }
+    ShowValue(row_, false);
+    DrawSample();
+  }
+  // The whole of both sample rows: the main sample runs to column 73.
+  screen_.SetColors(main());
+  ClearArea(screen_, kSampleArea);
+}
+
+void Editor::DrawSample() {
+  const std::string rule(5, cp437::kHorizontal);
+  screen_.WriteAt(kSampleMain.row, kSampleMain.col, kSampleText, ColorPair{working_.main_fg, working_.main_bg});
+  screen_.WriteAt(kSampleMenu.row, kSampleMenu.col, " MENU TEXT COLORS", ColorPair{working_.menu_fg, working_.menu_bg});
+  screen_.SetColors(working_.border_fg, working_.border_bg);
+  screen_.Write(rule + " Borders" + rule + " ");
+  screen_.SetColors(main());
+}
+
+std::string Editor::WaitMessage(Position at, const std::string& text) {
+  return PauseForKey(
+      screen_, Pause{.text = text, .at = at, .colors = Reversed(main()), .clock_colors = menu(), .after = main()});
+}
+
+void Editor::ClearMessage(Position at) { screen_.WriteAt(at.row, at.col, Blanks(kMessageWidth), main()); }
+
+// Writes QUARVO.CFG from the form and makes the saved values the ones in force. The file is
+// replaced only once the new content is complete; when that fails the old file stays as it
+// was, the form keeps the user's values, and the failure is shown and logged.
+bool Editor::Save() {
+  if (working_.log_file.empty()) working_.log_file = "QUARVO.LOG";
+  if (state_.log_file.empty()) state_.log_file = working_.log_file;
+  const int error = WriteConfig(ConfigToSave(working_, state_));
+  if (error != fs::kOk) {
+    std::string message = " QUARVO.CFG NOT SAVED - ";
+    message.append(fs::ErrorMessage(error)).append(" ");
+    std::string log_line = "    QUARVO.CFG NOT saved (";
+    log_line.append(fs::ErrorMessage(error)).append("), the old configuration file is kept.");
+    ClearMessage(kSaveMessage);
+    WaitMessage(kSaveMessage, message);
+    ClearMessage(kSaveMessage);
+    // The disk that refused the file may refuse the log too; the screen has told the user.
+    fs::AppendLines(state_.log_file, {log_line, SeparatorLine()});
+    return false;
+  }
+  ClearOutputFormatMark(state_);
+  AppendLog(state_, {"    QUARVO.CFG configuration file modified.", SeparatorLine()});
+  state_.input_file.clear();
+  state_.output_file.clear();
+  state_.select_file.clear();
+  state_.log_file.clear();
+  ReadFile();
+  return true;
+}
+
+// ReadConfig with the reading marker set. A missing file reads as empty lines without a
+// message, and leaves the file flags as they were, so no menu reports it afterwards.
+void Editor::ReadFile() {
+  const ErrorFlags before = state_.errors;
+  state_.config_read = true;
+  ReadConfig(state_);
+  state_.errors = before;
+}
+
+}  // namespace
+
+void ConfigEditor(AppState& state, Screen& screen) { Editor(state, screen).Run(); }
+
+}  // namespace quarvo

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "shell/app_state.h"
+#include "shell/config.h"
+
+namespace quarvo {
+
+// The rows of the configuration editor's form: one line per configuration value.
+inline constexpr int kConfigFirstRow = 4;
+inline constexpr int kConfigLastRow = 18;
+
+// What a row holds and how it is edited.
+enum class ConfigRowKind {
+  kUtcOffset,     // a number
+  kFileName,      // a name, upper-cased; an empty answer offers to erase it
+  kOutputFormat,  // flipped at once: NASA 2-Line <-> AMSAT
+  kEpochDayExtension,
+  kSelectActive,  // flipped at once, only with a select file named
+  kLimit,         // a text; an empty answer restores the value in force
+  kColors,        // a colour pair picked with the arrow keys
+};
+
+struct ConfigRow {
+  int row = 0;
+  ConfigRowKind kind = ConfigRowKind::kUtcOffset;
+  const char* label = "";  // 49 characters, the colon in column 49
+};
+
+// The row's description (rows 4 to 18).
+const ConfigRow& ConfigRowAt(int row);
+
+// The colour's name: 0 "BLACK" to 15 "BRIGHT WHITE".
+std::string ColorName(int color);
+
+// The value a row shows at column 52: the working copies for the edited values, the values
+// in force for the three that change at once (output format, epoch-day extension, select
+// file active).
+std::string ConfigValueText(int row, const Config& working, const AppState& state);
+
+// The working copy of a row that holds text (names and limits); nullptr for other rows.
+std::string* WorkingText(int row, Config& working);
+// The working foreground and background of a colour row (16 main, 17 menu, 18 border).
+struct WorkingColors {
+  int* fg = nullptr;
+  int* bg = nullptr;
+};
+WorkingColors WorkingColorsOf(int row, Config& working);
+
+// One step of the colour picker: the foreground runs 0 to 15 and the background 0 to 7,
+// each wrapping around.
+int StepForeground(int fg, int step);
+int StepBackground(int bg, int step);
+
+// Row 7's flip: NASA 2-Line becomes AMSAT and AMSAT becomes NASA 2-Line.
+OutputFormat FlippedOutputFormat(OutputFormat format);
+
+// What a save writes: the working copies, with the three values that change at once taken
+// from the state. An empty log name becomes "QUARVO.LOG".
+Config ConfigToSave(const Config& working, const AppState& state);
+
+}  // namespace quarvo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+
+namespace quarvo {
+
+// The texts of the usage screen, shared by the usage and error screens and by the help
+// topic on the command-line options.
+
+// Page lines 4 and 5: the two usage lines.
+inline constexpr std::array<const char*, 2> kUsageLines{
+    "QUARVO [/Ifilename.ext] [/Ofilename.ext] [/Lfilename.ext] [/Sfilename.ext]",
+    "       [/A] [/B] [/C] [/E] [/F] [/H] [/M] [/N] [/P] [/V] [/X] [/Z] ",
+};
+
+// Page 1, lines 7 to 14: /I, /O, /L and /S.
+inline constexpr std::array<const char*, 8> kUsageFileSwitches{
+    "  /I followed without a space by a filename designates the input data file.",
+    "  /O followed without a space by a filename designates the output filename.",
+    "          You may designate an EXTension to this name however the program ",
+    "          defaults to use the epochday of the latest element set as the",
+    "          output filename's EXTension.",
+    "  /L followed without a space by a filename designates the log filename.",
+    "  /S followed without a space by a filename designates the satellite select",
+    "          file.",
+};
+
+// Page 2, lines 7 to 21: /A to /Z.
+inline constexpr std::array<const char*, 15> kUsageOtherSwitches{
+    "  /A forces AMSAT format output files.",
+    "  /B strips Plus Sign (+) replaces with Blank space.",
+    "  /C auto converts AMSAT to Nasa. You must supply /I and /O filenames.",
+    "  /E writes the age of Sats in inputfile to LogFile. You must specify input",
+    "  /F forces the output file to be created with the exact filename designated",
+    "          above instead of using Epoch day as the filename's EXTension.",
+    "  /H or /? will print this screen.",
+    "  /M defaults the colors to monochrome.",
+    "  /N forces Nasa 2-Line format output files. (default)",
+    "  /P starts the program in the auto mode. If a satellite select file is",
+    "          designated as described above it will be used.",
+    "  /V verifies and corrects the CheckSums of Elements. Only works in",
+    "          the /P mode. Must specify input filename with the /I switch.",
+    "  /X starts the program bypassing the configuration file.",
+    "  /Z sets checksum value of '+' to '2' otherwise it is '0'.",
+};
+
+}  // namespace quarvo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+
+namespace quarvo {
+
+// "FAILED to WRITE name (reason)", with " -- file left unchanged" when `name` is an existing
+// file that was to be replaced: how every feature reports a file it could not write.
+inline std::string WriteFailureText(std::string_view name, int error, bool replacing) {
+  std::string text = "FAILED to WRITE " + std::string(name) + " (" + fs::ErrorMessage(error) + ")";
+  if (replacing) text += " -- file left unchanged";
+  return text;
+}
+
+}  // namespace quarvo

@@ -1,0 +1,49 @@
+#include "tools/file_name_prompt.h"
+
+#include "screen/box.h"
+#include "screen/layout.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/error_trap.h"
+#include "shell/list_files.h"
+
+namespace quarvo {
+
+namespace {
+
+constexpr layout::Position kQuestion{layout::kPromptRow, 3};
+
+}  // namespace
+
+bool IsListingMask(std::string_view answer) { return answer.find_first_of("?*") != std::string_view::npos; }
+
+std::optional<std::string> AskFileName(AppState& state, Screen& screen, const FileNamePrompt& prompt,
+                                       const std::function<void()>& redraw_frame) {
+  for (;;) {
+    screen.SetColors(state.colors.main);
+    ClearArea(screen, layout::kWorkArea);
+    screen.SetScrollArea(layout::kWorkRows.first, prompt.listing_bottom);
+    const int listing = ListFiles(screen, prompt.mask);
+    screen.ResetScrollArea();
+    if (listing != 0 && prompt.unmatched_clears_flag) {
+      state.errors.file_not_found = false;
+    } else {
+      ErrorTrap(state.errors, listing);
+    }
+
+    screen.SetColors(state.colors.menu);
+    ClearArea(screen, layout::kMessageArea);
+    ClearArea(screen, layout::kPromptArea);
+    screen.MoveCursor(kQuestion.row, kQuestion.col);
+    const std::string answer = ToUpper(screen.AskField(prompt.question));
+    screen.SetColors(state.colors.main);
+    if (screen.CursorRow() != kQuestion.row + 1 && redraw_frame) redraw_frame();
+
+    if (answer.empty()) return std::nullopt;
+    if (!IsListingMask(answer)) return answer;
+    prompt.mask = answer;
+  }
+}
+
+}  // namespace quarvo

@@ -1,0 +1,413 @@
+#include "tools/file_utilities_menu.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/element_set.h"
+#include "screen/box.h"
+#include "screen/keys.h"
+#include "screen/layout.h"
+#include "screen/menu.h"
+#include "screen/pause.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/features.h"
+#include "shell/load_input.h"
+#include "shell/log_file.h"
+#include "shell/main_frame.h"
+#include "tools/file_name_prompt.h"
+
+namespace quarvo {
+
+namespace {
+
+using layout::Area;
+using layout::Position;
+
+constexpr Position kHeading{layout::kHeadingRow, 31};
+constexpr Position kPromptText{layout::kPromptRow, 23};
+constexpr Position kNoInput{layout::kPromptRow, 16};
+constexpr Position kNoInputPause{layout::kMessageRow, 29};
+constexpr Position kFileError{layout::kMessageRow, 30};
+constexpr Position kLoadFailed{layout::kPromptRow, 3};
+// After the configuration editor the notices stand in the work area.
+constexpr Position kReloadFailed{12, 20};
+constexpr Area kReloadFailedArea{{12, 12}, 20, 60};
+constexpr int kPromptWidth = layout::kInteriorLast - kLoadFailed.col + 1;  // row 18 from column 3
+constexpr Area kLoadFailedArea{{layout::kPromptRow, layout::kPromptRow}, 3, 60};
+constexpr Area kLoadingNoticeArea{
+    {layout::kLoadingNotice.row, layout::kLoadingNotice.row}, layout::kLoadingNotice.col, 26};
+constexpr Area kPausePromptArea{{layout::kMessageRow, layout::kMessageRow}, layout::kPausePrompt.col, 20};
+// The file fields of rows 22 and 23: a name with its count, and a name on the right.
+constexpr Area kInputField{{layout::kInputFileRow, layout::kSelectFileRow}, 27, 19};
+constexpr Area kRightField{{layout::kInputFileRow, layout::kSelectFileRow}, 64, 14};
+// The clock and the blank before it, cleared while the duplicate check runs.
+constexpr Area kClockArea{{layout::kTitleRow, layout::kTitleRow}, layout::kClock.col - 1, layout::kClockWidth + 1};
+constexpr Area kHeadingArea{{layout::kHeadingRow, layout::kHeadingRow}, layout::kInteriorCol, layout::kInteriorWidth};
+
+constexpr MenuLines kItemLines{1, 21, 0};
+// The reloads of the input file while the loader reports failures are bounded, so that a
+// file that can never be repaired cannot keep the menu loading for ever.
+constexpr int kMaxReloads = 3;
+
+constexpr std::string_view kDidNotLoad = "File DID NOT load LOAD Check filename";
+constexpr std::string_view kFixedFile = "FIXED.TLE";
+
+const std::vector<MenuItem> kItems{
+    {"1", "1. Load Input Data File"},
+    {"2", "2. Load Satellite Select File"},
+    {"3", "3. Change Log File Name"},
+    {"4", "4. Change Output Data File"},
+    {"5", "5. Create Satellite Select File"},
+    {"6", "6. View/Edit Satellite Element File"},
+    {"7", "7. Check Input File for Duplicates"},
+    {"8", "8. View/Edit Configuration File"},
+    {"9", "9. Convert AMSAT format File to Nasa 2-Line"},
+    {"V", "V. File Viewer"},
+    {"0", "0. Return to Main Menu"},
+};
+
+// What one visit of the menu keeps: the listing masks the user narrowed, whether the file
+// error message may show, and the file last chosen for viewing.
+struct Visit {
+  std::string input_mask = "*.*";
+  std::string select_mask = "*.SEL";  // items 2 and 5
+  std::string log_mask = "*.LOG";
+  std::string output_mask = "*.*";
+  std::string view_mask = "*.*";
+  bool error_display = false;
+  std::string view_file;
+};
+
+class FileUtilities {
+ public:
+  FileUtilities(AppState& state, Screen& screen, const Features& features)
+      : state_(state),
+        screen_(screen),
+        features_(features),
+        menu_(screen, state.colors, state.cursor, kItems, Actions()) {
+    state_.cursor =
+        MenuCursor{layout::kWorkRows.first, layout::kMenuMarkerCol, 1, layout::kWorkRows.first, layout::kWorkRows.last};
+    menu_.set_on_key([this](const std::string&) { visit_.error_display = true; });
+  }
+
+  void Run() {
+    Redraw();
+    menu_.Run();
+  }
+
+ private:
+  std::vector<MenuAction> Actions() {
+    auto item = [this](void (FileUtilities::*run)()) {
+      return [this, run] {
+        (this->*run)();
+        Redraw();
+        return MenuNext::kStay;
+      };
+    };
+    auto leave = [] { return MenuNext::kLeave; };
+    return {
+        {"1", item(&FileUtilities::LoadInputFile)},
+        {"2", item(&FileUtilities::LoadSelectFile)},
+        {"3", item(&FileUtilities::ChangeLogFile)},
+        {"4", item(&FileUtilities::ChangeOutputFile)},
+        {"5", item(&FileUtilities::CreateSelectFile)},
+        {"6", item(&FileUtilities::EditElementFile)},
+        {"7", item(&FileUtilities::CheckDuplicates)},
+        {"8", item(&FileUtilities::EditConfiguration)},
+        {"9", item(&FileUtilities::ConvertAmsat)},
+        {"V", item(&FileUtilities::ViewFile)},
+        {"0", leave},
+        {keys::kEsc, leave},
+    };
+  }
+
+  // The heading on row 4, with row 18 and the file fields of rows 22 and 23 cleared.
+  void DrawHeading() {
+    screen_.SetColors(state_.colors.menu);
+    ClearArea(screen_, kHeadingArea);
+    ClearArea(screen_, layout::kPromptArea);
+    ClearArea(screen_, kInputField);
+    ClearArea(screen_, kRightField);
+    screen_.WriteAt(kHeading.row, kHeading.col, "File Utilities Menu");
+  }
+
+  // The menu redraw that ends every item.
+  void Redraw() {
+    screen_.SetColors(state_.colors.main);
+    ClearArea(screen_, layout::kWorkArea);
+    DrawHeading();
+    screen_.WriteAt(kPromptText.row, kPromptText.col, "Select the Item you wish to change ", state_.colors.menu);
+    DrawStatusBox(state_, screen_);
+
+    screen_.SetColors(state_.colors.main);
+    menu_.DrawItems(kItemLines);
+    menu_.DrawMarker();
+    DrawBoxRow(screen_, layout::kFrameBottomRow, layout::kFrameLeft, layout::kFrameRight, BoxLine::kBottom,
+               state_.colors.border, state_.colors.border);
+    ShowFileError();
+    screen_.SetColors(state_.colors.main);
+  }
+
+  // Row 24: what went wrong with the last file, while the error display is on; a bad name
+  // wins over a missing file.
+  void ShowFileError() {
+    screen_.SetColors(state_.colors.menu);
+    ClearArea(screen_, layout::kMessageArea);
+    if (!visit_.error_display) return;
+    std::string_view message;
+    if (state_.errors.file_not_found) message = "NO FILE BY THAT NAME";
+    if (state_.errors.bad_file_name) message = "BAD FILENAME TRY AGAIN";
+    if (!message.empty()) screen_.WriteAt(kFileError.row, kFileError.col, message, BlinkOnMenu(state_.colors));
+  }
+
+  std::optional<std::string> Ask(const FileNamePrompt& prompt) {
+    std::optional<std::string> name = AskFileName(state_, screen_, prompt, [this] {
+      DrawFrame(state_, screen_);
+      DrawHeading();
+      DrawStatusBox(state_, screen_);
+    });
+    if (!name) visit_.error_display = false;
+    return name;
+  }
+
+  // "File DID NOT load ..." on the prompt row, and a key.
+  void ShowDidNotLoad() {
+    Pause pause;
+    pause.text = kDidNotLoad;
+    pause.at = kLoadFailed;
+    pause.colors = state_.colors.menu;
+    pause.clear = kLoadFailedArea;
+    PauseForKey(screen_, pause);
+  }
+
+  // Items 5, 6 and 7 work on loaded sets: without them a message and a key.
+  bool HasInput() {
+    if (state_.element_count != 0) return true;
+    screen_.SetColors(state_.colors.menu);
+    ClearArea(screen_, layout::kPromptArea);
+    screen_.WriteAt(kNoInput.row, kNoInput.col, "NO INPUT FILE ACTIVE ", BlinkOnMenu(state_.colors));
+    screen_.SetColors(state_.colors.menu);
+    screen_.Write("- First Load Input Data File");
+    Pause pause;
+    pause.text = kHitReturnToContinue;
+    pause.at = kNoInputPause;
+    pause.colors = state_.colors.menu;
+    PauseForKey(screen_, pause);
+    return false;
+  }
+
+  // The loader. A repair or a load report clears the screen, so the frame, the heading and
+  // the labels are drawn anew afterwards.
+  void Load() {
+    LoadElementFile(state_, screen_);
+    DrawFrame(state_, screen_);
+    DrawHeading();
+    DrawStatusLabels(state_, screen_);
+    screen_.SetColors(state_.colors.main);
+  }
+
+  // The loader, and again on the repaired file while it reports failures. A load whose
+  // file could not be opened or written is not followed by FIXED.TLE, which may then be an
+  // older file.
+  void LoadInput() {
+    Load();
+    auto failed_again = [this] {
+      return state_.failure_counter > 0 && !state_.errors.file_not_found && !state_.errors.bad_file_name;
+    };
+    for (int reload = 0; failed_again() && reload < kMaxReloads; ++reload) {
+      state_.input_file = kFixedFile;
+      Load();
+    }
+  }
+
+  void LoadInputFile() {
+    auto name = Ask({"Enter the filename.ext for your data file", visit_.input_mask});
+    if (!name) return;
+    state_.input_file = *name;
+    LoadInput();
+    if (!state_.errors.file_not_found) return;
+    state_.element_count = 0;
+    ShowDidNotLoad();
+  }
+
+  void LoadSelectFile() {
+    auto name = Ask({"Enter filename.ext of Select Element file", visit_.select_mask});
+    if (!name) return;
+    state_.select_file = *name;
+    CountSelectFile(state_);
+    if (state_.errors.file_not_found) {
+      ShowDidNotLoad();
+      state_.errors.file_not_found = false;
+      return;
+    }
+    state_.select_active = true;
+  }
+
+  // A log name that stands for a file in use is refused: the reports appended to it would
+  // corrupt that file.
+  void ChangeLogFile() {
+    auto name = Ask({"Enter the filename.ext for your data file", visit_.log_mask});
+    if (!name) return;
+    if (const std::string role = FileALogNameStandsFor(state_, *name); !role.empty()) {
+      const std::string refusal = Left(*name + " is " + role + " -- Log File Name not changed", kPromptWidth);
+      Pause pause;
+      pause.text = refusal;
+      pause.at = kLoadFailed;
+      pause.colors = state_.colors.menu;
+      pause.clear = layout::kPromptArea;
+      PauseForKey(screen_, pause);
+      return;
+    }
+    state_.log_file = *name;
+  }
+
+  void ChangeOutputFile() {
+    state_.errors.bad_file_name = false;
+    if (auto name = Ask({"Enter the filename.ext for your output file", visit_.output_mask})) {
+      state_.output_file = *name;
+    }
+  }
+
+  void ShowLoadingNotice(std::string_view notice) {
+    screen_.SetColors(state_.colors.main);
+    ClearArea(screen_, kLoadingNoticeArea);
+    screen_.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, notice);
+  }
+
+  void CreateSelectFile() {
+    if (!HasInput()) return;
+    state_.errors.bad_file_name = false;
+    auto name = Ask({"Enter filename to CREATE new Select file", visit_.select_mask, layout::kWorkRows.last, true});
+    if (!name) return;
+    state_.select_file = *name;
+    state_.select_count = 0;
+    ClearArea(screen_, layout::kWorkArea);
+    ShowLoadingNotice(layout::kLoadingElements);
+    Load();
+    ClearArea(screen_, kLoadingNoticeArea);
+    const int added = features_.create_select_file ? features_.create_select_file(state_, screen_) : 0;
+    if (added < 1) {
+      state_.select_file.clear();
+      visit_.error_display = false;
+    } else {
+      CountSelectFile(state_);
+    }
+    screen_.SetColors(state_.colors.main);
+    ClearArea(screen_, layout::kWorkArea);
+  }
+
+  void EditElementFile() {
+    if (!HasInput()) return;
+    state_.table.Release();
+    screen_.SetColors(state_.colors.main);
+    ClearArea(screen_, layout::kWorkArea);
+    if (features_.edit_element_file) features_.edit_element_file(state_, screen_, features_, kTableCapacity);
+    state_.table.Create(kTableCapacity);
+    screen_.SetColors(state_.colors.main);
+    ClearArea(screen_, layout::kWorkArea);
+    DrawFrame(state_, screen_);
+  }
+
+  void CheckDuplicates() {
+    if (!HasInput()) return;
+    state_.table.Release();
+    screen_.SetColors(state_.colors.menu);
+    ClearArea(screen_, kClockArea);
+    screen_.SetColors(state_.colors.main);
+    ClearArea(screen_, layout::kWorkArea);
+    if (features_.check_duplicates) features_.check_duplicates(state_, screen_, kTableCapacity);
+    state_.table.Create(kTableCapacity);
+    screen_.SetColors(state_.colors.menu);
+    ClearArea(screen_, layout::kPromptArea);
+    Pause pause;
+    pause.colors = BlinkOnMenu(state_.colors);
+    pause.clock_colors = state_.colors.menu;
+    PauseForKey(screen_, pause);
+    screen_.SetColors(state_.colors.menu);
+    ClearArea(screen_, kPausePromptArea);
+    screen_.SetColors(state_.colors.main);
+    visit_.error_display = false;
+  }
+
+  void EditConfiguration() {
+    const std::string input = state_.input_file;
+    const std::string select = state_.select_file;
+    if (features_.edit_config) features_.edit_config(state_, screen_);
+    DrawFrame(state_, screen_);
+    ClearArea(screen_, layout::kWorkArea);
+    // The redraw as far as the labels of rows 22 and 23, while the new names load.
+    DrawHeading();
+    DrawStatusLabels(state_, screen_);
+    screen_.SetColors(state_.colors.main);
+    visit_.error_display = false;
+
+    if (state_.input_file != input) {
+      ShowLoadingNotice(layout::kLoadingElements);
+      Load();
+      if (state_.errors.file_not_found) {
+        state_.element_count = 0;
+        state_.errors.file_not_found = false;
+        ShowReloadFailed(kDidNotLoad);
+      }
+    }
+    if (state_.select_file != select) {
+      ShowLoadingNotice("LOADING SELECT FILE");
+      CountSelectFile(state_);
+      if (state_.errors.file_not_found) {
+        state_.select_file.clear();
+        state_.errors.file_not_found = false;
+        state_.select_count = 0;
+        ShowReloadFailed("Select DID NOT load LOAD Check filename");
+      }
+    }
+    screen_.SetColors(state_.colors.main);
+    ClearArea(screen_, layout::kWorkArea);
+  }
+
+  void ShowReloadFailed(std::string_view message) {
+    Pause pause;
+    pause.text = message;
+    pause.at = kReloadFailed;
+    pause.colors = state_.colors.main;
+    pause.clear = kReloadFailedArea;
+    PauseForKey(screen_, pause);
+  }
+
+  void ConvertAmsat() {
+    if (features_.convert_amsat) features_.convert_amsat(state_, screen_);
+    visit_.error_display = false;
+    screen_.SetColors(state_.colors.main);
+    ClearArea(screen_, layout::kWorkArea);
+    DrawFrame(state_, screen_);
+  }
+
+  void ViewFile() {
+    auto name = Ask({"Enter the filename.ext to view", visit_.view_mask});
+    if (!name) return;
+    visit_.view_file = *name;
+    state_.table.Release();
+    if (features_.view_file) features_.view_file(state_, screen_, features_, visit_.view_file);
+    // The table comes back empty, as after the editor and the duplicate check.
+    state_.table.Create(kTableCapacity);
+    screen_.SetColors(state_.colors.main);
+    ClearArea(screen_, layout::kWorkArea);
+    DrawFrame(state_, screen_);
+  }
+
+  AppState& state_;
+  Screen& screen_;
+  const Features& features_;
+  Visit visit_;
+  Menu menu_;
+};
+
+}  // namespace
+
+void FileUtilitiesMenu(AppState& state, Screen& screen, const Features& features) {
+  FileUtilities(state, screen, features).Run();
+}
+
+}  // namespace quarvo

@@ -1,0 +1,336 @@
+#include "tools/file_viewer.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "platform/file_system.h"
+#include "screen/box.h"
+#include "screen/cp437.h"
+#include "screen/keys.h"
+#include "screen/layout.h"
+#include "screen/number_format.h"
+#include "screen/pause.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/features.h"
+#include "shell/product.h"
+#include "tools/viewer_text.h"
+
+namespace quarvo {
+
+namespace {
+
+// The viewer's screen: a header row, 23 rows of the file, a status row.
+constexpr int kHeaderRow = 1;
+constexpr int kFirstTextRow = 2;
+constexpr int kLastTextRow = 24;
+constexpr int kPageRows = kLastTextRow - kFirstTextRow + 1;
+constexpr layout::Area kTextArea{{kFirstTextRow, kLastTextRow}, 1, Screen::kCols};
+constexpr int kStatusRow = 25;
+constexpr int kHelpFirstRow = 3;
+
+// Header columns.
+constexpr int kTitleCol = 2;
+constexpr int kNameCol = 23;
+constexpr int kNameWidth = 12;
+constexpr int kKeysCol = 38;
+
+// Status row columns.
+constexpr int kTopLabelCol = 1;
+constexpr int kTopNumberCol = 22;
+constexpr int kCountLabelCol = 31;
+constexpr int kCountNumberCol = 53;
+constexpr int kMarkerCol = 61;
+// The search prompt: " Enter Search String (last: " and "): " around the last text, and
+// the columns it leaves at least for the answer.
+constexpr int kLastPromptWidth = 31;
+constexpr int kMinAnswerWidth = 20;
+
+const std::string kKeysText =
+    std::string{cp437::kArrowUp, cp437::kArrowDown} + " Home/End PgUp/PgDn [ESC] F, A, R, H, ?";
+
+constexpr std::array<const char*, 15> kHelpLines{
+    "                                File Viewer Help",
+    "",
+    "                          Down Arrow - down a line",
+    "                          Up Arrow -  up a line",
+    "                          Page Down - down one screen",
+    "                          Page Up - up one screen",
+    "                          Home - to the top of the file",
+    "                          End - to the end of the file",
+    "                          F - starts the find string scanner",
+    "                          A - finds next occurance of search string",
+    "                          R - searches backwards for string",
+    "                          [ESC]ape exits Viewer",
+    "                          Any Key Exits Help",
+    "",
+    "",
+};
+
+// The viewer's keys once the key value is decoded.
+enum class Key { kUp, kDown, kPgUp, kPgDn, kHome, kEnd, kFind, kAgain, kBackwards, kHelp, kShell, kLeave, kOther };
+
+Key DecodeKey(const std::string& value) {
+  std::string key = ToUpper(value);
+  if (keys::IsExtended(key)) {
+    switch (keys::ScanCode(key)) {
+      case keys::kScanDown: return Key::kDown;
+      case keys::kScanUp: return Key::kUp;
+      case keys::kScanPgDn: return Key::kPgDn;
+      case keys::kScanPgUp: return Key::kPgUp;
+      case keys::kScanHome: return Key::kHome;
+      case keys::kScanEnd: return Key::kEnd;
+      case keys::kScanLeft:
+      case keys::kScanRight: return Key::kOther;
+      default: key = key.substr(1);  // any other scan code is matched like a typed key
+    }
+  }
+  if (key == "F") return Key::kFind;
+  if (key == "A") return Key::kAgain;
+  if (key == "R") return Key::kBackwards;
+  if (key == "H" || key == "?") return Key::kHelp;
+  if (key == "(") return Key::kShell;
+  if (key == keys::kEsc) return Key::kLeave;
+  return Key::kOther;
+}
+
+class Viewer {
+ public:
+  Viewer(AppState& state, Screen& screen, const Features& features, const std::string& name)
+      : state_(state), screen_(screen), features_(features), name_(name) {}
+
+  bool Open();
+  void Run();
+
+ private:
+  int top() const { return bottom_ - kPageRows + 1; }
+  int count() const { return text_.count(); }
+  bool LastLineShown() const { return count() <= bottom_; }
+  ColorPair main() const { return state_.colors.main; }
+  ColorPair menu() const { return state_.colors.menu; }
+
+  void DrawHeader();
+  void DrawStatusLine();
+  void DrawStatusFields();
+  void ClearStatusRow();
+  // Rows 2 to 24 from line `first` on (blank rows past the end); DrawPage brings the status
+  // row up to date afterwards.
+  void DrawRows(int first);
+  void DrawPage(int first);
+  void UpdateStatus();
+  void ShowHelp();
+  void RunShell();
+  void AskSearchText();
+  void Search(int direction);
+
+  AppState& state_;
+  Screen& screen_;
+  const Features& features_;
+  std::string name_;
+  ViewerText text_;
+
+  int bottom_ = 0;  // the line number of the last text row
+  // The not-loaded notice: waiting to be shown, then shown until the next page.
+  enum class Notice { kNone, kPending, kShown } notice_ = Notice::kNone;
+  bool message_shown_ = false;  // row 25 holds "String Not Found" until the next page
+  std::string search_;
+  int found_ = 0;  // the last found line, marked on every page
+};
+
+bool Viewer::Open() {
+  screen_.SetColors(main());
+  int error = LoadViewerText(name_, text_);
+  if (error == fs::kOk) {
+    notice_ = text_.not_loaded ? Notice::kPending : Notice::kNone;
+    return true;
+  }
+  // The file utilities menu that called shows the flags on its redraw.
+  screen_.WriteLine();
+  if (error == fs::kBadFileName || error == fs::kBadFileNameOrNumber) {
+    state_.errors.bad_file_name = true;
+    screen_.Write("BAD FILENAME try again");
+  } else if (error == fs::kFileNotFound || error == fs::kPathNotFound) {
+    state_.errors.file_not_found = true;
+    screen_.Write("MISSING FILENAME try again");
+  } else {
+    // No flag tells the menu about a file that exists but cannot be read: say so here.
+    screen_.Write(fs::ErrorMessage(error) + ": " + name_ + " NOT READ");
+    PauseForKey(screen_, Pause{.colors = BlinkOnMenu(state_.colors),
+                               .clock_colors = menu(),
+                               .clear = layout::kMessageArea,
+                               .clear_colors = menu(),
+                               .after = main()});
+  }
+  return false;
+}
+
+void Viewer::DrawHeader() {
+  screen_.WriteAt(kHeaderRow, 1, Blanks(Screen::kCols), menu());
+  screen_.WriteAt(kHeaderRow, kTitleCol, kProductTitle);
+  screen_.WriteAt(kHeaderRow, kNameCol, Right(name_, kNameWidth));
+  screen_.WriteAt(kHeaderRow, kKeysCol, kKeysText);
+  screen_.SetColors(main());
+}
+
+void Viewer::ClearStatusRow() { screen_.WriteAt(kStatusRow, 1, Blanks(Screen::kCols), menu()); }
+
+void Viewer::DrawStatusLine() {
+  ClearStatusRow();
+  screen_.WriteAt(kStatusRow, kTopLabelCol, "Top of Screen Line #:");
+  screen_.WriteAt(kStatusRow, kCountLabelCol, "Bottom of File Line #:");
+  DrawStatusFields();
+}
+
+void Viewer::DrawStatusFields() {
+  screen_.WriteAt(kStatusRow, kTopNumberCol, FormatUsing("####", top()), menu());
+  screen_.WriteAt(kStatusRow, kCountNumberCol, FormatUsing("####", count()));
+  std::string marker = Blanks(16);
+  if (top() == 1) {
+    marker = "   TOP of FILE  ";
+  } else if (LastLineShown() && count() > kPageRows) {
+    marker = "  BOTTOM of FILE";
+  }
+  screen_.WriteAt(kStatusRow, kMarkerCol, marker);
+  screen_.SetColors(main());
+}
+
+void Viewer::DrawRows(int first) {
+  bottom_ = std::max(first, 1) - 1;
+  const ColorPair reversed = Reversed(main());
+  for (int row = kFirstTextRow; row <= kLastTextRow; ++row) {
+    ++bottom_;
+    if (bottom_ > count()) {
+      screen_.WriteAt(row, 1, Blanks(kViewerLineWidth), main());
+    } else {
+      screen_.WriteAt(row, 1, text_.line(bottom_), bottom_ == found_ ? reversed : main());
+    }
+  }
+}
+
+void Viewer::DrawPage(int first) {
+  DrawRows(first);
+  UpdateStatus();
+}
+
+void Viewer::UpdateStatus() {
+  if (notice_ == Notice::kPending) {
+    ClearStatusRow();
+    screen_.WriteAt(kStatusRow, 1, "Entire File NOT LOADED - exceeded " + PlainNumber(kViewerLoadLimit) + " lines");
+    screen_.SetColors(main());
+    notice_ = Notice::kShown;
+    return;
+  }
+  if (notice_ == Notice::kShown || message_shown_) {
+    notice_ = Notice::kNone;
+    message_shown_ = false;
+    DrawHeader();
+    DrawStatusLine();
+    return;
+  }
+  DrawStatusFields();
+}
+
+void Viewer::ShowHelp() {
+  screen_.SetColors(main());
+  ClearArea(screen_, kTextArea);
+  int row = kHelpFirstRow;
+  for (const char* line : kHelpLines) screen_.WriteAt(row++, 1, line);
+  PauseForKey(screen_, Pause{.text = "", .wait = PauseWait::kKeyOnly});  // the page says "Any Key Exits Help"
+  DrawPage(top());
+}
+
+void Viewer::RunShell() {
+  screen_.SetColors(7, 0);
+  screen_.ClearScreen();
+  screen_.Write("Type Exit to return to Quarvo");
+  screen_.Refresh();
+  if (features_.run_command_interpreter) features_.run_command_interpreter(screen_);
+  screen_.SetColors(7, 0);
+  screen_.ClearScreen();
+  DrawHeader();
+  DrawStatusLine();
+  DrawPage(top());
+}
+
+void Viewer::AskSearchText() {
+  ClearStatusRow();
+  // A long last text is cut in the prompt so that row 25 keeps room for the answer.
+  const std::string last = Left(search_, Screen::kCols - kMinAnswerWidth - kLastPromptWidth);
+  std::string prompt = search_.empty() ? " Enter Search String: " : " Enter Search String (last: " + last + "): ";
+  screen_.MoveCursor(kStatusRow, 1);
+  std::string answer = screen_.AskField(prompt, AskStyle::kNoQuestionSameRow, Screen::kCols);
+  screen_.SetColors(main());
+  if (answer.empty()) answer = search_;
+  search_ = ToUpper(Trim(answer));
+  Search(1);
+}
+
+void Viewer::Search(int direction) {
+  if (search_.empty()) {
+    DrawHeader();
+    DrawStatusLine();
+    DrawPage(top());
+    return;
+  }
+  int start = top() == 1 ? (direction > 0 ? 1 : 0) : top() + direction;
+  int line = start == 0 ? 0 : FindLine(text_, search_, start, direction);
+  if (line > 0) {
+    found_ = line;
+    DrawPage(line);
+    DrawHeader();
+    DrawStatusLine();
+    return;
+  }
+  ClearStatusRow();
+  screen_.WriteAt(kStatusRow, 1, " String Not Found");
+  screen_.SetColors(main());
+  message_shown_ = true;
+  // The page goes back to the last found line; row 25 keeps the message until the next page.
+  DrawRows(found_);
+}
+
+void Viewer::Run() {
+  DrawHeader();
+  DrawStatusLine();
+  DrawPage(1);
+  for (;;) {
+    switch (DecodeKey(screen_.WaitKey())) {
+      case Key::kUp:
+        if (top() > 1) DrawPage(top() - 1);
+        break;
+      case Key::kDown:
+        if (bottom_ != count() && top() < count()) DrawPage(top() + 1);
+        break;
+      case Key::kPgUp:
+        if (top() > 1) DrawPage(std::max(1, top() - kPageRows));
+        break;
+      case Key::kPgDn:
+        if (!LastLineShown()) DrawPage(bottom_ + 1);
+        break;
+      case Key::kHome:
+        if (top() > 1) DrawPage(1);
+        break;
+      case Key::kEnd:
+        if (!LastLineShown()) DrawPage(count() - kPageRows + 1);
+        break;
+      case Key::kFind: AskSearchText(); break;
+      case Key::kAgain: Search(1); break;
+      case Key::kBackwards: Search(-1); break;
+      case Key::kHelp: ShowHelp(); break;
+      case Key::kShell: RunShell(); break;
+      case Key::kLeave: return;
+      case Key::kOther: break;
+    }
+  }
+}
+
+}  // namespace
+
+void ViewFile(AppState& state, Screen& screen, const Features& features, const std::string& name) {
+  Viewer viewer(state, screen, features, name);
+  if (viewer.Open()) viewer.Run();
+}
+
+}  // namespace quarvo

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quarvo {
+
+struct AppState;
+class Screen;
+
+// The general help ("?" in the main menu): a topic menu in the main screen's frame, one
+// topic per main-menu item, each shown as one or more pages. Space, Esc or Enter at the topic
+// menu leave; the main menu then redraws itself in full.
+void ShowGeneralHelp(AppState& state, Screen& screen);
+
+}  // namespace quarvo

@@ -1,0 +1,306 @@
+#include "tools/select_file_creation.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/element_set.h"
+#include "platform/file_system.h"
+#include "screen/box.h"
+#include "screen/cp437.h"
+#include "screen/field_editor.h"
+#include "screen/keys.h"
+#include "screen/layout.h"
+#include "screen/menu.h"
+#include "screen/number_format.h"
+#include "screen/pause.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/log_file.h"
+#include "shell/main_frame.h"
+#include "shell/write_failure.h"
+#include "tools/pick_list.h"
+
+namespace quarvo {
+
+namespace {
+
+// The screen inside the frame of the file utilities.
+constexpr layout::Position kHeading{layout::kHeadingRow, 3};
+constexpr layout::Position kKeysActive{layout::kHeadingRow, 55};
+constexpr layout::Position kSetNumber{layout::kPromptRow, 55};
+constexpr int kFileEndsRow = 6;
+constexpr layout::Area kFileEndsArea{{kFileEndsRow, kFileEndsRow}, 25, 44};
+constexpr layout::Position kTopOfFile{kFileEndsRow, 31};
+constexpr layout::Position kBottomOfFile{kFileEndsRow, 29};
+constexpr int kSetRow = 8;  // the name; line 1 and line 2 on the two rows below
+constexpr layout::Position kSelectCount{layout::kSelectFileRow, 27};
+constexpr int kSelectCountWidth = 19;  // columns 27-45, cleared when the screen is drawn
+// The name prompt stands on the status box's top line; the line is drawn again afterwards.
+constexpr layout::Position kNamePrompt{layout::kStatusBox.first, 3};
+constexpr int kNameTooLongClear = 25;  // columns 3-27 of that row
+// Messages of this screen inside the status box, left of the set number.
+constexpr layout::Area kMessageArea{{layout::kPromptRow, layout::kPromptRow}, 3, 52};
+constexpr int kProblemRow = layout::kWorkRows.last;
+
+struct KeyLabel {
+  layout::Position at;
+  const char* text;
+};
+constexpr KeyLabel kKeyLabels[] = {
+    {{13, 4}, "(P)revious Set"},
+    {{14, 4}, "(N)ext Set"},
+    {{13, 28}, "(A)dd This Set"},
+    {{14, 28}, "(E)dit Satellite Name"},
+    {{15, 28}, "(G)et All Remaining Sets"},
+    {{13, 58}, "(Q)uit without Saving"},
+    {{14, 58}, "(S)ave File"},
+};
+
+// Down and Up step, Home and End go to the ends, PgUp and PgDn do nothing; any other
+// extended key counts as its scan code's character, typed keys upper-cased.
+std::string SelectKey(const std::string& key) {
+  switch (keys::ScanCode(key)) {
+    case keys::kScanPgUp:
+    case keys::kScanPgDn: return "";
+    default: break;
+  }
+  const std::string name = MenuKey(key);
+  if (name == "Down") return "N";
+  if (name == "Up") return "P";
+  if (name == "Home") return "T";
+  if (name == "End") return "B";
+  return name;
+}
+
+class SelectFileCreation {
+ public:
+  SelectFileCreation(AppState& state, Screen& screen) : state_(state), screen_(screen) {}
+
+  int Run() {
+    if (count() == 0) return 0;
+    DrawScreen();
+    Show(1);
+    const auto stay = [](auto step) {
+      return [step] {
+        step();
+        return MenuNext::kStay;
+      };
+    };
+    const std::vector<MenuAction> actions = {
+        {"A", stay([this] { Add(); })},
+        {"N", stay([this] { Advance(); })},
+        {"P", stay([this] { Previous(); })},
+        {"G", [this] { return GetAllRemaining() ? MenuNext::kLeave : MenuNext::kStay; }},
+        {"E", stay([this] { EditName(); })},
+        {"T", stay([this] { Top(); })},
+        {"B", stay([this] { Bottom(); })},
+        {"S", [this] { return SaveAndLeave(); }},
+        {"Q", [] { return MenuNext::kLeave; }},
+        {keys::kEsc, [] { return MenuNext::kLeave; }},
+    };
+    for (;;) {
+      screen_.SetColors(state_.colors.menu);
+      const std::string key = SelectKey(screen_.WaitKeyWithClock());
+      screen_.SetColors(state_.colors.main);
+      ClearMessages();
+      const auto action =
+          std::find_if(actions.begin(), actions.end(), [&](const MenuAction& a) { return a.key == key; });
+      if (action != actions.end() && action->run() == MenuNext::kLeave) return Leave();
+    }
+  }
+
+ private:
+  int count() const { return state_.table.count(); }
+
+  void DrawScreen() {
+    screen_.SetColors(state_.colors.main);
+    ClearArea(screen_, layout::kWorkArea);
+    screen_.SetColors(state_.colors.menu);
+    ClearArea(screen_, {{layout::kHeadingRow, layout::kHeadingRow}, layout::kInteriorCol, layout::kInteriorWidth});
+    ClearArea(screen_, layout::kPromptArea);
+    ClearArea(screen_, {{layout::kInputFileRow, layout::kSelectFileRow}, 27, 19});
+    ClearArea(screen_, {{layout::kInputFileRow, layout::kSelectFileRow}, 64, 14});
+    screen_.WriteAt(kHeading.row, kHeading.col, "Satellite Select File Creation Menu");
+    screen_.WriteAt(kKeysActive.row, kKeysActive.col,
+                    std::string{cp437::kArrowUp, cp437::kArrowDown} + " HOME END keys active");
+    DrawStatusBox(state_, screen_);
+    for (const auto& label : kKeyLabels) screen_.WriteAt(label.at.row, label.at.col, label.text, state_.colors.main);
+  }
+
+  void Show(int i) {
+    i_ = i;
+    std::string number = NumberText(i);
+    number.resize(std::max<std::size_t>(number.size(), 4), ' ');
+    screen_.WriteAt(kSetNumber.row, kSetNumber.col, "ELEMENT SET: " + number, state_.colors.menu);
+    screen_.SetColors(state_.colors.main);
+    ClearArea(screen_, kFileEndsArea);
+    if (i == count()) {
+      screen_.WriteAt(kBottomOfFile.row, kBottomOfFile.col, "*** BOTTOM OF FILE ***");
+    } else if (i == 1) {
+      screen_.WriteAt(kTopOfFile.row, kTopOfFile.col, "*** TOP OF FILE ***");
+    }
+    const ElementSet& set = state_.table.at(i);
+    screen_.WriteAt(kSetRow, 1, Blanks(5) + set.name);
+    screen_.WriteAt(kSetRow + 1, 1, Blanks(5) + set.line1);
+    screen_.WriteAt(kSetRow + 2, 1, Blanks(5) + set.line2);
+    ShowSelectCount();
+  }
+
+  void ShowSelectCount() {
+    screen_.WriteAt(
+        kSelectCount.row, kSelectCount.col,
+        FitWidth(Right(state_.select_file, 12) + " (" + std::to_string(state_.select_count) + ")", kSelectCountWidth),
+        BorderOnMenu(state_.colors));
+    screen_.SetColors(state_.colors.main);
+  }
+
+  // The set shown into the pick list; false, with a message, when the list is full.
+  bool Pick() {
+    if (!picks_.Add(state_.table.at(i_))) {
+      Message("Select File full - " + std::to_string(PickList::kCapacity) + " Satellites at most");
+      return false;
+    }
+    ++state_.select_count;
+    ShowSelectCount();  // also on the last set, where nothing else is shown anew
+    return true;
+  }
+
+  void Add() {
+    if (Pick()) Advance();
+  }
+  // On the last set nothing is shown anew.
+  void Advance() {
+    if (i_ < count()) Show(i_ + 1);
+  }
+  void Previous() {
+    if (i_ > 1) Show(i_ - 1);
+  }
+  void Top() {
+    if (i_ > 1) Show(1);
+  }
+  void Bottom() {
+    if (i_ < count()) Show(count());
+  }
+  MenuNext SaveAndLeave() {
+    Save();
+    return MenuNext::kLeave;
+  }
+
+  // G: this set and every following one, then the save; false when the list filled first.
+  bool GetAllRemaining() {
+    for (;;) {
+      if (!Pick()) return false;
+      if (i_ == count()) break;
+      Show(i_ + 1);
+    }
+    Save();
+    return true;
+  }
+
+  void EditName() {
+    screen_.WriteAt(kNamePrompt.row, kNamePrompt.col, "Enter new Satellite Name:? ", state_.colors.menu);
+    const int field_col = screen_.CursorCol();
+    FieldAnswer answer;
+    FirstField name;
+    for (;;) {
+      answer = FieldEditor(screen_, FieldAtCursor(screen_), EscKey::kCancels).Edit();
+      name = FirstFieldOf(answer.text);
+      if (answer.cancelled || name.single) break;
+      Message("?Redo from start");
+      screen_.SetColors(state_.colors.menu);
+      ClearArea(screen_, {{kNamePrompt.row, kNamePrompt.row}, field_col, layout::kInteriorLast - field_col + 1});
+      screen_.MoveCursor(kNamePrompt.row, field_col);
+    }
+    screen_.SetColors(state_.colors.main);
+    ClearMessages();
+    RedrawStatusLines();
+    if (answer.cancelled) return;
+    if (static_cast<int>(name.text.size()) > kNameWidth) {
+      screen_.WriteAt(kNamePrompt.row, kNamePrompt.col, Blanks(kNameTooLongClear), state_.colors.menu);
+      screen_.WriteAt(kNamePrompt.row, kNamePrompt.col, " Name too Long - must be 40 characters or LESS try again");
+      name_message_ = true;
+      Show(i_);
+      return;
+    }
+    state_.table.at(i_).name = FitWidth(name.text, kNameWidth);
+    Show(i_);
+  }
+
+  // The status box's top line again, where the name prompt or its message stood.
+  void RedrawStatusLines() {
+    DrawBoxRow(screen_, kNamePrompt.row, layout::kFrameLeft, layout::kFrameRight, BoxLine::kTop, state_.colors.border,
+               state_.colors.border);
+    screen_.SetColors(state_.colors.main);
+  }
+
+  void Message(const std::string& text) {
+    screen_.SetColors(state_.colors.menu);
+    ClearArea(screen_, kMessageArea);
+    screen_.WriteAt(kMessageArea.rows.first, kMessageArea.col, Left(text, kMessageArea.width));
+    screen_.SetColors(state_.colors.main);
+    message_ = true;
+  }
+
+  // Messages stand until the next key.
+  void ClearMessages() {
+    if (message_) {
+      screen_.SetColors(state_.colors.menu);
+      ClearArea(screen_, kMessageArea);
+      screen_.SetColors(state_.colors.main);
+      message_ = false;
+    }
+    if (name_message_) {
+      RedrawStatusLines();
+      name_message_ = false;
+    }
+  }
+
+  void Save() {
+    if (picks_.count() == 0) return;
+    std::string failure;
+    if (fs::IsSameFile(state_.select_file, state_.input_file)) {
+      failure = state_.select_file + " not written -- it is the input data file";
+    } else if (fs::IsSameFile(state_.select_file, state_.log_file)) {
+      failure = state_.select_file + " not written -- it is the log file";
+    } else {
+      const bool replacing = fs::Exists(state_.select_file);
+      if (int error = fs::ReplaceFile(state_.select_file, "", picks_.FileLines()); error != 0) {
+        failure = WriteFailureText(state_.select_file, error, replacing);
+      }
+    }
+    if (failure.empty()) {
+      AppendLog(state_, picks_.LogLines());
+      return;
+    }
+    AppendLog(state_, {"    " + failure, SeparatorLine()});
+    FailJob(state_, failure);
+    screen_.WriteAt(kProblemRow, 3, FitWidth(failure, 77), state_.colors.main);
+    PauseForKey(screen_, Pause{.colors = BlinkOnMenu(state_.colors),
+                               .clock_colors = state_.colors.menu,
+                               .clear = layout::kMessageArea,
+                               .clear_colors = state_.colors.menu,
+                               .after = state_.colors.menu});
+    ClearArea(screen_, layout::kMessageArea);
+    screen_.SetColors(state_.colors.main);
+  }
+
+  int Leave() {
+    ClearMessages();
+    return picks_.count();
+  }
+
+  AppState& state_;
+  Screen& screen_;
+  PickList picks_;
+  int i_ = 1;
+  bool message_ = false;       // a message in the status box
+  bool name_message_ = false;  // the name-too-long message on the status box's top line
+};
+
+}  // namespace
+
+int CreateSelectFile(AppState& state, Screen& screen) { return SelectFileCreation(state, screen).Run(); }
+
+}  // namespace quarvo

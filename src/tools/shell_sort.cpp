@@ -1,0 +1,56 @@
+#include "tools/shell_sort.h"
+
+#include <utility>
+#include <vector>
+
+namespace quarvo {
+
+namespace {
+
+// The passes over positions 0..n-1, exchanging entries of `order` when `greater` says the
+// first stands above the second.
+template <typename Greater>
+void ShellSortOrder(std::vector<int>& order, Greater greater) {
+  const int n = static_cast<int>(order.size());
+  for (int gap = n / 2; gap > 0; gap /= 2) {
+    int limit = n - gap;
+    for (;;) {
+      int last_exchange = 0;
+      for (int i = 1; i <= limit; ++i) {
+        if (greater(order[i - 1], order[i - 1 + gap])) {
+          std::swap(order[i - 1], order[i - 1 + gap]);
+          last_exchange = i;
+        }
+      }
+      if (last_exchange == 0) break;
+      limit = last_exchange;
+    }
+  }
+}
+
+}  // namespace
+
+void ShellSortSets(ElementTable& table, SortKey key) {
+  const int n = table.count();
+  if (n < 2) return;
+  // Each key is read once; the passes move positions, and the sets follow at the end.
+  std::vector<int> order(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = i;
+  if (key == SortKey::kName) {
+    const auto& sets = table.sets();
+    ShellSortOrder(order, [&](int a, int b) {
+      return sets[static_cast<std::size_t>(a)].name > sets[static_cast<std::size_t>(b)].name;
+    });
+  } else {
+    std::vector<double> values(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) values[static_cast<std::size_t>(i)] = SortValue(table.at(i + 1), key);
+    ShellSortOrder(
+        order, [&](int a, int b) { return values[static_cast<std::size_t>(a)] > values[static_cast<std::size_t>(b)]; });
+  }
+  std::vector<ElementSet> sorted;
+  sorted.reserve(static_cast<std::size_t>(n));
+  for (int index : order) sorted.push_back(std::move(table.at(index + 1)));
+  for (int i = 0; i < n; ++i) table.at(i + 1) = std::move(sorted[static_cast<std::size_t>(i)]);
+}
+
+}  // namespace quarvo

@@ -1,0 +1,355 @@
+#include "tools/sort_element_file.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "core/element_file_reader.h"
+#include "core/element_file_writer.h"
+#include "core/element_set.h"
+#include "platform/file_system.h"
+#include "screen/box.h"
+#include "screen/field_editor.h"
+#include "screen/keys.h"
+#include "screen/layout.h"
+#include "screen/menu.h"
+#include "screen/number_format.h"
+#include "screen/pause.h"
+#include "screen/progress_mark.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app_state.h"
+#include "shell/log_file.h"
+#include "shell/product.h"
+#include "shell/write_failure.h"
+#include "tools/shell_sort.h"
+#include "tools/short_file_name.h"
+#include "tools/sort_key.h"
+
+namespace quarvo {
+
+namespace {
+
+// The sort screen: a title box on rows 1-3, the page on rows 4-18, the status row 20 and
+// the key box on rows 21-25.
+constexpr Box kTitleBox{1, layout::kFrameLeft, 3, layout::kFrameRight};
+constexpr Box kKeyBox{21, layout::kFrameLeft, 25, layout::kFrameRight};
+constexpr int kPageTop = 4;
+constexpr int kSetsPerPage = 5;
+constexpr int kStatusRow = 20;
+// Cleared with every new page of sets: the sets (rows 4-18) and the status row.
+constexpr layout::Area kPageArea{{kPageTop, kStatusRow}, 1, layout::kScreenCols};
+constexpr layout::Area kStatusArea{{kStatusRow, kStatusRow}, 1, 79};
+constexpr int kNameLabelCol = 50;   // "Element Set #: " on later pages
+constexpr int kFirstLabelCol = 51;  // "Element Set #:" on the first page after reading
+constexpr int kMarkerCol = 6, kMarkerWidth = 16;
+constexpr int kWorkingCol = 35, kFinishedCol = 37, kFinishedWidth = 8;
+constexpr int kPromptCol = 6;
+constexpr int kWritingCol = 27;
+constexpr int kMessageRow = 11;
+constexpr layout::Position kPause{kStatusRow, 31};
+
+// What a key asks of the sort screen.
+enum class Command { kNone, kDown, kUp, kNext, kPrevious, kHome, kEnd, kSort, kRestore, kQuit, kSave };
+
+struct KeyCommand {
+  Command command = Command::kNone;
+  SortKey key = SortKey::kEpochDay;  // for kSort
+};
+
+// Right and PgDn page forward, Left and PgUp back; the rest as the menus read keys (upper
+// case, Up/Down/Home/End by name, any other extended key as its scan code's character).
+KeyCommand Decode(const std::string& key) {
+  switch (keys::ScanCode(key)) {
+    case keys::kScanPgDn:
+    case keys::kScanRight: return {Command::kNext};
+    case keys::kScanPgUp:
+    case keys::kScanLeft: return {Command::kPrevious};
+    default: break;
+  }
+  const std::string name = MenuKey(key);
+  if (name == "Down") return {Command::kDown};
+  if (name == "Up") return {Command::kUp};
+  if (name == "Home") return {Command::kHome};
+  if (name == "End") return {Command::kEnd};
+  if (name.size() != 1) return {Command::kNone};
+  if (auto sort_key = SortKeyForLetter(name[0])) return {Command::kSort, *sort_key};
+  if (name == "R") return {Command::kRestore};
+  if (name == "Q" || name == keys::kEsc) return {Command::kQuit};
+  if (name == "S") return {Command::kSave};
+  return {Command::kNone};
+}
+
+class SortScreen {
+ public:
+  SortScreen(AppState& state, Screen& screen, const std::string& starting_input, std::string& sorted_name, int capacity)
+      : state_(state), screen_(screen), starting_input_(starting_input), sorted_name_(sorted_name), table_(capacity) {}
+
+  void Run() {
+    for (;;) {
+      if (!ReadFile()) break;
+      if (KeyLoop() != Command::kRestore) break;
+      state_.input_file = starting_input_;
+    }
+    Leave();
+  }
+
+ private:
+  int count() const { return table_.count(); }
+  // One past the last set on the page.
+  int next() const { return std::min(first_ + kSetsPerPage, count() + 1); }
+  bool LastShown() const { return next() > count(); }
+
+  void Clear(const layout::Area& area) {
+    screen_.SetColors(state_.colors.main);
+    ClearArea(screen_, area);
+  }
+
+  void DrawScreen() {
+    DrawBox(screen_, kTitleBox, state_.colors.border, state_.colors.menu);
+    screen_.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, state_.colors.menu);
+    screen_.WriteAt(layout::kNotice.row, layout::kNotice.col, kProductNotice);
+    DrawBox(screen_, kKeyBox, state_.colors.border, state_.colors.menu);
+    struct Label {
+      int row, col;
+      const char* text;
+    };
+    static constexpr Label kLabels[] = {
+        {22, 3, "(E)pochDay"},
+        {22, 15, "e(X)centricity"},
+        {22, 31, "(M)ean Motion"},
+        {22, 47, "Satellite (N)ame"},
+        {23, 3, "(D)rag"},
+        {23, 15, "Arg of (P)eri"},
+        {23, 31, "Epoch (O)rbit"},
+        {23, 47, "NORAD Set n(U)mber"},
+        {23, 67, "(Q)uit"},
+        {24, 3, "(I)nc"},
+        {24, 15, "Mean (A)nomaly"},
+        {24, 31, "(C)at Number"},
+        {24, 47, "(R)estore Original"},
+        {24, 67, "(S)ave File"},
+    };
+    for (const auto& label : kLabels) screen_.WriteAt(label.row, label.col, label.text, state_.colors.menu);
+    screen_.SetColors(state_.colors.main);
+  }
+
+  // A message in the page area and a key, for what stops or spoils the reading.
+  void ShowAndWait(const std::string& text) {
+    Clear(kPageArea);
+    screen_.WriteAt(kMessageRow, 3, FitWidth(text, 77), state_.colors.main);
+    PauseForKey(screen_, Pause{.at = kPause,
+                               .colors = BlinkOnMain(state_.colors),
+                               .clock_colors = state_.colors.menu,
+                               .after = state_.colors.main});
+    Clear(kPageArea);
+  }
+
+  void Report(const std::string& text) {
+    AppendLog(state_, {"    " + text});
+    FailJob(state_, text);
+  }
+
+  // Step 1: the file into the table. False when there is nothing to sort.
+  bool ReadFile() {
+    Clear(kPageArea);
+    screen_.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
+    const SetReadResult read = ReadElementSets(state_.input_file, table_);
+    state_.element_count = read.sets;
+    for (int i = 1; i <= count(); ++i) {
+      // A blank hundreds or tens digit of the epoch day reads as 0, and is saved so.
+      std::string& line1 = table_.at(i).line1;
+      if (line1[20] == ' ') line1[20] = '0';
+      if (line1[21] == ' ') line1[21] = '0';
+    }
+    if (read.error == 0) AppendLog(state_, {"    " + state_.input_file + " Read into Array for Sorting"});
+    screen_.ResetScrollArea();
+    Clear(kPageArea);
+    DrawScreen();
+    last_key_.reset();
+    const std::string problem = ReadProblemText(state_.input_file, read);
+    if (!problem.empty()) {
+      Report(problem);
+      ShowAndWait(problem);
+    }
+    if (read.error != 0 || read.sets == 0) return false;
+    first_ = 1;
+    ShowPage(true);
+    return true;
+  }
+
+  void ShowPage(bool first_after_reading) {
+    for (int k = 0; k < kSetsPerPage; ++k) {
+      const int i = first_ + k;
+      if (i > count()) break;
+      const ElementSet& set = table_.at(i);
+      const int row = kPageTop + 3 * k;
+      screen_.WriteAt(row, 1, Blanks(5) + set.name, state_.colors.main);
+      if (first_after_reading) {
+        screen_.WriteAt(row, kFirstLabelCol, "Element Set #:");
+      } else {
+        screen_.WriteAt(row, kNameLabelCol, "Element Set #: ");
+      }
+      screen_.Write(FormatUsing("####", i));
+      screen_.WriteAt(row + 1, 1, Blanks(5) + set.line1);
+      screen_.WriteAt(row + 2, 1, Blanks(5) + set.line2);
+    }
+    ShowMarkers();
+  }
+
+  void ShowMarkers() {
+    if (LastShown()) {
+      screen_.WriteAt(kStatusRow, kMarkerCol, " BOTTOM of FILE ", Reversed(state_.colors.main));
+    } else if (first_ == 1) {
+      screen_.WriteAt(kStatusRow, kMarkerCol, Blanks(kMarkerWidth), state_.colors.main);
+      screen_.WriteAt(kStatusRow, kMarkerCol, " TOP of FILE ", Reversed(state_.colors.main));
+    } else {
+      screen_.WriteAt(kStatusRow, kMarkerCol, Blanks(kMarkerWidth), state_.colors.main);
+    }
+    screen_.SetColors(state_.colors.main);
+  }
+
+  void MovePage(int first) {
+    first_ = first;
+    screen_.WriteAt(kStatusRow, kFinishedCol, Blanks(kFinishedWidth), state_.colors.main);
+    ShowPage(false);
+  }
+
+  // Step 2: keys until R, Q, Esc or a save; returns the command that ended it.
+  Command KeyLoop() {
+    for (;;) {
+      screen_.SetColors(state_.colors.menu);
+      const std::string key = screen_.WaitKeyWithClock();
+      screen_.SetColors(state_.colors.main);
+      if (status_message_) {
+        status_message_ = false;
+        Clear(kStatusArea);
+        ShowMarkers();
+      }
+      const KeyCommand command = Decode(key);
+      switch (command.command) {
+        case Command::kDown:
+          if (!LastShown()) MovePage(first_ + 1);
+          break;
+        case Command::kUp:
+          if (next() > kSetsPerPage + 1) MovePage(first_ - 1);
+          break;
+        case Command::kNext:
+          if (!LastShown()) MovePage(next() >= count() - 4 ? count() - 4 : next());
+          break;
+        case Command::kPrevious:
+          if (next() > kSetsPerPage + 1) MovePage(next() < 11 ? 1 : first_ - kSetsPerPage);
+          break;
+        case Command::kHome:
+          if (next() != kSetsPerPage + 1) MovePage(1);
+          break;
+        case Command::kEnd:
+          if (!LastShown()) MovePage(count() - 4);
+          break;
+        case Command::kSort: Sort(command.key); break;
+        case Command::kRestore:
+        case Command::kQuit: return command.command;
+        case Command::kSave:
+          if (!last_key_ || Save()) return Command::kSave;
+          break;
+        case Command::kNone: break;
+      }
+    }
+  }
+
+  // Step 3.
+  void Sort(SortKey key) {
+    screen_.WriteAt(layout::kClock.row, layout::kClock.col, Blanks(8), state_.colors.menu);
+    screen_.WriteAt(kStatusRow, kWorkingCol, "  Working   ", BlinkOnMain(state_.colors));
+    ShellSortSets(table_, key);
+    Clear(kPageArea);
+    first_ = 1;
+    ShowPage(false);
+    screen_.WriteAt(kStatusRow, kFinishedCol, "Finished", state_.colors.main);
+    last_key_ = key;
+  }
+
+  // The answer to the name prompt, typed after `prompt` on the cleared status row; none
+  // when Esc gives up the save. An answer of several comma-separated fields is no name, and
+  // is refused like a bad one.
+  std::optional<std::string> Ask(std::string_view prompt) {
+    Clear(kStatusArea);
+    screen_.WriteAt(kStatusRow, kPromptCol, prompt, state_.colors.main);
+    const FieldAnswer answer = FieldEditor(screen_, FieldAtCursor(screen_), EscKey::kCancels).Edit();
+    if (answer.cancelled) return std::nullopt;
+    const FirstField field = FirstFieldOf(answer.text);
+    return field.single ? field.text : answer.text;
+  }
+
+  // Step 4; true when the file was written.
+  bool Save() {
+    std::optional<std::string> answer = Ask("Enter Filename for Sorted Elements (SORTED.TLE):");
+    std::string name;
+    for (;;) {
+      Clear(kStatusArea);
+      if (!answer) {
+        ShowMarkers();
+        return false;
+      }
+      name = answer->empty() ? std::string(kSortedFile) : ToUpper(*answer);
+      if (!IsShortFileName(name) || fs::IsBadFileName(name) || name.find(',') != std::string::npos) {
+        answer = Ask("BAD Filename try again (SORTED.TLE):");
+      } else if (fs::IsSameFile(name, state_.input_file) || fs::IsSameFile(name, starting_input_)) {
+        // The file being sorted, or the one R brings back, is never written over.
+        answer = Ask("SAME as Input File try again (SORTED.TLE):");
+      } else if (fs::IsSameFile(name, state_.log_file)) {
+        answer = Ask("SAME as Log File try again (SORTED.TLE):");
+      } else {
+        break;
+      }
+    }
+
+    ProgressMark mark;
+    for (int i = 1; i <= count(); ++i) {
+      // A long path is cut at the row's end rather than run onto the frame below.
+      screen_.WriteAt(kStatusRow, kWritingCol,
+                      Left("   Writing " + name + " " + mark.Next(), layout::kInteriorLast - kWritingCol + 1));
+    }
+    const bool replacing = fs::Exists(name);
+    if (int error = WriteElementFile(name, table_.sets()); error != 0) {
+      const std::string text = WriteFailureText(name, error, replacing);
+      Report(text);
+      Clear(kStatusArea);
+      screen_.WriteAt(kStatusRow, kPromptCol, Left(text, 74), BlinkOnMain(state_.colors));
+      screen_.SetColors(state_.colors.main);
+      status_message_ = true;
+      return false;
+    }
+    AppendLog(state_,
+              {HyphenLine(), Blanks(9) + name + " output file sorted by " + std::string(SortKeyName(*last_key_))});
+    sorted_name_ = name;
+    state_.input_file = name;
+    return true;
+  }
+
+  // Step 5.
+  void Leave() {
+    AppendLog(state_, {SeparatorLine()});
+    table_.Release();
+    Clear(kPageArea);
+    screen_.ResetScrollArea();
+  }
+
+  AppState& state_;
+  Screen& screen_;
+  const std::string starting_input_;  // a copy: the caller may pass the input name itself
+  std::string& sorted_name_;
+  ElementTable table_;
+  std::optional<SortKey> last_key_;
+  int first_ = 1;
+  bool status_message_ = false;  // a failed save stands on the status row until the next key
+};
+
+}  // namespace
+
+void SortElementFile(AppState& state, Screen& screen, const std::string& starting_input, std::string& sorted_name,
+                     int capacity) {
+  SortScreen(state, screen, starting_input, sorted_name, capacity).Run();
+}
+
+}  // namespace quarvo

@@ -1,0 +1,109 @@
+// The conversion run (/C) as a batch file starts it: the real program, no terminal, standard
+// input /dev/null; the files written, the log, standard error and the exit status.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/checksum.h"
+#include "shell/log_file.h"
+#include "support/amsat_sets.h"
+#include "support/harness.h"
+#include "support/program_run.h"
+
+namespace quarvo {
+namespace {
+
+using testing::AmsatFileLines;
+using testing::Crlf;
+using testing::FileExists;
+using testing::ReadLines;
+using testing::SampleLines;
+using testing::WriteFile;
+
+bool LogHas(const std::string& line) {
+  const auto log = ReadLines("QUARVO.LOG");
+  return std::find(log.begin(), log.end(), line) != log.end();
+}
+
+TEST(ConversionRun, ConvertsTheInputFileAndEndsWithStatus0) {
+  testing::TempDir dir;
+  const auto nasa = SampleLines(20);
+  WriteFile("keps.txt", Crlf(AmsatFileLines(nasa)));
+  const testing::ProgramRun run = testing::RunProgramBinary("/C /Ikeps.txt /Oconv.tle");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const auto written = ReadLines("CONV.TLE");
+  ASSERT_EQ(written.size(), nasa.size());
+  for (std::size_t i = 0; i < written.size(); i += 3) {
+    EXPECT_EQ(written[i], nasa[i]);
+    EXPECT_TRUE(PassesChecksum(written[i + 1], 0) && PassesChecksum(written[i + 2], 0)) << nasa[i];
+  }
+  const auto log = ReadLines("QUARVO.LOG");
+  ASSERT_GE(log.size(), 7u);
+  EXPECT_EQ(log[2], std::string(kLabelConversion));
+  EXPECT_EQ(log[3], "     20  Sats Converted from AMSAT format to 2-Line Format.");
+  EXPECT_EQ(log[4], SeparatorLine());
+  EXPECT_EQ(log.back(), "    end of Log File");
+  EXPECT_NE(run.out.find("Thank you for using Quarvo!"), std::string::npos);
+}
+
+TEST(ConversionRun, ErrorsInTheFileAreLoggedAndTheCompleteSetsWritten) {
+  testing::TempDir dir;
+  auto amsat = AmsatFileLines(SampleLines(3));
+  amsat.erase(amsat.begin() + 13 + 3);  // the second set has no element set number
+  WriteFile("keps.txt", Crlf(amsat));
+  const testing::ProgramRun run = testing::RunProgramBinary("/C /Ikeps.txt");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(ReadLines("OUTPUT.TLE").size(), 6u);
+  EXPECT_TRUE(LogHas("     2  Sats Converted from AMSAT format to 2-Line Format."));
+  EXPECT_TRUE(LogHas("      1  Error(s) in the Input File Detected."));
+}
+
+TEST(ConversionRun, AConversionThatWasNotDoneEndsWithStatus1AndTheReason) {
+  const std::string amsat = Crlf(AmsatFileLines(SampleLines(2)));
+  struct Case {
+    const char* name;
+    const char* content;  // of in.txt; nullptr: none
+    const char* args;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"missing", nullptr, "/C /Iin.txt /Oout.tle", "AMSAT file IN.TXT: File not found"},
+      {"a folder", nullptr, "/C /Isub /Oout.tle", "AMSAT file SUB: File not found"},
+      {"empty", "", "/C /Iin.txt /Oout.tle", "no element set converted from AMSAT file IN.TXT"},
+      {"no set", "ISS (ZARYA)\r\n1 25544U\r\n", "/C /Iin.txt /Oout.tle",
+       "no element set converted from AMSAT file IN.TXT"},
+      {"unwritable output", amsat.c_str(), "/C /Iin.txt /Onodir/out.tle", "output file NODIR/OUT.TLE: Path not found"},
+      {"output is the input", amsat.c_str(), "/C /Iin.txt /O./IN.TXT", "AMSAT file IN.TXT is the output file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    std::filesystem::create_directory("sub");
+    WriteFile("OUT.TLE", "older output\r\n");
+    if (c.content != nullptr) WriteFile("in.txt", c.content);
+    const testing::ProgramRun run = testing::RunProgramBinary(c.args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Quarvo: " + std::string(c.reason) + "\n");
+    EXPECT_NE(run.out.find(c.reason), std::string::npos) << run.out;
+    EXPECT_TRUE(LogHas("    FAILED to CONVERT (" + std::string(c.reason) + ")"));
+    EXPECT_TRUE(LogHas("    end of Log File"));
+    EXPECT_EQ(ReadLines("OUT.TLE"), std::vector<std::string>{"older output"});
+    if (c.content != nullptr) {
+      EXPECT_EQ(testing::ReadFile("in.txt"), c.content);
+    }
+  }
+}
+
+TEST(ConversionRun, WithoutAnInputNameTheRunEndsWithTheStartError) {
+  testing::TempDir dir;
+  const testing::ProgramRun run = testing::RunProgramBinary("/C");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("ERROR  !!  ERROR  !!  ERROR  !!  ERROR"), std::string::npos);
+  EXPECT_FALSE(FileExists("QUARVO.LOG"));
+  EXPECT_FALSE(FileExists("OUTPUT.TLE"));
+}
+
+}  // namespace
+}  // namespace quarvo

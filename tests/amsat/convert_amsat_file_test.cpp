@@ -1,0 +1,236 @@
+// The AMSAT to NASA 2-Line conversion on the in-memory screen: the file choice, the set
+// display, the output file, the end screens and the report in the log.
+#include "amsat/convert_amsat_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/checksum.h"
+#include "shell/log_file.h"
+#include "shell/shell_harness.h"
+#include "support/amsat_sets.h"
+#include "support/harness.h"
+
+namespace quarvo {
+namespace {
+
+using testing::AmsatFileLines;
+using testing::Crlf;
+using testing::FileExists;
+using testing::ReadLines;
+using testing::SampleLines;
+using testing::TempDir;
+using testing::WriteFile;
+
+bool LogHas(const std::string& line) {
+  const auto log = ReadLines("QUARVO.LOG");
+  return std::find(log.begin(), log.end(), line) != log.end();
+}
+
+class ConvertAmsat : public ::testing::Test {
+ protected:
+  ConvertAmsat() {
+    testing::DistinctColors(h.state);
+    h.state.colors.main = ColorPair{6, 1};  // a foreground that can also be a background
+    h.state.output_file = "CONVERTED.TLE";
+  }
+  void Run() { ConvertAmsatFile(h.state, h.screen); }
+  ColorPair Reversed() const { return ColorPair{h.state.colors.main.bg, h.state.colors.main.fg}; }
+  TempDir dir;
+  testing::ShellHarness h;
+};
+
+TEST_F(ConvertAmsat, ConvertsThePickedFileIntoNasaSetsWithFreshCheckDigits) {
+  const auto nasa = SampleLines(3);
+  WriteFile("KEPS.TXT", Crlf(AmsatFileLines(nasa)));
+  h.TypeLine("keps.txt");
+  h.Keys({"x"});
+  Run();
+
+  // While the name is typed: all files listed from row 4, the prompt on row 19.
+  EXPECT_EQ(h.SeenText(0, 4, 1, 8), "KEPS.TXT");
+  EXPECT_EQ(h.SeenRow(0, 19), "      Enter the name of the Input file to process?");
+  EXPECT_EQ(h.SeenText(0, 24, 4, 25), "FORMAT CONVERTION PROCESS");
+  EXPECT_EQ(h.SeenText(0, 24, 34, 44), "Converting AMSAT Element Sets to NASA 2-Line");
+  EXPECT_EQ(h.SeenText(0, 22, 64, 12), "ONVERTED.TLE");
+  EXPECT_EQ(testing::ColorsAt(h.Seen(0), 22, 64), (ColorPair{12, 3}));
+
+  auto written = ReadLines("CONVERTED.TLE");
+  ASSERT_EQ(written.size(), 9u);
+  for (std::size_t i = 0; i < 9; i += 3) {
+    EXPECT_EQ(written[i], nasa[i]);
+    EXPECT_TRUE(PassesChecksum(written[i + 1], 0)) << written[i + 1];
+    EXPECT_TRUE(PassesChecksum(written[i + 2], 0)) << written[i + 2];
+    EXPECT_EQ(written[i + 1].substr(18, 14), nasa[i + 1].substr(18, 14));
+    EXPECT_EQ(written[i + 2].substr(52, 16), nasa[i + 2].substr(52, 16));
+  }
+
+  // The last set stays on the screen, the count beside it, and the end box waits.
+  const std::string& last_line2 = written[8];
+  EXPECT_EQ(h.Text(22, 27, 8), "KEPS.TXT");
+  EXPECT_EQ(h.Text(4, 5, 20), FitWidth(nasa[6], 20));
+  EXPECT_EQ(h.Text(6, 5, 68), last_line2.substr(0, 68));
+  EXPECT_EQ(h.TrimmedRow(14).substr(0, 20), "     Eccentricity:  ");
+  EXPECT_EQ(h.Text(14, 21, 8), "." + last_line2.substr(26, 7));
+  EXPECT_EQ(h.Text(19, 54, 22), "ELEMENTS PROCESSED:  3");
+  EXPECT_EQ(h.Text(23, 27, 29), "Writing File CONVERTED.TLE  -");
+  EXPECT_EQ(h.Text(15, 46, 21), " ANY KEY TO CONTINUE ");
+  EXPECT_EQ(testing::ColorsAt(h.screen, 15, 46), Reversed());
+  EXPECT_EQ(h.Text(9, 43, 28), std::string(28, ' '));  // no error box
+  EXPECT_EQ(h.terminal.remaining(), 0u);
+
+  EXPECT_TRUE(LogHas("     3  Sats Converted from AMSAT format to 2-Line Format."));
+  EXPECT_EQ(ReadLines("QUARVO.LOG").back(), SeparatorLine());
+  EXPECT_EQ(h.state.job_failure, "");
+}
+
+TEST_F(ConvertAmsat, ARedoFromStartAtThePromptLeavesTheLowerBoxWhole) {
+  WriteFile("KEPS.TXT", Crlf(AmsatFileLines(SampleLines(1))));
+  h.TypeLine("A,B");
+  h.TypeLine("KEPS.TXT");
+  h.Keys({"x"});
+  Run();
+  EXPECT_EQ(ReadLines("CONVERTED.TLE").size(), 3u);
+  EXPECT_EQ(h.Text(21, 1, 1), "┌");
+  EXPECT_EQ(h.Text(22, 10, 16), "Input Data File:");
+  EXPECT_EQ(h.Text(22, 27, 8), "KEPS.TXT");
+}
+
+TEST_F(ConvertAmsat, ThePlusSignCountsAsSwitchedByZ) {
+  auto amsat = AmsatFileLines(SampleLines(1));
+  amsat[10] = "Decay rate:     +.00012345";
+  WriteFile("KEPS.TXT", Crlf(amsat));
+  h.state.plus_value = kPlusValueZ;
+  h.TypeLine("KEPS.TXT");
+  Run();
+  auto written = ReadLines("CONVERTED.TLE");
+  ASSERT_EQ(written.size(), 3u);
+  EXPECT_EQ(written[1].substr(33, 10), "+.00012345");
+  EXPECT_TRUE(PassesChecksum(written[1], kPlusValueZ));
+  EXPECT_FALSE(PassesChecksum(written[1], kPlusValueDefault));
+}
+
+TEST_F(ConvertAmsat, ErrorsAreCountedShownAndReported) {
+  auto amsat = AmsatFileLines(SampleLines(3));
+  amsat.erase(amsat.begin() + 13 + 5);                                       // the second set loses its RA of Node line
+  std::vector<std::string> cut(amsat.begin(), amsat.begin() + 13 + 13 + 4);  // the third is cut short
+  WriteFile("KEPS.TXT", Crlf(cut));
+  h.TypeLine("KEPS.TXT");
+  Run();
+  const auto written = ReadLines("CONVERTED.TLE");
+  ASSERT_EQ(written.size(), 3u);
+  EXPECT_EQ(written[0], SampleLines(1)[0]);
+  EXPECT_EQ(h.Text(9, 43, 28), "  POSSIBLE ERRORS IN FILE   ");
+  EXPECT_EQ(h.Text(10, 43, 28), " OutputFile may not contain ");
+  EXPECT_EQ(h.Text(11, 43, 28), "      ALL Element Sets      ");
+  EXPECT_EQ(testing::ColorsAt(h.screen, 8, 43), Reversed());
+  EXPECT_EQ(h.TrimmedRow(20), "    Input File ends at line 30 inside the set of " + SampleLines(3)[6]);
+  const auto log = ReadLines("QUARVO.LOG");
+  const std::vector<std::string> report(log.end() - 7, log.end());
+  EXPECT_EQ(report, (std::vector<std::string>{
+                        "     1  Sats Converted from AMSAT format to 2-Line Format.",
+                        HyphenLine(),
+                        "      2  Error(s) in the Input File Detected.",
+                        "             All element sets in the input file may not have been converted.",
+                        "     line 19 does not carry RA -- " + SampleLines(2)[3] + " not converted",
+                        "     Input File ends at line 30 inside the set of " + SampleLines(3)[6] + " -- not converted",
+                        SeparatorLine(),
+                    }));
+}
+
+TEST_F(ConvertAmsat, ABadEpochSkipsTheSetWithoutAnError) {
+  auto amsat = AmsatFileLines(SampleLines(2));
+  amsat[2] = "Epoch Time:      2018020.928827";
+  WriteFile("KEPS.TXT", Crlf(amsat));
+  h.TypeLine("KEPS.TXT");
+  Run();
+  EXPECT_EQ(ReadLines("CONVERTED.TLE").size(), 3u);
+  EXPECT_EQ(ReadLines("CONVERTED.TLE")[0], SampleLines(2)[3]);
+  EXPECT_EQ(h.Text(20, 5, 22), "bad format Epoch day  ");
+  EXPECT_EQ(h.Text(9, 43, 28), std::string(28, ' '));
+  EXPECT_TRUE(LogHas("     1  Sats Converted from AMSAT format to 2-Line Format."));
+  EXPECT_TRUE(LogHas("     bad format Epoch day -- " + SampleLines(1)[0] + " not converted"));
+  EXPECT_FALSE(LogHas(HyphenLine()));
+}
+
+TEST_F(ConvertAmsat, AnEmptyAnswerEndsAtOnceWithNothingWritten) {
+  WriteFile("CONVERTED.TLE", "old\r\n");
+  h.TypeLine("");
+  Run();
+  EXPECT_EQ(ReadLines("CONVERTED.TLE"), std::vector<std::string>{"old"});
+  EXPECT_FALSE(FileExists("QUARVO.LOG"));
+  EXPECT_EQ(h.terminal.remaining(), 0u);
+}
+
+TEST_F(ConvertAmsat, AFileThatCannotBeReadIsReportedAndTheOutputKept) {
+  WriteFile("CONVERTED.TLE", "old\r\n");
+  h.TypeLine("NOSUCH.TXT");
+  h.Keys({"x"});
+  Run();
+  EXPECT_EQ(ReadLines("CONVERTED.TLE"), std::vector<std::string>{"old"});
+  EXPECT_EQ(h.TrimmedRow(20), "    AMSAT file NOSUCH.TXT: File not found");
+  EXPECT_TRUE(LogHas("    FAILED to CONVERT (AMSAT file NOSUCH.TXT: File not found)"));
+  EXPECT_EQ(h.state.job_failure, "AMSAT file NOSUCH.TXT: File not found");
+  EXPECT_EQ(h.Text(15, 46, 21), " ANY KEY TO CONTINUE ");
+  EXPECT_EQ(h.terminal.remaining(), 0u);
+}
+
+TEST_F(ConvertAmsat, AFileWithoutSetsConvertsNothingAndKeepsTheOlderOutput) {
+  for (const std::string content : {"", "AMSAT ELEMENTS\r\nCatalog Number: 5\r\n"}) {
+    WriteFile("CONVERTED.TLE", "old\r\n");
+    WriteFile("NOSETS.TXT", content);
+    h.state.job_failure.clear();
+    h.TypeLine("NOSETS.TXT");
+    h.Keys({"x"});
+    Run();
+    EXPECT_EQ(ReadLines("CONVERTED.TLE"), std::vector<std::string>{"old"});
+    EXPECT_EQ(h.state.job_failure, "no element set converted from AMSAT file NOSETS.TXT");
+    EXPECT_EQ(h.TrimmedRow(20), "    no element set converted from AMSAT file NOSETS.TXT");
+    const auto log = ReadLines("QUARVO.LOG");
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()),
+              (std::vector<std::string>{"     0  Sats Converted from AMSAT format to 2-Line Format.", SeparatorLine(),
+                                        "    FAILED to CONVERT (" + h.state.job_failure + ")", SeparatorLine()}));
+  }
+}
+
+TEST_F(ConvertAmsat, NeitherTheAmsatFileNorTheLogIsOverwrittenByTheOutput) {
+  WriteFile("KEPS.TXT", Crlf(AmsatFileLines(SampleLines(1))));
+  h.state.output_file = "keps.txt";
+  h.TypeLine("KEPS.TXT");
+  Run();
+  EXPECT_EQ(ReadLines("KEPS.TXT"), AmsatFileLines(SampleLines(1)));
+  EXPECT_EQ(h.state.job_failure, "AMSAT file KEPS.TXT is the output file");
+
+  WriteFile("QUARVO.LOG", "earlier report\r\n");
+  h.state.job_failure.clear();
+  h.state.output_file = "quarvo.log";
+  h.TypeLine("KEPS.TXT");
+  Run();
+  EXPECT_EQ(h.state.job_failure, "output file quarvo.log is the log file of this run");
+  EXPECT_EQ(ReadLines("QUARVO.LOG").front(), "earlier report");
+}
+
+TEST_F(ConvertAmsat, AnOutputThatCannotBeWrittenIsReported) {
+  WriteFile("KEPS.TXT", Crlf(AmsatFileLines(SampleLines(1))));
+  h.state.output_file = "NODIR/OUT.TLE";
+  h.TypeLine("KEPS.TXT");
+  Run();
+  EXPECT_EQ(h.state.job_failure.rfind("output file NODIR/OUT.TLE: ", 0), 0u) << h.state.job_failure;
+  EXPECT_TRUE(LogHas("    FAILED to CONVERT (" + h.state.job_failure + ")"));
+  EXPECT_FALSE(LogHas("     1  Sats Converted from AMSAT format to 2-Line Format."));
+}
+
+TEST_F(ConvertAmsat, UnderCTheInputFileIsConvertedWithoutAnyKey) {
+  WriteFile("KEPS.TXT", Crlf(AmsatFileLines(SampleLines(2))));
+  h.state.auto_conversion = true;
+  h.state.input_file = "KEPS.TXT";
+  Run();
+  EXPECT_EQ(ReadLines("CONVERTED.TLE").size(), 6u);
+  EXPECT_EQ(h.terminal.polls(), 0);
+  EXPECT_EQ(h.Text(14, 46, 21), std::string(21, ' '));
+}
+
+}  // namespace
+}  // namespace quarvo

@@ -1,0 +1,172 @@
+#include "analysis/duplicate_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screen/cp437.h"
+#include "screen/text.h"
+#include "shell/log_file.h"
+#include "support/file_size_limit.h"
+#include "test_sets.h"
+
+namespace quarvo {
+namespace {
+
+using namespace quarvo::testing;
+
+class DuplicateCheckTest : public ::testing::Test {
+ protected:
+  DuplicateCheckTest() {
+    h.state.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
+    h.state.input_file = "IN.TLE";
+  }
+  void Run() { CheckDuplicates(h.state, h.screen, 1000); }
+  std::vector<std::string> Log() { return ReadLines(h.state.log_file); }
+
+  TempDir dir;
+  Harness h;
+};
+
+// `count` satellites each given twice (an old and a newer set), then one single one.
+std::vector<SetFields> DuplicatedSatellites(int count) {
+  std::vector<SetFields> sets;
+  for (int i = 1; i <= count; ++i) {
+    std::string catalog = std::to_string(10000 + i);
+    sets.push_back({.name = "SAT " + std::to_string(i), .catalog = catalog, .epoch = "18010.00000000"});
+    sets.push_back({.name = "SAT " + std::to_string(i) + " NEW", .catalog = catalog, .epoch = "18011.00000000"});
+  }
+  sets.push_back({.name = "SINGLE", .catalog = "99999"});
+  return sets;
+}
+
+TEST_F(DuplicateCheckTest, ThreeSetsOfOneSatelliteGiveTheLatestAtThePlaceOfTheFirst) {
+  WriteSets("IN.TLE", {{.name = "LEAD", .catalog = "00001"},
+                       {.name = "FIRST OF THREE", .catalog = "11111", .epoch = "92100.50000000"},
+                       {.name = "SECOND OF THREE", .catalog = "11111", .epoch = "92101.25000000"},
+                       {.name = "THIRD OF THREE", .catalog = "11111", .epoch = "91300.00000000"}});
+  const auto input = FileLines({{.name = "LEAD", .catalog = "00001"},
+                                {.name = "SECOND OF THREE", .catalog = "11111", .epoch = "92101.25000000"}});
+  Run();
+  EXPECT_EQ(ReadLines("NODUPS.TLE"), input);
+  EXPECT_EQ(h.state.element_count, 4);
+  EXPECT_EQ(h.Text(6, 31, 18), "Duplicate Elements");
+  EXPECT_EQ(h.Text(7, 4, 26), "11111:FIRST OF THREE      ");
+  EXPECT_EQ(h.CellAt(7, 4).fg, 7);
+  EXPECT_EQ(h.CellAt(7, 4).bg, 1);
+  EXPECT_EQ(h.Text(18, 29, 22), "Checking Element Set 4");
+  EXPECT_EQ(h.CellAt(18, 29).fg, 11);  // BorderColors foreground on the MenuColors background
+  EXPECT_EQ(h.CellAt(18, 29).bg, 4);
+  EXPECT_EQ(h.Text(25, 1, 2), "\u2514\u2500");
+  EXPECT_EQ(Log(), (std::vector<std::string>{"    IN.TLE Read into Array for DUPLICATE Check", HyphenLine(),
+                                             "    The Following Satellites were duplicated in the file IN.TLE",
+                                             Blanks(11) + "11111:FIRST OF THREE      ", SeparatorLine()}));
+}
+
+TEST_F(DuplicateCheckTest, NoDuplicatesLeaveNoFileBehind) {
+  WriteFile("NODUPS.TLE", "an older result\r\n");
+  WriteSets("IN.TLE", {{.name = "A", .catalog = "00001"}, {.name = "B", .catalog = "00002"}});
+  Run();
+  EXPECT_FALSE(FileExists("NODUPS.TLE"));
+  EXPECT_EQ(h.Text(11, 28, 27), "NO DUPLICATE ELEMENTS FOUND");
+  EXPECT_EQ(h.TrimmedRow(6), "");
+  EXPECT_EQ(Log(), (std::vector<std::string>{"    IN.TLE Read into Array for DUPLICATE Check", HyphenLine(),
+                                             "    No Duplicates Found", SeparatorLine()}));
+}
+
+TEST_F(DuplicateCheckTest, TwentySatellitesAllInTheLogAndTheLastFourteenOnTheScreen) {
+  WriteSets("IN.TLE", DuplicatedSatellites(20));
+  Run();
+  auto log = Log();
+  ASSERT_EQ(log.size(), 2u + 1 + 20 + 1);
+  for (int i = 1; i <= 20; ++i) {
+    EXPECT_EQ(log[static_cast<std::size_t>(2 + i)],
+              Blanks(11) + FitWidth(std::to_string(10000 + i) + ":SAT " + std::to_string(i), 26));
+  }
+  // Entries 1-7 went down the left column, 8-14 the right, 15-20 over 1-6 on the left.
+  for (int row = 7; row <= 13; ++row) {
+    int left = row <= 12 ? row + 8 : 7;
+    EXPECT_EQ(h.Text(row, 4, 26), FitWidth(std::to_string(10000 + left) + ":SAT " + std::to_string(left), 26)) << row;
+    int right = row + 1;
+    EXPECT_EQ(h.Text(row, 44, 26), FitWidth(std::to_string(10000 + right) + ":SAT " + std::to_string(right), 26))
+        << row;
+  }
+  auto kept = ReadLines("NODUPS.TLE");
+  ASSERT_EQ(kept.size(), 21u * 3);
+  EXPECT_EQ(kept[0], "SAT 1 NEW");
+  EXPECT_EQ(kept[60], "SINGLE");
+}
+
+TEST_F(DuplicateCheckTest, AFailedWriteLeavesTheOlderFileWhole) {
+  const std::string older = Crlf(FileLines({{.name = "OLDER RESULT"}}));
+  WriteFile("NODUPS.TLE", older);
+  WriteSets("IN.TLE", DuplicatedSatellites(30));
+  {
+    FileSizeLimit limit(4096);  // the new NODUPS.TLE would be some 9 KB
+    Run();
+  }
+  EXPECT_EQ(ReadFile("NODUPS.TLE"), older);
+  // The reason is the file layer's; the message names the file and that it was kept.
+  const std::string failure = h.state.job_failure;
+  EXPECT_TRUE(failure.starts_with("FAILED to WRITE NODUPS.TLE (")) << failure;
+  EXPECT_TRUE(failure.ends_with(") -- file left unchanged")) << failure;
+  EXPECT_EQ(h.TrimmedRow(16), "  " + failure);
+  auto log = Log();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2], "    " + failure);
+}
+
+TEST_F(DuplicateCheckTest, AnInputOrLogNamedNodupsIsNeitherReplacedNorRemoved) {
+  for (const auto& sets : {DuplicatedSatellites(2), std::vector<SetFields>{{.name = "A"}}}) {
+    h.state.input_file = "NODUPS.TLE";
+    WriteSets("NODUPS.TLE", sets);
+    const std::string input = ReadFile("NODUPS.TLE");
+    Run();
+    EXPECT_EQ(ReadFile("NODUPS.TLE"), input);
+  }
+  fs::DeleteFile("NODUPS.TLE");
+  h.state.job_failure.clear();
+  h.state.input_file = "IN.TLE";
+  h.state.log_file = "nodups.tle";
+  WriteSets("IN.TLE", DuplicatedSatellites(2));
+  Run();
+  const auto log = Log();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log[0], "    IN.TLE Read into Array for DUPLICATE Check");
+  EXPECT_EQ(h.state.job_failure, "NODUPS.TLE not written -- it is the log file");
+}
+
+TEST_F(DuplicateCheckTest, FilesThatCannotBeCheckedAreReported) {
+  struct Case {
+    const char* content;  // nullptr: no file
+    std::string problem;
+  };
+  const Case cases[] = {
+      {nullptr, "IN.TLE: File not found"},
+      {"", "IN.TLE holds no element sets"},
+  };
+  for (const auto& c : cases) {
+    fs::DeleteFile("IN.TLE");
+    if (c.content != nullptr) WriteFile("IN.TLE", c.content);
+    fs::DeleteFile(h.state.log_file);
+    h.state.job_failure.clear();
+    Run();
+    EXPECT_EQ(h.TrimmedRow(16), "  " + c.problem);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"    " + c.problem, SeparatorLine()}));
+    EXPECT_EQ(h.state.job_failure, c.problem);
+    EXPECT_FALSE(FileExists("NODUPS.TLE"));
+  }
+}
+
+TEST_F(DuplicateCheckTest, AnIncompleteLastSetIsReportedAndTheCompleteSetsChecked) {
+  auto lines = FileLines(DuplicatedSatellites(1));
+  lines.push_back("HALF A SET");
+  WriteFile("IN.TLE", Crlf(lines));
+  Run();
+  EXPECT_EQ(ReadLines("NODUPS.TLE").size(), 6u);
+  EXPECT_EQ(h.TrimmedRow(16), "  IN.TLE ends inside an element set: 1 line not used");
+}
+
+}  // namespace
+}  // namespace quarvo

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "core/checksum.h"
+#include "editor_fixture.h"
+#include "screen/keys.h"
+
+namespace quarvo {
+namespace {
+
+using namespace quarvo::testing;
+
+// Opens the detail screen and the field editor with the pointer on `row`.
+void OpenEditorAt(EditorRun& run, int row) {
+  run.Keys({"E", "E"});
+  for (int r = 8; r < row; ++r) run.Keys({keys::kDown});
+}
+
+TEST(EditElementSet, SavedChangesAreWrittenWithZeroedDragAndRightCheckDigits) {
+  EditorRun run;
+  run.WriteInput({EditorSet{}});
+  OpenEditorAt(run, 17);
+  run.Keys({"\r"});
+  run.Type("2.0056");
+  run.Keys({keys::kUp, keys::kUp, keys::kUp, keys::kUp, keys::kUp, keys::kUp, keys::kUp, keys::kUp, keys::kUp});
+  run.Keys({"\r"});
+  run.Type("NEW NAME");
+  run.Keys({"S", "T", keys::kEsc, "W"});
+  run.Type("y");
+  run.Run();
+  EXPECT_TRUE(run.Shown(7, 38, " Enter New Mean Motion "));
+  EXPECT_TRUE(run.Shown(17, 42, "<--"));
+  const std::vector<std::string> lines = ReadLines("OUT.TLE");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "NEW NAME");
+  EXPECT_EQ(lines[1].substr(45, 18), "00000-0  00000-0 0");
+  EXPECT_EQ(lines[2].substr(52, 11), " 2.00560000");
+  EXPECT_TRUE(PassesChecksum(lines[1], 0));
+  EXPECT_TRUE(PassesChecksum(lines[2], 0));
+  EXPECT_NE(ReadFile("TEST.LOG").find("    OUT.TLE Created with  1  Element Sets\r\n"), std::string::npos);
+}
+
+TEST(EditElementSet, LeavingWithoutSaveKeepsTheSet) {
+  EditorRun run;
+  run.WriteInput({EditorSet{}});
+  OpenEditorAt(run, 8);
+  run.Keys({"\r"});
+  run.Type("OTHER");
+  run.Keys({keys::kEsc});
+  run.Run();
+  EXPECT_TRUE(run.Shown(4, 5, "OTHER   "));  // the edit copy on the editor screen
+  EXPECT_EQ(run.Text(6, 7, 17), "25544:TEST SAT   ");
+}
+
+TEST(EditElementSet, RefusalsAndNoticesAtColumn46) {
+  struct Case {
+    int row;
+    std::string entry;
+    int message_row;
+    std::string message;
+  };
+  const Case cases[] = {
+      {12, "180.5", 15, "between 0 and 180"},
+      {12, "98", 12, "You MUST ENTER a Decimal"},
+      {8, std::string(34, 'N'), 12, "Length of Entry exceeds"},
+      {9, "123", 13, "Record Length --  5  Characters."},
+      {10, "9374.25", 17, "MM/DD/YY HH:MM:SS.ssssss"},
+      {10, "93074.25", 13, "Record Length -- 14  Characters."},
+      {14, "1.5", 12, "Eccentricity must be a"},
+      {17, "17.1", 12, "Value entered out of"},
+      {18, "1.5", 14, "You MUST enter the decimal."},
+  };
+  for (const auto& c : cases) {
+    EditorRun run;
+    run.WriteInput({EditorSet{}});
+    OpenEditorAt(run, c.row);
+    run.Keys({"\r"});
+    run.Type(c.entry);
+    run.Keys({"x", "S"});
+    run.Run();
+    EXPECT_TRUE(run.Shown(c.message_row, 46, c.message)) << c.entry;
+  }
+  // The epoch shorter than 14 characters is placed after its notice.
+  EditorRun run;
+  run.WriteInput({EditorSet{}});
+  OpenEditorAt(run, 10);
+  run.Keys({"\r"});
+  run.Type("93074.25");
+  run.Keys({"x"});
+  run.Run();
+  EXPECT_TRUE(run.Shown(5, 23, "93074.25000000"));
+}
+
+}  // namespace
+}  // namespace quarvo

@@ -1,0 +1,140 @@
+#include "editor/set_fields.h"
+
+#include <gtest/gtest.h>
+
+#include "screen/text.h"
+
+namespace quarvo {
+namespace {
+
+const SetCopy kSet{"ISS (ZARYA)", "1 25544U 98067A   18020.51859954  .00001234  00000-0  10270-3 0  9993",
+                   "2 25544  51.6400 247.4627 0006703 130.5360 325.0288 15.72125391 56353"};
+
+// The entry placed into the set; the text of the parameter's columns afterwards.
+struct Placement {
+  Parameter parameter;
+  std::string entry;
+  int line;
+  int from;
+  std::string expected;
+};
+
+TEST(ApplyEntry, AcceptedEntriesAreFormattedIntoTheirColumns) {
+  const Placement cases[] = {
+      {Parameter::kCatalogNumber, "00123", 1, 3, "00123"},
+      {Parameter::kCatalogNumber, "00123", 2, 3, "00123"},
+      {Parameter::kElementSetNumber, "7", 1, 66, "  7"},
+      {Parameter::kEpochRevolution, "123", 2, 64, "  123"},
+      {Parameter::kInclination, "180.", 2, 9, "180.0000"},
+      {Parameter::kInclination, "51.6", 2, 9, " 51.6000"},
+      {Parameter::kRaOfNode, ".5", 2, 18, "   .5000"},
+      {Parameter::kArgOfPerigee, "359.9999", 2, 35, "359.9999"},
+      {Parameter::kMeanAnomaly, "0.0", 2, 44, "  0.0000"},
+      {Parameter::kEccentricity, ".5", 2, 27, "5000000"},
+      {Parameter::kEccentricity, "5", 2, 27, "0000005"},
+      {Parameter::kEccentricity, ".0012", 2, 27, "0012000"},
+      {Parameter::kEccentricity, "0.0012", 2, 27, "0012000"},
+      {Parameter::kEccentricity, "12345", 2, 27, "0012345"},
+      {Parameter::kMeanMotion, "15.5", 2, 53, "15.50000000"},
+      {Parameter::kMeanMotion, "2.0056", 2, 53, " 2.00560000"},
+      {Parameter::kMeanMotion, ".9", 2, 53, "  .90000000"},
+      {Parameter::kDecayRate, ".00012", 1, 34, " .00012000"},
+      {Parameter::kDecayRate, "-.00012", 1, 34, "-.00012000"},
+      {Parameter::kEpoch, "93074.25", 1, 19, "93074.25000000"},
+      {Parameter::kEpoch, "93074.12345678", 1, 19, "93074.12345678"},
+      {Parameter::kEpoch, "03/15/93 06:00:00.000000", 1, 19, "93074.25000000"},
+      {Parameter::kEpoch, "12/31/92 23:59:59.000000", 1, 19, "92366.99998842"},
+      {Parameter::kEpoch, "01-01-93 00:00:00.000000", 1, 19, "93001.00000000"},
+  };
+  for (const auto& c : cases) {
+    const EntryOutcome outcome = ApplyEntry(c.parameter, c.entry, kSet);
+    ASSERT_TRUE(outcome.placed) << c.entry;
+    EXPECT_TRUE(outcome.refusal.empty()) << c.entry;
+    const std::string& line = c.line == 1 ? outcome.copy.line1 : outcome.copy.line2;
+    EXPECT_EQ(Mid(line, c.from, static_cast<int>(c.expected.size())), c.expected) << c.entry;
+    EXPECT_EQ(line.size(), 69u);
+    // Nothing else in the lines moves.
+    const std::string& before = c.line == 1 ? kSet.line1 : kSet.line2;
+    EXPECT_EQ(Left(line, c.from - 1), Left(before, c.from - 1)) << c.entry;
+  }
+  EXPECT_EQ(ApplyEntry(Parameter::kName, std::string(33, 'N'), kSet).copy.name, std::string(33, 'N'));
+}
+
+TEST(ApplyEntry, AnEpochOfAnotherLengthIsNoticedFirst) {
+  const EntryOutcome short_entry = ApplyEntry(Parameter::kEpoch, "93074.25", kSet);
+  ASSERT_EQ(short_entry.notice.size(), 3u);
+  EXPECT_EQ(short_entry.notice[0].text, "Length of Entry does not Match");
+  EXPECT_EQ(short_entry.notice[1].text, "Record Length -- 14  Characters.");
+  EXPECT_TRUE(short_entry.placed);
+  const EntryOutcome long_entry = ApplyEntry(Parameter::kEpoch, "93074.250000000", kSet);
+  EXPECT_EQ(long_entry.notice.size(), 3u);
+  EXPECT_FALSE(long_entry.placed);
+  EXPECT_EQ(long_entry.copy.line1, kSet.line1);
+  EXPECT_TRUE(ApplyEntry(Parameter::kEpoch, "93074.12345678", kSet).notice.empty());
+}
+
+// A refused entry: the first message line and its row, the last row cleared afterwards.
+struct Refusal {
+  Parameter parameter;
+  std::string entry;
+  std::string first_line;
+  int clear_to;
+};
+
+TEST(ApplyEntry, RefusedEntriesLeaveTheSetAndSayWhy) {
+  const Refusal cases[] = {
+      {Parameter::kCatalogNumber, "123", "Length of Entry Must Match", 17},
+      {Parameter::kInclination, "180.5", "Value entered out of", 17},
+      {Parameter::kInclination, "-1", "Value entered out of", 17},
+      {Parameter::kInclination, "51.x", "Value entered out of", 17},
+      {Parameter::kRaOfNode, "360.1", "Value entered out of", 17},
+      {Parameter::kInclination, "98", "You MUST ENTER a Decimal", 17},
+      {Parameter::kInclination, "180", "You MUST ENTER a Decimal", 17},
+      {Parameter::kEccentricity, "1.5", "Eccentricity must be a", 17},
+      {Parameter::kEccentricity, "-.5", "Eccentricity must be a", 17},
+      {Parameter::kMeanMotion, "0.4", "Value entered out of", 17},
+      {Parameter::kMeanMotion, "17.1", "Value entered out of", 17},
+      {Parameter::kMeanMotion, "15", "Value entered out of", 17},
+      {Parameter::kDecayRate, "1.5", "Drag Factor must be a", 17},
+      {Parameter::kDecayRate, "12", "Drag Factor must be a", 17},
+      {Parameter::kEpoch, "9374.25", "You MUST at least ENTER", 18},
+      {Parameter::kEpoch, "3/15/93 06:00:00.000000", "You MUST at least ENTER", 18},
+      {Parameter::kEpoch, "13/15/93 06:00:00.000000", "You MUST at least ENTER", 18},
+      {Parameter::kEpoch, "02/00/93 06:00:00.000000", "You MUST at least ENTER", 18},
+      {Parameter::kEpoch, "02/15/93 24:00:00.000000", "You MUST at least ENTER", 18},
+      {Parameter::kEpoch, "02/15/93 06:60:00.000000", "You MUST at least ENTER", 18},
+      {Parameter::kEpoch, "02/15/93 06:00:6.0000000", "You MUST at least ENTER", 18},
+      {Parameter::kEpoch, "02/15/93 06:00:60.000000", "You MUST at least ENTER", 18},
+  };
+  for (const auto& c : cases) {
+    const EntryOutcome outcome = ApplyEntry(c.parameter, c.entry, kSet);
+    EXPECT_FALSE(outcome.placed) << c.entry;
+    ASSERT_FALSE(outcome.refusal.empty()) << c.entry;
+    EXPECT_EQ(outcome.refusal.front().row, 12) << c.entry;
+    EXPECT_EQ(outcome.refusal.front().text, c.first_line) << c.entry;
+    EXPECT_EQ(outcome.clear_to, c.clear_to) << c.entry;
+    EXPECT_EQ(outcome.copy.line1, kSet.line1) << c.entry;
+    EXPECT_EQ(outcome.copy.line2, kSet.line2) << c.entry;
+  }
+  const EntryOutcome catalog = ApplyEntry(Parameter::kCatalogNumber, "123", kSet);
+  EXPECT_EQ(catalog.refusal[1].text, "Record Length --  5  Characters.");
+  EXPECT_EQ(ApplyEntry(Parameter::kInclination, "181.", kSet).refusal[3].text, "between 0 and 180");
+  EXPECT_EQ(ApplyEntry(Parameter::kMeanAnomaly, "361.", kSet).refusal[3].text, "between 0 and 360");
+}
+
+TEST(SavedLine1, DerivativesAndDragBecomeZero) {
+  EXPECT_EQ(SavedLine1(kSet.line1), "1 25544U 98067A   18020.51859954  .00001234  00000-0  00000-0 0  9993");
+}
+
+TEST(CurrentValue, TheLengthOfEachParameter) {
+  const int lengths[] = {33, 5, 24, 3, 8, 8, 7, 8, 8, 11, 10, 5};
+  for (int row = kFirstParameterRow; row <= kLastParameterRow; ++row) {
+    EXPECT_EQ(CurrentValue(ParameterOfRow(row), kSet.line1, kSet.line2).size(),
+              static_cast<std::size_t>(lengths[row - kFirstParameterRow]))
+        << row;
+  }
+  EXPECT_EQ(CurrentValue(Parameter::kMeanMotion, kSet.line1, kSet.line2), "15.72125391");
+}
+
+}  // namespace
+}  // namespace quarvo

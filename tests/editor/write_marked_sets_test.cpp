@@ -1,0 +1,100 @@
+#include "editor/write_marked_sets.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/editor_table.h"
+#include "editor_fixture.h"
+#include "screen/keys.h"
+
+namespace quarvo {
+namespace {
+
+using namespace quarvo::testing;
+
+TEST(WriteMarkedSets, WithNoMarkedSetAnEmptyFileIsCreated) {
+  EditorRun run;
+  run.WriteInput(NumberedSets(3));
+  run.Keys({"W"});
+  run.Type("Y");
+  run.Run();
+  EXPECT_TRUE(run.Shown(9, 41, " Saving the File will Create  "));
+  EXPECT_TRUE(run.Shown(17, 41, "    Anything Else to Abort    "));
+  EXPECT_TRUE(FileExists("OUT.TLE"));
+  EXPECT_EQ(ReadFile("OUT.TLE"), "");
+  EXPECT_NE(ReadFile("TEST.LOG").find("    OUT.TLE Created with  0  Element Sets\r\n"), std::string::npos);
+}
+
+TEST(WriteMarkedSets, AnOutputNamingTheInputIsRefused) {
+  EditorRun run;
+  run.WriteInput(NumberedSets(2), "in.tle");
+  const std::string before = ReadFile("in.tle");
+  run.state.input_file = "in.tle";
+  run.state.output_file = "  IN.TLE";
+  run.Keys({"M", "W"});
+  run.Type("y");
+  run.Run();
+  EXPECT_TRUE(run.Shown(9, 5, " Sorry but your Output file   "));
+  EXPECT_TRUE(run.Shown(15, 5, "       Data Loss !!!          "));
+  EXPECT_EQ(run.state.input_file, "IN.TLE");
+  EXPECT_EQ(run.state.output_file, "IN.TLE");
+  EXPECT_EQ(ReadFile("in.tle"), before);
+  EXPECT_EQ(ReadFile("TEST.LOG").find("Created with"), std::string::npos);
+}
+
+TEST(WriteMarkedSets, AnyOtherAnswerWritesNothingButTheNamesAreTidied) {
+  EditorRun run;
+  run.WriteInput(NumberedSets(2));
+  run.state.output_file = " out.tle ";
+  run.Keys({"M", "W"});
+  run.Type("n");
+  run.Run();
+  EXPECT_FALSE(FileExists("OUT.TLE"));
+  EXPECT_EQ(run.state.output_file, "OUT.TLE");
+}
+
+TEST(WriteMarkedSets, AFailedWriteIsReportedAndLeavesNoFile) {
+  EditorRun run;
+  run.WriteInput(NumberedSets(2));
+  run.state.output_file = "NODIR/OUT.TLE";
+  run.Keys({"M", "W"});
+  run.Type("Y");
+  run.Run();
+  EXPECT_TRUE(run.Shown(20, 3, "NODIR/OUT.TLE NOT Created: Path not found -- Any Key to Continue"));
+  EXPECT_NE(ReadFile("TEST.LOG").find("    NODIR/OUT.TLE NOT Created: Path not found\r\n"), std::string::npos);
+  EXPECT_FALSE(FileExists("NODIR"));
+
+  EditorRun log;  // the log of this run is not replaced by the sets
+  log.WriteInput(NumberedSets(2));
+  log.state.output_file = "test.log";
+  log.Keys({"M", "W"});
+  log.Type("Y");
+  log.Run();
+  EXPECT_TRUE(log.Shown(20, 3, "TEST.LOG NOT Created: it is the log file of this run"));
+  EXPECT_NE(ReadFile("TEST.LOG").find("    IN.TLE Read into Array for EDITING\r\n"), std::string::npos);
+}
+
+TEST(MarkedSets, CheckDigitsAreCorrectedInTheFileAndTheTable) {
+  // Digit sums of 10: the check digit is 0, which a blank in column 69 also reads as.
+  const std::string line1 = FitWidth("1 00009U", 68);
+  const std::string line2 = FitWidth("2 00008", 68);
+  EditorTable table;
+  table.entries = {
+      {true, ElementSet::From("BLANK", line1 + " ", line2 + " ")},
+      {false, ElementSet::From("SKIPPED", line1 + "3", line2 + "3")},
+      {true, ElementSet::From("WRONG", line1 + "5", FitWidth("2 00001", 68) + "7")},
+  };
+  const std::vector<ElementSet> sets = MarkedSets(table, 0);
+  ASSERT_EQ(sets.size(), 2u);
+  EXPECT_EQ(TrimRight(sets[0].name), "BLANK");
+  EXPECT_EQ(sets[0].line1.back(), ' ');
+  EXPECT_EQ(sets[0].line2.back(), ' ');
+  EXPECT_EQ(TrimRight(sets[1].name), "WRONG");
+  EXPECT_EQ(sets[1].line1.back(), '0');
+  EXPECT_EQ(sets[1].line2.back(), '3');
+  EXPECT_EQ(table.at(3).set.line1.back(), '0');
+  EXPECT_EQ(table.at(3).set.line2.back(), '3');
+  EXPECT_EQ(table.at(2).set.line1.back(), '3');  // unmarked sets are left alone
+}
+
+}  // namespace
+}  // namespace quarvo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace quarvo::testing {
+
+// What a script sees of one run of the real program: the exit status, standard output
+// (the final screen) and standard error.
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the program binary in the current folder with the switches `args`, standard input
+// read from `input` ("/dev/null" as in a batch job), no terminal.
+ProgramRun RunProgramBinary(const std::string& args, const std::string& input = "/dev/null");
+
+}  // namespace quarvo::testing

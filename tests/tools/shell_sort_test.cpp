@@ -1,0 +1,157 @@
+#include "tools/shell_sort.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/test_sets.h"
+#include "screen/text.h"
+#include "tools/short_file_name.h"
+#include "tools/sort_key.h"
+
+namespace quarvo {
+namespace {
+
+using namespace quarvo::testing;
+
+ElementTable TableOf(const std::vector<SetFields>& fields) {
+  ElementTable table(1000);
+  for (const auto& f : fields) {
+    auto lines = SetLines(f);
+    table.Add(ElementSet::From(lines[0], lines[1], lines[2]));
+  }
+  return table;
+}
+
+std::vector<std::string> Names(const ElementTable& table) {
+  std::vector<std::string> names;
+  for (const auto& set : table.sets()) names.push_back(TrimRight(set.name));
+  return names;
+}
+
+TEST(SortKey, ElevenLettersWithTheirLogNames) {
+  const std::pair<char, std::string_view> cases[] = {
+      {'E', "Epochday"},           {'D', "Drag"},           {'I', "Inclination"},
+      {'X', "Eccentricity"},       {'P', "Arg of Perigee"}, {'A', "Mean Anomaly"},
+      {'M', "Mean Motion"},        {'O', "Epoch Orbit"},    {'C', "Catalog Number"},
+      {'U', "Element Set Number"}, {'N', "Satellite Name"},
+  };
+  for (const auto& [letter, name] : cases) {
+    auto key = SortKeyForLetter(letter);
+    ASSERT_TRUE(key.has_value()) << letter;
+    EXPECT_EQ(SortKeyName(*key), name);
+  }
+  for (char letter : {'Q', 'R', 'S', 'e', 'Z'}) EXPECT_FALSE(SortKeyForLetter(letter).has_value()) << letter;
+}
+
+TEST(SortKey, EachKeyReadsItsOwnColumns) {
+  auto lines = SetLines({.catalog = "12345",
+                         .epoch = "99123.25000000",
+                         .drag = "-.00012345",
+                         .inclination = " 98.7654",
+                         .eccentricity = "0012345",
+                         .mean_motion = "14.25000000"});
+  ElementSet set = ElementSet::From(lines[0], lines[1], lines[2]);
+  set.line1.replace(64, 4, " 987");
+  set.line2.replace(34, 8, "123.4567");
+  set.line2.replace(43, 8, "234.5678");
+  set.line2.replace(63, 5, "54321");
+  const std::pair<SortKey, double> cases[] = {
+      {SortKey::kEpochDay, 99123.25},  {SortKey::kDrag, -0.00012345},      {SortKey::kInclination, 98.7654},
+      {SortKey::kEccentricity, 12345}, {SortKey::kArgOfPerigee, 123.4567}, {SortKey::kMeanAnomaly, 234.5678},
+      {SortKey::kMeanMotion, 14.25},   {SortKey::kEpochOrbit, 54321},      {SortKey::kCatalogNumber, 12345},
+      {SortKey::kSetNumber, 987},
+  };
+  for (const auto& [key, value] : cases) EXPECT_DOUBLE_EQ(SortValue(set, key), value) << SortKeyName(key);
+}
+
+TEST(ShellSort, OrdersByNumberWithBlankFieldsAsZero) {
+  ElementTable table = TableOf({{.name = "C", .mean_motion = "15.00000000"},
+                                {.name = "A", .mean_motion = "01.00000000"},
+                                {.name = "BLANK", .mean_motion = "           "},
+                                {.name = "B", .mean_motion = "02.50000000"}});
+  ShellSortSets(table, SortKey::kMeanMotion);
+  EXPECT_EQ(Names(table), (std::vector<std::string>{"BLANK", "A", "B", "C"}));
+}
+
+TEST(ShellSort, EpochYearCountsBeforeTheDayAnd99After00) {
+  ElementTable table = TableOf({{.name = "99-10", .epoch = "99010.00000000"},
+                                {.name = "00-300", .epoch = "00300.00000000"},
+                                {.name = "18-001", .epoch = "18001.50000000"},
+                                {.name = "18-001-early", .epoch = "18001.25000000"}});
+  ShellSortSets(table, SortKey::kEpochDay);
+  EXPECT_EQ(Names(table), (std::vector<std::string>{"00-300", "18-001-early", "18-001", "99-10"}));
+}
+
+TEST(ShellSort, NamesInCodePageOrderUpperCaseFirst) {
+  ElementTable table =
+      TableOf({{.name = "alpha"}, {.name = "Zulu"}, {.name = "ALPHA"}, {.name = "Alpha"}, {.name = "A"}});
+  ShellSortSets(table, SortKey::kName);
+  // The blank after "A" in the 40-character field sorts before every letter.
+  EXPECT_EQ(Names(table), (std::vector<std::string>{"A", "ALPHA", "Alpha", "Zulu", "alpha"}));
+}
+
+TEST(ShellSort, EqualKeysAreKeptAndEverySetSurvives) {
+  // Two sets with equal mean motion stay together in either order; nothing is lost.
+  ElementTable table = TableOf({{.name = "FAST", .mean_motion = "16.00000000"},
+                                {.name = "SAME1", .mean_motion = "14.00000000"},
+                                {.name = "SLOW", .mean_motion = "10.00000000"},
+                                {.name = "SAME2", .mean_motion = "14.00000000"}});
+  ShellSortSets(table, SortKey::kMeanMotion);
+  auto names = Names(table);
+  EXPECT_EQ(names[0], "SLOW");
+  EXPECT_EQ(names[3], "FAST");
+  EXPECT_TRUE((names[1] == "SAME1" && names[2] == "SAME2") || (names[1] == "SAME2" && names[2] == "SAME1"));
+  // The lines travel with their names.
+  for (const auto& set : table.sets()) {
+    EXPECT_EQ(TrimRight(set.name).starts_with("SAME"), Columns(set.line2, 53, 63) == "14.00000000");
+  }
+}
+
+TEST(ShellSort, OneSetAndAnEmptyTableStayAsTheyAre) {
+  ElementTable one = TableOf({{.name = "ONLY"}});
+  ShellSortSets(one, SortKey::kCatalogNumber);
+  EXPECT_EQ(Names(one), std::vector<std::string>{"ONLY"});
+  ElementTable none(1000);
+  ShellSortSets(none, SortKey::kName);
+  EXPECT_EQ(none.count(), 0);
+}
+
+TEST(ShellSort, AThousandSetsComeOutAscending) {
+  // The sample sets repeated: many equal keys and long gaps.
+  auto sample = SampleLines();
+  ElementTable table(1000);
+  for (int i = 0; i < 1000; ++i) {
+    std::size_t s = static_cast<std::size_t>(i % (sample.size() / 3)) * 3;
+    table.Add(ElementSet::From(sample[s], sample[s + 1], sample[s + 2]));
+  }
+  for (char letter : std::string("EDIXPAMOCUN")) {
+    SortKey key = *SortKeyForLetter(letter);
+    ElementTable sorted = table;
+    ShellSortSets(sorted, key);
+    ASSERT_EQ(sorted.count(), 1000);
+    for (int i = 1; i < 1000; ++i) {
+      if (key == SortKey::kName) {
+        ASSERT_LE(sorted.at(i).name, sorted.at(i + 1).name) << letter << " " << i;
+      } else {
+        ASSERT_LE(SortValue(sorted.at(i), key), SortValue(sorted.at(i + 1), key)) << letter << " " << i;
+      }
+    }
+  }
+}
+
+TEST(ShortFileName, EightBeforeTheDotAndThreeAfter) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {"SORTED.TLE", true},      {"ABCDEFGH.TLE", true},
+      {"ABCDEFGHI.TLE", false},  {"SORTED.TLEX", false},
+      {"ABCDEFGH", true},        {"ABCDEFGHI", false},
+      {"A.B.C", true},           {"..\\OUT.TLE", true},
+      {"C:\\DATA\\X.TLE", true}, {"C:\\LONGDIRNAME\\X.TLE", false},
+      {"DATA/SORTED.TLE", true},
+  };
+  for (const auto& [name, ok] : cases) EXPECT_EQ(IsShortFileName(name), ok) << name;
+}
+
+}  // namespace
+}  // namespace quarvo
