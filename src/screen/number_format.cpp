@@ -39,12 +39,12 @@ void DropTrailingZeros(Decimal& d) {
 // exactly the value, or with `exact` its exact expansion (every float and double has a finite
 // one: at most 112 significant digits for a float, 767 for a double).
 template <typename T>
-Decimal DecimalOf(T magnitude, bool exact) {
-  constexpr int kExactDigits = sizeof(T) == sizeof(float) ? 120 : 770;
-  char buffer[kExactDigits + 16];
-  auto [end, ec] = exact ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                                         kExactDigits)
-                         : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+Decimal DecimalWithDigits(T magnitude, int after_point) {
+  char buffer[800];
+  auto [end, ec] =
+      after_point >= 0
+          ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, after_point)
+          : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
   Decimal d;
   if (ec != std::errc() || magnitude == 0) return d;
   const char* p = buffer;
@@ -60,6 +60,12 @@ Decimal DecimalOf(T magnitude, bool exact) {
   d.point = exponent + 1;
   DropTrailingZeros(d);
   return d;
+}
+
+template <typename T>
+Decimal DecimalOf(T magnitude, bool exact) {
+  constexpr int kExactDigits = sizeof(T) == sizeof(float) ? 120 : 770;
+  return DecimalWithDigits(magnitude, exact ? kExactDigits : -1);
 }
 
 // Keeps the first `keep` digits, rounding an exact half away from zero.
@@ -91,7 +97,14 @@ template <typename T>
 Decimal RoundedDecimal(T magnitude, int precision) {
   Decimal d = DecimalOf(magnitude, false);
   if (static_cast<int>(d.digits.size()) <= precision) return d;
-  d = DecimalOf(magnitude, true);
+  // The value correctly rounded to 24 more digits rounds the same way as its exact digits,
+  // unless those 24 digits read as an exact half (a 5 and zeros): only then is the exact
+  // expansion (up to 767 digits) worked out.
+  constexpr int kGuardDigits = 24;
+  d = DecimalWithDigits(magnitude, precision + kGuardDigits - 1);
+  const bool looks_like_half =
+      static_cast<int>(d.digits.size()) == precision + 1 && d.digits[static_cast<std::size_t>(precision)] == '5';
+  if (looks_like_half) d = DecimalOf(magnitude, true);
   RoundToDigits(d, precision);
   return d;
 }
