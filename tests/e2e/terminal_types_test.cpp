@@ -5,6 +5,8 @@
 #include <cctype>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "e2e/real_terminal.h"
 
@@ -167,6 +169,31 @@ TEST_P(RealTerminalTypes, TheViewerPagesWithPgDnPgUpEndHomeAndTheArrows) {
   tmux.WaitForAt(18, 21, "Select a Menu Item or press ? for Help");
   tmux.Press("0");
   EXPECT_EQ(tmux.WaitForExit(), 0);
+}
+
+using RealTerminalColours = RealTerminal;
+
+TEST_F(RealTerminalColours, NoColorInTheEnvironmentAndSlashMStartInMonochrome) {
+  struct Case {
+    const char* what;
+    const char* args;
+    std::vector<std::string> environment;
+  };
+  const Case cases[] = {{"NO_COLOR", "", {"NO_COLOR=1"}}, {"/M", "/M", {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TmuxSession session;
+    session.Start(c.args, {}, c.environment);
+    session.WaitForAt(4, 35, "MAIN MENU");
+    const ShownScreen shown = session.WaitForAt(22, 27, "ELEMENTS.TLE (199)");
+    for (const auto& [row, col] : {std::pair{1, 1}, {2, 3}, {7, 22}, {22, 27}}) {
+      SCOPED_TRACE("cell " + std::to_string(row) + "," + std::to_string(col));
+      EXPECT_EQ(shown.At(row, col).fg, 7);  // white on black, not the colours of QUARVO.CFG
+      EXPECT_EQ(shown.At(row, col).bg, 0);
+    }
+    session.Press("0");
+    EXPECT_EQ(session.WaitForExit(), 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
