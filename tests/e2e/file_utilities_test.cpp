@@ -330,6 +330,7 @@ TEST_F(RealTerminalFileUtilities, ChangeAndSaveAColourInTheConfigurationEditor) 
 }
 
 TEST_F(RealTerminalFileUtilities, ViewPageAndSearchAFile) {
+  tmux.KeepErrorOutputOnTerminal();  // where the shell's prompt goes
   OpenFileUtilities();
   tmux.Press("V");
   tmux.WaitFor("Enter the filename.ext to view? ");
@@ -347,6 +348,16 @@ TEST_F(RealTerminalFileUtilities, ViewPageAndSearchAFile) {
   EXPECT_EQ(shown.Text(2, 1, 11), "ISS (ZARYA)");
   tmux.Press("End");
   tmux.WaitFor("BOTTOM of FILE");
+
+  // "(" hands the terminal to the shell, whose prompt comes below the line; EXIT comes back
+  // to the same page.
+  tmux.Press("(");
+  tmux.WaitForAt(1, 1, "Type Exit to return to Quarvo");
+  shown = tmux.WaitUntil([](const ShownScreen& s) { return s.Row(2) != std::string(80, ' '); }, "the prompt");
+  EXPECT_EQ(shown.Text(1, 30, 51), std::string(51, ' '));
+  tmux.TypeLine("EXIT");
+  shown = tmux.WaitFor("BOTTOM of FILE");
+  EXPECT_EQ(shown.Text(1, 23, 12), "ELEMENTS.TLE");
   tmux.Press("Escape");
   BackAtFileUtilities();
   QuitFromFileUtilities();
