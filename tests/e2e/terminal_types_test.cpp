@@ -5,6 +5,7 @@
 #include <cctype>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,16 @@ TEST_P(RealTerminalTypes, TheStartShowsTheMainMenuWithTheDemoFilesInTheirColours
   EXPECT_EQ(shown.Text(22, 46, 28), "Output Data File: OUTPUT.TLE");
   EXPECT_EQ(shown.Text(23, 4, 38), "Satellite Select File: AMATEUR.SEL (7)");
   EXPECT_EQ(shown.Text(23, 49, 25), "Log File Name: QUARVO.LOG");
+
+  // Readable in every locale: nothing but plain text and the frame's lines.
+  for (int row = 1; row <= 25; ++row) {
+    for (int col = 1; col <= 80; ++col) {
+      const std::string& glyph = shown.At(row, col).glyph;
+      const bool plain = glyph.size() == 1 && glyph[0] >= ' ' && glyph[0] <= '~';
+      const bool frame = std::string_view("┌┐└┘─│├┤").find(glyph) != std::string_view::npos && glyph.size() == 3;
+      EXPECT_TRUE(plain || frame) << "row " << row << ", column " << col << ": \"" << glyph << "\"";
+    }
+  }
 
   // QUARVO.CFG of the demo: main 15 on 1, menu 14 on 1, border 11 on 1.
   ExpectColours(shown, 1, 1, 11, 1);    // frame
