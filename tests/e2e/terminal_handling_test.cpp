@@ -1,5 +1,5 @@
 // What the program does with the terminal itself: a window made too small and large again,
-// Ctrl-C or SIGTERM giving the terminal back as it was, and the terminal lost.
+// Ctrl-C or SIGTERM giving the terminal back as it was, Ctrl-Z and fg, and the terminal lost.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -82,6 +82,26 @@ TEST_F(RealTerminalHandling, CtrlCAndSigtermEndTheProgramAndGiveTheTerminalBackA
       EXPECT_EQ(entry.path().filename().string().find(".quarvo-"), std::string::npos) << entry.path();
     }
   }
+}
+
+TEST_F(RealTerminalHandling, CtrlZGivesTheTerminalToTheShellAndFgBringsTheScreenBack) {
+  if (!std::filesystem::exists("/bin/bash")) GTEST_SKIP() << "no bash to stop the program from";
+  tmux.StartFromShell();
+  tmux.WaitForAt(4, 35, "MAIN MENU");
+  tmux.WaitFor("ELEMENTS.TLE (199)");
+  tmux.Press("C-z");
+  ShownScreen shown = tmux.WaitFor("Stopped");
+  EXPECT_EQ(tmux.PaneFormat("#{alternate_on} #{cursor_flag}"), "0 1");  // the shell's screen and cursor
+  tmux.TypeLine("fg");
+  tmux.WaitForAt(4, 35, "MAIN MENU");
+  shown = tmux.WaitForAt(22, 27, "ELEMENTS.TLE (199)");
+  EXPECT_EQ(shown.At(1, 1).glyph, "┌");
+  tmux.Press("m");  // the keys work again
+  tmux.WaitForAt(20, 52, "ON ");
+  tmux.Press("0");
+  tmux.WaitFor("Thank you for using Quarvo!");
+  EXPECT_EQ(tmux.ShellExitStatus(), 0);
+  EXPECT_EQ(tmux.ErrorOutput(), "");
 }
 
 TEST_F(RealTerminalHandling, LosingTheTerminalEndsTheProgram) {

@@ -247,16 +247,20 @@ std::string TmuxSession::RunTmux(const std::vector<std::string>& args) const {
   return RunCommand(argv);
 }
 
+std::string TmuxSession::Environment(const TerminalType& type, const std::vector<std::string>& environment) {
+  // The terminal type and locale of the test, whatever the tests' own environment says.
+  std::string env = "env -u NO_COLOR -u COLUMNS -u LINES -u LC_ALL -u LC_CTYPE TERM=" + Quoted(type.term) +
+                    " LANG=" + Quoted(type.lang) + " SHELL=/bin/sh";
+  for (const auto& word : environment) env += " " + Quoted(word);
+  return env;
+}
+
 void TmuxSession::Start(const std::string& args, const TerminalType& type,
                         const std::vector<std::string>& environment) {
   // The program runs under a small script that records the terminal settings before and
   // after it and its exit status; a caught SIGINT keeps the script alive after a Ctrl-C
-  // (the program itself gets the signal's default handling, as from a plain shell). Its
-  // environment has the terminal type and locale of the test, whatever the tests' own is.
-  std::string env = "env -u NO_COLOR -u COLUMNS -u LINES -u LC_ALL -u LC_CTYPE TERM=" + Quoted(type.term) +
-                    " LANG=" + Quoted(type.lang) + " SHELL=/bin/sh";
-  for (const auto& word : environment) env += " " + Quoted(word);
-  std::ofstream script(HelperFile("run.sh"));
+  // (the program itself gets the signal's default handling, as from a plain shell).
+  std::ostringstream script;
   script << "cd " << Quoted(std::filesystem::current_path().string()) << " || exit 1\n"
          << "stty -g >" << Quoted(HelperFile("stty.before")) << "\n"
          << "trap : INT\n"
@@ -264,7 +268,7 @@ void TmuxSession::Start(const std::string& args, const TerminalType& type,
          // shell reports there how a signal ended the program.
          << (errors_to_terminal_ ? ""
                                  : "/bin/sh -c 'exec 2>\"$0\"; exec \"$@\"' " + Quoted(HelperFile("stderr.txt")) + " ")
-         << env << " " << Quoted(QUARVO_BINARY) << " " << args << "\n"
+         << Environment(type, environment) << " " << Quoted(QUARVO_BINARY) << " " << args << "\n"
          << "echo $? >" << Quoted(HelperFile("status.part")) << "\n"
          << "stty -g >" << Quoted(HelperFile("stty.after")) << "\n"
          << "mv " << Quoted(HelperFile("status.part")) << " " << Quoted(HelperFile("status"))
@@ -272,7 +276,24 @@ void TmuxSession::Start(const std::string& args, const TerminalType& type,
          // The terminal stays open as the program left it, to be looked at; a server left
          // behind by a test that did not end ends by itself.
          << "exec sleep 120\n";
-  script.close();
+  StartScript(script.str());
+}
+
+void TmuxSession::StartFromShell() {
+  StartScript("cd " + Quoted(std::filesystem::current_path().string()) + " || exit 1\nexec " +
+              Environment({}, {"PS1=$ "}) + " bash --norc --noprofile -i\n");
+  WaitForAt(1, 1, "$ ");
+  TypeLine(Quoted(QUARVO_BINARY) + " 2>" + Quoted(HelperFile("stderr.txt")));
+}
+
+int TmuxSession::ShellExitStatus() {
+  TypeLine("echo $? >" + Quoted(HelperFile("status.part")) + "; mv " + Quoted(HelperFile("status.part")) + " " +
+           Quoted(HelperFile("status")));
+  return WaitForExit();
+}
+
+void TmuxSession::StartScript(const std::string& script) {
+  std::ofstream(HelperFile("run.sh")) << script;
   const std::string out = RunTmux({"new-session", "-d", "-s", "main", "-x", std::to_string(kCols), "-y",
                                    std::to_string(kRows), "/bin/sh " + Quoted(HelperFile("run.sh"))});
   ASSERT_EQ(out, "") << "tmux did not start";

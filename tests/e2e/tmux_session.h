@@ -66,6 +66,12 @@ class TmuxSession {
   // `environment` holds extra NAME=value words for its environment.
   void Start(const std::string& args = "", const TerminalType& type = {},
              const std::vector<std::string>& environment = {});
+  // Starts bash with job control in the terminal and types the command that runs the
+  // program in it, as a user starts it from a shell (so that Ctrl-Z stops it).
+  void StartFromShell();
+  // Once the program started from the shell has ended and the shell's prompt is back: the
+  // program's exit status, as the shell has it.
+  int ShellExitStatus();
   // Leaves the program's standard error on the terminal, as a user has it, for programs it
   // starts that talk there (an interactive shell's prompt); ErrorOutput is then empty.
   void KeepErrorOutputOnTerminal() { errors_to_terminal_ = true; }
@@ -116,6 +122,9 @@ class TmuxSession {
 
  private:
   std::string RunTmux(const std::vector<std::string>& args) const;
+  // The environment words that set the terminal type, the locale and the shell.
+  static std::string Environment(const TerminalType& type, const std::vector<std::string>& environment);
+  void StartScript(const std::string& script);
   std::string HelperFile(const std::string& name) const { return helper_dir_ + "/" + name; }
 
   std::string socket_;
