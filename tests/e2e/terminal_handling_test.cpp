@@ -2,11 +2,9 @@
 // Ctrl-C or SIGTERM giving the terminal back as it was, Ctrl-Z and fg, and the terminal lost.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "e2e/real_terminal.h"
 
@@ -24,7 +22,7 @@ TEST_F(RealTerminalHandling, AWindowBelow80x25ShowsANoticeIgnoresKeysAndTheScree
   tmux.WaitFor("(this one has 80 x 24)");
   // Keys pressed on the notice act on no screen: the program neither quits nor toggles.
   tmux.Press({"m", "0"});
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // time to read them
+  tmux.WaitUntilKeysRead();
   tmux.Resize(80, 25);
   shown = tmux.WaitForAt(4, 35, "MAIN MENU");
   shown = tmux.WaitForAt(18, 21, "Select a Menu Item or press ? for Help");

@@ -1,6 +1,8 @@
 #include "e2e/tmux_session.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -376,6 +378,18 @@ ShownScreen TmuxSession::WaitForChange(const ShownScreen& before) {
 
 ShownScreen TmuxSession::WaitForGone(const std::string& text) {
   return WaitUntil([&](const ShownScreen& s) { return !s.Contains(text); }, "\"" + text + "\" to go");
+}
+
+void TmuxSession::WaitUntilKeysRead() {
+  const int terminal = ::open(PaneFormat("#{pane_tty}").c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+  ASSERT_GE(terminal, 0) << "the pane's terminal cannot be opened";
+  const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+  int waiting = 0;
+  while (::ioctl(terminal, FIONREAD, &waiting) == 0 && waiting > 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  ::close(terminal);
+  EXPECT_EQ(waiting, 0) << "the program did not read the keys";
 }
 
 void TmuxSession::Resize(int cols, int rows) {

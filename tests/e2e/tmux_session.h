@@ -100,6 +100,9 @@ class TmuxSession {
   // Waits until `text` is gone from the screen.
   ShownScreen WaitForGone(const std::string& text);
 
+  // Waits until the program has read every key typed so far (none is left waiting in the
+  // terminal).
+  void WaitUntilKeysRead();
   // Changes the size of the terminal window.
   void Resize(int cols, int rows);
   // A tmux format of the pane (`#{alternate_on}`, `#{cursor_flag}` ...).
