@@ -28,6 +28,25 @@ int LogLinesWith(const std::string& log, const std::string& part) {
   return count;
 }
 
+TEST_F(RealTerminalMainMenu, AFirstStartWithoutFilesSaysSoAndComesToTheMainMenu) {
+  for (const char* name : {"ELEMENTS.TLE", "AMATEUR.SEL", "QUARVO.CFG"}) std::filesystem::remove(name);
+  tmux.Start();
+  ShownScreen shown = tmux.WaitFor("MISSING CONFIGURATION FILE");
+  EXPECT_TRUE(shown.Contains("Any Key to Continue"));
+  tmux.Press("Space");
+  shown = BackAtMainMenu();
+  EXPECT_EQ(shown.Text(22, 10, 21), "Input Data File:  (0)");
+  EXPECT_EQ(shown.Text(23, 4, 27), "Satellite Select File:  (0)");
+  EXPECT_EQ(shown.Text(22, 46, 28), "Output Data File: OUTPUT.TLE");
+  tmux.Press("6");
+  shown = tmux.WaitForAt(18, 28, "No Element File Loaded !!");
+  EXPECT_TRUE(shown.At(18, 28).blink);
+  tmux.Press("Space");
+  BackAtMainMenu();
+  QuitFromMainMenu();
+  EXPECT_EQ(FolderFiles(), std::vector<std::string>{"QUARVO.LOG"});
+}
+
 TEST_F(RealTerminalMainMenu, StatisticsShowTheDemoFileAndGoToTheLog) {
   StartAtMainMenu();
   tmux.Press("1");
