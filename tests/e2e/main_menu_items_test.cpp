@@ -47,6 +47,19 @@ TEST_F(RealTerminalMainMenu, AFirstStartWithoutFilesSaysSoAndComesToTheMainMenu)
   EXPECT_EQ(FolderFiles(), std::vector<std::string>{"QUARVO.LOG"});
 }
 
+TEST_F(RealTerminalMainMenu, AStartOnAFileWithAStrayLineLoadsItsRepairedCopy) {
+  const std::string damaged = "garbage line here\r\n" + testing::ReadFile("ELEMENTS.TLE");
+  testing::WriteFile("ELEMENTS.TLE", damaged);
+  tmux.Start();
+  ShownScreen shown = BackAtMainMenu();
+  EXPECT_EQ(shown.Text(22, 27, 15), "FIXED.TLE (199)");
+  EXPECT_EQ(testing::ReadFile("ELEMENTS.TLE"), damaged);  // the user's file as it was
+  EXPECT_EQ(testing::ReadFile("FAILED.TXT"), "garbage line here\r\n");
+  EXPECT_TRUE(Has(Log(), "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE\r\n"));
+  EXPECT_TRUE(Has(Log(), "        1 Line Not Placed in FIXED.TLE Copied to FAILED.TXT\r\n"));
+  QuitFromMainMenu();
+}
+
 TEST_F(RealTerminalMainMenu, StatisticsShowTheDemoFileAndGoToTheLog) {
   StartAtMainMenu();
   tmux.Press("1");
