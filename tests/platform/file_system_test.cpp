@@ -48,6 +48,27 @@ TEST(TextReader, AcceptsEveryLineEndAndNoEmptyLastLine) {
   }
 }
 
+TEST(TextReader, LongLinesEndWhereverTheirLineEndFalls) {
+  // Line ends are looked for a block of 128 bytes at a time: lines that cross blocks, and
+  // line ends on either side of a block's edge, with every kind of line end.
+  TempDir dir;
+  for (const std::string end : {"\r\n", "\n", "\r"}) {
+    for (std::size_t length : {127u, 128u, 129u, 300u, 1000u}) {
+      const std::string a(length, 'a');
+      const std::string b(length / 2, 'b');
+      WriteFile("long.txt", a + end + b + end + a);
+      std::vector<std::string> lines;
+      EXPECT_EQ(fs::ReadAllLines("LONG.TXT", lines), fs::kOk);
+      EXPECT_EQ(lines, (std::vector<std::string>{a, b, a})) << length << " " << ::testing::PrintToString(end);
+    }
+  }
+  // Mixed line ends: an LF before a CR in one block, and a CR a block after the last LF.
+  WriteFile("mixed.txt", "a\nb\rx\n" + std::string(200, 'y') + "\rz");
+  std::vector<std::string> lines;
+  EXPECT_EQ(fs::ReadAllLines("MIXED.TXT", lines), fs::kOk);
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "x", std::string(200, 'y'), "z"}));
+}
+
 TEST(TextReader, ReadingPastTheEndIsReported) {
   TempDir dir;
   WriteFile("one.txt", "only\r\n");
