@@ -1,11 +1,12 @@
 #!/bin/sh
 # Installs the build tools and libraries Quarvo needs when they are missing:
-# CMake, a C++20 compiler, clang-format, ncursesw, GoogleTest, Google Benchmark and groff
-# (Debian packages).
+# CMake, a C++20 compiler, clang-format, tmux (for the real-terminal tests), ncursesw,
+# GoogleTest, Google Benchmark and groff (Debian packages).
 missing=""
 command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
 command -v g++ >/dev/null 2>&1 || missing="$missing g++"
 command -v clang-format >/dev/null 2>&1 || missing="$missing clang-format"
+command -v tmux >/dev/null 2>&1 || missing="$missing tmux"
 [ -f /usr/include/ncursesw/curses.h ] || [ -f /usr/include/ncurses.h ] || missing="$missing libncurses-dev"
 [ -d /usr/include/gtest ] || missing="$missing libgtest-dev"
 [ -d /usr/include/benchmark ] || missing="$missing libbenchmark-dev"

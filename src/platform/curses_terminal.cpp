@@ -3,6 +3,7 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <clocale>
@@ -97,6 +98,12 @@ std::string ExtendedKeyOf(unsigned key) {
   return "";
 }
 
+// Whether the terminal read through `fd` has been hung up or closed.
+bool TerminalLost(int fd) {
+  pollfd input{fd, POLLIN, 0};
+  return ::poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 }  // namespace
 
 std::unique_ptr<CursesTerminal> CursesTerminal::Open() { return Open(nullptr, stdout, stdin); }
@@ -108,10 +115,11 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(const char* type, std::FILE
   SCREEN* host = newterm(type, out, in);
   if (host == nullptr) return nullptr;
   if (!utf8) UsePlainAsciiText();  // what is printed once the screen is given back
-  return std::unique_ptr<CursesTerminal>(new CursesTerminal(host, utf8));
+  return std::unique_ptr<CursesTerminal>(new CursesTerminal(host, utf8, ::fileno(in)));
 }
 
-CursesTerminal::CursesTerminal(::screen* host, bool utf8) : host_(host), utf8_(utf8) {
+CursesTerminal::CursesTerminal(::screen* host, bool utf8, int input_fd)
+    : host_(host), utf8_(utf8), input_fd_(input_fd) {
   set_term(host_);
   cbreak();  // Ctrl+C still interrupts; curses puts the terminal right before the program ends
   noecho();
@@ -263,7 +271,12 @@ bool CursesTerminal::NextInput(int timeout_ms, Input& input) {
   wtimeout(stdscr, timeout_ms);
   wint_t key = 0;
   int kind = wget_wch(stdscr, &key);
-  if (kind == ERR) return false;
+  if (kind == ERR) {
+    // A terminal that is gone answers every read at once with nothing, and the key wait
+    // would spin for good: it ends the program as its hang-up does.
+    if (TerminalLost(input_fd_)) NoteTerminalLost();
+    return false;
+  }
   input = Input{kind == KEY_CODE_YES, static_cast<unsigned>(key)};
   return true;
 }

@@ -49,7 +49,7 @@ class CursesTerminal : public Terminal {
     unsigned code = 0;
   };
 
-  CursesTerminal(::screen* host, bool utf8);
+  CursesTerminal(::screen* host, bool utf8, int input_fd);
   void SetUpColors();
   bool TooSmall() const;
   void Draw(const Screen& screen);
@@ -64,6 +64,7 @@ class CursesTerminal : public Terminal {
 
   ::screen* host_;
   bool utf8_;
+  int input_fd_;  // the keyboard, watched for a terminal that is gone
   bool restored_ = false;
   bool notice_shown_ = false;
   bool cursor_wanted_ = false;  // the user is typing an answer

@@ -39,6 +39,8 @@ void InstallStopSignals() {
   }
 }
 
+void NoteTerminalLost() { noted_signal = SIGHUP; }
+
 std::string StopSignalReason() {
   const int signal_number = noted_signal;
   return signal_number == 0 ? "" : std::string("Quarvo: ended by ") + SignalName(signal_number);

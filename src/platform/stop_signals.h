@@ -11,6 +11,11 @@ namespace quarvo {
 // job that waits for no key (the unattended runs) is finished first.
 void InstallStopSignals();
 
+// Notes a terminal found gone as its hang-up: it may be lost with no SIGHUP reaching the
+// program (while a command interpreter the program started held the terminal, or under
+// nohup), and the program then ends the same way.
+void NoteTerminalLost();
+
 // The reason for standard error once a stop signal has been noted, "" while none came.
 std::string StopSignalReason();
 

@@ -244,7 +244,7 @@ void Viewer::ShowHelp() {
 void Viewer::RunShell() {
   screen_.SetColors(7, 0);
   screen_.ClearScreen();
-  screen_.Write("Type Exit to return to Quarvo");
+  screen_.WriteLine("Type Exit to return to Quarvo");  // the interpreter starts on the next line
   screen_.Refresh();
   if (features_.run_command_interpreter) features_.run_command_interpreter(screen_);
   screen_.SetColors(7, 0);
