@@ -83,12 +83,21 @@ void RepairInput(AppState& state, Screen& screen) {
   if (!repair.opened()) return;
   std::vector<std::string> log = repair.name_log;
   if (repair.write_error != 0) {
-    // No report of a repaired file that was not written; the error ends the program unless
-    // the error trap turns it into a flag.
-    log.push_back("    FAILED to WRITE " + repair.unwritten_file + " (" + ErrorMessage(repair.write_error) + ")");
+    // No report of a repaired file that was not written. The input cannot be loaded without
+    // its repair: the screen and the log say why, and the program goes on without a file.
+    const std::string text = "FAILED to WRITE " + repair.unwritten_file + " (" + ErrorMessage(repair.write_error) + ")";
+    log.push_back("    " + text);
     log.push_back(SeparatorLine());
     AppendLog(state, log);
-    ErrorTrap(state.errors, repair.write_error);
+    FailJob(state, text);
+    screen.ClearScreen();
+    screen.WriteAt(12, 26, kFormatError);
+    const std::string shown = Left(text, Screen::kCols);
+    screen.WriteAt(13, (Screen::kCols - static_cast<int>(shown.size())) / 2 + 1, shown);
+    screen.WriteAt(14, 26, kCheckLog);
+    state.input_file.clear();
+    state.element_count = 0;
+    PauseUnlessAutomated(state, screen);
     return;
   }
   log.push_back("        " + state.input_file + " Had an ERROR. File Reprocessed and Copied to FIXED.TLE");
@@ -138,7 +147,7 @@ void LoadElementFile(AppState& state, Screen& screen) {
   if (state.errors.file_not_found) return;
   if (first.needs_repair) {
     RepairInput(state, screen);
-    if (state.errors.file_not_found || state.errors.bad_file_name) return;
+    if (state.errors.file_not_found || state.errors.bad_file_name || state.input_file.empty()) return;
   }
   LoadSets(state, screen);
 }
