@@ -38,12 +38,12 @@ int WriteCorrectedFile(const AppState& state, bool backup_taken, const std::vect
   return WriteElementFile(kFixCheckFile, sets);
 }
 
-// FIXCHECK.TLE goes when nothing was corrected (in an automated run too), and interactively
-// also when this run's copy could not be written, as an older copy would mislead; never
-// when it is the very file being checked.
+// FIXCHECK.TLE goes when nothing was corrected (in an automated run too), as an older copy
+// would mislead; never when it is the very file being checked, and never when this run's
+// copy could not be written: the failure is reported and the older file stays as it was.
 void DropFixCheck(const AppState& state, bool fixcheck_is_input, bool fixcheck_written) {
   if (fixcheck_is_input || fixcheck_written) return;
-  if (state.failure_counter == 0 || !state.automated()) fs::DeleteFile(kFixCheckFile);
+  if (state.failure_counter == 0) fs::DeleteFile(kFixCheckFile);
 }
 
 }  // namespace
@@ -98,9 +98,10 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   const std::string output_file = automated ? state.input_file : std::string(kFixCheckFile);
   bool written = false;
   if (!keep_input && (automated || state.failure_counter > 0)) {
+    const bool replacing = output_is_input || fs::Exists(output_file);
     int error = WriteCorrectedFile(state, backup_taken, table.sets());
     written = error == 0;
-    if (!written) ReportProblem(state, outcome.problems, {WriteFailureText(output_file, error, output_is_input)});
+    if (!written) ReportProblem(state, outcome.problems, {WriteFailureText(output_file, error, replacing)});
   }
   ClearArea(screen, layout::kWorkArea);
 
