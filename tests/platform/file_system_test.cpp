@@ -1,17 +1,15 @@
 #include "platform/file_system.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
 
 #include "support/harness.h"
 #include "support/write_faults.h"
@@ -39,8 +37,8 @@ TEST(TextReader, AcceptsEveryLineEndAndNoEmptyLastLine) {
     const char* content;
     std::vector<std::string> lines;
   } cases[] = {
-      {"a\r\nb\r\n", {"a", "b"}},  {"a\nb\n", {"a", "b"}},       {"a\rb\r", {"a", "b"}},
-      {"a\r\nb", {"a", "b"}},      {"a\r\n\r\n", {"a", ""}},     {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},     {"a\nb\n", {"a", "b"}},       {"a\rb\r", {"a", "b"}},
+      {"a\r\nb", {"a", "b"}},         {"a\r\n\r\n", {"a", ""}},     {"", {}},
       {"a\r\nb\r\n\x1a", {"a", "b"}}, {"x\r\r\ny", {"x", "", "y"}},
   };
   for (const auto& c : cases) {

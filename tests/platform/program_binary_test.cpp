@@ -1,6 +1,7 @@
 // The real program run headless, as a script would run it: standard input not a terminal,
 // output captured, exit status checked.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -14,8 +15,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "amsat/amsat_writer.h"
 #include "support/harness.h"
@@ -432,7 +431,8 @@ RunResult RunOnTerminal(const char* term, const std::string& args) {
   }
   RunResult run;
   char buffer[4096];
-  for (ssize_t n; (n = ::read(keyboard, buffer, sizeof buffer)) > 0;) run.out.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(keyboard, buffer, sizeof buffer)) > 0;)
+    run.out.append(buffer, static_cast<std::size_t>(n));
   int raw = 0;
   ::waitpid(pid, &raw, 0);
   ::close(keyboard);

@@ -125,8 +125,7 @@ TEST(UnattendedWriteFaults, AFileSizeLimitFailsTheWriteLikeAFullDisk) {
       {"/P /V /Iin.tle /Oout /F", wrong, "in.tle", "Quarvo: FAILED to WRITE IN.TLE (Disk full) -- file left unchanged"},
       {"/P /Iin.tle /Oout /F", needing_repair, "FIXED.TLE", "Quarvo: FAILED to WRITE FIXED.TLE (Disk full)"},
       {"/P /Iin.tle /Oout /F", many, "OUT", "Quarvo: FAILED to WRITE (OUT: Disk full)"},
-      {"/C /Iin.tle /Oconv.tle", testing::AmsatFileLines(many), "CONV.TLE",
-       "Quarvo: output file CONV.TLE: Disk full"},
+      {"/C /Iin.tle /Oconv.tle", testing::AmsatFileLines(many), "CONV.TLE", "Quarvo: output file CONV.TLE: Disk full"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
