@@ -125,5 +125,30 @@ TEST(InteractiveWriteFaults, TheOlderFileStaysAndTheFailureIsShownAndLogged) {
   }
 }
 
+TEST(InteractiveWriteFaults, ACorrectedCopyNamedLikeTheLogNeitherReplacesNorRemovesIt) {
+  const Features features = MakeFeatures();
+  struct Case {
+    const char* what;
+    std::vector<std::string> input;
+    bool reported;
+  };
+  const Case cases[] = {{"sets corrected", WithWrongCheckDigit(), true}, {"nothing to correct", SampleLines(3), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempDir dir;
+    WriteFile("IN.TLE", Crlf(c.input));
+    WriteFile("FIXCHECK.TLE", "the log\r\n");
+    Harness h;
+    h.state.input_file = "IN.TLE";
+    h.state.log_file = "fixcheck.tle";
+    features.correct_checksums(h.state, h.screen);
+    const std::string reason = "FAILED to WRITE FIXCHECK.TLE (the log file of this run)";
+    const std::string log = ReadFile("FIXCHECK.TLE");
+    EXPECT_EQ(log.rfind("the log\r\n", 0), 0u) << log;
+    EXPECT_EQ(log.find(reason) != std::string::npos, c.reported) << log;
+    EXPECT_EQ(Shown(h, reason), c.reported);
+  }
+}
+
 }  // namespace
 }  // namespace quarvo

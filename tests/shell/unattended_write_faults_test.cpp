@@ -148,6 +148,27 @@ TEST(UnattendedWriteFaults, AFileSizeLimitFailsTheWriteLikeAFullDisk) {
   }
 }
 
+TEST(UnattendedWriteFaults, ARepairFileThatIsTheLogIsNotWrittenOverIt) {
+  const std::pair<const char*, const char*> cases[] = {{"FIXED.TLE", "FIXED.TLE"}, {"failed.txt", "FAILED.TXT"}};
+  for (const auto& [log_name, file] : cases) {
+    SCOPED_TRACE(log_name);
+    testing::TempDir dir;
+    WriteFile("in.tle", Crlf(NeedingRepair()));
+    testing::Harness h;
+    std::string message;
+    EXPECT_EQ(RunProgram(h.screen, MakeFeatures(), std::string("/P /Iin.tle /Oout /F /L") + log_name, message), 1);
+    const std::string reason = "FAILED to WRITE " + std::string(file) + " (the log file of this run)";
+    EXPECT_EQ(message, "Quarvo: " + reason);
+    const std::vector<std::string> log = ReadLines(file);
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(log[0].rfind("   Quarvo 1.8", 0), 0u) << log[0];  // still the log, whole
+    EXPECT_NE(std::find(log.begin(), log.end(), "    " + reason), log.end());
+    EXPECT_EQ(log.back(), "    end of Log File");
+    EXPECT_EQ(ReadFile("in.tle"), Crlf(NeedingRepair()));
+    EXPECT_FALSE(FileExists("OUT"));
+  }
+}
+
 TEST(UnattendedWriteFaults, ALogThatCannotBeWrittenEndsTheRunWithTheReason) {
   struct Case {
     const char* what;
