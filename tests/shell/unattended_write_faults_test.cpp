@@ -169,6 +169,33 @@ TEST(UnattendedWriteFaults, ARepairFileThatIsTheLogIsNotWrittenOverIt) {
   }
 }
 
+TEST(UnattendedWriteFaults, TheOutputNeverTakesThePlaceOfTheSelectOrConfigurationFile) {
+  struct Case {
+    const char* args;
+    const char* kept;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"/P /Iin.tle /Sam.sel /Oam.sel /F", "am.sel", "FAILED to WRITE (AM.SEL: the select file)"},
+      {"/P /Iin.tle /Sam.sel /O./AM.SEL /F", "am.sel", "FAILED to WRITE (./AM.SEL: the select file)"},
+      {"/P /Iin.tle /Oquarvo.cfg /F", "QUARVO.CFG", "FAILED to WRITE (QUARVO.CFG: the configuration file)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    testing::TempDir dir;
+    WriteFile("in.tle", Crlf(SampleLines(3)));
+    WriteFile("am.sel", "07530:OSCAR 7\r\n");
+    WriteFile("QUARVO.CFG", Crlf(std::vector<std::string>(18, " 0")));
+    const std::string before = ReadFile(c.kept);
+    testing::Harness h;
+    std::string message;
+    EXPECT_EQ(RunProgram(h.screen, MakeFeatures(), c.args, message), 1);
+    EXPECT_EQ(message, std::string("Quarvo: ") + c.reason);
+    EXPECT_EQ(ReadFile(c.kept), before);
+    EXPECT_NE(ReadFile("QUARVO.LOG").find(c.reason), std::string::npos);
+  }
+}
+
 TEST(UnattendedWriteFaults, ALogThatCannotBeWrittenEndsTheRunWithTheReason) {
   struct Case {
     const char* what;
