@@ -9,6 +9,7 @@
 
 #include "core/element_set.h"
 #include "feature_table.h"
+#include "support/amsat_sets.h"
 #include "support/harness.h"
 #include "support/write_faults.h"
 
@@ -88,6 +89,13 @@ std::vector<Writer> Writers() {
          h.state.config_read = true;
          h.Keys({"S", " "});
          f.edit_config(h.state, h.screen);
+       }},
+      {"converted file", "CONV.TLE", testing::AmsatFileLines(SampleLines(3)),
+       [](Harness& h, const Features& f) {
+         h.state.output_file = "CONV.TLE";
+         h.TypeLine("IN.TLE");  // the AMSAT file
+         h.Keys({" "});
+         f.convert_amsat(h.state, h.screen);
        }},
       {"editor's marked sets", "OUT.TLE", SampleLines(3),
        [](Harness& h, const Features& f) {
