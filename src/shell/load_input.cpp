@@ -9,10 +9,10 @@
 #include "core/satellite_names.h"
 #include "core/select_file.h"
 #include "screen/number_format.h"
+#include "screen/pause.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
-#include "screen/pause.h"
 #include "shell/error_trap.h"
 #include "shell/log_file.h"
 
@@ -141,6 +141,11 @@ void LoadElementFile(AppState& state, Screen& screen) {
     if (state.errors.file_not_found || state.errors.bad_file_name) return;
   }
   LoadSets(state, screen);
+}
+
+void LogInputNotLoaded(AppState& state, std::string_view name) {
+  const int error = state.errors.last_error != 0 ? state.errors.last_error : fs::kFileNotFound;
+  AppendLog(state, {"    " + std::string(name) + ": " + ErrorMessage(error) + " -- not loaded", SeparatorLine()});
 }
 
 void CountSelectFile(AppState& state) {
