@@ -5,7 +5,6 @@
 // unattended run with status 1 and its reason), never in a crash or a hang, and must leave
 // every file the user has exactly as it was.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,64 +19,23 @@
 #include "screen/text.h"
 #include "shell/ending_screens.h"
 #include "shell/startup.h"
+#include "support/amsat_sets.h"
+#include "support/bad_files.h"
 #include "support/harness.h"
 
 namespace quarvo {
 namespace {
 
+using testing::Bad;
+using testing::BadName;
 using testing::Crlf;
+using testing::Place;
 using testing::ReadFile;
 using testing::SampleLines;
 using testing::TempDir;
+using testing::ThousandAndOneSetLines;
+using testing::ThousandAndOneSets;
 using testing::WriteFile;
-
-// The bad contents, each put under a file name by Place.
-enum class Bad { kBinary, kLongLines, kNulBytes, kOnlyLineEnds, kTooMany, kFolder, kPipe };
-
-const char* BadName(Bad bad) {
-  switch (bad) {
-    case Bad::kBinary: return "binary data";
-    case Bad::kLongLines: return "lines of thousands of characters";
-    case Bad::kNulBytes: return "NUL bytes";
-    case Bad::kOnlyLineEnds: return "only line ends";
-    case Bad::kTooMany: return "one set or line too many";
-    case Bad::kFolder: return "a folder";
-    case Bad::kPipe: return "a pipe";
-  }
-  return "";
-}
-
-// 4 kB of every byte value in a fixed pseudo-random order, line ends among them.
-std::string BinaryData() {
-  std::string data;
-  unsigned state = 12345;
-  for (int i = 0; i < 4096; ++i) {
-    state = state * 1103515245u + 12345u;
-    data += static_cast<char>((state >> 16) & 0xFF);
-  }
-  return data;
-}
-
-// 1001 sets: the 199 real sets over and over, the last one cut to what is needed.
-std::string ThousandAndOneSets() {
-  const std::vector<std::string> sample = SampleLines();
-  std::vector<std::string> lines;
-  while (lines.size() < 1001 * 3) lines.push_back(sample[lines.size() % sample.size()]);
-  return Crlf(lines);
-}
-
-// `too_many` is what "one too many" means for the reader: 1001 sets, 1001 lines, ...
-void Place(Bad bad, const std::string& name, const std::string& too_many) {
-  switch (bad) {
-    case Bad::kBinary: WriteFile(name, BinaryData()); return;
-    case Bad::kLongLines: WriteFile(name, Crlf(std::vector<std::string>(20, std::string(5000, 'X')))); return;
-    case Bad::kNulBytes: WriteFile(name, std::string(3000, '\0')); return;
-    case Bad::kOnlyLineEnds: WriteFile(name, std::string(200, '\n')); return;
-    case Bad::kTooMany: WriteFile(name, too_many); return;
-    case Bad::kFolder: std::filesystem::create_directory(name); return;
-    case Bad::kPipe: ::mkfifo(name.c_str(), 0644); return;
-  }
-}
 
 // The 18 lines of a configuration file that names no files and keeps the defaults.
 std::string PlainConfig(const std::string& input = "", const std::string& select = "") {
@@ -424,17 +382,25 @@ TEST(BadInputFile, AmsatFile) {
       {Bad::kLongLines, "no element set converted", "no element set converted", 0, ""},
       {Bad::kNulBytes, "no element set converted", "no element set converted", 0, ""},
       {Bad::kOnlyLineEnds, "no element set converted", "no element set converted", 0, ""},
+      // The conversion holds no table: more sets than the loader takes are all converted.
+      {Bad::kTooMany, "ELEMENTS PROCESSED:  1001", "1001  Sats Converted from AMSAT format", 0, ""},
       {Bad::kFolder, "File not found", "File not found", 0, ""},
       {Bad::kPipe, "File not found", "File not found", 0, ""},
   };
-  RunTable(cases, "KEPS.TXT", "", ConfigOnly, Program("", Answering({"5", "9"}, "KEPS.TXT")));
+  const std::string many = Crlf(testing::AmsatFileLines(ThousandAndOneSetLines()));
+  const std::vector<std::string> written{"OUTPUT.TLE", "OUT.TLE"};
+  RunTable(cases, "KEPS.TXT", many, ConfigOnly, Program("", Answering({"5", "9"}, "KEPS.TXT")), written);
   std::vector<Case> unattended = cases;
   for (Case& c : unattended) {
+    if (c.bad == Bad::kTooMany) {
+      c.screen = "Thank you for using Quarvo!";  // the count was shown while it worked
+      continue;
+    }
     c.status = 1;
     c.message = c.log;
   }
   RunTable(
-      unattended, "KEPS.TXT", "", [] {}, Program("/C /IKEPS.TXT /OOUT.TLE"));
+      unattended, "KEPS.TXT", many, [] {}, Program("/C /IKEPS.TXT /OOUT.TLE"), written);
 }
 
 TEST(BadInputFile, ViewedFile) {
