@@ -186,8 +186,8 @@ const std::vector<Case> kElementCasesInteractive{
     {Bad::kNulBytes, "ELEMENTS.TLE ends inside an element set", "ELEMENTS.TLE ends inside an element set", 0, ""},
     {Bad::kOnlyLineEnds, "FIXED.TLE holds no element sets", "FIXED.TLE holds no element sets", 0, ""},
     {Bad::kTooMany, "Limited to 1000 sets", "more than 1000", 1, "more than 1000 element sets"},
-    {Bad::kFolder, "MISSING FILENAME", "ELEMENTS.TLE", 0, ""},
-    {Bad::kPipe, "MISSING FILENAME", "ELEMENTS.TLE", 0, ""},
+    {Bad::kFolder, "MISSING FILENAME", "ELEMENTS.TLE: File not found -- not loaded", 0, ""},
+    {Bad::kPipe, "MISSING FILENAME", "ELEMENTS.TLE: File not found -- not loaded", 0, ""},
 };
 
 TEST(BadInputFile, ElementFileAtTheStart) {
@@ -353,13 +353,17 @@ TEST(BadInputFile, ConfigurationFile) {
       [] { WriteFile("ELEMENTS.TLE", kThreeSets); }, Program("/IELEMENTS.TLE"));
 }
 
-// A first set without its name line, so the repair looks the name up.
+// A first set without its name line, so the repair looks the name up: a name file of any
+// content, or none, gives no name, and the repaired file loads with its placeholder.
 TEST(BadInputFile, NameFileDuringARepair) {
   const std::vector<Case> cases{
-      {Bad::kBinary, "", "SATNAME.DAT found", 0, ""},   {Bad::kLongLines, "", "SATNAME.DAT found", 0, ""},
-      {Bad::kNulBytes, "", "SATNAME.DAT found", 0, ""}, {Bad::kOnlyLineEnds, "", "SATNAME.DAT found", 0, ""},
-      {Bad::kTooMany, "", "SATNAME.DAT found", 0, ""},  {Bad::kFolder, "", "SATNAME.DAT not found", 0, ""},
-      {Bad::kPipe, "", "SATNAME.DAT not found", 0, ""},
+      {Bad::kBinary, "FIXED.TLE (3)", "SATNAME.DAT found", 0, ""},
+      {Bad::kLongLines, "FIXED.TLE (3)", "SATNAME.DAT found", 0, ""},
+      {Bad::kNulBytes, "FIXED.TLE (3)", "SATNAME.DAT found", 0, ""},
+      {Bad::kOnlyLineEnds, "FIXED.TLE (3)", "SATNAME.DAT found", 0, ""},
+      {Bad::kTooMany, "FIXED.TLE (3)", "SATNAME.DAT found", 0, ""},
+      {Bad::kFolder, "FIXED.TLE (3)", "SATNAME.DAT not found", 0, ""},
+      {Bad::kPipe, "FIXED.TLE (3)", "SATNAME.DAT not found", 0, ""},
   };
   std::vector<std::string> lines = SampleLines(3);
   lines[0] = "";
