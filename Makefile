@@ -1,11 +1,17 @@
 # Wraps CMake so that two commands do all the set-up on a fresh machine:
 #   make run    builds the release program and starts it on the bundled demo data
 #   make test   builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test
-#   make bench  builds and runs the benchmarks
+#   make bench  builds and runs the benchmarks, then counts the instructions of two whole runs
+#   make fuzz   builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS
+#   make install  installs the program and its manual page under PREFIX (default /usr/local);
+#                 DESTDIR stages the install for packaging
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_DIR := build/run
+PREFIX ?= /usr/local
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 4
 
-.PHONY: all release debug run test bench deps clean
+.PHONY: all release debug run test bench fuzz install deps clean
 
 all: release
 
@@ -34,6 +40,17 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUARVO_TESTS=OFF -DQUARVO_BENCH=ON >/dev/null
 	cmake --build build/bench -j $(JOBS)
 	./build/bench/quarvo_bench
+	sh scripts/count-instructions.sh build/bench/quarvo
+
+fuzz:
+	@sh scripts/install-deps.sh fuzz
+	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUARVO_TESTS=OFF \
+	  -DQUARVO_FUZZ=ON >/dev/null
+	cmake --build build/fuzz -j $(JOBS)
+	sh scripts/run-fuzz.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+install: release
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
 clean:
 	rm -rf build

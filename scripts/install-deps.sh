@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the build tools and libraries Quarvo needs when they are missing:
-# CMake, a C++20 compiler, clang-format, ncursesw, GoogleTest and Google Benchmark (Debian
-# packages).
+# CMake, a C++20 compiler, clang-format, ncursesw, GoogleTest, Google Benchmark and groff
+# (Debian packages).
 missing=""
 command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
 command -v g++ >/dev/null 2>&1 || missing="$missing g++"
@@ -9,6 +9,12 @@ command -v clang-format >/dev/null 2>&1 || missing="$missing clang-format"
 [ -f /usr/include/ncursesw/curses.h ] || [ -f /usr/include/ncurses.h ] || missing="$missing libncurses-dev"
 [ -d /usr/include/gtest ] || missing="$missing libgtest-dev"
 [ -d /usr/include/benchmark ] || missing="$missing libbenchmark-dev"
+command -v groff >/dev/null 2>&1 || missing="$missing groff"
+# `install-deps.sh fuzz`: also clang and its libFuzzer, for `make fuzz`.
+if [ "$1" = "fuzz" ]; then
+  command -v clang++ >/dev/null 2>&1 || missing="$missing clang"
+  ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a >/dev/null 2>&1 || missing="$missing libclang-rt-dev"
+fi
 [ -z "$missing" ] && exit 0
 echo "Installing:$missing"
 if [ "$(id -u)" -eq 0 ]; then

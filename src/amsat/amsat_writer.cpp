@@ -9,34 +9,46 @@ namespace quarvo {
 
 namespace {
 
+// Columns `from` to `to` (counted from 1) of a 69-column line.
+std::string_view At(std::string_view line, int from, int to) {
+  return line.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
+}
+
 // An angle of line 2 read as a number and written with four decimals.
 std::string Degrees(std::string_view line2, int from, int to) {
-  const float value = static_cast<float>(ParseNumber(Columns(line2, from, to)));
+  const float value = static_cast<float>(ParseNumber(At(line2, from, to)));
   return FormatUsing("###.####", value) + " deg";
 }
 
 }  // namespace
 
 std::vector<std::string> AmsatLines(std::string_view name_line, std::string_view line1, std::string_view line2) {
-  const std::string l1 = FitWidth(line1, kLineWidth);
-  const std::string l2 = FitWidth(line2, kLineWidth);
-  const std::string values[kAmsatFieldCount] = {
-      TrimRight(name_line),
-      Columns(l1, 3, 7),
-      Columns(l1, 19, 32),
-      Columns(l1, 66, 68),
-      Degrees(l2, 9, 16),
-      Degrees(l2, 18, 25),
-      "0." + Columns(l2, 27, 33),
-      Degrees(l2, 35, 42),
-      Degrees(l2, 44, 51),
-      Columns(l2, 53, 63) + " rev/day",
-      Columns(l1, 34, 43) + " rev/day^2",
-      Columns(l2, 64, 68),
-  };
+  // Lines of full width are read where they are; others are fitted first.
+  std::string fitted1, fitted2;
+  if (line1.size() != static_cast<std::size_t>(kLineWidth)) line1 = fitted1 = FitWidth(line1, kLineWidth);
+  if (line2.size() != static_cast<std::size_t>(kLineWidth)) line2 = fitted2 = FitWidth(line2, kLineWidth);
   std::vector<std::string> lines;
   lines.reserve(kAmsatFieldCount + 1);
-  for (int i = 0; i < kAmsatFieldCount; ++i) lines.push_back(std::string(kAmsatFields[i].label) + values[i]);
+  // Each line is its label and its value, put together once.
+  auto add = [&](std::string_view value, std::string_view unit = {}) {
+    const std::string_view label = kAmsatFields[lines.size()].label;
+    std::string line;
+    line.reserve(label.size() + value.size() + unit.size());
+    line.append(label).append(value).append(unit);
+    lines.push_back(std::move(line));
+  };
+  add(TrimRight(name_line));
+  add(At(line1, 3, 7));
+  add(At(line1, 19, 32));
+  add(At(line1, 66, 68));
+  add(Degrees(line2, 9, 16));
+  add(Degrees(line2, 18, 25));
+  add("0.", At(line2, 27, 33));
+  add(Degrees(line2, 35, 42));
+  add(Degrees(line2, 44, 51));
+  add(At(line2, 53, 63), " rev/day");
+  add(At(line1, 34, 43), " rev/day^2");
+  add(At(line2, 64, 68));
   lines.emplace_back();
   return lines;
 }

@@ -1,5 +1,6 @@
 #include "amsat/convert_amsat_file.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,10 +72,23 @@ void PutCheckDigits(ElementSet& set, int plus_value) {
 void ConvertSets(AppState& state, Screen& screen, const std::vector<std::string>& lines, Conversion& conversion) {
   AmsatSetReader reader(lines);
   ProgressMark mark;
+  // A converted set is drawn every few sets and the last one at the end: the terminal shows
+  // the screen far less often than once a set. The notices between sets have rows of their
+  // own, so drawing a set later leaves the same screen.
+  constexpr int kDrawEvery = 16;
+  std::optional<ElementSet> undrawn;  // the last set converted, as read, when not drawn yet
+  char undrawn_mark = ' ';
+  auto draw = [&](const ElementSet& set, char progress) {
+    cs::ShowSet(state, screen, set);
+    cs::ShowWriting(state, screen, progress);
+    cs::ShowProcessed(state, screen, conversion.converted);
+  };
   for (;;) {
     AmsatRead read = reader.Next();
     switch (read.outcome) {
-      case AmsatOutcome::kEnd: return;
+      case AmsatOutcome::kEnd:
+        if (undrawn) draw(*undrawn, undrawn_mark);
+        return;
       case AmsatOutcome::kMissingKey:
         ++conversion.errors;
         conversion.notes.push_back("     line" + PlainNumber(read.line_number) + "does not carry " +
@@ -93,11 +107,17 @@ void ConvertSets(AppState& state, Screen& screen, const std::vector<std::string>
         break;
       }
       case AmsatOutcome::kSet: {
-        cs::ShowSet(state, screen, read.set);
-        cs::ShowWriting(state, screen, mark.Next());
+        const char progress = mark.Next();
+        ++conversion.converted;
+        if (conversion.converted % kDrawEvery == 1) {
+          draw(read.set, progress);
+          undrawn.reset();
+        } else {
+          undrawn = read.set;
+          undrawn_mark = progress;
+        }
         PutCheckDigits(read.set, state.plus_value);
-        conversion.output.push_back(read.set);
-        cs::ShowProcessed(state, screen, ++conversion.converted);
+        conversion.output.push_back(std::move(read.set));
         break;
       }
     }

@@ -34,12 +34,21 @@ void LogAges(AppState& state, Screen& screen, const ElementTable& table, const U
       HyphenLine(),
   };
   lines.reserve(lines.size() + table.sets().size() + 1);
+  // The progress line is drawn every few sets and after the last.
+  auto show_progress = [&](char progress) {
+    screen.WriteAt(24, 27, "       Writing File " + std::string("  ") + progress + Blanks(12), state.colors.menu);
+  };
+  constexpr int kDrawEvery = 16;
+  int written = 0;
+  char last_mark = ' ';
   for (const ElementSet& set : table.sets()) {
     const float age = static_cast<float>(SetAge(set.line1, reference));
     lines.push_back("         " + set.CatalogNumber() + ":" + Left(set.name, 12) + FormatUsing("#####.###", age) +
                     " days old");
-    screen.WriteAt(24, 27, "       Writing File " + std::string("  ") + mark.Next() + Blanks(12), state.colors.menu);
+    last_mark = mark.Next();
+    if (++written % kDrawEvery == 1) show_progress(last_mark);
   }
+  if (written > 0 && written % kDrawEvery != 1) show_progress(last_mark);
   lines.push_back(SeparatorLine());
   AppendLog(state, lines);
   screen.SetColors(state.colors.main);
@@ -69,10 +78,16 @@ void AnalyseAges(AppState& state, Screen& screen, bool automated, int capacity) 
   ProgressMark mark;
   AgeCounts counts{};
   int processed = 0;
+  // The counts are drawn every few sets and after the last: the terminal shows the screen
+  // far less often than once a set.
+  constexpr int kDrawEvery = 16;
+  char last_mark = ' ';
   for (const ElementSet& set : table.sets()) {
     ++counts[AgeClass(SetAge(set.line1, reference)) - 1];
-    ShowAgeCounts(screen, state, counts, ++processed, mark.Next());
+    last_mark = mark.Next();
+    if (++processed % kDrawEvery == 1) ShowAgeCounts(screen, state, counts, processed, last_mark);
   }
+  if (processed > 0 && processed % kDrawEvery != 1) ShowAgeCounts(screen, state, counts, processed, last_mark);
 
   if (!automated) {
     screen.WriteAt(22, 12, "To Write the age of all Satellites to the LogFile Press (W)", state.colors.menu);

@@ -74,6 +74,16 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
   }
 
   std::vector<ElementSet> written;
+  written.reserve(candidates.list.size());
+  // The progress line is drawn every few sets and after the last: the terminal shows the
+  // screen far less often than once a set.
+  constexpr int kDrawEvery = 16;
+  auto show_progress = [&](char progress) {
+    // Kept inside the frame however long the name is.
+    screen.WriteAt(24, 27, Left("Writing File " + output + "  " + progress, 53), state.colors.menu);
+    screen.SetColors(state.colors.main);
+  };
+  char last_mark = ' ';
   for (const Candidate& candidate : candidates.list) {
     const ElementSet& set = *candidate.set;
     if (!IsWritten(set, limits, state.filtering)) continue;
@@ -82,10 +92,10 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
                                                  : set);
     summary.counts.Count(set);
     ++summary.written;
-    // Kept inside the frame however long the name is.
-    screen.WriteAt(24, 27, Left("Writing File " + output + "  " + mark.Next(), 53), state.colors.menu);
-    screen.SetColors(state.colors.main);
+    last_mark = mark.Next();
+    if (summary.written % kDrawEvery == 1) show_progress(last_mark);
   }
+  if (summary.written > 0 && summary.written % kDrawEvery != 1) show_progress(last_mark);
   if (state.select_active) LogNotFound(state, candidates.not_found);
 
   // Written beside the target and moved into place, so a failed write leaves any older file

@@ -9,6 +9,11 @@ namespace {
 
 float Read(std::string_view text) { return static_cast<float>(ParseNumber(text)); }
 
+// Columns `from` to `to` of a line as a view, as Columns cuts them, without a copy.
+std::string_view ColumnsOf(std::string_view line, std::size_t from, std::size_t to) {
+  return from > line.size() ? std::string_view{} : line.substr(from - 1, to - from + 1);
+}
+
 // The first class whose upper bound (inclusive) holds the value; the last class otherwise.
 template <std::size_t N>
 std::size_t ClassOf(float value, const std::array<float, N - 1>& upper_bounds) {
@@ -26,10 +31,11 @@ constexpr float kLowDragLimit = 0.0005f;
 
 StatisticsValues ReadStatisticsValues(const ElementSet& set) {
   // The eccentricity's decimal point is assumed in front of its seven digits.
-  std::string eccentricity = ".";
-  eccentricity += Columns(set.line2, 27, 33);
-  return StatisticsValues{Read(Columns(set.line2, 53, 60)), Read(Columns(set.line2, 9, 16)), Read(eccentricity),
-                          Read(Columns(set.line1, 35, 43))};
+  const std::string_view digits = ColumnsOf(set.line2, 27, 33);
+  char eccentricity[8] = {'.'};
+  digits.copy(eccentricity + 1, digits.size());
+  return StatisticsValues{Read(ColumnsOf(set.line2, 53, 60)), Read(ColumnsOf(set.line2, 9, 16)),
+                          Read(std::string_view(eccentricity, digits.size() + 1)), Read(ColumnsOf(set.line1, 35, 43))};
 }
 
 void StatisticsCounts::Count(const ElementSet& set) {

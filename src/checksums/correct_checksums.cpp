@@ -92,7 +92,9 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
         screen.WriteAt(11, 60, FormatUsing("####", state.failure_counter));
       }
     }
-    screen.WriteAt(10, 60, FormatUsing("####", i));
+    // The set number is drawn every few sets and at the last: the terminal shows the screen
+    // far less often than once a set.
+    if (i % 16 == 1 || i == table.count()) screen.WriteAt(10, 60, FormatUsing("####", i));
   }
 
   const std::string output_file = automated ? state.input_file : std::string(kFixCheckFile);

@@ -44,9 +44,9 @@ LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
       result.overflow = true;
       return result;
     }
-    ElementSet set = ElementSet::From(lines[0], lines[1], lines[2]);
-    table.Add(set);
+    table.Add(ElementSet{std::move(lines[0]), std::move(lines[1]), std::move(lines[2])});
     ++result.sets;
+    const ElementSet& set = table.at(table.count());
     if (!HasSetFormat(set.line1, set.line2)) result.bad_sets.push_back(BadSet{ordinal, set});
   }
   return result;

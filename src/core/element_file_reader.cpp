@@ -18,7 +18,7 @@ SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
       result.leftover_lines = got;
       break;
     }
-    table.Add(ElementSet::From(lines[0], lines[1], lines[2]));
+    table.Add(ElementSet{std::move(lines[0]), std::move(lines[1]), std::move(lines[2])});
     ++result.sets;
   }
   return result;

@@ -22,11 +22,26 @@ void ElementTable::Release() {
 
 void ElementTable::Add(const ElementSet& set) {
   if (count() >= capacity_) throw TableOverflow{};
-  sets_.push_back(ElementSet::From(set.name, set.line1, set.line2));
+  const bool fitted = set.name.size() == kNameWidth && set.line1.size() == kLineWidth && set.line2.size() == kLineWidth;
+  sets_.push_back(fitted ? set : ElementSet::From(set.name, set.line1, set.line2));
+}
+
+void ElementTable::Add(ElementSet&& set) {
+  if (count() >= capacity_) throw TableOverflow{};
+  set.name.resize(kNameWidth, ' ');
+  set.line1.resize(kLineWidth, ' ');
+  set.line2.resize(kLineWidth, ' ');
+  sets_.push_back(std::move(set));
 }
 
 std::vector<std::string> SetAsLines(const ElementSet& set) {
-  return {TrimRight(set.name), FitWidth(set.line1, kLineWidth), FitWidth(set.line2, kLineWidth)};
+  // Built line by line: a braced list would copy each line once more.
+  std::vector<std::string> lines;
+  lines.reserve(3);
+  lines.push_back(TrimRight(set.name));
+  lines.push_back(FitWidth(set.line1, kLineWidth));
+  lines.push_back(FitWidth(set.line2, kLineWidth));
+  return lines;
 }
 
 }  // namespace quarvo

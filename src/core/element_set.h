@@ -42,6 +42,7 @@ class ElementTable {
   int count() const { return static_cast<int>(sets_.size()); }
   // Appends a set as number count()+1; beyond the capacity throws TableOverflow.
   void Add(const ElementSet& set);
+  void Add(ElementSet&& set);
   // Set i, counted from 1.
   const ElementSet& at(int i) const { return sets_.at(i - 1); }
   ElementSet& at(int i) { return sets_.at(i - 1); }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -144,6 +145,9 @@ int CreateComplete(const std::string& path, std::string_view content, const stru
 // Reads the whole of an open file; the error number, 0 when read.
 int ReadBytes(int fd, std::string& content) {
   content.clear();
+  // Room for the whole file at once, so that it is copied only once.
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) content.reserve(static_cast<std::size_t>(st.st_size));
   char chunk[65536];
   for (;;) {
     ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -283,9 +287,23 @@ std::string TextReader::ReadLine() {
     past_end_ = true;
     return "";
   }
-  std::size_t end = data_.find_first_of("\r\n", pos_);
-  if (end == std::string::npos) end = data_.size();
-  std::string line = data_.substr(pos_, end - pos_);
+  // The line end is looked for a block at a time, LF first and CR only before it, so each
+  // byte is looked at by memchr at most twice whichever line ends the file has.
+  constexpr std::size_t kBlock = 128;
+  const char* const data = data_.data();
+  std::size_t end = data_.size();
+  for (std::size_t from = pos_; from < data_.size(); from += kBlock) {
+    const std::size_t length = std::min(kBlock, data_.size() - from);
+    const void* lf = std::memchr(data + from, '\n', length);
+    const std::size_t before_lf =
+        lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - (data + from)) : length;
+    const void* cr = std::memchr(data + from, '\r', before_lf);
+    if (cr != nullptr || lf != nullptr) {
+      end = static_cast<std::size_t>(static_cast<const char*>(cr != nullptr ? cr : lf) - data);
+      break;
+    }
+  }
+  std::string line(data + pos_, end - pos_);
   pos_ = end;
   if (pos_ < data_.size()) {
     pos_ += (data_[pos_] == '\r' && pos_ + 1 < data_.size() && data_[pos_ + 1] == '\n') ? 2 : 1;
@@ -405,6 +423,9 @@ int ReplaceFile(std::string_view target, std::string_view backup, const std::vec
 
   // 1. The new content, complete and on disk, beside the file it replaces.
   std::string content;
+  std::size_t size = 0;
+  for (const auto& line : lines) size += line.size() + 2;
+  content.reserve(size);
   for (const auto& line : lines) content.append(line).append("\r\n");
   const std::string temp = TempNameBeside(path, "");
   if (int error = CreateComplete(temp, content, exists ? &old : nullptr)) return error;

@@ -16,6 +16,10 @@ namespace {
 constexpr int kSinglePrecision = 7;
 constexpr int kDoublePrecision = 16;
 
+// The powers of ten that are exact doubles.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // A non-negative decimal value 0.d1d2d3... times ten to the power of `point`: `point` is the
 // number of digits before the decimal point (negative for values below .1).
 struct Decimal {
@@ -35,12 +39,12 @@ void DropTrailingZeros(Decimal& d) {
 // exactly the value, or with `exact` its exact expansion (every float and double has a finite
 // one: at most 112 significant digits for a float, 767 for a double).
 template <typename T>
-Decimal DecimalOf(T magnitude, bool exact) {
-  constexpr int kExactDigits = sizeof(T) == sizeof(float) ? 120 : 770;
-  char buffer[kExactDigits + 16];
-  auto [end, ec] = exact ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                                         kExactDigits)
-                         : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+Decimal DecimalWithDigits(T magnitude, int after_point) {
+  char buffer[800];
+  auto [end, ec] =
+      after_point >= 0
+          ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, after_point)
+          : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
   Decimal d;
   if (ec != std::errc() || magnitude == 0) return d;
   const char* p = buffer;
@@ -56,6 +60,12 @@ Decimal DecimalOf(T magnitude, bool exact) {
   d.point = exponent + 1;
   DropTrailingZeros(d);
   return d;
+}
+
+template <typename T>
+Decimal DecimalOf(T magnitude, bool exact) {
+  constexpr int kExactDigits = sizeof(T) == sizeof(float) ? 120 : 770;
+  return DecimalWithDigits(magnitude, exact ? kExactDigits : -1);
 }
 
 // Keeps the first `keep` digits, rounding an exact half away from zero.
@@ -87,7 +97,14 @@ template <typename T>
 Decimal RoundedDecimal(T magnitude, int precision) {
   Decimal d = DecimalOf(magnitude, false);
   if (static_cast<int>(d.digits.size()) <= precision) return d;
-  d = DecimalOf(magnitude, true);
+  // The value correctly rounded to 24 more digits rounds the same way as its exact digits,
+  // unless those 24 digits read as an exact half (a 5 and zeros): only then is the exact
+  // expansion (up to 767 digits) worked out.
+  constexpr int kGuardDigits = 24;
+  d = DecimalWithDigits(magnitude, precision + kGuardDigits - 1);
+  const bool looks_like_half =
+      static_cast<int>(d.digits.size()) == precision + 1 && d.digits[static_cast<std::size_t>(precision)] == '5';
+  if (looks_like_half) d = DecimalOf(magnitude, true);
   RoundToDigits(d, precision);
   return d;
 }
@@ -157,11 +174,12 @@ Decimal IntegerDecimal(long long value) {
 }
 
 // A numeric format applied to the decimal digits `d` of the value's magnitude. A value that
-// does not fit is "%" and `number_text` (the value's NumberText) without its leading blank.
-std::string FormatDigits(std::string_view format, Decimal d, bool negative, const std::string& number_text) {
+// does not fit is "%" and `number_text()` (the value's NumberText) without its leading blank.
+template <typename NumberTextOf>
+std::string FormatDigits(std::string_view format, Decimal d, bool negative, NumberTextOf number_text) {
   const NumberField field = ReadNumberField(format);
   const std::string sign = negative ? "-" : (field.plus ? "+" : "");
-  const std::string overflow = std::string("%").append(WithoutLeadingBlank(number_text));
+  auto overflow = [&] { return std::string("%").append(WithoutLeadingBlank(number_text())); };
 
   RoundToDigits(d, d.point + field.after);
   std::string integer;
@@ -174,13 +192,13 @@ std::string FormatDigits(std::string_view format, Decimal d, bool negative, cons
 
   const std::size_t width = field.before + (field.plus ? 1 : 0);
   std::string body = sign + integer;
-  if (body.size() > width) return overflow;
+  if (body.size() > width) return overflow();
   if (integer.empty()) {
     // A value below 1 shows 0 in the units position when there is room for it.
     if (body.size() + 1 <= width) {
       body += '0';
     } else if (!field.point) {
-      return overflow;
+      return overflow();
     }
   }
   return Blanks(static_cast<int>(width - body.size())) + body + fraction;
@@ -189,10 +207,125 @@ std::string FormatDigits(std::string_view format, Decimal d, bool negative, cons
 // A real in a numeric format, rounded from its shortest digits in its own precision, so a
 // value is rounded as it is written (1.00005 gives 1.0001 although its binary value lies
 // just below) and a single is not rounded by the noise digits it gets as a double.
+// FormatDigits over the shortest digits of a finite value, worked in buffers: the element
+// values of every set go through it. False for a value that does not fit, which the general
+// path then writes.
+template <typename T>
+bool FormatRealQuickly(std::string_view format, T value, std::string& out) {
+  const NumberField field = ReadNumberField(format);
+  char text[64];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
+  if (ec != std::errc()) return false;
+  char digits[48];
+  int count = 0;
+  const char* p = text;
+  for (; p != end && *p != 'e'; ++p) {
+    if (*p != '.') digits[count++] = *p;
+  }
+  int exponent = 0;
+  if (p != end) {
+    ++p;
+    if (p != end && *p == '+') ++p;
+    std::from_chars(p, end, exponent);
+  }
+  int point = exponent + 1;
+  while (count > 0 && digits[count - 1] == '0') --count;
+  if (count == 0) point = 0;
+
+  // Rounded to the field's decimals, an exact half away from zero.
+  const int keep = point + field.after;
+  if (keep < count) {
+    if (keep < 0) {
+      count = 0;
+      point = 0;
+    } else {
+      const bool up = digits[keep] >= '5';
+      count = keep;
+      if (up) {
+        while (count > 0 && digits[count - 1] == '9') --count;
+        if (count == 0) {
+          digits[0] = '1';
+          count = 1;
+          point += 1;
+        } else {
+          ++digits[count - 1];
+        }
+      }
+      while (count > 0 && digits[count - 1] == '0') --count;
+    }
+  }
+  auto digit_at = [&](int index) { return index >= 0 && index < count ? digits[index] : '0'; };
+
+  const int width = field.before + (field.plus ? 1 : 0);
+  const int sign = value < 0 || field.plus ? 1 : 0;
+  const int integer = count > 0 ? std::max(point, 0) : 0;
+  int body = sign + integer;
+  if (body > width) return false;
+  const bool units_zero = integer == 0 && body + 1 <= width;
+  if (integer == 0 && !units_zero && !field.point) return false;
+  if (units_zero) ++body;
+
+  const int length = width + (field.point ? 1 + field.after : 0);
+  out.assign(static_cast<std::size_t>(length), ' ');
+  char* at = out.data() + (width - body);
+  if (sign) *at++ = value < 0 ? '-' : '+';
+  for (int i = 0; i < integer; ++i) *at++ = digit_at(i);
+  if (units_zero) *at++ = '0';
+  if (field.point) {
+    *at++ = '.';
+    for (int i = 0; i < field.after; ++i) *at++ = digit_at(point + i);
+  }
+  return true;
+}
+
+// A single in a format with decimals, without its shortest digits: the value times 10^after
+// is exact in double precision (24 bits times at most 17), and the shortest digits lie within
+// one unit in the last place of the value, so when no half-way point of the last decimal lies
+// that close, rounding the shortest digits gives the nearest decimal of the value itself.
+// False when one does, or when the value does not fit: the general path writes it.
+bool FormatSingleQuickly(std::string_view format, float value, std::string& out) {
+  const NumberField field = ReadNumberField(format);
+  if (!field.point || field.after > 7 || !(std::fabs(value) < 1e7f)) return false;
+  const float magnitude = std::fabs(value);
+  const double scaled = static_cast<double>(magnitude) * kExactPowers[field.after];
+  const double ulp = static_cast<double>(std::nextafter(magnitude, std::numeric_limits<float>::infinity()) - magnitude);
+  const double below = std::floor(scaled);
+  const double fraction = scaled - below;
+  if (std::fabs(fraction - 0.5) <= ulp * kExactPowers[field.after]) return false;
+  const unsigned long long rounded = static_cast<unsigned long long>(below) + (fraction > 0.5 ? 1 : 0);
+  const unsigned long long unit = static_cast<unsigned long long>(kExactPowers[field.after]);
+  const unsigned long long whole = rounded / unit;
+
+  char integer[24];
+  int integer_length = 0;
+  if (whole > 0)
+    integer_length = static_cast<int>(std::to_chars(integer, integer + sizeof integer, whole).ptr - integer);
+  const int width = field.before + (field.plus ? 1 : 0);
+  const int sign = value < 0 || field.plus ? 1 : 0;
+  int body = sign + integer_length;
+  if (body > width) return false;
+  const bool units_zero = integer_length == 0 && body + 1 <= width;
+  if (units_zero) ++body;
+
+  out.assign(static_cast<std::size_t>(width + 1 + field.after), ' ');
+  char* at = out.data() + (width - body);
+  if (sign) *at++ = value < 0 ? '-' : '+';
+  for (int i = 0; i < integer_length; ++i) *at++ = integer[i];
+  if (units_zero) *at++ = '0';
+  *at++ = '.';
+  unsigned long long decimals = rounded % unit;
+  for (int i = field.after - 1; i >= 0; --i) {
+    at[i] = static_cast<char>('0' + decimals % 10);
+    decimals /= 10;
+  }
+  return true;
+}
+
 template <typename T>
 std::string FormatReal(std::string_view format, T value) {
   if (!std::isfinite(value)) return std::string("%").append(WithoutLeadingBlank(NumberText(value)));
-  return FormatDigits(format, DecimalOf(std::fabs(value), false), value < 0, NumberText(value));
+  if (std::string out; FormatRealQuickly(format, value, out)) return out;
+  return FormatDigits(format, DecimalOf(std::fabs(value), false), value < 0, [&] { return NumberText(value); });
 }
 
 bool IsIgnoredInNumber(char c) { return c == ' ' || c == '\t' || c == '\n'; }
@@ -214,7 +347,47 @@ long MantissaMagnitude(std::string_view mantissa) {
                          : -static_cast<long>(first - pointAt - 1);
 }
 
+// The shape of nearly every number read (element columns, typed answers): blanks, a sign,
+// at most 15 significant digits with a point, blanks to the end. A mantissa of at most 15
+// digits and a power of ten up to 10^22 are exact doubles, so one division gives the
+// correctly rounded value, as the general reading does. False for any other text.
+bool ScanPlainNumber(std::string_view text, NumberScan& scan) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  unsigned long long whole = 0;
+  int count = 0;      // digits read
+  int point_at = -1;  // digits before the point
+  for (; i < n; ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+    if (digit <= 9) {
+      whole = whole * 10 + digit;
+      ++count;
+    } else if (text[i] == '.' && point_at < 0) {
+      point_at = count;
+    } else {
+      break;
+    }
+  }
+  // Up to 19 digits cannot wrap; below 10^15 the value has at most 15 significant ones.
+  const int after_point = point_at < 0 ? 0 : count - point_at;
+  if (count == 0 || count > 19 || whole >= 1000000000000000ULL || after_point > 22) return false;
+  while (i < n && text[i] == ' ') ++i;
+  if (i < n) return false;
+  scan.value = static_cast<double>(whole) / kExactPowers[after_point];
+  if (negative) scan.value = -scan.value;
+  scan.hasDigits = true;
+  scan.readToEnd = true;
+  return true;
+}
+
 NumberScan ScanNumber(std::string_view text) {
+  if (NumberScan plain; ScanPlainNumber(text, plain)) return plain;
   std::size_t pos = 0;
   auto peek = [&]() -> char {
     while (pos < text.size() && IsIgnoredInNumber(text[pos])) ++pos;
@@ -231,14 +404,26 @@ NumberScan ScanNumber(std::string_view text) {
     negative = text[pos] == '-';
     ++pos;
   }
-  std::string mantissa;
   bool point = false;
+  peek();
+  const std::size_t mantissa_begin = pos;
+  // The mantissa's digits as a whole number too, while they fit: most numbers read (element
+  // columns, typed answers) have few digits and are computed from it directly.
+  unsigned long long whole = 0;
+  int significant = 0;  // digits in `whole`, leading zeros not counted
+  int after_point = 0;  // digits after the point
   for (char c = peek(); IsDigit(c) || (c == '.' && !point); c = peek()) {
-    if (c == '.') point = true;
-    if (c != '.') scan.hasDigits = true;
-    mantissa += c;
+    if (c == '.') {
+      point = true;
+    } else {
+      scan.hasDigits = true;
+      if (point) ++after_point;
+      if (significant > 0 || c != '0') ++significant;
+      if (significant <= 19) whole = whole * 10 + static_cast<unsigned>(c - '0');
+    }
     ++pos;
   }
+  const std::size_t mantissa_end = pos;
   if (!scan.hasDigits) {
     scan.readToEnd = atEnd();
     return scan;
@@ -267,6 +452,20 @@ NumberScan ScanNumber(std::string_view text) {
   }
   scan.readToEnd = atEnd();
 
+  // As for a plain number, with the exponent: one multiplication or division of exact
+  // doubles gives the correctly rounded value, as from_chars does.
+  const long scale = exponent - after_point;
+  if (significant <= 15 && scale >= -22 && scale <= 22) {
+    const double m = static_cast<double>(whole);
+    scan.value = scale >= 0 ? m * kExactPowers[scale] : m / kExactPowers[-scale];
+    if (negative) scan.value = -scan.value;
+    return scan;
+  }
+
+  std::string mantissa;
+  for (std::size_t i = mantissa_begin; i < mantissa_end; ++i) {
+    if (!IsIgnoredInNumber(text[i])) mantissa += text[i];
+  }
   const std::string number = mantissa + "e" + std::to_string(exponent);
   auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), scan.value);
   (void)end;
@@ -299,12 +498,49 @@ std::string NumberText(float value) { return RealText(value, kSinglePrecision, '
 std::string NumberText(double value) { return RealText(value, kDoublePrecision, 'D'); }
 
 std::string FormatUsing(std::string_view format, long long value) {
-  return FormatDigits(format, IntegerDecimal(value), value < 0, NumberText(value));
+  // The common case, a whole number that fits the field, is written straight away; the
+  // general path gives the same text for it.
+  const NumberField field = ReadNumberField(format);
+  if (value != 0 && value != LLONG_MIN) {
+    char digits[24];
+    std::size_t length = 0;
+    if (value < 0) {
+      digits[length++] = '-';
+    } else if (field.plus) {
+      digits[length++] = '+';
+    }
+    auto [end, ec] = std::to_chars(digits + length, digits + sizeof digits, value < 0 ? -value : value);
+    length = static_cast<std::size_t>(end - digits);
+    const std::size_t width = static_cast<std::size_t>(field.before + (field.plus ? 1 : 0));
+    if (ec == std::errc() && length <= width) {
+      std::string text(width - length, ' ');
+      text.append(digits, length);
+      if (field.point) {
+        text += '.';
+        text.append(static_cast<std::size_t>(field.after), '0');
+      }
+      return text;
+    }
+  }
+  return FormatDigits(format, IntegerDecimal(value), value < 0, [&] { return NumberText(value); });
 }
 
-std::string FormatUsing(std::string_view format, float value) { return FormatReal(format, value); }
+std::string FormatUsing(std::string_view format, float value) {
+  // A whole value of at most 7 digits has the digits of the integer it is, and its NumberText
+  // is the integer's.
+  if (value == std::floor(value) && std::fabs(value) < 1e7f) {
+    return FormatUsing(format, static_cast<long long>(value));
+  }
+  if (std::string out; FormatSingleQuickly(format, value, out)) return out;
+  return FormatReal(format, value);
+}
 
-std::string FormatUsing(std::string_view format, double value) { return FormatReal(format, value); }
+std::string FormatUsing(std::string_view format, double value) {
+  // A whole value below 10^15 has the digits of the integer it is, and its NumberText is the
+  // integer's, so the integer path writes the same text.
+  if (value == std::floor(value) && std::fabs(value) < 1e15) return FormatUsing(format, static_cast<long long>(value));
+  return FormatReal(format, value);
+}
 
 std::string FormatUsing(std::string_view format, std::string_view text) {
   if (format.empty() || format.front() != '\\') return std::string(text);

@@ -85,6 +85,30 @@ TEST_F(ConvertAmsat, ConvertsThePickedFileIntoNasaSetsWithFreshCheckDigits) {
   EXPECT_EQ(h.state.job_failure, "");
 }
 
+TEST_F(ConvertAmsat, TheLastSetOfALongFileIsTheOneOnTheScreen) {
+  // The screen is drawn every 16 sets: the last set, its count and its mark stay whether
+  // the last set was drawn in the run (17) or after it (20).
+  const struct {
+    int sets;
+    const char* mark;
+  } cases[] = {{17, "|"}, {20, "\\"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sets);
+    const auto nasa = SampleLines(c.sets);
+    WriteFile("KEPS.TXT", Crlf(AmsatFileLines(nasa)));
+    h.TypeLine("keps.txt");
+    h.Keys({"x"});
+    Run();
+    const auto written = ReadLines("CONVERTED.TLE");
+    ASSERT_EQ(written.size(), static_cast<std::size_t>(c.sets) * 3);
+    EXPECT_EQ(h.Text(4, 5, 20), FitWidth(nasa[nasa.size() - 3], 20));
+    EXPECT_EQ(h.Text(5, 5, 68), written[written.size() - 2].substr(0, 68));
+    EXPECT_EQ(h.Text(6, 5, 68), written.back().substr(0, 68));
+    EXPECT_EQ(h.Text(19, 54, 23), "ELEMENTS PROCESSED:  " + std::to_string(c.sets));
+    EXPECT_EQ(h.Text(23, 27, 29), std::string("Writing File CONVERTED.TLE  ") + c.mark);
+  }
+}
+
 TEST_F(ConvertAmsat, ARedoFromStartAtThePromptLeavesTheLowerBoxWhole) {
   WriteFile("KEPS.TXT", Crlf(AmsatFileLines(SampleLines(1))));
   h.TypeLine("A,B");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -177,6 +179,12 @@ TEST(FormatUsingTest, ValueThatDoesNotFitIsPercentAndItsNumberText) {
   EXPECT_EQ(FormatUsing("##.#", 123.45f), "%123.45");
   EXPECT_EQ(FormatUsing("####", 123456789.0f), "%1.234568E+08");
   EXPECT_EQ(FormatUsing("####", 1234567890123LL), "%1234567890123");
+  // Whole reals that do not fit keep their own precision's text.
+  EXPECT_EQ(FormatUsing("####", 12345678.0f), "%1.234568E+07");
+  EXPECT_EQ(FormatUsing("####", 9999999.0f), "%9999999");
+  EXPECT_EQ(FormatUsing("####", -12345.0), "%-12345");
+  EXPECT_EQ(FormatUsing("##.#", 1e16), "%1D+16");
+  EXPECT_EQ(FormatUsing("+##", 100.0f), "%100");
 }
 
 TEST(FormatUsingTest, SingleAndWholeValuesRoundAsTheirNumberTextReads) {
@@ -256,6 +264,25 @@ TEST(ParseNumberTest, ReadsLikeTheElementColumns) {
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(ParseNumber(c.text), c.value) << '"' << c.text << '"';
+  }
+}
+
+TEST(ParseNumberTest, ReadsTheNearestDoubleExactly) {
+  // Short numbers are computed from their digits, long ones converted: both give the double
+  // nearest the decimal value, bit for bit.
+  const char* texts[] = {
+      "0.1",     "15.72125391",       "9007199254740993",        ".0006703",         "-.00002182", "51.6416",
+      "1.7E-22", "4.35E22",           "123456789012345",         "1234567890123456", "0.3E-5",     "12D3",
+      "1E23",    "99999999999999.99", "2.2250738585072014E-308",
+  };
+  for (const char* text : texts) {
+    std::string c_form = text;
+    for (char& ch : c_form) {
+      if (ch == 'D') ch = 'E';
+    }
+    const double expected = std::strtod(c_form.c_str(), nullptr);
+    const double read = ParseNumber(text);
+    EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text << " read as " << read;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "feature_table.h"
 #include "screen/keys.h"
 #include "shell/features.h"
 #include "shell/main_frame.h"
@@ -445,6 +446,32 @@ TEST(FileUtilitiesPrompt, ARedoFromStartLeavesTheFrameWhole) {
   FileUtilitiesMenu(clean.state, clean.screen, Features{});  // Esc at once: the menu as drawn
   for (int row : {1, 2, 3, 5, 17, 19, 20, 21, 25}) EXPECT_EQ(h.Row(row), clean.Row(row)) << "row " << row;
   EXPECT_EQ(h.Text(23, 64, 7), "RUN.LOG");
+}
+
+}  // namespace
+}  // namespace quarvo
+
+namespace quarvo {
+namespace {
+
+// The menu with the program's own feature table.
+TEST(FileUtilitiesWithTheTools, TheDuplicateCheckRunsOnTheInputAndEndsWithThePause) {
+  TempDir dir;
+  auto lines = SampleLines(3);
+  const auto first = SampleLines(1);
+  lines.insert(lines.end(), first.begin(), first.end());  // the first satellite twice
+  WriteFile("ELEMENTS.TLE", Crlf(lines));
+  testing::Harness h;
+  h.state.input_file = "ELEMENTS.TLE";
+  h.state.element_count = 4;
+  h.Keys({"7", "x", "0"});
+  FileUtilitiesMenu(h.state, h.screen, MakeFeatures());
+  EXPECT_EQ(testing::ReadLines("NODUPS.TLE"), SampleLines(3));
+  const Screen& pause = h.Seen(1);
+  EXPECT_EQ(testing::ShellHarness::TextOf(pause, 24, 30, 20), "Any Key to Continue ");
+  EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
+  EXPECT_EQ(h.Text(24, 30, 20), std::string(20, ' '));
+  EXPECT_EQ(h.Text(6, 22, 23), "1. Load Input Data File");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -149,21 +150,41 @@ TEST_F(SortTest, FourSetsShowBothEndsAndTheMovesDoNothing) {
   }
 }
 
-TEST_F(SortTest, OneSetSortsSavesUnderTheDefaultNameAndBecomesTheInput) {
-  WriteSets("IN.TLE", Numbered(1));
+TEST_F(SortTest, SortsSavesUnderTheDefaultNameAndBecomesTheInput) {
+  WriteSets("IN.TLE", Numbered(2));
   Keys({"e", "S"});
   TypeLine("");
+  terminal.watched_row = 20;
   Run();
+  // While it worked the status row said so, and the writing showed one mark a set.
+  const auto& shown = terminal.shown;
+  auto showed = [&](const std::string& text) {
+    return std::any_of(shown.begin(), shown.end(), [&](const std::string& row) { return row.find(text) != row.npos; });
+  };
+  EXPECT_TRUE(showed(" TOP of FILE ") || showed(" BOTTOM of FILE "));
+  EXPECT_TRUE(showed("  Working"));
+  EXPECT_TRUE(showed("   Writing SORTED.TLE |"));
+  EXPECT_TRUE(showed("   Writing SORTED.TLE /"));
   const Screen& sorted = Shot(1);  // when S was read
   EXPECT_EQ(Text(sorted, 20, 37, 8), "Finished");
   EXPECT_EQ(Text(sorted, 20, 6, 16), " BOTTOM of FILE ");
   EXPECT_EQ(PageNames(sorted)[0], "S1");
   EXPECT_EQ(Text(Shot(2), 20, 6, 48), "Enter Filename for Sorted Elements (SORTED.TLE):");
-  EXPECT_EQ(ReadLines("SORTED.TLE"), FileLines(Numbered(1)));
+  EXPECT_EQ(ReadLines("SORTED.TLE"), FileLines(Numbered(2)));
   EXPECT_EQ(state.input_file, "SORTED.TLE");
   EXPECT_EQ(sorted_name, "SORTED.TLE");
   EXPECT_EQ(Log(), (std::vector<std::string>{"    IN.TLE Read into Array for Sorting", HyphenLine(),
                                              "         SORTED.TLE output file sorted by Epochday", SeparatorLine()}));
+}
+
+TEST_F(SortTest, OneSetIsSortedWithoutAnExchange) {
+  WriteSets("IN.TLE", Numbered(1));
+  Keys({"M", "S"});
+  TypeLine("");
+  Run();
+  EXPECT_EQ(Text(Shot(1), 20, 37, 8), "Finished");
+  EXPECT_EQ(Text(Shot(1), 20, 6, 16), " BOTTOM of FILE ");
+  EXPECT_EQ(ReadLines("SORTED.TLE"), FileLines(Numbered(1)));
 }
 
 TEST_F(SortTest, SortsByEveryKeyAndLogsItsName) {

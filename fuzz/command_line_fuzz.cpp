@@ -1,0 +1,21 @@
+// The command-line tail as a script or a user types it: split into words and applied
+// switch by switch, as the start does.
+#include "fuzz_target.h"
+#include "screen/text.h"
+#include "shell/command_line.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace quarvo;
+  fuzz::ResetScratchFolder();
+  fuzz::Run run;
+  std::vector<std::string> words = SplitCommandLine(fuzz::AsText(data, size));
+  if (words.size() > static_cast<std::size_t>(kMaxCommandWords)) __builtin_trap();
+  run.Guarded([&] {
+    for (const std::string& word : words) {
+      if (word.empty()) __builtin_trap();
+      ApplySwitch(run.state, run.screen, ToUpper(word));
+    }
+    SettleOutputFormat(run.state);
+  });
+  return 0;
+}

@@ -1,0 +1,22 @@
+// QUARVO.CFG as it comes from outside: whatever its lines hold, the state read from it has
+// colours the screen can show and a UTC offset within a day.
+#include "fuzz_target.h"
+#include "screen/cell.h"
+#include "shell/config.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace quarvo;
+  fuzz::ResetScratchFolder();
+  fuzz::WriteFile(kConfigFileName, fuzz::AsText(data, size));
+  fuzz::Run run;
+  run.Guarded([&] {
+    ReadConfig(run.state);
+    const ColorScheme& c = run.state.colors;
+    for (const ColorPair& pair : {c.main, c.menu, c.border}) {
+      if (!IsForegroundColor(pair.fg) || !IsBackgroundColor(pair.bg)) __builtin_trap();
+    }
+    if (!IsUtcOffset(run.state.utc_offset)) __builtin_trap();
+    (void)CurrentConfig(run.state);
+  });
+  return 0;
+}

@@ -1,0 +1,22 @@
+// Numbers read from element columns, the configuration file, the command line and typed
+// answers: any text reads as some number, and the number turns back into text.
+#include <cmath>
+
+#include "fuzz_target.h"
+#include "screen/number_format.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace quarvo;
+  const std::string_view text = fuzz::AsText(data, size);
+  const double value = ParseNumber(text);
+  (void)IsWholeNumber(text);
+  (void)NumberText(value);
+  (void)NumberText(static_cast<float>(value));
+  (void)FormatUsing("+###.##", value);
+  (void)FormatUsing("####", static_cast<float>(value));
+  if (std::isfinite(value) && std::fabs(value) < 9.0e18) {
+    (void)ToInteger(value);
+    (void)Floor(value);
+  }
+  return 0;
+}
