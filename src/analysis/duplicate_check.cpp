@@ -1,13 +1,11 @@
 #include "analysis/duplicate_check.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "analysis/duplicates.h"
 #include "core/element_file_reader.h"
 #include "core/element_file_writer.h"
-#include "core/set_format.h"
 #include "platform/file_system.h"
 #include "screen/box.h"
 #include "screen/layout.h"
@@ -88,13 +86,8 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
   const SetReadResult read = ReadElementSets(state.input_file, table);
   state.element_count = read.sets;
   screen.WriteAt(kLoading.row, kLoading.col, Blanks(kLoadingWidth));
-  std::string read_problem = ReadProblemText(state.input_file, read);
-  // Lines that are no element data at all (a file of empty lines, or of other text) would
-  // otherwise match one another as duplicates and make a NODUPS.TLE of nothing.
-  const bool holds_sets = std::any_of(table.sets().begin(), table.sets().end(),
-                                      [](const ElementSet& set) { return HasSetFormat(set.line1, set.line2); });
-  if (read.error == 0 && read.sets > 0 && !holds_sets) read_problem = state.input_file + " holds no element sets";
-  if (read.error != 0 || read.sets == 0 || !holds_sets) {
+  const std::string read_problem = ReadProblemText(state.input_file, read);
+  if (read.error != 0 || read.sets == 0) {
     problems.Report(state, read_problem);
     problems.Show(state, screen);
     return;

@@ -228,22 +228,22 @@ TEST(BadInputFile, ElementFileOfAnUnattendedRun) {
 }
 
 // The features that read the input file again for themselves, on a file that has changed
-// since the shell loaded it. The editor and the sort show what they could read and write
-// nothing until told to; the duplicate check writes no NODUPS.TLE of lines that are no
-// element data; the select file creation loads the file anew first.
+// since the shell loaded it (the main-menu items, the editor, the sort, the duplicate check;
+// the select file creation loads the file anew first): none of them takes lines that are no
+// element data for sets, so no NODUPS.TLE, FIXCHECK.TLE or output file is made of them.
 TEST(BadInputFile, ElementFileReadAgainByTheTools) {
   const std::string not_found = "ELEMENTS.TLE: File not found";
-  const std::string two_left = "ELEMENTS.TLE ends inside an element set: 2 lines not used";
   const std::string one_left = "ELEMENTS.TLE ends inside an element set: 1 line not used";
   const std::string no_sets = "ELEMENTS.TLE holds no element sets";
   const std::string repaired_empty = "FIXED.TLE holds no element sets";
   // The too-many-sets end of a feature is logged by the program around it (see the start).
   const Case too_many{Bad::kTooMany, "Limited to 1000 sets", "", 1, "more than 1000 element sets"};
+  // Lines without one set in the NASA two-line format hold no element sets for any of them.
   const std::vector<Case> reading{
-      {Bad::kBinary, two_left, two_left, 0, ""},
-      {Bad::kLongLines, two_left, two_left, 0, ""},
+      {Bad::kBinary, no_sets, no_sets, 0, ""},
+      {Bad::kLongLines, no_sets, no_sets, 0, ""},
       {Bad::kNulBytes, one_left, one_left, 0, ""},
-      {Bad::kOnlyLineEnds, two_left, two_left, 0, ""},
+      {Bad::kOnlyLineEnds, no_sets, no_sets, 0, ""},
       too_many,
       {Bad::kFolder, not_found, not_found, 0, ""},
       {Bad::kPipe, not_found, not_found, 0, ""},
@@ -251,10 +251,6 @@ TEST(BadInputFile, ElementFileReadAgainByTheTools) {
   std::vector<Case> editor = reading;
   editor[4] = {Bad::kTooMany, "ELEMENTS.TLE holds more than 1000 element sets",
                "ELEMENTS.TLE holds more than 1000 element sets", 0, ""};
-  std::vector<Case> duplicates = reading;
-  duplicates[0] = {Bad::kBinary, no_sets, no_sets, 0, ""};
-  duplicates[1] = {Bad::kLongLines, no_sets, no_sets, 0, ""};
-  duplicates[3] = {Bad::kOnlyLineEnds, no_sets, no_sets, 0, ""};
   const std::string not_loaded = "ELEMENTS.TLE: File not found -- not loaded";
   const std::vector<Case> select_creation{
       {Bad::kBinary, repaired_empty, repaired_empty, 0, ""},
@@ -277,8 +273,21 @@ TEST(BadInputFile, ElementFileReadAgainByTheTools) {
          std::string sorted;
          f.sort_element_file(s, sc, s.input_file, sorted, 1000);
        })},
-      {"duplicate check", duplicates,
+      {"duplicate check", reading,
        Feature([](AppState& s, Screen& sc, const Features& f) { f.check_duplicates(s, sc, 1000); })},
+      {"statistics", reading,
+       Feature([](AppState& s, Screen& sc, const Features& f) { f.analyse_input_file(s, sc, 1000); })},
+      {"write new file", reading, Feature([](AppState& s, Screen& sc, const Features& f) {
+         s.write_new_file = true;
+         s.output_file = "OUT";
+         f.analyse_input_file(s, sc, 1000);
+       })},
+      {"age analysis", reading,
+       Feature([](AppState& s, Screen& sc, const Features& f) { f.analyse_ages(s, sc, false, 1000); })},
+      {"verify check digits", reading,
+       Feature([](AppState& s, Screen& sc, const Features& f) { f.verify_checksums(s, sc); })},
+      {"correct check digits", reading,
+       Feature([](AppState& s, Screen& sc, const Features& f) { f.correct_checksums(s, sc); })},
       {"select file creation", select_creation,
        Feature([](AppState& s, Screen& sc, const Features& f) { f.file_utilities(s, sc, f); },
                Answering({"5"}, "NEW.SEL"))},
