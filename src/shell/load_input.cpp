@@ -143,7 +143,7 @@ void LoadElementFile(AppState& state, Screen& screen) {
   LoadSets(state, screen);
 }
 
-void LogInputNotLoaded(AppState& state, std::string_view name) {
+void LogNotLoaded(AppState& state, std::string_view name) {
   const int error = state.errors.last_error != 0 ? state.errors.last_error : fs::kFileNotFound;
   AppendLog(state, {"    " + std::string(name) + ": " + ErrorMessage(error) + " -- not loaded", SeparatorLine()});
 }

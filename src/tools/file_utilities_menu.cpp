@@ -229,7 +229,7 @@ class FileUtilities {
     state_.input_file = *name;
     LoadInput();
     if (!state_.errors.file_not_found) return;
-    LogInputNotLoaded(state_, state_.input_file);
+    LogNotLoaded(state_, state_.input_file);
     state_.element_count = 0;
     ShowDidNotLoad();
   }
@@ -240,6 +240,7 @@ class FileUtilities {
     state_.select_file = *name;
     CountSelectFile(state_);
     if (state_.errors.file_not_found) {
+      LogNotLoaded(state_, state_.select_file);
       ShowDidNotLoad();
       state_.errors.file_not_found = false;
       return;
@@ -294,7 +295,7 @@ class FileUtilities {
     if (state_.element_count == 0 || state_.errors.file_not_found) {
       state_.select_file.clear();
       if (state_.errors.file_not_found) {
-        LogInputNotLoaded(state_, state_.input_file);
+        LogNotLoaded(state_, state_.input_file);
         state_.element_count = 0;
         ShowDidNotLoad();
       }

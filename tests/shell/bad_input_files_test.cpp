@@ -334,7 +334,7 @@ TEST(BadInputFile, SelectFile) {
   std::vector<Case> utilities = at_start;
   for (Case& c : utilities) {
     if (c.bad == Bad::kFolder || c.bad == Bad::kPipe) {
-      c = Case{c.bad, "File DID NOT load", "", 0, ""};
+      c = Case{c.bad, "File DID NOT load", "BAD.SEL: File not found -- not loaded", 0, ""};
     }
   }
   utilities[4].log = "more than 1000";
