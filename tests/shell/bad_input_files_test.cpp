@@ -74,7 +74,7 @@ std::string Changes(const std::map<std::string, std::string>& before, const std:
 }
 
 // What the user saw and how the program ended.
-struct Run {
+struct RunResult {
   testing::Harness h;
   int status = -1;
   std::string message;
@@ -93,7 +93,7 @@ struct Run {
 
 // How a reader is reached: the whole program with switches and keys (Esc answers every wait
 // once the keys are used up), or one feature called as its menu would call it.
-using Exercise = std::function<void(Run&)>;
+using Exercise = std::function<void(RunResult&)>;
 
 // Menu keys, then `answer` typed a character a key and ended by Enter.
 std::vector<std::string> Answering(std::initializer_list<std::string> keys, std::string_view answer) {
@@ -104,7 +104,7 @@ std::vector<std::string> Answering(std::initializer_list<std::string> keys, std:
 }
 
 Exercise Program(std::string tail, std::vector<std::string> list = {}) {
-  return [tail, list](Run& run) {
+  return [tail, list](RunResult& run) {
     for (const auto& key : list) run.h.terminal.Push(key);
     run.status = RunProgram(run.h.screen, MakeFeatures(), tail, run.message);
   };
@@ -113,7 +113,7 @@ Exercise Program(std::string tail, std::vector<std::string> list = {}) {
 // A feature on the input file ELEMENTS.TLE as the shell holds it after a load of 3 sets (the
 // file may have changed since); the too-many-sets end is the program's, as in a real run.
 Exercise Feature(std::function<void(AppState&, Screen&, const Features&)> call, std::vector<std::string> list = {}) {
-  return [call, list](Run& run) {
+  return [call, list](RunResult& run) {
     for (const auto& key : list) run.h.terminal.Push(key);
     run.h.state.input_file = "ELEMENTS.TLE";
     run.h.state.element_count = 3;
@@ -155,7 +155,7 @@ void RunTable(const std::vector<Case>& cases, const std::string& name, const std
     setup();
     Place(c.bad, name, too_many);
     const auto before = Snapshot(written);
-    Run run;
+    RunResult run;
     exercise(run);
     EXPECT_EQ(run.status, c.status) << run.message;
     if (c.message.empty()) {
@@ -360,6 +360,29 @@ TEST(BadInputFile, ConfigurationFile) {
   RunTable(
       cases, "QUARVO.CFG", PlainConfig() + Crlf(std::vector<std::string>(1001, "extra")),
       [] { WriteFile("ELEMENTS.TLE", kThreeSets); }, Program("/IELEMENTS.TLE"));
+}
+
+// The start on a configuration file of binary data, as the user sees it: the notice, then
+// the main menu with the built-in names and colours; the log tells why.
+TEST(BadInputFile, ABadConfigurationFileIsNamedAndTheDefaultsStand) {
+  TempDir dir;
+  std::string binary =
+      "12345\r\n\x01\x02"
+      "BAD\r\n";
+  WriteFile("QUARVO.CFG", binary);
+  RunResult run;
+  Program("")(run);
+  EXPECT_EQ(run.status, 0);
+  ASSERT_FALSE(run.h.terminal.seen.empty());
+  EXPECT_EQ(run.h.SeenRow(0, 12), Blanks(27) + "BAD CONFIGURATION FILE");
+  EXPECT_EQ(run.h.SeenRow(0, 14), Blanks(19) + "QUARVO.CFG line 2 holds control characters");  // centred
+  EXPECT_EQ(run.h.SeenRow(0, 15), Blanks(26) + "The defaults are used instead");
+  EXPECT_EQ(run.h.SeenText(0, 23, 30, 19), "Any Key to Continue");
+  EXPECT_TRUE(run.Showed("Log File Name: QUARVO.LOG"));
+  const std::vector<std::string> log = testing::ReadLines("QUARVO.LOG");
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log[2], "    QUARVO.CFG line 2 holds control characters -- defaults used");
+  EXPECT_EQ(ReadFile("QUARVO.CFG"), binary);
 }
 
 // A first set without its name line, so the repair looks the name up: a name file of any
