@@ -84,8 +84,8 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
   LoadElementFile(state, screen);
   bool not_found = state.errors.file_not_found;
   bool bad_name = state.errors.bad_file_name;
-  if (not_found) LogNotLoaded(state, state.input_file);
   if (not_found) {
+    LogNotLoaded(state, state.input_file);
     state.input_file.clear();
     PauseWithMessage(state, screen, 32, "MISSING FILENAME");
   }
