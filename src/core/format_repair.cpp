@@ -1,5 +1,6 @@
 #include "core/format_repair.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -60,8 +61,10 @@ std::string RepairedName(std::string name, std::string_view line1, const Satelli
     const std::string catalog = Columns(line1, 3, 7);
     const std::string* found = names.Find(catalog);
     // An entry without a name would leave the set with an empty name line, which no
-    // loader accepts: the placeholder stays.
-    if (found == nullptr || Trim(*found).empty()) return;
+    // loader accepts, and one with control characters (binary data, NUL bytes) is no name:
+    // the placeholder stays.
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 32; };
+    if (found == nullptr || Trim(*found).empty() || std::any_of(found->begin(), found->end(), control)) return;
     log.push_back("    Catalog # " + catalog + "'s name bad/missing - replaced with " + *found);
     name = Trim(*found);
   };

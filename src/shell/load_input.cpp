@@ -165,6 +165,11 @@ void LoadElementFile(AppState& state, Screen& screen) {
   LoadSets(state, screen);
 }
 
+void LogNotLoaded(AppState& state, std::string_view name) {
+  const int error = state.errors.last_error != 0 ? state.errors.last_error : fs::kFileNotFound;
+  AppendLog(state, {"    " + std::string(name) + ": " + ErrorMessage(error) + " -- not loaded", SeparatorLine()});
+}
+
 void CountSelectFile(AppState& state) {
   state.select_count = 0;
   if (state.select_file.empty()) return;

@@ -229,6 +229,7 @@ class FileUtilities {
     state_.input_file = *name;
     LoadInput();
     if (!state_.errors.file_not_found) return;
+    LogNotLoaded(state_, state_.input_file);
     state_.element_count = 0;
     ShowDidNotLoad();
   }
@@ -239,6 +240,7 @@ class FileUtilities {
     state_.select_file = *name;
     CountSelectFile(state_);
     if (state_.errors.file_not_found) {
+      LogNotLoaded(state_, state_.select_file);
       ShowDidNotLoad();
       state_.errors.file_not_found = false;
       return;
@@ -288,6 +290,19 @@ class FileUtilities {
     ShowLoadingNotice(layout::kLoadingElements);
     Load();
     ClearArea(screen_, kLoadingNoticeArea);
+    // The file may have gone or changed since it was loaded: without sets there is
+    // nothing to pick from, and the loader or the notice below has said why.
+    if (state_.element_count == 0 || state_.errors.file_not_found) {
+      state_.select_file.clear();
+      if (state_.errors.file_not_found) {
+        LogNotLoaded(state_, state_.input_file);
+        state_.element_count = 0;
+        ShowDidNotLoad();
+      }
+      screen_.SetColors(state_.colors.main);
+      ClearArea(screen_, layout::kWorkArea);
+      return;
+    }
     const int added = features_.create_select_file ? features_.create_select_file(state_, screen_) : 0;
     if (added < 1) {
       state_.select_file.clear();
