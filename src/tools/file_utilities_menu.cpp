@@ -173,15 +173,13 @@ class FileUtilities {
     return name;
   }
 
-  // "File DID NOT load ..." on the prompt row, and a key.
-  void ShowDidNotLoad() {
-    Pause pause;
-    pause.text = kDidNotLoad;
-    pause.at = kLoadFailed;
-    pause.colors = state_.colors.menu;
-    pause.clear = kLoadFailedArea;
-    PauseForKey(screen_, pause);
+  // A load failure: its message where the item shows it, over its cleared area, and a key.
+  void ShowLoadFailure(std::string_view message, layout::Position at, ColorPair colors, layout::Area area) {
+    PauseForKey(screen_, Pause{.text = message, .at = at, .colors = colors, .clear = area});
   }
+
+  // "File DID NOT load ..." on the prompt row, and a key.
+  void ShowDidNotLoad() { ShowLoadFailure(kDidNotLoad, kLoadFailed, state_.colors.menu, kLoadFailedArea); }
 
   // Items 5, 6 and 7 work on loaded sets: without them a message and a key.
   bool HasInput() {
@@ -382,13 +380,9 @@ class FileUtilities {
     ClearArea(screen_, layout::kWorkArea);
   }
 
+  // A reload after the configuration editor failed: its message on row 12, and a key.
   void ShowReloadFailed(std::string_view message) {
-    Pause pause;
-    pause.text = message;
-    pause.at = kReloadFailed;
-    pause.colors = state_.colors.main;
-    pause.clear = kReloadFailedArea;
-    PauseForKey(screen_, pause);
+    ShowLoadFailure(message, kReloadFailed, state_.colors.main, kReloadFailedArea);
   }
 
   void ConvertAmsat() {
