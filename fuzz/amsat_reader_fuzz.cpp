@@ -1,5 +1,6 @@
 // An AMSAT element file as it comes from outside: read set by set, and converted as /C
-// converts it. Reading always moves on, so a file of any content ends.
+// converts it, the file itself left as it was. Reading always moves on, so a file of any
+// content ends.
 #include "amsat/amsat_reader.h"
 #include "amsat/convert_amsat_file.h"
 #include "fuzz_target.h"
@@ -28,5 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   run.state.input_file = "AMSAT.TXT";
   run.state.output_file = "OUTPUT.TLE";
   run.Guarded([&] { ConvertAmsatFile(run.state, run.screen); });
+  if (fuzz::ReadFile("AMSAT.TXT") != fuzz::AsText(data, size)) __builtin_trap();
   return 0;
 }

@@ -1,7 +1,6 @@
 // The element file as it comes from outside: the check-and-repair load of the start, the
 // repair on its own and the plain set reader the features use. Each must end on its own
 // terms (sets loaded, a message, the too-many-sets screen) and never write over the input.
-
 #include "core/element_file_loader.h"
 #include "core/element_file_reader.h"
 #include "core/format_repair.h"
@@ -20,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.state.input_file = "INPUT.TLE";
     run.Guarded([&] { LoadElementFile(run.state, run.screen); });
     if (run.state.element_count < 0 || run.state.element_count > kTableCapacity) __builtin_trap();
+    if (fuzz::ReadFile("INPUT.TLE") != input) __builtin_trap();
   }
 
   fuzz::ResetScratchFolder();
@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const RepairResult repair = RepairElementFile("INPUT.TLE", SatelliteNames::Read());
       if (repair.failed_lines < 0) __builtin_trap();
     });
+    if (fuzz::ReadFile("INPUT.TLE") != input) __builtin_trap();
   }
 
   {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "core/element_set.h"
@@ -46,6 +47,11 @@ void WriteFile(const std::string& name, std::string_view content) {
 std::string NoKeysTerminal::PollKey(const Screen&, int) {
   if (++polls_ >= 3) throw ProgramExit{1, "no keys"};
   return "\x1b";
+}
+
+std::string ReadFile(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 Run::Run() { state.table.Create(kTableCapacity); }

@@ -26,8 +26,10 @@ inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
 // current directory, so that each input starts from the same files.
 void ResetScratchFolder();
 
-// Writes `content` as the file `name` in the current directory, byte for byte.
+// Writes `content` as the file `name` in the current directory, byte for byte, and reads a
+// file back ("" when it cannot be read).
 void WriteFile(const std::string& name, std::string_view content);
+std::string ReadFile(const std::string& name);
 
 // A terminal without keys: every wait gets Esc, and the third wait ends the program, so a
 // reader that keeps asking can never hang.

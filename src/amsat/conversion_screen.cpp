@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/element_set.h"
+#include "core/field_texts.h"
 #include "screen/box.h"
 #include "screen/layout.h"
 #include "screen/number_format.h"
@@ -80,25 +81,10 @@ void ShowAmsatFile(AppState& state, Screen& screen, std::string_view name) {
 
 void ShowSet(AppState& state, Screen& screen, const ElementSet& set) {
   screen.SetColors(state.colors.main);
-  const std::string& l1 = set.line1;
-  const std::string& l2 = set.line2;
   screen.WriteAt(kNameRow, kSetCol, set.name);
-  screen.WriteAt(kNameRow + 1, kSetCol, l1);
-  screen.WriteAt(kNameRow + 2, kSetCol, l2);
-  const std::array<std::string, 12> values{
-      set.name,
-      Columns(l1, 3, 7),
-      Columns(l1, 19, 32),
-      Columns(l1, 66, 68),
-      Columns(l2, 9, 16),
-      Columns(l2, 18, 25),
-      std::string(".").append(Columns(l2, 27, 33)),
-      Columns(l2, 35, 42),
-      Columns(l2, 44, 51),
-      Columns(l2, 53, 63),
-      Columns(l1, 34, 43),
-      Columns(l2, 64, 68),
-  };
+  screen.WriteAt(kNameRow + 1, kSetCol, set.line1);
+  screen.WriteAt(kNameRow + 2, kSetCol, set.line2);
+  const std::array<std::string, 12> values = FieldTexts(set);
   for (std::size_t i = 0; i < values.size(); ++i) {
     const int row = kFieldTop + static_cast<int>(i);
     screen.WriteAt(row, kLabelCol, kLabels[i]);

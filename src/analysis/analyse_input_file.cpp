@@ -2,12 +2,12 @@
 
 #include "analysis/analysis_input.h"
 #include "analysis/analysis_screen.h"
-#include "screen/progress_mark.h"
 #include "analysis/select_entries.h"
 #include "analysis/selection.h"
 #include "analysis/selective_output.h"
 #include "analysis/statistics_report.h"
 #include "analysis/statistics_screen.h"
+#include "screen/progress_mark.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
@@ -50,7 +50,8 @@ void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
   if (!select.problem.empty()) problems.push_back(select.problem);
   ShowProblems(screen, state, 18, problems);
   // An input without a set gives nothing to write: an older output file of that name stays.
-  if (!input.readable() || (writing && input.result.sets == 0)) {
+  // Nor does a select file without a select line in it: no satellite is chosen by it.
+  if (!input.readable() || (writing && input.result.sets == 0) || (writing && select.no_select_lines)) {
     EndOfRun(state, screen);
     return;
   }

@@ -1,5 +1,7 @@
 #include "analysis/select_entries.h"
 
+#include <algorithm>
+
 #include "core/element_set.h"
 #include "platform/file_system.h"
 #include "screen/screen.h"
@@ -27,6 +29,18 @@ SelectEntries LoadSelectEntries(AppState& state, Screen& screen, int capacity) {
         result.entries.push_back(FitWidth(reader.ReadLine(), kSelectEntryWidth));
       }
       state.select_count = static_cast<int>(result.entries.size());
+      // Not one line in the NNNNN:NAME form (binary data, empty lines, some other text):
+      // nothing in it can choose a satellite.
+      const bool any_select_line = std::any_of(result.entries.begin(), result.entries.end(),
+                                               [](const std::string& entry) { return entry[5] == ':'; });
+      if (!any_select_line) {
+        result.entries.clear();
+        result.no_select_lines = true;
+        result.problem = state.select_file + " holds no select file lines";
+        AppendLog(state, {"    " + result.problem, SeparatorLine()});
+        FailJob(state, result.problem);
+        return result;
+      }
       AppendLog(state, {"    " + state.select_file + " Satellite Select File Read into Array", SeparatorLine()});
       return result;
     }

@@ -15,6 +15,8 @@ inline constexpr int kSelectEntryWidth = 26;
 struct SelectEntries {
   std::vector<std::string> entries;
   std::string problem;  // empty when the file was read
+  // The file was read but holds not one NNNNN:NAME line, so it can choose no satellite.
+  bool no_select_lines = false;
 };
 
 // Reads the select file for the selective output: "LOADING SELECT FILE" at row 11, column

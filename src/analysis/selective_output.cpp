@@ -10,6 +10,7 @@
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
+#include "shell/config.h"
 #include "shell/error_trap.h"
 #include "shell/log_file.h"
 
@@ -67,9 +68,15 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
     SameNameFailure(state, screen);
     return false;
   }
-  // The epoch-day name is known only now; it must not replace this run's log.
+  // The epoch-day name is known only now; it must not replace this run's log, nor the select
+  // file or the configuration that the user keeps.
   if (fs::IsSameFile(state.log_file, output)) {
     WriteFailure(state, screen, output, "the log file of this run");
+    return false;
+  }
+  if (fs::IsSameFile(state.select_file, output) || fs::IsSameFile(kConfigFileName, output)) {
+    WriteFailure(state, screen, output,
+                 fs::IsSameFile(state.select_file, output) ? "the select file" : "the configuration file");
     return false;
   }
 

@@ -38,12 +38,13 @@ int WriteCorrectedFile(const AppState& state, bool backup_taken, const std::vect
   return WriteElementFile(kFixCheckFile, sets);
 }
 
-// FIXCHECK.TLE goes when nothing was corrected (in an automated run too), and interactively
-// also when this run's copy could not be written, as an older copy would mislead; never
-// when it is the very file being checked.
-void DropFixCheck(const AppState& state, bool fixcheck_is_input, bool fixcheck_written) {
-  if (fixcheck_is_input || fixcheck_written) return;
-  if (state.failure_counter == 0 || !state.automated()) fs::DeleteFile(kFixCheckFile);
+// FIXCHECK.TLE goes when nothing was corrected (in an automated run too), as an older copy
+// would mislead; never when it is the very file being checked or this run's log, and never
+// when this run's copy could not be written: the failure is reported and the older file
+// stays as it was.
+void DropFixCheck(const AppState& state, bool fixcheck_in_use, bool fixcheck_written) {
+  if (fixcheck_in_use || fixcheck_written) return;
+  if (state.failure_counter == 0) fs::DeleteFile(kFixCheckFile);
 }
 
 }  // namespace
@@ -56,6 +57,9 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   const bool automated = state.automated();
   const bool fixcheck_is_input = fs::IsSameFile(state.input_file, kFixCheckFile);
   const bool output_is_input = automated || fixcheck_is_input;
+  // Interactively the corrected copy would take the place of this run's log.
+  const bool fixcheck_is_log = !automated && fs::IsSameFile(kFixCheckFile, state.log_file);
+  const bool fixcheck_in_use = fixcheck_is_input || fixcheck_is_log;
 
   ElementTable table(capacity);
   SetReadResult read = LoadSetsForCheck(state, screen, table);
@@ -64,7 +68,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   const std::string problem = ReadProblemText(state.input_file, read);
   if (!HoldsSets(read)) {
     ReportProblem(state, outcome.problems, {problem});
-    DropFixCheck(state, fixcheck_is_input, false);
+    DropFixCheck(state, fixcheck_in_use, false);
     ShowProblems(state, screen, outcome.problems);
     return outcome;
   }
@@ -99,16 +103,19 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
 
   const std::string output_file = automated ? state.input_file : std::string(kFixCheckFile);
   bool written = false;
-  if (!keep_input && (automated || state.failure_counter > 0)) {
+  if (!keep_input && fixcheck_is_log && state.failure_counter > 0) {
+    ReportProblem(state, outcome.problems, {"FAILED to WRITE " + output_file + " (the log file of this run)"});
+  } else if (!keep_input && (automated || state.failure_counter > 0)) {
+    const bool replacing = output_is_input || fs::Exists(output_file);
     int error = WriteCorrectedFile(state, backup_taken, table.sets());
     written = error == 0;
-    if (!written) ReportProblem(state, outcome.problems, {WriteFailureText(output_file, error, output_is_input)});
+    if (!written) ReportProblem(state, outcome.problems, {WriteFailureText(output_file, error, replacing)});
   }
   ClearArea(screen, layout::kWorkArea);
 
   if (!automated) ListReportEntries(state, screen, entries, " Corrected", layout::kWorkArea);
   if (written && state.failure_counter > 0) LogCorrections(state, output_file, entries);
-  DropFixCheck(state, fixcheck_is_input, written && !automated);
+  DropFixCheck(state, fixcheck_in_use, written && !automated);
   ShowProblems(state, screen, outcome.problems);
   return outcome;
 }

@@ -1,5 +1,8 @@
 #include "core/element_file_reader.h"
 
+#include <algorithm>
+
+#include "core/set_format.h"
 #include "platform/file_system.h"
 
 namespace quarvo {
@@ -21,7 +24,19 @@ SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
     table.Add(ElementSet{std::move(lines[0]), std::move(lines[1]), std::move(lines[2])});
     ++result.sets;
   }
+  // Lines that are no element data would otherwise be worked on as sets: blank sets matched
+  // as duplicates, check digits put on binary data, chosen for an output file.
+  if (result.sets > 0 && !HoldsElementData(table.sets())) {
+    table.Create(table.capacity());
+    result.sets = 0;
+    result.leftover_lines = 0;
+  }
   return result;
+}
+
+bool HoldsElementData(const std::vector<ElementSet>& sets) {
+  return std::any_of(sets.begin(), sets.end(),
+                     [](const ElementSet& set) { return HasSetFormat(set.line1, set.line2); });
 }
 
 std::string ReadProblemText(std::string_view file_name, const SetReadResult& result) {

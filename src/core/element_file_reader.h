@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/element_set.h"
 
@@ -18,8 +19,12 @@ struct SetReadResult {
 // Reads sets of three lines (name, line 1, line 2), taken as they stand, from the start of
 // the file into `table` (emptied first, capacity kept) until the end of the file. A last
 // set with fewer than three lines is not stored and is counted in leftover_lines. Set 1001
-// throws TableOverflow.
+// throws TableOverflow. A file in which not one set has the NASA two-line format (empty
+// lines, binary data, other text) holds no element sets: the table stays empty.
 SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table);
+
+// Whether at least one of the sets has the format of a NASA two-line set.
+bool HoldsElementData(const std::vector<ElementSet>& sets);
 
 // What went wrong, in one line for the screen and the log ("" when complete sets were read
 // to the end): "ELEMENTS.TLE: File not found", "ELEMENTS.TLE ends inside an element set:

@@ -1,5 +1,6 @@
 #include "core/format_repair.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -14,47 +15,33 @@ namespace quarvo {
 
 namespace {
 
-// A file the repair writes line by line. When it is the input file itself, its lines are
-// kept and replace the file only once they are complete, so that a failing write never
-// leaves the user's file cut short. The first error of either file goes to `result`.
+// A file the repair writes. Its lines are kept and replace the file only once they are
+// complete, so that a failing write never leaves the user's file (an older FIXED.TLE or
+// FAILED.TXT, or the input itself) cut short. The first error of either file goes to
+// `result`.
 class RepairOutput {
  public:
-  RepairOutput(std::string_view name, std::string_view input, RepairResult& result)
-      : name_(name), replaces_input_(fs::IsSameFile(name, input)), result_(result) {}
+  RepairOutput(std::string_view name, RepairResult& result) : name_(name), result_(result) {}
 
   bool IsOpen() const { return open_; }
 
-  void Create() {
-    open_ = true;
-    if (!replaces_input_) Check(writer_.Create(name_));
-  }
+  void Create() { open_ = true; }
 
-  void WriteLine(std::string_view line) {
-    if (replaces_input_) {
-      lines_.emplace_back(line);
-    } else if (writer_.IsOpen()) {
-      Check(writer_.WriteLine(line));
-    }
-  }
+  void WriteLine(std::string_view line) { lines_.emplace_back(line); }
 
   void Close() {
     if (!open_) return;
     open_ = false;
-    Check(replaces_input_ ? fs::ReplaceFile(name_, "", lines_) : writer_.Close());
-  }
-
- private:
-  void Check(int error) {
+    const int error = fs::ReplaceFile(name_, "", lines_);
     if (error == 0 || result_.write_error != 0) return;
     result_.write_error = error;
     result_.unwritten_file = name_;
   }
 
+ private:
   std::string name_;
-  bool replaces_input_;
   RepairResult& result_;
   bool open_ = false;
-  fs::TextWriter writer_;
   std::vector<std::string> lines_;
 };
 
@@ -74,8 +61,10 @@ std::string RepairedName(std::string name, std::string_view line1, const Satelli
     const std::string catalog = Columns(line1, 3, 7);
     const std::string* found = names.Find(catalog);
     // An entry without a name would leave the set with an empty name line, which no
-    // loader accepts: the placeholder stays.
-    if (found == nullptr || Trim(*found).empty()) return;
+    // loader accepts, and one with control characters (binary data, NUL bytes) is no name:
+    // the placeholder stays.
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 32; };
+    if (found == nullptr || Trim(*found).empty() || std::any_of(found->begin(), found->end(), control)) return;
     log.push_back("    Catalog # " + catalog + "'s name bad/missing - replaced with " + *found);
     name = Trim(*found);
   };
@@ -101,8 +90,8 @@ RepairResult RepairElementFile(std::string_view input, const SatelliteNames& nam
   if (result.open_error != 0) return result;
   result.name_file_available = names.available();
 
-  RepairOutput fixed(kFixedFileName, input, result);
-  RepairOutput failed(kFailedFileName, input, result);
+  RepairOutput fixed(kFixedFileName, result);
+  RepairOutput failed(kFailedFileName, result);
   fixed.Create();
   // A line leaving the window that no set holds goes to FAILED.TXT.
   auto release = [&](const Slot& slot) {
@@ -137,7 +126,8 @@ RepairResult RepairElementFile(std::string_view input, const SatelliteNames& nam
   }
   for (const Slot& slot : w) release(slot);
   fixed.Close();
-  failed.Close();
+  // The lines left out belong with the repaired file: without it an older FAILED.TXT stays.
+  if (result.write_error == 0) failed.Close();
   return result;
 }
 

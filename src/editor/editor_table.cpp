@@ -1,6 +1,9 @@
 #include "editor/editor_table.h"
 
+#include <algorithm>
+
 #include "core/element_file_reader.h"
+#include "core/set_format.h"
 #include "platform/file_system.h"
 
 namespace quarvo {
@@ -27,6 +30,16 @@ EditorLoad LoadEditorTable(std::string_view file_name, EditorTable& table) {
     }
     table.entries.push_back(EditorEntry{false, ElementSet::From(lines[0], lines[1], lines[2])});
     ++load.sets;
+  }
+  // A file without one set in the NASA two-line format holds no element sets (see
+  // ReadElementSets): nothing of it is shown as sets.
+  const bool holds_sets = std::any_of(table.entries.begin(), table.entries.end(), [](const EditorEntry& entry) {
+    return HasSetFormat(entry.set.line1, entry.set.line2);
+  });
+  if (load.sets > 0 && !holds_sets) {
+    table.entries.clear();
+    load.sets = 0;
+    load.leftover_lines = 0;
   }
   return load;
 }

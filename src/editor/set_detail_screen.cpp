@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/field_texts.h"
 #include "editor/derived_values.h"
 #include "editor/edit_element_set.h"
 #include "editor/editor_frame.h"
@@ -106,22 +107,7 @@ SetCopy ShowSet(EditorState& s, const ReferenceTexts& reference, bool from_field
   screen.WriteAt(6, 5, working.line2);
 
   for (std::size_t i = 0; i < kLabels.size(); ++i) screen.WriteAt(8 + static_cast<int>(i), kLabelCol, kLabels[i]);
-  const std::string& l1 = set.line1;
-  const std::string& l2 = set.line2;
-  const std::array<std::string, 12> values{
-      set.name,
-      Columns(l1, 3, 7),
-      Columns(l1, 19, 32),
-      Columns(l1, 66, 68),
-      Columns(l2, 9, 16),
-      Columns(l2, 18, 25),
-      std::string(".").append(Columns(l2, 27, 33)),
-      Columns(l2, 35, 42),
-      Columns(l2, 44, 51),
-      Columns(l2, 53, 63),
-      Columns(l1, 34, 43),
-      Columns(l2, 64, 68),
-  };
+  const std::array<std::string, 12> values = FieldTexts(set);
   for (std::size_t i = 0; i < values.size(); ++i) screen.WriteAt(8 + static_cast<int>(i), kValueCol, values[i]);
   DrawDerivedValues(s, set, reference);
   return working;

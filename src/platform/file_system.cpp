@@ -22,9 +22,8 @@ namespace stdfs = std::filesystem;
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return Upper(x) == Upper(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
 }
 
 std::string Trimmed(std::string_view name) {
@@ -68,6 +67,27 @@ int FromErrno(int err) {
   }
 }
 
+// The one injected fault (see InjectFault); `armed` is false when none is set.
+struct Fault {
+  bool armed = false;
+  FaultStep step = FaultStep::kOpen;
+  int countdown = 0;
+  int host_error = 0;
+  std::string name;
+};
+Fault g_fault;
+
+// Whether the injected fault strikes this step of writing `name`: it then sets errno and
+// is gone.
+bool FaultStrikes(FaultStep step, std::string_view name) {
+  if (!g_fault.armed || g_fault.step != step) return false;
+  if (!g_fault.name.empty() && !SameIgnoringCase(FileNamePart(name), g_fault.name)) return false;
+  if (--g_fault.countdown > 0) return false;
+  g_fault.armed = false;
+  errno = g_fault.host_error;
+  return true;
+}
+
 // Whether the directory that would hold `path` exists.
 bool ParentExists(const std::string& path) {
   std::string dir = DirectoryPart(path);
@@ -109,8 +129,14 @@ std::string FollowLinks(std::string path) {
 }
 
 // Writes all of `data` to an open file; the error number, 0 when written.
-int WriteBytes(int fd, std::string_view data) {
+int WriteBytes(int fd, std::string_view data, std::string_view name) {
   std::size_t done = 0;
+  if (g_fault.armed && FaultStrikes(FaultStep::kWrite, name)) {
+    const int host_error = errno;
+    if (::write(fd, data.data(), data.size() / 2) < 0) return WriteErrno();
+    errno = host_error;
+    return WriteErrno();
+  }
   while (done < data.size()) {
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
@@ -123,9 +149,11 @@ int WriteBytes(int fd, std::string_view data) {
 
 // Creates the new file `path` (which must not exist) with `content`, forced to disk; with
 // `like`, the file gets that file's permissions and, where allowed, its owner. The error
-// number, 0 when complete; a failed write leaves no file behind.
-int CreateComplete(const std::string& path, std::string_view content, const struct stat* like) {
+// number, 0 when complete; a failed write leaves no file behind. `name` is the file the
+// caller writes, for an injected fault.
+int CreateComplete(const std::string& path, std::string_view content, const struct stat* like, std::string_view name) {
   ReportOversizedWrites();
+  if (FaultStrikes(FaultStep::kOpen, name)) return FromErrno(errno);
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return FromErrno(errno);
   int error = kOk;
@@ -135,7 +163,7 @@ int CreateComplete(const std::string& path, std::string_view content, const stru
     }
     if (::fchmod(fd, like->st_mode & 07777) != 0) error = FromErrno(errno);
   }
-  if (error == kOk) error = WriteBytes(fd, content);
+  if (error == kOk) error = WriteBytes(fd, content, name);
   if (error == kOk && ::fsync(fd) != 0 && errno != EINVAL) error = kDiskNotReady;
   if (::close(fd) != 0 && error == kOk) error = kPathFileAccess;
   if (error != kOk) ::unlink(path.c_str());
@@ -343,9 +371,11 @@ int TextWriter::Open(std::string_view name, const char* mode) {
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) return kPathFileAccess;
   ReportOversizedWrites();
+  if (FaultStrikes(FaultStep::kOpen, name)) return FromErrno(errno);
   file_ = std::fopen(path.c_str(), mode);
   if (file_ == nullptr) return FromErrno(errno);
   error_ = kOk;
+  name_ = std::string(name);
   return kOk;
 }
 
@@ -354,6 +384,15 @@ int TextWriter::Append(std::string_view name) { return Open(name, "ab"); }
 
 int TextWriter::WriteLine(std::string_view line) {
   if (file_ == nullptr) return kBadFileNameOrNumber;
+  // After a failed write nothing more goes in: later lines would follow a gap.
+  if (error_ != kOk) return error_;
+  if (g_fault.armed && FaultStrikes(FaultStep::kWrite, name_)) {
+    const int host_error = errno;
+    std::fwrite(line.data(), 1, line.size() / 2, file_);
+    errno = host_error;
+    if (error_ == kOk) error_ = WriteErrno();
+    return error_;
+  }
   if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fwrite("\r\n", 1, 2, file_) != 2) {
     if (error_ == kOk) error_ = WriteErrno();
   }
@@ -398,6 +437,7 @@ int RenameFile(std::string_view from, std::string_view to) {
   std::string target = ResolvePath(to);
   if (PathExists(target)) return kFileAlreadyExists;
   if (!ParentExists(target)) return kPathNotFound;
+  if (FaultStrikes(FaultStep::kRename, to)) return FromErrno(errno);
   if (std::rename(source.c_str(), target.c_str()) != 0) return FromErrno(errno);
   return kOk;
 }
@@ -413,6 +453,9 @@ int ReplaceFile(std::string_view target, std::string_view backup, const std::vec
   // Renaming over a directory, a device, a pipe or a socket would put a plain file in the
   // place of something that is not one: refused.
   if (exists && !S_ISREG(old.st_mode)) return kPathFileAccess;
+  // A file its owner made read-only is not replaced behind their back, though its folder
+  // would allow the rename.
+  if (exists && ::access(path.c_str(), W_OK) != 0) return kPermissionDenied;
 
   std::string backup_path;
   if (exists && !backup.empty()) {
@@ -428,7 +471,7 @@ int ReplaceFile(std::string_view target, std::string_view backup, const std::vec
   content.reserve(size);
   for (const auto& line : lines) content.append(line).append("\r\n");
   const std::string temp = TempNameBeside(path, "");
-  if (int error = CreateComplete(temp, content, exists ? &old : nullptr)) return error;
+  if (int error = CreateComplete(temp, content, exists ? &old : nullptr, target)) return error;
 
   // 2. A complete copy of the old content under the backup name (an older backup goes).
   if (!backup_path.empty()) {
@@ -442,8 +485,9 @@ int ReplaceFile(std::string_view target, std::string_view backup, const std::vec
       ::close(fd);
     }
     const std::string backup_temp = TempNameBeside(backup_path, ".bak");
-    if (error == kOk) error = CreateComplete(backup_temp, old_content, &old);
-    if (error == kOk && ::rename(backup_temp.c_str(), backup_path.c_str()) != 0) {
+    if (error == kOk) error = CreateComplete(backup_temp, old_content, &old, target);
+    if (error == kOk &&
+        (FaultStrikes(FaultStep::kRename, target) || ::rename(backup_temp.c_str(), backup_path.c_str()) != 0)) {
       error = FromErrno(errno);
       ::unlink(backup_temp.c_str());
     }
@@ -454,7 +498,7 @@ int ReplaceFile(std::string_view target, std::string_view backup, const std::vec
   }
 
   // 3. The new file into place in one step; on failure the old one is still there.
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
+  if (FaultStrikes(FaultStep::kRename, target) || ::rename(temp.c_str(), path.c_str()) != 0) {
     const int error = FromErrno(errno);
     ::unlink(temp.c_str());
     return error;
@@ -516,6 +560,12 @@ std::string ErrorMessage(int number) {
     default: return "Unprintable error";
   }
 }
+
+void InjectFault(FaultStep step, int nth, int host_error, std::string_view name) {
+  g_fault = Fault{true, step, nth, host_error, FileNamePart(name)};
+}
+
+void ClearFault() { g_fault = Fault{}; }
 
 unsigned long long FreeDiskSpace() {
   struct statvfs st {};

@@ -88,6 +88,7 @@ class TextWriter {
   int Open(std::string_view name, const char* mode);
   std::FILE* file_ = nullptr;
   int error_ = 0;
+  std::string name_;  // as opened, for an injected fault
 };
 
 // One open-write-close of a group of lines at the end of a file.
@@ -123,5 +124,23 @@ struct DirEntry {
 int ListDirectory(std::string_view pattern, std::vector<DirEntry>& entries);
 // Bytes free on the disk of the current directory.
 unsigned long long FreeDiskSpace();
+
+// Injected faults, for tests only: the program never sets one, and with none set every step
+// runs as usual. A test uses them to show what a writer does when the host fails one step of
+// writing a file: the disk fills up part-way through, the target cannot be opened (a
+// read-only file or folder, which the host lets root write anyway) or the rename that puts a
+// new file in place fails.
+enum class FaultStep {
+  kOpen,    // opening a file for writing (also the new file beside a replaced one)
+  kWrite,   // one write of bytes: a line of TextWriter, the whole content of ReplaceFile
+  kRename,  // moving a replacement or its backup into place, RenameFile
+};
+// The `nth` step of kind `step` from now on (counted from 1) in writing the file `name` (its
+// file-name part, letter case aside; "" for any file) fails as the host would with
+// `host_error` (an errno value such as ENOSPC, EACCES, ENOENT). A write that fails puts the
+// first half of its bytes on disk first, as a disk that fills up does. The fault strikes
+// once and is then gone.
+void InjectFault(FaultStep step, int nth, int host_error, std::string_view name = {});
+void ClearFault();
 
 }  // namespace quarvo::fs

@@ -78,7 +78,24 @@ void ApplyDefaultableName(std::string& name, const std::string& line, const char
 
 }  // namespace
 
+std::string ConfigFileProblem() {
+  fs::TextReader reader;
+  if (reader.Open(kConfigFileName) != fs::kOk) return "";
+  for (int number = 1; number <= kConfigLines && !reader.AtEnd(); ++number) {
+    const std::string line = reader.ReadLine();
+    const std::string where = std::string(kConfigFileName) + " line " + std::to_string(number);
+    const bool control =
+        std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 32 && c != '\t'; });
+    if (control) return where + " holds control characters";
+    if (line.size() > kMaxConfigLine) {
+      return where + " is longer than " + std::to_string(kMaxConfigLine) + " characters";
+    }
+  }
+  return "";
+}
+
 void ReadConfig(AppState& state) {
+  if (!ConfigFileProblem().empty()) return;
   const ConfigText line = ReadConfigLines(state);
 
   state.utc_offset = UtcOffsetLine(line[0]);

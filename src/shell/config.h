@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "shell/app_state.h"
@@ -34,7 +35,13 @@ struct Config {
 // lines (the file-not-found flag is set for a missing file). Numbers out of range read as
 // the defaults: a UTC offset beyond a day as 0, a colour the screen does not have as white
 // (foregrounds) or black (backgrounds). BlinkColor is recomputed.
+// A file that is not a configuration file (see ConfigFileProblem) changes nothing.
 void ReadConfig(AppState& state);
+// Why "QUARVO.CFG" is no configuration file, "" when it is one or cannot be opened: a line
+// among the 18 that holds control characters (binary data, NUL bytes) or is longer than
+// kMaxConfigLine characters, which no name or number of the file can be.
+inline constexpr std::size_t kMaxConfigLine = 255;
+std::string ConfigFileProblem();
 // Creates "QUARVO.CFG" anew with the 18 lines of `config`; returns the error number. The
 // old file is replaced only once the new content is completely written.
 int WriteConfig(const Config& config);

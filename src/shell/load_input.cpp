@@ -9,10 +9,10 @@
 #include "core/satellite_names.h"
 #include "core/select_file.h"
 #include "screen/number_format.h"
+#include "screen/pause.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
-#include "screen/pause.h"
 #include "shell/error_trap.h"
 #include "shell/log_file.h"
 
@@ -73,22 +73,44 @@ void ReportBadSet(AppState& state, Screen& screen, const BadSet& bad, bool first
 // "1 Line", "3 Lines" and the like.
 std::string LinesText(int count) { return std::to_string(count) + (count == 1 ? " Line" : " Lines"); }
 
+// The repaired file could not be written (`text` says why); there is no report of a repair.
+// The input cannot be loaded without it: the screen and the log say so, and the program goes
+// on without a file.
+void ReportRepairNotWritten(AppState& state, Screen& screen, std::vector<std::string> log, const std::string& text) {
+  log.push_back("    " + text);
+  log.push_back(SeparatorLine());
+  AppendLog(state, log);
+  FailJob(state, text);
+  screen.ClearScreen();
+  screen.WriteAt(12, 26, kFormatError);
+  const std::string shown = Left(text, Screen::kCols);
+  screen.WriteAt(13, (Screen::kCols - static_cast<int>(shown.size())) / 2 + 1, shown);
+  screen.WriteAt(14, 26, kCheckLog);
+  state.input_file.clear();
+  state.element_count = 0;
+  PauseUnlessAutomated(state, screen);
+}
+
 // Repairs the input into FIXED.TLE, which becomes the input.
 void RepairInput(AppState& state, Screen& screen) {
   ++state.failure_counter;
   screen.ClearScreen();
+  // The repair files would take the place of this run's log, and the report would then be
+  // appended to them.
+  for (std::string_view name : {kFixedFileName, kFailedFileName}) {
+    if (fs::IsSameFile(name, state.log_file)) {
+      ReportRepairNotWritten(state, screen, {}, "FAILED to WRITE " + std::string(name) + " (the log file of this run)");
+      return;
+    }
+  }
   screen.WriteAt(11, 28, "Correcting Element File");
   RepairResult repair = RepairElementFile(state.input_file, SatelliteNames::Read());
   ErrorTrap(state.errors, repair.open_error);
   if (!repair.opened()) return;
   std::vector<std::string> log = repair.name_log;
   if (repair.write_error != 0) {
-    // No report of a repaired file that was not written; the error ends the program unless
-    // the error trap turns it into a flag.
-    log.push_back("    FAILED to WRITE " + repair.unwritten_file + " (" + ErrorMessage(repair.write_error) + ")");
-    log.push_back(SeparatorLine());
-    AppendLog(state, log);
-    ErrorTrap(state.errors, repair.write_error);
+    ReportRepairNotWritten(state, screen, log,
+                           "FAILED to WRITE " + repair.unwritten_file + " (" + ErrorMessage(repair.write_error) + ")");
     return;
   }
   log.push_back("        " + state.input_file + " Had an ERROR. File Reprocessed and Copied to FIXED.TLE");
@@ -138,9 +160,14 @@ void LoadElementFile(AppState& state, Screen& screen) {
   if (state.errors.file_not_found) return;
   if (first.needs_repair) {
     RepairInput(state, screen);
-    if (state.errors.file_not_found || state.errors.bad_file_name) return;
+    if (state.errors.file_not_found || state.errors.bad_file_name || state.input_file.empty()) return;
   }
   LoadSets(state, screen);
+}
+
+void LogNotLoaded(AppState& state, std::string_view name) {
+  const int error = state.errors.last_error != 0 ? state.errors.last_error : fs::kFileNotFound;
+  AppendLog(state, {"    " + std::string(name) + ": " + ErrorMessage(error) + " -- not loaded", SeparatorLine()});
 }
 
 void CountSelectFile(AppState& state) {

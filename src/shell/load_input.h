@@ -15,6 +15,10 @@ struct SetReadResult;
 // state.element_count, and the file-not-found and bad-file-name flags.
 void LoadElementFile(AppState& state, Screen& screen);
 
+// Appends to the log that the input or select file `name` could not be opened (missing,
+// badly named, or a folder, pipe or device), with the error the last open met.
+void LogNotLoaded(AppState& state, std::string_view name);
+
 // Counts the lines of the select file (state.select_file) into state.select_count and sets
 // the file-not-found flag (also for a bad name) when it cannot be opened. Line 1001 is the
 // table overflow.

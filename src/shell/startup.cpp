@@ -41,21 +41,31 @@ void PauseWithMessage(AppState& state, Screen& screen, int col, std::string_view
 }
 
 // Reads the configuration file, or pauses on "MISSING CONFIGURATION FILE" and keeps the
-// defaults when it cannot be opened.
-void ReadConfigurationAtStart(AppState& state, Screen& screen) {
+// defaults when it cannot be opened. A file that is no configuration file (binary data,
+// overlong lines) is not read either: its lines would become file names and colours. The
+// reason is returned for the log, which is created only once the configuration is known.
+std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
   state.errors.ClearFileFlags();
   fs::TextReader probe;
   ErrorTrap(state.errors, probe.Open(kConfigFileName));
   probe.Close();
-  if (state.errors.file_not_found || state.errors.bad_file_name) {
+  const bool missing = state.errors.file_not_found || state.errors.bad_file_name;
+  const std::string problem = missing ? "" : ConfigFileProblem();
+  if (missing || !problem.empty()) {
     state.errors.ClearFileFlags();
     SettleOutputFormat(state);
     state.colors.main = ColorPair{7, 0};
     screen.SetColors(state.colors.main);
     screen.ClearScreen();
-    screen.WriteAt(kStartMessageRow, 27, "MISSING CONFIGURATION FILE");
+    if (missing) {
+      screen.WriteAt(kStartMessageRow, 27, "MISSING CONFIGURATION FILE");
+    } else {
+      screen.WriteAt(kStartMessageRow, 28, "BAD CONFIGURATION FILE");
+      screen.WriteAt(kStartMessageRow + 2, (Screen::kCols - static_cast<int>(problem.size())) / 2 + 1, problem);
+      screen.WriteAt(kStartMessageRow + 3, 27, "The defaults are used instead");
+    }
     PauseForKey(screen, {.at = kStartPause, .colors = state.colors.main, .wait = PauseWait::kKeyOnly});
-    return;
+    return problem;
   }
   ReadConfig(state);
   state.config_read = true;
@@ -64,6 +74,7 @@ void ReadConfigurationAtStart(AppState& state, Screen& screen) {
   if (!state.max_inclination.empty()) state.default_max_inclination = state.max_inclination;
   if (!state.min_mean_motion.empty()) state.default_min_mean_motion = state.min_mean_motion;
   if (!state.max_mean_motion.empty()) state.default_max_mean_motion = state.max_mean_motion;
+  return "";
 }
 
 // Checks, repairs and loads the input file; counts the select file; then the main menu.
@@ -74,6 +85,7 @@ void ReadConfigurationAtStart(AppState& state, Screen& screen) {
   bool not_found = state.errors.file_not_found;
   bool bad_name = state.errors.bad_file_name;
   if (not_found) {
+    LogNotLoaded(state, state.input_file);
     state.input_file.clear();
     PauseWithMessage(state, screen, 32, "MISSING FILENAME");
   }
@@ -115,13 +127,14 @@ void StartProgram(AppState& state, Screen& screen, const Features& features, std
   if (state.epoch_day_run) RunEpochDay(state, screen, features);
   if (!state.automated()) screen.terminal().RequireDisplay();
 
-  if (!state.automated()) ReadConfigurationAtStart(state, screen);
+  const std::string config_problem = state.automated() ? "" : ReadConfigurationAtStart(state, screen);
   if (state.automated()) {
     if (!state.select_file.empty()) state.select_active = true;
     SetMonochrome(state);
   }
   screen.SetColors(state.colors.main);
   WriteLogHeader(state, screen, state.automated() ? kLabelAutomated : std::string_view{});
+  if (!config_problem.empty()) AppendLog(state, {"    " + config_problem + " -- defaults used", SeparatorLine()});
   if (state.automated() && state.input_file.empty()) ShowStartError(screen);
   if (state.input_file.empty()) MainMenu(state, screen, features);
   if (state.automated()) RunAutomatedProcessing(state, screen, features);
@@ -134,6 +147,12 @@ int RunProgram(Screen& screen, const Features& features, std::string_view tail, 
     try {
       StartProgram(state, screen, features, tail);
     } catch (const TableOverflow&) {
+      // The too-many-sets screen ends the program: the log of this run says why.
+      state.errors.table_overflow = true;
+      if (state.log_open) {
+        fs::AppendLines(state.log_file,
+                        {"    Program ended: more than 1000 element sets or select file lines", SeparatorLine()});
+      }
       ShowTooManySets(screen);
     }
   } catch (const ProgramExit& exit) {

@@ -173,15 +173,13 @@ class FileUtilities {
     return name;
   }
 
-  // "File DID NOT load ..." on the prompt row, and a key.
-  void ShowDidNotLoad() {
-    Pause pause;
-    pause.text = kDidNotLoad;
-    pause.at = kLoadFailed;
-    pause.colors = state_.colors.menu;
-    pause.clear = kLoadFailedArea;
-    PauseForKey(screen_, pause);
+  // A load failure: its message where the item shows it, over its cleared area, and a key.
+  void ShowLoadFailure(std::string_view message, layout::Position at, ColorPair colors, layout::Area area) {
+    PauseForKey(screen_, Pause{.text = message, .at = at, .colors = colors, .clear = area});
   }
+
+  // "File DID NOT load ..." on the prompt row, and a key.
+  void ShowDidNotLoad() { ShowLoadFailure(kDidNotLoad, kLoadFailed, state_.colors.menu, kLoadFailedArea); }
 
   // Items 5, 6 and 7 work on loaded sets: without them a message and a key.
   bool HasInput() {
@@ -229,6 +227,7 @@ class FileUtilities {
     state_.input_file = *name;
     LoadInput();
     if (!state_.errors.file_not_found) return;
+    LogNotLoaded(state_, state_.input_file);
     state_.element_count = 0;
     ShowDidNotLoad();
   }
@@ -239,6 +238,7 @@ class FileUtilities {
     state_.select_file = *name;
     CountSelectFile(state_);
     if (state_.errors.file_not_found) {
+      LogNotLoaded(state_, state_.select_file);
       ShowDidNotLoad();
       state_.errors.file_not_found = false;
       return;
@@ -288,6 +288,19 @@ class FileUtilities {
     ShowLoadingNotice(layout::kLoadingElements);
     Load();
     ClearArea(screen_, kLoadingNoticeArea);
+    // The file may have gone or changed since it was loaded: without sets there is
+    // nothing to pick from, and the loader or the notice below has said why.
+    if (state_.element_count == 0 || state_.errors.file_not_found) {
+      state_.select_file.clear();
+      if (state_.errors.file_not_found) {
+        LogNotLoaded(state_, state_.input_file);
+        state_.element_count = 0;
+        ShowDidNotLoad();
+      }
+      screen_.SetColors(state_.colors.main);
+      ClearArea(screen_, layout::kWorkArea);
+      return;
+    }
     const int added = features_.create_select_file ? features_.create_select_file(state_, screen_) : 0;
     if (added < 1) {
       state_.select_file.clear();
@@ -367,13 +380,9 @@ class FileUtilities {
     ClearArea(screen_, layout::kWorkArea);
   }
 
+  // A reload after the configuration editor failed: its message on row 12, and a key.
   void ShowReloadFailed(std::string_view message) {
-    Pause pause;
-    pause.text = message;
-    pause.at = kReloadFailed;
-    pause.colors = state_.colors.main;
-    pause.clear = kReloadFailedArea;
-    PauseForKey(screen_, pause);
+    ShowLoadFailure(message, kReloadFailed, state_.colors.main, kReloadFailedArea);
   }
 
   void ConvertAmsat() {

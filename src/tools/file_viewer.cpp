@@ -15,6 +15,7 @@
 #include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/features.h"
+#include "shell/log_file.h"
 #include "shell/product.h"
 #include "tools/viewer_text.h"
 
@@ -146,7 +147,8 @@ bool Viewer::Open() {
     notice_ = text_.not_loaded ? Notice::kPending : Notice::kNone;
     return true;
   }
-  // The file utilities menu that called shows the flags on its redraw.
+  // The file utilities menu that called shows the flags on its redraw; the log keeps why.
+  AppendLog(state_, {"    " + name_ + ": " + fs::ErrorMessage(error) + " -- not viewed", SeparatorLine()});
   screen_.WriteLine();
   if (error == fs::kBadFileName || error == fs::kBadFileNameOrNumber) {
     state_.errors.bad_file_name = true;

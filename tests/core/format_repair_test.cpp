@@ -271,5 +271,18 @@ TEST_F(RepairTest, AMissingInputSetsTheFlagAndWritesNothing) {
   EXPECT_FALSE(FileExists("FIXED.TLE"));
 }
 
+TEST_F(RepairTest, AnEntryOfBinaryDataLeavesThePlaceholder) {
+  for (const std::string& entry : {std::string("14781 \x01\x1b[2J\x7f"), std::string("14781:\0\0\0NAME", 14)}) {
+    SCOPED_TRACE(entry);
+    TempDir case_dir;
+    std::vector<std::string> lines = Damaged();
+    lines[3] = "";
+    WriteFile("SATNAME.DAT", Crlf({entry}));
+    RepairResult result = Repair(lines);
+    EXPECT_EQ(ReadLines("FIXED.TLE")[3], "No SatName Chk Input");
+    EXPECT_TRUE(result.name_log.empty());
+  }
+}
+
 }  // namespace
 }  // namespace quarvo

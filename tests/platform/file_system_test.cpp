@@ -1,17 +1,18 @@
 #include "platform/file_system.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "support/harness.h"
+#include "support/write_faults.h"
 
 namespace quarvo {
 namespace {
@@ -36,8 +37,8 @@ TEST(TextReader, AcceptsEveryLineEndAndNoEmptyLastLine) {
     const char* content;
     std::vector<std::string> lines;
   } cases[] = {
-      {"a\r\nb\r\n", {"a", "b"}},  {"a\nb\n", {"a", "b"}},       {"a\rb\r", {"a", "b"}},
-      {"a\r\nb", {"a", "b"}},      {"a\r\n\r\n", {"a", ""}},     {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},     {"a\nb\n", {"a", "b"}},       {"a\rb\r", {"a", "b"}},
+      {"a\r\nb", {"a", "b"}},         {"a\r\n\r\n", {"a", ""}},     {"", {}},
       {"a\r\nb\r\n\x1a", {"a", "b"}}, {"x\r\r\ny", {"x", "", "y"}},
   };
   for (const auto& c : cases) {
@@ -46,6 +47,27 @@ TEST(TextReader, AcceptsEveryLineEndAndNoEmptyLastLine) {
     EXPECT_EQ(fs::ReadAllLines("IN.TXT", lines), fs::kOk);
     EXPECT_EQ(lines, c.lines) << "content: " << ::testing::PrintToString(std::string(c.content));
   }
+}
+
+TEST(TextReader, LongLinesEndWhereverTheirLineEndFalls) {
+  // Line ends are looked for a block of 128 bytes at a time: lines that cross blocks, and
+  // line ends on either side of a block's edge, with every kind of line end.
+  TempDir dir;
+  for (const std::string end : {"\r\n", "\n", "\r"}) {
+    for (std::size_t length : {127u, 128u, 129u, 300u, 1000u}) {
+      const std::string a(length, 'a');
+      const std::string b(length / 2, 'b');
+      WriteFile("long.txt", a + end + b + end + a);
+      std::vector<std::string> lines;
+      EXPECT_EQ(fs::ReadAllLines("LONG.TXT", lines), fs::kOk);
+      EXPECT_EQ(lines, (std::vector<std::string>{a, b, a})) << length << " " << ::testing::PrintToString(end);
+    }
+  }
+  // Mixed line ends: an LF before a CR in one block, and a CR a block after the last LF.
+  WriteFile("mixed.txt", "a\nb\rx\n" + std::string(200, 'y') + "\rz");
+  std::vector<std::string> lines;
+  EXPECT_EQ(fs::ReadAllLines("MIXED.TXT", lines), fs::kOk);
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "x", std::string(200, 'y'), "z"}));
 }
 
 TEST(TextReader, ReadingPastTheEndIsReported) {
@@ -228,6 +250,79 @@ TEST(ReplaceFile, AWritePastTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
   EXPECT_EQ(log_error, fs::kDiskFull);
   EXPECT_EQ(ReadFile("ELEMENTS.TLE"), "old\r\n");
   EXPECT_FALSE(testing::FileExists("ELEMENTS.BAK"));
+  EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+TEST(ReplaceFile, AnyFailingStepLeavesTheFileAndItsOlderBackupAsTheyWere) {
+  // The steps of a replacement with a backup: 1st open/write the new content, 2nd open/write
+  // the backup copy, 1st rename the backup, 2nd rename the new file.
+  struct Case {
+    fs::FaultStep step;
+    int nth;
+    int host_error;
+    int error;
+    const char* backup;  // once the backup is in place it holds the file's present content
+  };
+  const Case cases[] = {
+      {fs::FaultStep::kOpen, 1, EACCES, fs::kPermissionDenied, "older\r\n"},
+      {fs::FaultStep::kOpen, 2, ENOENT, fs::kPathNotFound, "older\r\n"},
+      {fs::FaultStep::kWrite, 1, ENOSPC, fs::kDiskFull, "older\r\n"},
+      {fs::FaultStep::kWrite, 2, EFBIG, fs::kDiskFull, "older\r\n"},
+      {fs::FaultStep::kRename, 1, EIO, fs::kDiskNotReady, "older\r\n"},
+      {fs::FaultStep::kRename, 2, EXDEV, fs::kPathFileAccess, "old\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Crlf({std::to_string(static_cast<int>(c.step)), std::to_string(c.nth)}));
+    TempDir dir;
+    WriteFile("elements.tle", "old\r\n");
+    WriteFile("ELEMENTS.BAK", "older\r\n");
+    fs::InjectFault(c.step, c.nth, c.host_error, "ELEMENTS.TLE");
+    EXPECT_EQ(fs::ReplaceFile("ELEMENTS.TLE", "ELEMENTS.BAK", std::vector<std::string>(500, "new")), c.error);
+    fs::ClearFault();
+    EXPECT_EQ(ReadFile("elements.tle"), "old\r\n");
+    EXPECT_EQ(ReadFile("ELEMENTS.BAK"), c.backup);
+    EXPECT_TRUE(TemporaryFiles().empty());
+  }
+}
+
+TEST(InjectedFault, StrikesOnlyTheNamedFileAtItsNthStepAndOnce) {
+  TempDir dir;
+  fs::InjectFault(fs::FaultStep::kWrite, 2, ENOSPC, "dir/REPORT.TXT");
+  EXPECT_EQ(fs::WriteAllLines("OTHER.TXT", {"a", "b", "c"}), fs::kOk);
+  // The second line of report.txt fails half-way; the first stays, as on a disk that filled.
+  EXPECT_EQ(fs::WriteAllLines("report.txt", {"first", "second", "third"}), fs::kDiskFull);
+  EXPECT_EQ(ReadFile("report.txt"), "first\r\nsec");
+  EXPECT_EQ(fs::WriteAllLines("report.txt", {"again"}), fs::kOk);  // struck once, then gone
+  fs::InjectFault(fs::FaultStep::kOpen, 1, EACCES);                // any file
+  EXPECT_EQ(fs::AppendLines("QUARVO.LOG", {"x"}), fs::kPermissionDenied);
+  EXPECT_FALSE(testing::FileExists("QUARVO.LOG"));
+  fs::InjectFault(fs::FaultStep::kRename, 1, EIO);
+  EXPECT_EQ(fs::RenameFile("OTHER.TXT", "MOVED.TXT"), fs::kDiskNotReady);
+  EXPECT_TRUE(testing::FileExists("OTHER.TXT"));
+  fs::ClearFault();
+  EXPECT_EQ(fs::RenameFile("OTHER.TXT", "MOVED.TXT"), fs::kOk);
+}
+
+TEST(ReplaceFile, AReadOnlyFileIsNotReplacedForItsOwner) {
+  // Root writes whatever the modes say, so the owner is a user without those rights: the
+  // replacement runs in a child that has become that user.
+  TempDir dir;
+  ASSERT_EQ(::chmod(".", 0777), 0);
+  WriteFile("locked.tle", "old\r\n");
+  ASSERT_EQ(::chmod("locked.tle", 0444), 0);
+  const uid_t nobody = 65534;
+  ASSERT_EQ(::chown("locked.tle", nobody, nobody), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(100);
+    ::_exit(fs::ReplaceFile("LOCKED.TLE", "", {"new"}));
+  }
+  int raw = 0;
+  ASSERT_EQ(::waitpid(pid, &raw, 0), pid);
+  ASSERT_TRUE(WIFEXITED(raw));
+  if (WEXITSTATUS(raw) == 100) GTEST_SKIP() << "cannot become another user here";
+  EXPECT_EQ(WEXITSTATUS(raw), fs::kPermissionDenied);
+  EXPECT_EQ(ReadFile("locked.tle"), "old\r\n");
   EXPECT_TRUE(TemporaryFiles().empty());
 }
 

@@ -1,6 +1,7 @@
 // The real program run headless, as a script would run it: standard input not a terminal,
 // output captured, exit status checked.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -15,8 +16,7 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "amsat/amsat_writer.h"
 #include "support/harness.h"
 
 namespace quarvo {
@@ -190,6 +190,56 @@ TEST(ProgramBinary, AnOutputPastTheFileSizeLimitIsAReportedFailure) {
   EXPECT_FALSE(testing::FileExists("OUT"));
   EXPECT_FALSE(TemporaryFileLeft());
   EXPECT_NE(testing::ReadFile("QUARVO.LOG").find("    FAILED to WRITE (OUT: Disk full)"), std::string::npos);
+}
+
+TEST(ProgramBinary, AWriteThatTheHostRefusesEndsTheRunWithStatus1AndKeepsTheOlderFile) {
+  // The 199 real sets: every file written is past a file-size limit of 8 blocks, the log is not.
+  std::vector<std::string> plus = testing::SampleLines();
+  plus[1][53] = '+';
+  std::vector<std::string> stray = testing::SampleLines();
+  stray.insert(stray.begin(), "stray line");
+  std::vector<std::string> amsat;
+  {
+    const std::vector<std::string> nasa = testing::SampleLines();
+    for (std::size_t i = 0; i + 2 < nasa.size(); i += 3) {
+      for (auto& line : AmsatLines(nasa[i], nasa[i + 1], nasa[i + 2])) amsat.push_back(line);
+    }
+  }
+  struct Case {
+    const char* what;
+    std::vector<std::string> input;
+    const char* args;
+    const char* shell_prefix;
+    const char* kept;  // a file there before the run, "" for none
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"log on a full device", testing::SampleLines(3), "/P /Iin.tle /Oout /F /L/dev/full", "", "out",
+       "Quarvo: Disk full"},
+      {"stripped input past the limit", plus, "/P /V /B /Iin.tle /Oout /F", "ulimit -f 8; ", "in.tle",
+       "Quarvo: FAILED to WRITE IN.TLE (Disk full) -- file left unchanged"},
+      {"repair past the limit", stray, "/P /Iin.tle /Oout /F", "ulimit -f 8; ", "FIXED.TLE",
+       "Quarvo: FAILED to WRITE FIXED.TLE (Disk full)"},
+      {"conversion past the limit", amsat, "/C /Iin.tle /Oconv.tle", "ulimit -f 8; ", "conv.tle",
+       "Quarvo: output file CONV.TLE: Disk full"},
+      {"conversion into a missing folder", amsat, "/C /Iin.tle /Onodir/conv.tle", "", "",
+       "Quarvo: output file NODIR/CONV.TLE: Path not found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempDir dir;
+    testing::WriteFile("in.tle", testing::Crlf(c.input));
+    if (*c.kept != 0 && std::string(c.kept) != "in.tle") testing::WriteFile(c.kept, "older content\r\n");
+    const std::string before = *c.kept != 0 ? testing::ReadFile(c.kept) : "";
+    RunResult run = RunQuarvo(c.args, "", c.shell_prefix);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(testing::ReadFile("stderr.txt"), std::string(c.reason) + "\n");
+    if (*c.kept != 0) {
+      EXPECT_EQ(testing::ReadFile(c.kept), before);
+    }
+    EXPECT_FALSE(testing::FileExists("NODIR"));
+    EXPECT_FALSE(TemporaryFileLeft());
+  }
 }
 
 TEST(ProgramBinary, TheLogIsNeverCreatedOverAFileTheRunReadsOrWrites) {
@@ -381,7 +431,8 @@ RunResult RunOnTerminal(const char* term, const std::string& args) {
   }
   RunResult run;
   char buffer[4096];
-  for (ssize_t n; (n = ::read(keyboard, buffer, sizeof buffer)) > 0;) run.out.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(keyboard, buffer, sizeof buffer)) > 0;)
+    run.out.append(buffer, static_cast<std::size_t>(n));
   int raw = 0;
   ::waitpid(pid, &raw, 0);
   ::close(keyboard);

@@ -169,21 +169,28 @@ TEST_F(LoaderTest, ANameFileEntryWithoutANameKeepsTheRepairedFileLoadable) {
   EXPECT_EQ(h.terminal.polls(), 0);
 }
 
-TEST_F(LoaderTest, ARepairThatCannotBeWrittenIsLoggedAsAFailureNotAsARepair) {
+TEST_F(LoaderTest, ARepairThatCannotBeWrittenIsReportedAndTheProgramGoesOnWithoutAFile) {
   std::vector<std::string> lines = SampleLines(30);
   lines[1][7] = 'u';
   WriteFile("ELEMENTS.TLE", Crlf(lines));
+  WriteFile("FIXED.TLE", "older repair\r\n");
   h.state.input_file = "ELEMENTS.TLE";
+  h.Keys({" "});
   {
     testing::FileSizeLimit limit(2048);
-    EXPECT_THROW(LoadElementFile(h.state, h.screen), FatalError);
+    LoadElementFile(h.state, h.screen);
   }
   std::vector<std::string> log = Log();
   ASSERT_EQ(log.size(), 2u);
-  EXPECT_EQ(log[0].rfind("    FAILED to WRITE FIXED.TLE (", 0), 0u) << log[0];
+  EXPECT_EQ(log[0], "    FAILED to WRITE FIXED.TLE (Disk full)");
   EXPECT_EQ(log[1], kSeparator);
-  EXPECT_EQ(h.state.input_file, "ELEMENTS.TLE");
+  // What the user read before the key.
+  EXPECT_EQ(h.SeenText(0, 12, 26, 30), "ERROR in SATELLITE DATA FORMAT");
+  EXPECT_EQ(h.SeenText(0, 13, 22, 37), "FAILED to WRITE FIXED.TLE (Disk full)");
+  EXPECT_EQ(h.state.input_file, "");
+  EXPECT_EQ(h.state.element_count, 0);
   EXPECT_EQ(ReadFile("ELEMENTS.TLE"), Crlf(lines));
+  EXPECT_EQ(ReadFile("FIXED.TLE"), "older repair\r\n");
 }
 
 TEST_F(LoaderTest, ABlankLineEndsTheLoadAndClearsTheInputName) {

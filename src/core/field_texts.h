@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/element_set.h"
+
+namespace quarvo {
+
+// The twelve fields of a set as the set screens show them, in this order: the name, the
+// catalog number, the epoch, the element set number, the inclination, the right ascension
+// of the node, the eccentricity (with its decimal point put back), the argument of perigee,
+// the mean anomaly, the mean motion, the decay rate and the epoch orbit.
+std::array<std::string, 12> FieldTexts(const ElementSet& set);
+
+}  // namespace quarvo
