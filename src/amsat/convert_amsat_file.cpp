@@ -72,10 +72,9 @@ void PutCheckDigits(ElementSet& set, int plus_value) {
 void ConvertSets(AppState& state, Screen& screen, const std::vector<std::string>& lines, Conversion& conversion) {
   AmsatSetReader reader(lines);
   ProgressMark mark;
-  // A converted set is drawn every few sets and the last one at the end: the terminal shows
-  // the screen far less often than once a set. The notices between sets have rows of their
-  // own, so drawing a set later leaves the same screen.
-  constexpr int kDrawEvery = 16;
+  // A converted set is drawn every few sets and the last one at the end (DrawnDuringRun).
+  // The notices between sets have rows of their own, so drawing a set later leaves the same
+  // screen.
   std::optional<ElementSet> undrawn;  // the last set converted, as read, when not drawn yet
   char undrawn_mark = ' ';
   auto draw = [&](const ElementSet& set, char progress) {
@@ -109,7 +108,7 @@ void ConvertSets(AppState& state, Screen& screen, const std::vector<std::string>
       case AmsatOutcome::kSet: {
         const char progress = mark.Next();
         ++conversion.converted;
-        if (conversion.converted % kDrawEvery == 1) {
+        if (DrawnDuringRun(conversion.converted)) {
           draw(read.set, progress);
           undrawn.reset();
         } else {

@@ -38,7 +38,6 @@ void LogAges(AppState& state, Screen& screen, const ElementTable& table, const U
   auto show_progress = [&](char progress) {
     screen.WriteAt(24, 27, "       Writing File " + std::string("  ") + progress + Blanks(12), state.colors.menu);
   };
-  constexpr int kDrawEvery = 16;
   int written = 0;
   char last_mark = ' ';
   for (const ElementSet& set : table.sets()) {
@@ -46,9 +45,9 @@ void LogAges(AppState& state, Screen& screen, const ElementTable& table, const U
     lines.push_back("         " + set.CatalogNumber() + ":" + Left(set.name, 12) + FormatUsing("#####.###", age) +
                     " days old");
     last_mark = mark.Next();
-    if (++written % kDrawEvery == 1) show_progress(last_mark);
+    if (DrawnDuringRun(++written)) show_progress(last_mark);
   }
-  if (written > 0 && written % kDrawEvery != 1) show_progress(last_mark);
+  if (DrawnAfterRun(written)) show_progress(last_mark);
   lines.push_back(SeparatorLine());
   AppendLog(state, lines);
   screen.SetColors(state.colors.main);
@@ -78,16 +77,14 @@ void AnalyseAges(AppState& state, Screen& screen, bool automated, int capacity) 
   ProgressMark mark;
   AgeCounts counts{};
   int processed = 0;
-  // The counts are drawn every few sets and after the last: the terminal shows the screen
-  // far less often than once a set.
-  constexpr int kDrawEvery = 16;
+  // The counts are drawn every few sets and after the last (DrawnDuringRun).
   char last_mark = ' ';
   for (const ElementSet& set : table.sets()) {
     ++counts[AgeClass(SetAge(set.line1, reference)) - 1];
     last_mark = mark.Next();
-    if (++processed % kDrawEvery == 1) ShowAgeCounts(screen, state, counts, processed, last_mark);
+    if (DrawnDuringRun(++processed)) ShowAgeCounts(screen, state, counts, processed, last_mark);
   }
-  if (processed > 0 && processed % kDrawEvery != 1) ShowAgeCounts(screen, state, counts, processed, last_mark);
+  if (DrawnAfterRun(processed)) ShowAgeCounts(screen, state, counts, processed, last_mark);
 
   if (!automated) {
     screen.WriteAt(22, 12, "To Write the age of all Satellites to the LogFile Press (W)", state.colors.menu);

@@ -62,10 +62,7 @@ void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
   ProgressMark mark;
   StatisticsSummary summary;
   int chosen = 0;
-  // The counters are drawn every few sets and after the last one: the terminal shows the
-  // screen at its own pace, far less often than once a set, and the last drawing is the one
-  // that stays.
-  constexpr int kDrawEvery = 16;
+  // The counters are drawn every few sets and after the last one (DrawnDuringRun).
   char last_mark = ' ';
   for (const Candidate& candidate : candidates.list) {
     if (!IsChosen(*candidate.set, limits, state.filtering)) continue;
@@ -73,11 +70,11 @@ void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
     summary.latest.Update(*candidate.set);
     ++chosen;
     last_mark = mark.Next();
-    if (chosen % kDrawEvery == 1) {
+    if (DrawnDuringRun(chosen)) {
       ShowChosenSet(screen, state, summary.counts, shown, summary.latest, chosen, last_mark);
     }
   }
-  if (chosen > 0 && chosen % kDrawEvery != 1) {
+  if (DrawnAfterRun(chosen)) {
     ShowChosenSet(screen, state, summary.counts, shown, summary.latest, chosen, last_mark);
   }
   summary.written = chosen;

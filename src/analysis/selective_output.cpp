@@ -82,9 +82,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
 
   std::vector<ElementSet> written;
   written.reserve(candidates.list.size());
-  // The progress line is drawn every few sets and after the last: the terminal shows the
-  // screen far less often than once a set.
-  constexpr int kDrawEvery = 16;
+  // The progress line is drawn every few sets and after the last (DrawnDuringRun).
   auto show_progress = [&](char progress) {
     // Kept inside the frame however long the name is.
     screen.WriteAt(24, 27, Left("Writing File " + output + "  " + progress, 53), state.colors.menu);
@@ -100,9 +98,9 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
     summary.counts.Count(set);
     ++summary.written;
     last_mark = mark.Next();
-    if (summary.written % kDrawEvery == 1) show_progress(last_mark);
+    if (DrawnDuringRun(summary.written)) show_progress(last_mark);
   }
-  if (summary.written > 0 && summary.written % kDrawEvery != 1) show_progress(last_mark);
+  if (DrawnAfterRun(summary.written)) show_progress(last_mark);
   if (state.select_active) LogNotFound(state, candidates.not_found);
 
   // Written beside the target and moved into place, so a failed write leaves any older file

@@ -9,6 +9,7 @@
 #include "platform/file_system.h"
 #include "screen/box.h"
 #include "screen/number_format.h"
+#include "screen/progress_mark.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
@@ -98,7 +99,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
     }
     // The set number is drawn every few sets and at the last: the terminal shows the screen
     // far less often than once a set.
-    if (i % 16 == 1 || i == table.count()) screen.WriteAt(10, 60, FormatUsing("####", i));
+    if (DrawnDuringRun(i) || i == table.count()) screen.WriteAt(10, 60, FormatUsing("####", i));
   }
 
   const std::string output_file = automated ? state.input_file : std::string(kFixCheckFile);

@@ -18,27 +18,17 @@
 
 #include "amsat/amsat_writer.h"
 #include "support/harness.h"
+#include "support/program_run.h"
 
 namespace quarvo {
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-};
+using RunResult = testing::ProgramRun;
 
 // Runs the program with standard input read from `source` (a file or a device);
 // `shell_prefix` runs first in the same shell ("ulimit -f 8; " for a file-size limit).
 RunResult RunQuarvoFrom(const std::string& args, const std::string& source, const std::string& shell_prefix = "") {
-  std::string command = shell_prefix + std::string(QUARVO_BINARY) + " " + args + " <" + source + " 2>stderr.txt";
-  RunResult run;
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  int raw = ::pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
+  return testing::RunProgramBinary(args, source, shell_prefix);
 }
 
 RunResult RunQuarvo(const std::string& args, const std::string& input = "", const std::string& shell_prefix = "") {
@@ -62,7 +52,7 @@ TEST(ProgramBinary, AutomatedRunWithoutInputEndsWithTheStartError) {
   RunResult run = RunQuarvo("/P");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("ERROR  !!  ERROR  !!  ERROR  !!  ERROR"), std::string::npos);
-  EXPECT_NE(testing::ReadFile("stderr.txt").find("Quarvo"), std::string::npos);
+  EXPECT_NE(run.err.find("Quarvo"), std::string::npos);
 }
 
 TEST(ProgramBinary, KeysFromStandardInputDriveTheMenu) {
@@ -97,8 +87,8 @@ std::string WriteInput(const std::string& name) {
 }
 
 // Standard error as a script sees it: one line, the reason.
-void ExpectOneLineReason(const std::string& expected_part) {
-  const std::string err = testing::ReadFile("stderr.txt");
+void ExpectOneLineReason(const RunResult& run, const std::string& expected_part) {
+  const std::string& err = run.err;
   EXPECT_EQ(err.rfind("Quarvo: ", 0), 0u) << err;
   EXPECT_NE(err.find(expected_part), std::string::npos) << err;
   ASSERT_FALSE(err.empty());
@@ -144,7 +134,7 @@ TEST(ProgramBinary, AnUnattendedRunWhoseJobWasNotDoneEndsWithStatus1AndTheReason
     if (c.input != nullptr) testing::WriteFile("in.tle", content);
     RunResult run = RunQuarvo(c.args);
     EXPECT_EQ(run.status, 1);
-    ExpectOneLineReason(c.reason);
+    ExpectOneLineReason(run, c.reason);
     EXPECT_EQ(testing::ReadFile("in.tle"), content);
     if (*c.output != 0) {
       EXPECT_FALSE(testing::FileExists(c.output));
@@ -158,7 +148,7 @@ TEST(ProgramBinary, AScriptSeesSuccessAsStatus0WithNothingOnStandardError) {
   const std::string content = WriteInput("in.tle");
   RunResult run = RunQuarvo("/P /Iin.tle /Oout /F");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(testing::ReadFile("stderr.txt"), "");
+  EXPECT_EQ(run.err, "");
   EXPECT_EQ(testing::ReadFile("OUT"), content);
   // The shell form a script uses.
   const std::string script =
@@ -173,7 +163,7 @@ TEST(ProgramBinary, AFailedCorrectionStopsTheRunBeforeTheOutput) {
   // The corrected copy of in.tle (34 kB) cannot be written past a file-size limit of 8 blocks.
   RunResult run = RunQuarvo("/P /V /Iin.tle /Oout /F", "", "ulimit -f 8; ");
   EXPECT_EQ(run.status, 1);
-  ExpectOneLineReason("FAILED to WRITE IN.TLE (Disk full) -- file left unchanged");
+  ExpectOneLineReason(run, "FAILED to WRITE IN.TLE (Disk full) -- file left unchanged");
   EXPECT_EQ(testing::ReadFile("in.tle"), content);
   EXPECT_FALSE(testing::FileExists("OUT"));
   EXPECT_FALSE(testing::FileExists("IN.BAK"));
@@ -186,7 +176,7 @@ TEST(ProgramBinary, AnOutputPastTheFileSizeLimitIsAReportedFailure) {
   WriteInput("in.tle");
   RunResult run = RunQuarvo("/P /Iin.tle /Oout /F", "", "ulimit -f 8; ");
   EXPECT_EQ(run.status, 1);  // not killed by a signal
-  ExpectOneLineReason("FAILED to WRITE (OUT: Disk full)");
+  ExpectOneLineReason(run, "FAILED to WRITE (OUT: Disk full)");
   EXPECT_FALSE(testing::FileExists("OUT"));
   EXPECT_FALSE(TemporaryFileLeft());
   EXPECT_NE(testing::ReadFile("QUARVO.LOG").find("    FAILED to WRITE (OUT: Disk full)"), std::string::npos);
@@ -233,7 +223,7 @@ TEST(ProgramBinary, AWriteThatTheHostRefusesEndsTheRunWithStatus1AndKeepsTheOlde
     const std::string before = *c.kept != 0 ? testing::ReadFile(c.kept) : "";
     RunResult run = RunQuarvo(c.args, "", c.shell_prefix);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(testing::ReadFile("stderr.txt"), std::string(c.reason) + "\n");
+    EXPECT_EQ(run.err, std::string(c.reason) + "\n");
     if (*c.kept != 0) {
       EXPECT_EQ(testing::ReadFile(c.kept), before);
     }
@@ -270,7 +260,7 @@ TEST(ProgramBinary, TheLogIsNeverCreatedOverAFileTheRunReadsOrWrites) {
     const std::string before = testing::ReadFile(c.file);
     RunResult run = RunQuarvo(c.args);
     EXPECT_EQ(run.status, 1);
-    ExpectOneLineReason(std::string(" is ") + c.role);
+    ExpectOneLineReason(run, std::string(" is ") + c.role);
     EXPECT_EQ(testing::ReadFile(c.file), before);
     EXPECT_FALSE(testing::FileExists("QUARVO.LOG"));
     EXPECT_NE(run.out.find("LOG FILE NOT CREATED"), std::string::npos) << run.out;
@@ -304,7 +294,7 @@ TEST(ProgramBinary, AnOutputThatIsADeviceIsNotReplacedByAFile) {
   if (::mknod("full", S_IFCHR | 0666, makedev(1, 7)) != 0) GTEST_SKIP() << "no device nodes here";
   RunResult run = RunQuarvo("/P /Iin.tle /Ofull /F");
   EXPECT_EQ(run.status, 1);
-  ExpectOneLineReason("FAILED to WRITE (FULL: Path/File access error)");
+  ExpectOneLineReason(run, "FAILED to WRITE (FULL: Path/File access error)");
   struct stat st {};
   ASSERT_EQ(::stat("full", &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
@@ -318,7 +308,7 @@ TEST(ProgramBinary, AnInputThatIsItsOwnBackupNameIsNotCorrectedInPlace) {
   testing::WriteFile("data.bak", content);
   RunResult run = RunQuarvo("/P /V /Idata.bak /Oout /F");
   EXPECT_EQ(run.status, 1);
-  ExpectOneLineReason("CheckSums not corrected -- DATA.BAK would be its own backup; rename it first");
+  ExpectOneLineReason(run, "CheckSums not corrected -- DATA.BAK would be its own backup; rename it first");
   EXPECT_EQ(testing::ReadFile("data.bak"), content);
   EXPECT_FALSE(testing::FileExists("OUT"));
   EXPECT_NE(testing::ReadFile("QUARVO.LOG").find("    CheckSums not corrected -- DATA.BAK would be its own backup"),
@@ -346,7 +336,7 @@ TEST(ProgramBinary, AFatalErrorIsAlsoWrittenToTheLog) {
   ASSERT_EQ(::symlink("loop.tle", "loop.tle"), 0);  // a name the system cannot open
   RunResult run = RunQuarvo("/P /Iloop.tle");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(testing::ReadFile("stderr.txt"), "Quarvo: Path/File access error\n");
+  EXPECT_EQ(run.err, "Quarvo: Path/File access error\n");
   const auto log = testing::ReadLines("QUARVO.LOG");
   ASSERT_GE(log.size(), 5u);
   EXPECT_EQ(log[3], "    Program ended by an error: Path/File access error");

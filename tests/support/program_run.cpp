@@ -8,8 +8,8 @@
 
 namespace quarvo::testing {
 
-ProgramRun RunProgramBinary(const std::string& args, const std::string& input) {
-  const std::string command = std::string(QUARVO_BINARY) + " " + args + " <" + input + " 2>.stderr.txt";
+ProgramRun RunProgramBinary(const std::string& args, const std::string& input, const std::string& shell_prefix) {
+  const std::string command = shell_prefix + std::string(QUARVO_BINARY) + " " + args + " <" + input + " 2>.stderr.txt";
   ProgramRun run;
   std::FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
