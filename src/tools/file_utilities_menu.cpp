@@ -361,6 +361,7 @@ class FileUtilities {
       ShowLoadingNotice(layout::kLoadingElements);
       Load();
       if (state_.errors.file_not_found) {
+        LogNotLoaded(state_, state_.input_file);
         state_.element_count = 0;
         state_.errors.file_not_found = false;
         ShowReloadFailed(kDidNotLoad);
@@ -370,6 +371,7 @@ class FileUtilities {
       ShowLoadingNotice("LOADING SELECT FILE");
       CountSelectFile(state_);
       if (state_.errors.file_not_found) {
+        LogNotLoaded(state_, state_.select_file);
         state_.select_file.clear();
         state_.errors.file_not_found = false;
         state_.select_count = 0;
