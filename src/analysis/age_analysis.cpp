@@ -27,8 +27,8 @@ void LogAges(AppState& state, Screen& screen, const ElementTable& table, const U
   std::vector<std::string> lines{
       "                               EPOCH DAY AGE ANALYSIS",
       HyphenLine(),
-      "    Input File: " + state.input_file + "                     Offset:" + FormatUsing("+###.##", state.utc_offset) +
-          " hours to UTC",
+      "    Input File: " + state.input_file +
+          "                     Offset:" + FormatUsing("+###.##", state.utc_offset) + " hours to UTC",
       HyphenLine(),
       "         Number of Elements in Input File:" + PlainNumber(state.element_count),
       HyphenLine(),

@@ -46,8 +46,8 @@ UtcMoment ReferenceMoment(const DateTime& local, float utc_offset) {
   const float size = std::fabs(utc_offset);
   const long long whole_hours = Floor(size);
   int hour = local.hour + sign * static_cast<int>(whole_hours);
-  int minute = static_cast<int>(
-      ToInteger(static_cast<float>(local.minute) + static_cast<float>(sign) * (size - static_cast<float>(whole_hours)) * 60.0f));
+  int minute = static_cast<int>(ToInteger(static_cast<float>(local.minute) +
+                                          static_cast<float>(sign) * (size - static_cast<float>(whole_hours)) * 60.0f));
 
   if (minute > 59) {
     hour += 1;

@@ -9,8 +9,8 @@ namespace quarvo {
 // The moment element sets are aged against: the two-digit year and the day of the year
 // with the fraction of the day, in UTC.
 struct UtcEpoch {
-  int year = 0;     // 0 to 99
-  double day = 0;   // day of the year (1 = 1 January) plus the fraction of the day
+  int year = 0;    // 0 to 99
+  double day = 0;  // day of the year (1 = 1 January) plus the fraction of the day
 };
 
 // The reference moment in UTC, field by field: the calendar date and time of day after the

@@ -40,11 +40,13 @@ Place CountPlace(int age_class) {
 
 void DrawAgeScreen(Screen& screen, const AppState& state) {
   // The title band in MenuColors, the counts in MainColors, the prompts below in BorderColors.
-  DrawBox(screen, {1, layout::kFrameLeft, 25, layout::kFrameRight}, state.colors.border, [&](int row) {
-    if (row == 2 || row == 4) return state.colors.menu;
-    if (row > 5 && row < 21) return state.colors.main;
-    return state.colors.border;
-  }, {3, 5, 21});
+  DrawBox(screen, {1, layout::kFrameLeft, 25, layout::kFrameRight}, state.colors.border,
+          [&](int row) {
+            if (row == 2 || row == 4) return state.colors.menu;
+            if (row > 5 && row < 21) return state.colors.main;
+            return state.colors.border;
+          },
+          {3, 5, 21});
   TitleRow(screen, state);
 
   screen.WriteAt(4, 4, "Element File:                 Offset:             Number of Sets:", state.colors.menu);

@@ -12,9 +12,9 @@ struct AppState;
 class Screen;
 
 // Colour combinations of the full-screen analysis displays.
-ColorPair Reversed(const AppState& state);       // the MainColors background on its foreground
-ColorPair BorderOnMenu(const AppState& state);   // the BorderColors foreground, MenuColors background
-ColorPair BlinkOnMain(const AppState& state);    // BlinkColor on the MainColors background
+ColorPair Reversed(const AppState& state);      // the MainColors background on its foreground
+ColorPair BorderOnMenu(const AppState& state);  // the BorderColors foreground, MenuColors background
+ColorPair BlinkOnMain(const AppState& state);   // BlinkColor on the MainColors background
 
 // The title row 2: frame ends, interior in MenuColors, title at column 3, notice at column 47.
 void TitleRow(Screen& screen, const AppState& state);

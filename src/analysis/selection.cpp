@@ -30,8 +30,8 @@ bool AtLeastMinimums(const Window& v, const Limits& limits) {
 }  // namespace
 
 Limits ReadLimits(const AppState& state) {
-  return Limits{WholeLimit(state.min_mean_motion), WholeLimit(state.max_mean_motion),
-                WholeLimit(state.min_inclination), WholeLimit(state.max_inclination)};
+  return Limits{WholeLimit(state.min_mean_motion), WholeLimit(state.max_mean_motion), WholeLimit(state.min_inclination),
+                WholeLimit(state.max_inclination)};
 }
 
 Limits ShownLimits(const AppState& state, const Limits& limits) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "screen/progress_mark.h"
 #include "analysis/selection.h"
 #include "analysis/statistics_report.h"
+#include "screen/progress_mark.h"
 
 namespace quarvo {
 

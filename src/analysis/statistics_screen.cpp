@@ -17,12 +17,14 @@ void DrawFrame(Screen& screen, const AppState& state) {
   const ColorPair border = state.colors.border;
   // The lines in BorderColors, but those of rows 10 and 14 on the work area's background; the
   // title band in MenuColors, the counts in MainColors, the limits box below in BorderColors.
-  DrawBox(screen, {1, layout::kFrameLeft, 25, layout::kFrameRight}, border, [&](int row) {
-    if (row == 10 || row == 14) return BorderOnMain(state.colors);
-    if (row == 2 || row == 4) return state.colors.menu;
-    if (row > 5 && row < 19) return state.colors.main;
-    return border;
-  }, {3, 5, 10, 14, 19});
+  DrawBox(screen, {1, layout::kFrameLeft, 25, layout::kFrameRight}, border,
+          [&](int row) {
+            if (row == 10 || row == 14) return BorderOnMain(state.colors);
+            if (row == 2 || row == 4) return state.colors.menu;
+            if (row > 5 && row < 19) return state.colors.main;
+            return border;
+          },
+          {3, 5, 10, 14, 19});
 }
 
 }  // namespace

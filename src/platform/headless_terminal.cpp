@@ -104,8 +104,9 @@ std::string HeadlessTerminal::PollKey(const Screen&, int timeout_ms) {
     }
     if (exhausted_) {
       if (++exhausted_keys_ > exhausted_limit_) {
-        throw ProgramExit{1, flooded_ ? "Quarvo: standard input sends no keys but the program is still waiting for one"
-                                      : "Quarvo: standard input is exhausted but the program is still waiting for a key"};
+        throw ProgramExit{1, flooded_
+                                 ? "Quarvo: standard input sends no keys but the program is still waiting for one"
+                                 : "Quarvo: standard input is exhausted but the program is still waiting for a key"};
       }
       return keys::kEsc;
     }

@@ -15,9 +15,9 @@
 namespace quarvo {
 
 std::string NoDisplayReason(const std::string& term) {
-  const std::string what = term.empty()       ? "TERM is not set"
-                           : term == "dumb"   ? "the terminal type TERM=dumb cannot show the 80x25 screen"
-                                              : "the terminal type TERM=" + term + " is unknown here";
+  const std::string what = term.empty()     ? "TERM is not set"
+                           : term == "dumb" ? "the terminal type TERM=dumb cannot show the 80x25 screen"
+                                            : "the terminal type TERM=" + term + " is unknown here";
   return "Quarvo: " + what +
          "; set TERM to the terminal's type (for instance TERM=xterm-256color). The unattended runs /P, /C and /E"
          " work on any terminal.";

@@ -64,7 +64,9 @@ char LineDrawingName(char32_t u) {
 
 // Code page 437 characters 128 to 175 (the accented letters and the signs after them) as the
 // plain characters a reader takes them for.
-constexpr std::string_view kPlainLetters = "CueaaaaceeeiiiAAEaAooouuyOUc#YPfaiounNao?--?" "?!<>";
+constexpr std::string_view kPlainLetters =
+    "CueaaaaceeeiiiAAEaAooouuyOUc#YPfaiounNao?--?"
+    "?!<>";
 
 }  // namespace
 

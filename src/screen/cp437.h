@@ -30,10 +30,10 @@ int FromUnicode(char32_t u);
 
 // One UTF-8 character read from the front of a text.
 struct Utf8Char {
-  char32_t code = 0;        // the character; meaningless unless `valid`
-  std::size_t length = 0;   // bytes it takes (an invalid start takes its bad bytes, at least 1)
-  bool valid = false;       // a well-formed character
-  bool complete = true;     // false when the text ends inside the character
+  char32_t code = 0;       // the character; meaningless unless `valid`
+  std::size_t length = 0;  // bytes it takes (an invalid start takes its bad bytes, at least 1)
+  bool valid = false;      // a well-formed character
+  bool complete = true;    // false when the text ends inside the character
 };
 Utf8Char DecodeUtf8(std::string_view utf8);
 

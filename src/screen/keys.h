@@ -27,9 +27,7 @@ inline const std::string kBackspace = "\b";
 
 inline std::string Extended(int scan) { return std::string{'\0', static_cast<char>(scan)}; }
 inline bool IsExtended(std::string_view key) { return key.size() == 2 && key[0] == '\0'; }
-inline int ScanCode(std::string_view key) {
-  return IsExtended(key) ? static_cast<unsigned char>(key[1]) : -1;
-}
+inline int ScanCode(std::string_view key) { return IsExtended(key) ? static_cast<unsigned char>(key[1]) : -1; }
 
 inline const std::string kUp = Extended(kScanUp);
 inline const std::string kDown = Extended(kScanDown);

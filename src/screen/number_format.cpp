@@ -26,9 +26,7 @@ struct Decimal {
   std::string digits;  // no leading or trailing zeros; empty for zero
   int point = 0;
 
-  char DigitAt(int index) const {
-    return index >= 0 && index < static_cast<int>(digits.size()) ? digits[index] : '0';
-  }
+  char DigitAt(int index) const { return index >= 0 && index < static_cast<int>(digits.size()) ? digits[index] : '0'; }
 };
 
 void DropTrailingZeros(Decimal& d) {
@@ -142,10 +140,10 @@ std::string RealText(T value, int precision, char letter) {
 
 // The layout of a numeric format such as "###.####" or "+###.##".
 struct NumberField {
-  bool plus = false;   // the sign is always written, "+" or "-"
-  int before = 0;      // digit positions before the point
+  bool plus = false;  // the sign is always written, "+" or "-"
+  int before = 0;     // digit positions before the point
   bool point = false;
-  int after = 0;       // digit positions after the point
+  int after = 0;  // digit positions after the point
 };
 
 NumberField ReadNumberField(std::string_view format) {
@@ -333,8 +331,8 @@ bool IsIgnoredInNumber(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 // Reads the number at the start of `text`, blanks, tabs and line feeds apart.
 struct NumberScan {
   double value = 0;
-  bool hasDigits = false;   // at least one digit before the exponent
-  bool readToEnd = false;   // nothing but ignored characters follows the number
+  bool hasDigits = false;  // at least one digit before the exponent
+  bool readToEnd = false;  // nothing but ignored characters follows the number
 };
 
 // Digits of the mantissa before its point, counted from the first non-zero digit; negative
@@ -343,8 +341,7 @@ long MantissaMagnitude(std::string_view mantissa) {
   const std::size_t pointAt = std::min(mantissa.find('.'), mantissa.size());
   const std::size_t first = mantissa.find_first_of("123456789");
   if (first == std::string_view::npos) return 0;
-  return first < pointAt ? static_cast<long>(pointAt - first)
-                         : -static_cast<long>(first - pointAt - 1);
+  return first < pointAt ? static_cast<long>(pointAt - first) : -static_cast<long>(first - pointAt - 1);
 }
 
 // The shape of nearly every number read (element columns, typed answers): blanks, a sign,

@@ -61,8 +61,7 @@ class Screen {
   // cursor to column `last_col` (FieldEditor), and its first field (FirstFieldOf). An answer
   // of more than one field writes "?Redo from start" on the next row and asks again. The
   // field ends at column 79 unless told otherwise, so the answer never reaches a frame's side.
-  std::string AskField(std::string_view prompt, AskStyle style = AskStyle::kQuestion,
-                       int last_col = kLastAnswerCol);
+  std::string AskField(std::string_view prompt, AskStyle style = AskStyle::kQuestion, int last_col = kLastAnswerCol);
   // AskField whose field must read entirely as a number; an empty answer gives 0.
   double AskNumber(std::string_view prompt, AskStyle style = AskStyle::kQuestion, int last_col = kLastAnswerCol);
   // The line prompt: the edited line exactly as typed.

@@ -84,8 +84,6 @@ inline void FailJob(AppState& state, std::string reason) {
 }
 
 // /M and every automated run: all three pairs 7 on 0, blinking white.
-inline void SetMonochrome(AppState& state) {
-  state.colors = ColorScheme{};
-}
+inline void SetMonochrome(AppState& state) { state.colors = ColorScheme{}; }
 
 }  // namespace quarvo

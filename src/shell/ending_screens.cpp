@@ -54,27 +54,23 @@ void ShowUsage(Screen& screen) {
 
 void ShowStartError(Screen& screen) {
   WriteErrorBanner(screen);
-  WriteLines(screen, {"        If you started the program with the /P switch you either did not",
-                      "        specify an input filename or a an input filename and a",
-                      "        Select Satellite filename or one of the names you did specify",
-                      "        does NOT exist.",
-                      "",
-                      "        If you started the program with the /C switch you did not enter",
-                      "        both an input filename and and output filename.",
-                      "",
-                      "        If you started the program with the /E switch you either entered",
-                      "        a nonexistant inputfile name or a bad filename.",
-                      "",
-                      "        You may have specified a non-existant Satellite Select File. Restart",
-                      "        the program with the /X switch and correct the CFG file."});
+  WriteLines(screen,
+             {"        If you started the program with the /P switch you either did not",
+              "        specify an input filename or a an input filename and a",
+              "        Select Satellite filename or one of the names you did specify", "        does NOT exist.", "",
+              "        If you started the program with the /C switch you did not enter",
+              "        both an input filename and and output filename.", "",
+              "        If you started the program with the /E switch you either entered",
+              "        a nonexistant inputfile name or a bad filename.", "",
+              "        You may have specified a non-existant Satellite Select File. Restart",
+              "        the program with the /X switch and correct the CFG file."});
   throw ProgramExit{1, "Quarvo: the program could not start with the files given (see the screen above)."};
 }
 
 void ShowTooManySets(Screen& screen) {
   WriteErrorBanner(screen);
   WriteLines(screen, {"        File would not fit in memory. This version of Quarvo",
-                      "        Limited to 1000 sets of Nasa 2-Line elements. ",
-                      "",
+                      "        Limited to 1000 sets of Nasa 2-Line elements. ", "",
                       "        If you tried to load an AMSAT format element file the program",
                       "        fails in this manner. ONLY Nasa 2-Line Elements good for input."});
   throw ProgramExit{1, "Quarvo: the file holds more than 1000 element sets."};

@@ -34,8 +34,7 @@ struct Features {
   // The sort from the editor: sorts the input file; afterwards the input file name names the
   // file to load next. `starting_input` is the input name as the editor started with it;
   // `sorted_name` receives the name the sorted file was saved under.
-  std::function<void(AppState&, Screen&, const std::string& starting_input, std::string& sorted_name,
-                     int capacity)>
+  std::function<void(AppState&, Screen&, const std::string& starting_input, std::string& sorted_name, int capacity)>
       sort_element_file;
   // The duplicate check (file utilities item 7): NODUPS.TLE, the screen and the log.
   std::function<void(AppState&, Screen&, int capacity)> check_duplicates;

@@ -29,10 +29,8 @@ void RefuseLogName(const AppState& state, Screen& screen, const std::string& rol
 
 std::string FileALogNameStandsFor(const AppState& state, std::string_view log_name) {
   const std::pair<std::string_view, std::string_view> files[] = {
-      {state.input_file, "the input file"},
-      {state.select_file, "the select file"},
-      {kConfigFileName, "the configuration file"},
-      {kNameFileName, "the name file"},
+      {state.input_file, "the input file"},        {state.select_file, "the select file"},
+      {kConfigFileName, "the configuration file"}, {kNameFileName, "the name file"},
       {state.output_file, "the output file"},
   };
   for (const auto& [name, role] : files) {

@@ -107,8 +107,11 @@ std::vector<MenuAction> Actions(AppState& state, Screen& screen, Menu& menu) {
     RestoreDefaults(state);
     return MenuNext::kLeave;
   };
-  std::vector<MenuAction> actions{{"1", toggle_filtering}, {"M", toggle_filtering}, {"I", toggle_filtering},
-                                  {"2", toggle_select},    {"S", toggle_select}};
+  std::vector<MenuAction> actions{{"1", toggle_filtering},
+                                  {"M", toggle_filtering},
+                                  {"I", toggle_filtering},
+                                  {"2", toggle_select},
+                                  {"S", toggle_select}};
   for (const LimitItem& item : kLimitItems) {
     actions.push_back({item.key, stay([&state, &screen, &menu, &item] {
                          AskLimit(state, screen, menu, item);

@@ -1,8 +1,9 @@
+#include "analysis/age_analysis.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "analysis/age_analysis.h"
 #include "analysis/age_rule.h"
 #include "shell/log_file.h"
 #include "test_sets.h"
@@ -76,12 +77,12 @@ TEST(SetAge, TheEpochYearIsTheOneNearestTheReferenceYear) {
   const Case cases[] = {
       {"19001.00000000", new_years_eve, 365 + 23.0 / 24 - 365 - 1},  // an hour ahead
       {"18366.00000000", new_years_eve, 23.0 / 24 - 1},
-      {"99365.00000000", UtcEpoch{0, 1.0}, 365 + 1.0 - 365},       // 99 against 00: a year back
-      {"00001.00000000", UtcEpoch{99, 1.0}, -365.0},                // 00 against 99: a year ahead
+      {"99365.00000000", UtcEpoch{0, 1.0}, 365 + 1.0 - 365},  // 99 against 00: a year back
+      {"00001.00000000", UtcEpoch{99, 1.0}, -365.0},          // 00 against 99: a year ahead
       {"93100.00000000", UtcEpoch{18, 21.5}, 25 * 365 + 21.5 - 100},
-      {"69100.00000000", UtcEpoch{18, 100.0}, 49 * 365.0},          // 49 back rather than 51 ahead
-      {"67100.00000000", UtcEpoch{18, 100.0}, -49 * 365.0},         // 49 ahead rather than 51 back
-      {"68100.00000000", UtcEpoch{18, 100.0}, -50 * 365.0},         // 50 either way: ahead
+      {"69100.00000000", UtcEpoch{18, 100.0}, 49 * 365.0},   // 49 back rather than 51 ahead
+      {"67100.00000000", UtcEpoch{18, 100.0}, -49 * 365.0},  // 49 ahead rather than 51 back
+      {"68100.00000000", UtcEpoch{18, 100.0}, -50 * 365.0},  // 50 either way: ahead
       {"18100.00000000", UtcEpoch{68, 100.0}, -50 * 365.0},
   };
   for (const Case& c : cases) EXPECT_NEAR(SetAge(Line1WithEpoch(c.epoch), c.reference), c.age, 1e-9) << c.epoch;
@@ -90,8 +91,8 @@ TEST(SetAge, TheEpochYearIsTheOneNearestTheReferenceYear) {
 
 TEST(AgeClass, EachBoundBelongsToTheLowerClass) {
   const std::pair<double, int> cases[] = {
-      {-3.0, 1},  {0.0, 1},  {1.0, 1},   {1.000001, 2}, {2.0, 2},   {2.0001, 3},  {9.0, 9},
-      {9.5, 10},  {13.5, 14}, {14.0, 14}, {14.01, 15},   {21.0, 15}, {21.5, 16},   {28.0, 16},
+      {-3.0, 1},  {0.0, 1},   {1.0, 1},   {1.000001, 2}, {2.0, 2},      {2.0001, 3},  {9.0, 9},
+      {9.5, 10},  {13.5, 14}, {14.0, 14}, {14.01, 15},   {21.0, 15},    {21.5, 16},   {28.0, 16},
       {28.1, 17}, {60.0, 17}, {60.5, 18}, {90.0, 18},    {90.0001, 19}, {5000.0, 19},
   };
   for (const auto& [age, age_class] : cases) EXPECT_EQ(AgeClass(age), age_class) << age;
@@ -113,7 +114,7 @@ TEST_F(AgeRun, CountsEverySetIntoItsClassOnTheDisplay) {
   WriteSets("IN.TLE", {{.epoch = "18021.00000000"},
                        {.epoch = "18018.25000000"},
                        {.epoch = "17200.00000000"},
-                       {.epoch = "19001.00000000"},   // the next year: ahead, so in the first class
+                       {.epoch = "19001.00000000"},    // the next year: ahead, so in the first class
                        {.epoch = "18019.50000000"}});  // exactly 2 days
   h.Keys({"x"});
   AnalyseAges(h.state, h.screen, false, 1000);
@@ -130,8 +131,8 @@ TEST_F(AgeRun, CountsEverySetIntoItsClassOnTheDisplay) {
   EXPECT_EQ(h.Text(8, 4, 31), "    Element Sets <= 1  Day Old:");
   EXPECT_EQ(h.Text(8, 41, 33), "Element Sets >  9 <= 10 Days Old:");
   EXPECT_EQ(h.Text(18, 20, 36), "Element Sets Older Than 90 Days Old:");
-  EXPECT_EQ(h.Text(8, 35, 4), "   2");   // 0.5 days and the next year's set
-  EXPECT_EQ(h.Text(9, 35, 4), "   1");   // 2.0 days
+  EXPECT_EQ(h.Text(8, 35, 4), "   2");  // 0.5 days and the next year's set
+  EXPECT_EQ(h.Text(9, 35, 4), "   1");  // 2.0 days
   EXPECT_EQ(h.Text(10, 35, 4), "   0");
   EXPECT_EQ(h.Text(11, 35, 4), "   1");  // 3.25 days
   EXPECT_EQ(h.Text(16, 74, 4), "   0");
@@ -155,9 +156,9 @@ TEST_F(AgeRun, TheFrameRowsAreDrawnInTheirColourRoles) {
     ColorPair inside;  // the colours of column 2
   };
   const Row rows[] = {
-      {1, "┌─┐", border}, {2, "│ │", menu},  {3, "├─┤", border},  {4, "│ │", menu},   {5, "├─┤", border},
-      {6, "│ │", main},   {20, "│ │", main}, {21, "├─┤", border}, {22, "│ │", border}, {24, "│ │", border},
-      {25, "└─┘", border},
+      {1, "┌─┐", border},  {2, "│ │", menu},    {3, "├─┤", border},  {4, "│ │", menu},
+      {5, "├─┤", border},  {6, "│ │", main},    {20, "│ │", main},   {21, "├─┤", border},
+      {22, "│ │", border}, {24, "│ │", border}, {25, "└─┘", border},
   };
   for (const auto& r : rows) {
     EXPECT_EQ(h.Text(r.row, 1, 1) + h.Text(r.row, 2, 1) + h.Text(r.row, 80, 1), r.text) << r.row;
@@ -169,8 +170,8 @@ TEST_F(AgeRun, TheFrameRowsAreDrawnInTheirColourRoles) {
     ColorPair colors;
   };
   const Place places[] = {
-      {4, 4, menu},   {4, 17, reversed}, {4, 41, reversed}, {4, 69, reversed},  {6, 30, main},
-      {8, 4, main},   {18, 20, main},    {8, 74, reversed}, {16, 74, reversed}, {22, 12, menu},
+      {4, 4, menu}, {4, 17, reversed}, {4, 41, reversed}, {4, 69, reversed},  {6, 30, main},
+      {8, 4, main}, {18, 20, main},    {8, 74, reversed}, {16, 74, reversed}, {22, 12, menu},
   };
   for (const auto& p : places) {
     EXPECT_EQ((ColorPair{h.CellAt(p.row, p.col).fg, h.CellAt(p.row, p.col).bg}), p.colors) << p.row << "," << p.col;

@@ -20,7 +20,7 @@ TEST(OutputName, EpochDayNamesTakeTheBaseOfTheFileNamePart) {
       {"SATELE", 245, "SATELE.245"},
       {"SATELE.TLE", 245, "SATELE.245"},
       {"VERYLONGNAME.TLE", 245, "VERYLONG.245"},
-      {"ABCDEFG.TLE", 245, "ABCDEFG.245"},   // the "." is the eighth character
+      {"ABCDEFG.TLE", 245, "ABCDEFG.245"},    // the "." is the eighth character
       {"ABCDEFGH.TLE", 245, "ABCDEFGH.245"},  // the "." is the ninth: the first 8 are kept
       {"satele.tle", 7, "SATELE.007"},
       {"SATELE", 45, "SATELE.045"},

@@ -61,7 +61,8 @@ TEST_F(SelectiveOutput, TheMaximumsAreCountedButNotWritten) {
   h.state.max_mean_motion = "17";
   h.state.min_inclination = "28";
   h.state.max_inclination = "152";
-  const SetFields at_max{.name = "AT MAX MM", .catalog = "00001", .epoch = "18250.10000000", .mean_motion = "17.00000000"};
+  const SetFields at_max{
+      .name = "AT MAX MM", .catalog = "00001", .epoch = "18250.10000000", .mean_motion = "17.00000000"};
   const SetFields at_min{.name = "AT MIN MM", .catalog = "00002", .mean_motion = "13.00000000"};
   const SetFields below{.name = "BELOW", .catalog = "00003", .epoch = "18300.00000000", .mean_motion = "12.99999000"};
   const SetFields max_inc{.name = "AT MAX INC", .catalog = "00004", .inclination = "152.0000"};
@@ -97,9 +98,9 @@ TEST_F(SelectiveOutput, SelectFileOrderAndNamesWithTheEntriesNotFound) {
 
   const auto input = ReadLines("IN.TLE");
   const std::vector<std::string> expected{
-      "ISS",         input[4], input[5],   // the first set of 25544 only
-      "OSCAR SEVEN", input[1], input[2],
-      "A VERY LONG SATELLIT", input[10], input[11],  // the name text of a 26-character entry
+      "ISS",         input[4],  input[5],  // the first set of 25544 only
+      "OSCAR SEVEN", input[1],  input[2], "A VERY LONG SATELLIT",
+      input[10],     input[11],  // the name text of a 26-character entry
   };
   // The second 25544 set is never chosen, so day 21 names the file.
   EXPECT_EQ(ReadLines("OUT.021"), expected);
@@ -161,8 +162,12 @@ TEST_F(SelectiveOutput, AMissingSelectFileIsReportedAndGivesAnEmptyDayZeroFile) 
 
 TEST_F(SelectiveOutput, WritesTheAmsatFormWhenAsked) {
   h.state.output_format = OutputFormat::kAmsat;
-  WriteSets("IN.TLE", {{.name = "LOW INCLINATION   ", .catalog = "12345", .epoch = "93007.25000000",
-                        .drag = "-.00000031", .inclination = "  5.1000", .eccentricity = "0012345",
+  WriteSets("IN.TLE", {{.name = "LOW INCLINATION   ",
+                        .catalog = "12345",
+                        .epoch = "93007.25000000",
+                        .drag = "-.00000031",
+                        .inclination = "  5.1000",
+                        .eccentricity = "0012345",
                         .mean_motion = "01.00270000"}});
   Run();
   const auto in = ReadLines("IN.TLE");

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "analysis/analyse_input_file.h"
-#include "screen/progress_mark.h"
 #include "analysis/selection.h"
 #include "analysis/statistics_classes.h"
+#include "screen/progress_mark.h"
 #include "shell/log_file.h"
 #include "test_sets.h"
 
@@ -23,17 +23,13 @@ TEST(StatisticsClasses, BoundsBelongToTheLowerClass) {
     int mean_motion, inclination, eccentricity, drag;
   };
   const Case cases[] = {
-      {{.drag = "-.00100000"}, 5, 2, 0, 1},              // a negative drag counts by its size
-      {{.drag = " .00050000"}, 5, 2, 0, 0},              // exactly .0005 is low drag
-      {{.eccentricity = "3000000"}, 5, 2, 1, 0},         // exactly .3 is .3 and above
-      {{.eccentricity = "2999999"}, 5, 2, 0, 0},
-      {{.inclination = " 10.0000"}, 5, 0, 0, 0},
-      {{.inclination = "105.0000"}, 5, 3, 0, 0},
-      {{.inclination = "105.0001"}, 5, 4, 0, 0},
-      {{.mean_motion = "01.00000000"}, 0, 2, 0, 0},
-      {{.mean_motion = "01.00001000"}, 1, 2, 0, 0},
-      {{.mean_motion = "15.50000000"}, 5, 2, 0, 0},
-      {{.mean_motion = "15.50001000"}, 6, 2, 0, 0},
+      {{.drag = "-.00100000"}, 5, 2, 0, 1},       // a negative drag counts by its size
+      {{.drag = " .00050000"}, 5, 2, 0, 0},       // exactly .0005 is low drag
+      {{.eccentricity = "3000000"}, 5, 2, 1, 0},  // exactly .3 is .3 and above
+      {{.eccentricity = "2999999"}, 5, 2, 0, 0},    {{.inclination = " 10.0000"}, 5, 0, 0, 0},
+      {{.inclination = "105.0000"}, 5, 3, 0, 0},    {{.inclination = "105.0001"}, 5, 4, 0, 0},
+      {{.mean_motion = "01.00000000"}, 0, 2, 0, 0}, {{.mean_motion = "01.00001000"}, 1, 2, 0, 0},
+      {{.mean_motion = "15.50000000"}, 5, 2, 0, 0}, {{.mean_motion = "15.50001000"}, 6, 2, 0, 0},
       {{.mean_motion = "12.00000000"}, 3, 2, 0, 0},
   };
   for (const auto& c : cases) {
@@ -74,12 +70,9 @@ TEST(Selection, TheSelectionPassIncludesTheMaximumsTheWritingPassExcludesThem) {
     bool chosen, written;
   };
   const Case cases[] = {
-      {{.mean_motion = "17.00000000"}, true, false},
-      {{.mean_motion = "13.00000000"}, true, true},
-      {{.mean_motion = "12.99999000"}, false, false},
-      {{.mean_motion = "17.00001000"}, false, false},
-      {{.inclination = "152.0000"}, true, false},
-      {{.inclination = " 28.0000"}, true, true},
+      {{.mean_motion = "17.00000000"}, true, false},  {{.mean_motion = "13.00000000"}, true, true},
+      {{.mean_motion = "12.99999000"}, false, false}, {{.mean_motion = "17.00001000"}, false, false},
+      {{.inclination = "152.0000"}, true, false},     {{.inclination = " 28.0000"}, true, true},
       {{.inclination = " 27.9999"}, false, false},
   };
   for (const auto& c : cases) {
@@ -117,11 +110,17 @@ class StatisticsRun : public ::testing::Test {
     h.state.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
     h.state.input_file = "IN.TLE";
     WriteSets("IN.TLE", {
-                            {.epoch = "18100.25000000", .drag = "-.00100000", .inclination = " 10.0000",
-                             .eccentricity = "3000000", .mean_motion = "01.00000000"},
+                            {.epoch = "18100.25000000",
+                             .drag = "-.00100000",
+                             .inclination = " 10.0000",
+                             .eccentricity = "3000000",
+                             .mean_motion = "01.00000000"},
                             {.epoch = "18245.50000000"},
-                            {.epoch = "17300.00000000", .drag = " .00050000", .inclination = "105.0000",
-                             .eccentricity = "2999999", .mean_motion = "16.00000000"},
+                            {.epoch = "17300.00000000",
+                             .drag = " .00050000",
+                             .inclination = "105.0000",
+                             .eccentricity = "2999999",
+                             .mean_motion = "16.00000000"},
                         });
   }
   TempDir dir;
@@ -194,11 +193,25 @@ TEST_F(StatisticsRun, ShowsTheCountsNamesAndLimitsOnTheDisplay) {
     const char* text;
   };
   const Field fields[] = {
-      {7, 36, "   1"},  {8, 36, "   0"},  {9, 36, "   0"},  {7, 74, "   0"},  {8, 74, "   1"},
-      {9, 74, "   1"},  {12, 32, "   1"}, {13, 32, "   0"}, {12, 70, "   1"}, {13, 70, "   1"},
-      {16, 27, "   2"}, {17, 27, "   1"}, {16, 65, "   2"}, {17, 65, "   1"},
+      {7, 36, "   1"},
+      {8, 36, "   0"},
+      {9, 36, "   0"},
+      {7, 74, "   0"},
+      {8, 74, "   1"},
+      {9, 74, "   1"},
+      {12, 32, "   1"},
+      {13, 32, "   0"},
+      {12, 70, "   1"},
+      {13, 70, "   1"},
+      {16, 27, "   2"},
+      {17, 27, "   1"},
+      {16, 65, "   2"},
+      {17, 65, "   1"},
       // with the filtering off the limits shown are 0 to 17 and 0 to 180, whatever is set
-      {21, 31, "   0"}, {22, 31, "  17"}, {21, 67, "   0"}, {22, 67, " 180"},
+      {21, 31, "   0"},
+      {22, 31, "  17"},
+      {21, 67, "   0"},
+      {22, 67, " 180"},
   };
   for (const auto& f : fields) EXPECT_EQ(h.Text(f.row, f.col, 4), f.text) << f.row << "," << f.col;
   EXPECT_EQ((ColorPair{h.CellAt(12, 32).fg, h.CellAt(12, 32).bg}), (ColorPair{1, 7}));
@@ -219,11 +232,23 @@ TEST_F(StatisticsRun, TheFrameRowsAreDrawnInTheirColourRoles) {
     ColorPair inside;  // the colours of column 2
   };
   const Row rows[] = {
-      {1, "┌─┐", border},           {2, "│ │", menu},   {3, "├─┤", border},  {4, "│ │", menu},
-      {5, "├─┤", border},           {6, "│ │", main},   {9, "│ │", main},    {10, "├─┤", border_on_main},
-      {11, "│ │", main},            {13, "│ │", main},  {14, "├─┤", border_on_main},
-      {15, "│ │", main},            {18, "│ │", main},  {19, "├─┤", border}, {20, "│ │", border},
-      {24, "│ │", border},          {25, "└─┘", border},
+      {1, "┌─┐", border},
+      {2, "│ │", menu},
+      {3, "├─┤", border},
+      {4, "│ │", menu},
+      {5, "├─┤", border},
+      {6, "│ │", main},
+      {9, "│ │", main},
+      {10, "├─┤", border_on_main},
+      {11, "│ │", main},
+      {13, "│ │", main},
+      {14, "├─┤", border_on_main},
+      {15, "│ │", main},
+      {18, "│ │", main},
+      {19, "├─┤", border},
+      {20, "│ │", border},
+      {24, "│ │", border},
+      {25, "└─┘", border},
   };
   for (const auto& r : rows) {
     EXPECT_EQ(h.Text(r.row, 1, 1) + h.Text(r.row, 2, 1) + h.Text(r.row, 80, 1), r.text) << r.row;

@@ -10,12 +10,12 @@ namespace quarvo::testing {
 
 struct SetFields {
   std::string name = "TEST SAT";
-  std::string catalog = "25544";           // line 1 and 2, columns 3-7
-  std::string epoch = "18245.50000000";    // line 1, columns 19-32
-  std::string drag = " .00001234";         // line 1, columns 34-43
-  std::string inclination = " 51.6400";    // line 2, columns 9-16
-  std::string eccentricity = "0006703";    // line 2, columns 27-33
-  std::string mean_motion = "15.40000000"; // line 2, columns 53-63
+  std::string catalog = "25544";            // line 1 and 2, columns 3-7
+  std::string epoch = "18245.50000000";     // line 1, columns 19-32
+  std::string drag = " .00001234";          // line 1, columns 34-43
+  std::string inclination = " 51.6400";     // line 2, columns 9-16
+  std::string eccentricity = "0006703";     // line 2, columns 27-33
+  std::string mean_motion = "15.40000000";  // line 2, columns 53-63
 };
 
 inline std::string Place(std::string line, int col, const std::string& text) {
@@ -46,6 +46,8 @@ inline std::vector<std::string> FileLines(const std::vector<SetFields>& sets) {
   return lines;
 }
 
-inline void WriteSets(const std::string& file, const std::vector<SetFields>& sets) { WriteFile(file, Crlf(FileLines(sets))); }
+inline void WriteSets(const std::string& file, const std::vector<SetFields>& sets) {
+  WriteFile(file, Crlf(FileLines(sets)));
+}
 
 }  // namespace quarvo::testing

@@ -32,9 +32,9 @@ void Load(Harness& h, const std::vector<std::string>& lines, const std::string& 
 TEST(StripPlusSigns, EachPlusBecomesABlankAndMovesTheDigitOn) {
   TempDir dir;
   std::vector<std::string> in = SampleLines(3);
-  in[1] = WithColumn(WithColumn(in[1], 45, '+'), 69, '8');                   // one "+": 8 -> 9
+  in[1] = WithColumn(WithColumn(in[1], 45, '+'), 69, '8');                     // one "+": 8 -> 9
   in[2] = WithColumn(WithColumn(WithColumn(in[2], 1, '+'), 8, '+'), 69, '8');  // two: 8 -> 9 -> 0
-  in[4] = WithColumn(in[4], 69, '+');                                        // only in column 69: 1
+  in[4] = WithColumn(in[4], 69, '+');                                          // only in column 69: 1
   WriteFile("ELEMENTS.BAK", "an older backup\r\n");
   Harness h;
   Load(h, in);
@@ -50,8 +50,7 @@ TEST(StripPlusSigns, EachPlusBecomesABlankAndMovesTheDigitOn) {
   EXPECT_EQ(h.state.table.at(2).line1, out[4]);
   EXPECT_EQ(ReadFile(kInput), Crlf(out));
   EXPECT_EQ(ReadFile("ELEMENTS.BAK"), Crlf(in));
-  EXPECT_EQ(LogLines(h.state),
-            (std::vector<std::string>{"    Plus sign stripped from ELEMENTS.TLE", SeparatorLine()}));
+  EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{"    Plus sign stripped from ELEMENTS.TLE", SeparatorLine()}));
   EXPECT_EQ(h.state.failure_counter, 0);
   EXPECT_EQ(h.TrimmedRow(9), "");
   EXPECT_EQ(h.TrimmedRow(10), "");

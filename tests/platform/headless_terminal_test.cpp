@@ -6,11 +6,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <thread>
-
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "screen/cp437.h"
 #include "screen/keys.h"

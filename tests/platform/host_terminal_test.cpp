@@ -24,21 +24,23 @@ TEST(ScreenAsTerminalText, TheShellStartsOnAClearedTerminalWithExitInBlackOnWhit
   features.run_command_interpreter = [&](Screen& screen) { shown = ScreenAsTerminalText(screen); };
   ShellToDos(h.state, h.screen, features);
 
-  EXPECT_EQ(shown, "\x1b[0m\x1b[H\x1b[2J"
-                   "\x1b[1;1HType \x1b[0;30;47mEXIT\x1b[0m to return to Quarvo"
-                   "\x1b[2;1H");
+  EXPECT_EQ(shown,
+            "\x1b[0m\x1b[H\x1b[2J"
+            "\x1b[1;1HType \x1b[0;30;47mEXIT\x1b[0m to return to Quarvo"
+            "\x1b[2;1H");
 }
 
 TEST(ScreenAsTerminalText, ColoursAndBlinkingBecomeTheTerminalsColours) {
   Harness h;
-  h.screen.WriteAt(3, 2, "A", ColorPair{1, 4});    // blue on red
-  h.screen.WriteAt(3, 3, "B", ColorPair{14, 3});   // bright yellow on cyan
-  h.screen.WriteAt(3, 4, "C", ColorPair{23, 0});   // blinking white
+  h.screen.WriteAt(3, 2, "A", ColorPair{1, 4});     // blue on red
+  h.screen.WriteAt(3, 3, "B", ColorPair{14, 3});    // bright yellow on cyan
+  h.screen.WriteAt(3, 4, "C", ColorPair{23, 0});    // blinking white
   h.screen.WriteAt(3, 5, "\xB3", ColorPair{7, 0});  // code page 437 line
   h.screen.MoveCursor(5, 7);
-  EXPECT_EQ(ScreenAsTerminalText(h.screen), "\x1b[0m\x1b[H\x1b[2J"
-                                            "\x1b[3;1H \x1b[0;34;41mA\x1b[0;93;46mB\x1b[0;5;37;40mC\x1b[0m│"
-                                            "\x1b[5;7H");
+  EXPECT_EQ(ScreenAsTerminalText(h.screen),
+            "\x1b[0m\x1b[H\x1b[2J"
+            "\x1b[3;1H \x1b[0;34;41mA\x1b[0;93;46mB\x1b[0;5;37;40mC\x1b[0m│"
+            "\x1b[5;7H");
 }
 
 }  // namespace

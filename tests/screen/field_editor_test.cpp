@@ -68,15 +68,9 @@ TEST(FirstFieldOf, TakesTheFirstFieldAndTellsWhetherMoreFollow) {
     bool single;
   };
   const std::vector<Case> cases{
-      {"", "", true},
-      {"   ", "", true},
-      {"  13.25  ", "13.25", true},
-      {"13,14", "13", false},
-      {"13 ,", "13", false},
-      {"\" a,b \"", " a,b ", true},
-      {"\"a\" x", "a", false},
-      {"\"a\"  ", "a", true},
-      {"\"open", "open", true},
+      {"", "", true},          {"   ", "", true},      {"  13.25  ", "13.25", true},
+      {"13,14", "13", false},  {"13 ,", "13", false},  {"\" a,b \"", " a,b ", true},
+      {"\"a\" x", "a", false}, {"\"a\"  ", "a", true}, {"\"open", "open", true},
   };
   for (const Case& c : cases) {
     const FirstField field = FirstFieldOf(c.line);

@@ -15,9 +15,17 @@ using testing::Harness;
 
 TEST(MenuKey, UpperCasesAndNamesTheExtendedKeys) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"m", "M"},          {"1", "1"},          {keys::kEnter, keys::kEnter}, {keys::kUp, "Up"},
-      {keys::kDown, "Down"}, {keys::kHome, "Home"}, {keys::kEnd, "End"},       {keys::kRight, "M"},
-      {keys::kPgUp, "I"},  {keys::kDel, "S"},    {keys::kLeft, "K"},
+      {"m", "M"},
+      {"1", "1"},
+      {keys::kEnter, keys::kEnter},
+      {keys::kUp, "Up"},
+      {keys::kDown, "Down"},
+      {keys::kHome, "Home"},
+      {keys::kEnd, "End"},
+      {keys::kRight, "M"},
+      {keys::kPgUp, "I"},
+      {keys::kDel, "S"},
+      {keys::kLeft, "K"},
   };
   for (const auto& [key, expected] : cases) EXPECT_EQ(MenuKey(key), expected) << "scan " << keys::ScanCode(key);
 }
@@ -50,8 +58,8 @@ TEST(Menu, TheArrowWrapsAndJumpsAndLeavesNoTrace) {
   EXPECT_EQ(f.h.CellAt(6, 17).bg, 1);   // on the main background
   EXPECT_EQ(f.h.screen.Colors(), f.colors.main);
 
-  const std::vector<std::pair<std::string, int>> moves{
-      {"Up", 8}, {"Down", 6}, {"Down", 7}, {"End", 8}, {"Down", 6}, {"Home", 6}, {"End", 8}, {"Up", 7}};
+  const std::vector<std::pair<std::string, int>> moves{{"Up", 8},   {"Down", 6}, {"Down", 7}, {"End", 8},
+                                                       {"Down", 6}, {"Home", 6}, {"End", 8},  {"Up", 7}};
   for (const auto& [key, row] : moves) {
     EXPECT_EQ(f.menu.Press(key), MenuNext::kStay);
     EXPECT_EQ(f.cursor.row, row) << key;

@@ -27,7 +27,7 @@ TEST(PagedList, PlacesEntriesDownColumnsOrAlongRows) {
     int index, row, col, page;
   };
   const std::vector<Case> cases{
-      {down, 0, 7, 4, 0},  {down, 7, 14, 4, 0},  {down, 8, 7, 44, 0},   {down, 15, 14, 44, 0},
+      {down, 0, 7, 4, 0},  {down, 7, 14, 4, 0},   {down, 8, 7, 44, 0},  {down, 15, 14, 44, 0},
       {down, 16, 7, 4, 1}, {across, 3, 6, 61, 0}, {across, 4, 7, 1, 0}, {across, 9, 6, 21, 1},
   };
   for (const Case& c : cases) {

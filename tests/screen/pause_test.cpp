@@ -19,11 +19,9 @@ TEST(PauseForKey, ClearsWritesWaitsWithTheClockAndSetsTheColoursAfter) {
   Harness h;
   h.screen.WriteAt(24, 1, std::string(80, '#'));
   h.Keys({"", "x"});  // one poll without a key: the clock is written twice
-  const std::string key = PauseForKey(h.screen, {.colors = kBlink,
-                                                 .clock_colors = kMenu,
-                                                 .clear = layout::kMessageArea,
-                                                 .clear_colors = kMenu,
-                                                 .after = kMain});
+  const std::string key = PauseForKey(
+      h.screen,
+      {.colors = kBlink, .clock_colors = kMenu, .clear = layout::kMessageArea, .clear_colors = kMenu, .after = kMain});
   EXPECT_EQ(key, "x");
   EXPECT_EQ(h.Row(24), "#" + std::string(28, ' ') + "Any Key to Continue " + std::string(30, ' ') + "#");
   EXPECT_EQ(h.CellAt(24, 2).fg, kMenu.fg);

@@ -132,9 +132,9 @@ TEST_P(AskFieldTest, ReturnsTheFirstField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AskFieldTest,
-                         ::testing::Values(FieldCase{"13.25", "13.25"}, FieldCase{"   14  ", "14"},
-                                           FieldCase{"", ""}, FieldCase{"\"a,b\"", "a,b"},
-                                           FieldCase{"\"open", "open"}, FieldCase{"ab\bc", "ac"}));
+                         ::testing::Values(FieldCase{"13.25", "13.25"}, FieldCase{"   14  ", "14"}, FieldCase{"", ""},
+                                           FieldCase{"\"a,b\"", "a,b"}, FieldCase{"\"open", "open"},
+                                           FieldCase{"ab\bc", "ac"}));
 
 TEST(AskField, ShowsPromptQuestionMarkAndMovesToTheNextRow) {
   Harness h;

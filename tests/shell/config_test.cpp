@@ -43,9 +43,10 @@ void WriteConfigFile(const std::map<int, std::string>& filled) {
 }
 
 const std::map<int, std::string> kFullFile{
-    {1, " 5.5"},         {2, "ELEMENTS.TLE  "}, {3, "NEW.TLE"}, {4, "-1"},  {5, "-1"},  {6, "RUN.LOG"},
-    {7, "AMATEUR.SEL"}, {8, "-1"},             {9, "13.5 "},   {10, "17"}, {11, "28"}, {12, "152"},
-    {13, " 14"},         {14, " 1"},            {15, " 11"},    {16, " 3"}, {17, " 12"}, {18, " 4"},
+    {1, " 5.5"},    {2, "ELEMENTS.TLE  "}, {3, "NEW.TLE"}, {4, "-1"},    {5, "-1"},
+    {6, "RUN.LOG"}, {7, "AMATEUR.SEL"},    {8, "-1"},      {9, "13.5 "}, {10, "17"},
+    {11, "28"},     {12, "152"},           {13, " 14"},    {14, " 1"},   {15, " 11"},
+    {16, " 3"},     {17, " 12"},           {18, " 4"},
 };
 
 TEST(ReadConfig, AFileOfEmptyLinesGivesTheEmptyValues) {
@@ -104,50 +105,76 @@ TEST(ReadConfig, CommandLineAndFileTakePrecedenceByTheRules) {
     std::function<void(const AppState&)> check;
   };
   const Case cases[] = {
-      {"/I wins over line 2", {{2, "FILE.TLE"}}, [](AppState& s) { s.input_file = "ABC.TLE"; },
+      {"/I wins over line 2",
+       {{2, "FILE.TLE"}},
+       [](AppState& s) { s.input_file = "ABC.TLE"; },
        [](const AppState& s) { EXPECT_EQ(s.input_file, "ABC.TLE"); }},
-      {"/O wins over line 3", {{3, "NEW.TLE"}}, [](AppState& s) { s.output_file = "ABC.TLE"; },
+      {"/O wins over line 3",
+       {{3, "NEW.TLE"}},
+       [](AppState& s) { s.output_file = "ABC.TLE"; },
        [](const AppState& s) { EXPECT_EQ(s.output_file, "ABC.TLE"); }},
-      {"/OOUTPUT.TLE lets line 3 apply", {{3, "NEW.TLE  "}}, [](AppState& s) { s.output_file = "OUTPUT.TLE"; },
+      {"/OOUTPUT.TLE lets line 3 apply",
+       {{3, "NEW.TLE  "}},
+       [](AppState& s) { s.output_file = "OUTPUT.TLE"; },
        [](const AppState& s) { EXPECT_EQ(s.output_file, "NEW.TLE"); }},
-      {"/L wins over line 6", {{6, "RUN.LOG"}}, [](AppState& s) { s.log_file = "MY.LOG"; },
+      {"/L wins over line 6",
+       {{6, "RUN.LOG"}},
+       [](AppState& s) { s.log_file = "MY.LOG"; },
        [](const AppState& s) { EXPECT_EQ(s.log_file, "MY.LOG"); }},
-      {"the default log name lets line 6 apply", {{6, "RUN.LOG"}}, [](AppState&) {},
+      {"the default log name lets line 6 apply",
+       {{6, "RUN.LOG"}},
+       [](AppState&) {},
        [](const AppState& s) { EXPECT_EQ(s.log_file, "RUN.LOG"); }},
-      {"an empty log name takes line 6", {{6, "RUN.LOG"}}, [](AppState& s) { s.log_file.clear(); },
+      {"an empty log name takes line 6",
+       {{6, "RUN.LOG"}},
+       [](AppState& s) { s.log_file.clear(); },
        [](const AppState& s) { EXPECT_EQ(s.log_file, "RUN.LOG"); }},
-      {"/S wins over line 7", {{7, "FILE.SEL"}}, [](AppState& s) { s.select_file = "MY.SEL"; },
+      {"/S wins over line 7",
+       {{7, "FILE.SEL"}},
+       [](AppState& s) { s.select_file = "MY.SEL"; },
        [](const AppState& s) { EXPECT_EQ(s.select_file, "MY.SEL"); }},
-      {"/N wins over line 4", {{4, "-1"}}, [](AppState& s) { ChooseFormat(s, OutputFormat::kNasa); },
+      {"/N wins over line 4",
+       {{4, "-1"}},
+       [](AppState& s) { ChooseFormat(s, OutputFormat::kNasa); },
        [](const AppState& s) {
          EXPECT_EQ(s.output_format, OutputFormat::kNasa);
          EXPECT_TRUE(s.output_format_applied);
        }},
-      {"/A wins over line 4", {{4, " 0"}}, [](AppState& s) { ChooseFormat(s, OutputFormat::kAmsat); },
+      {"/A wins over line 4",
+       {{4, " 0"}},
+       [](AppState& s) { ChooseFormat(s, OutputFormat::kAmsat); },
        [](const AppState& s) {
          EXPECT_EQ(s.output_format, OutputFormat::kAmsat);
          EXPECT_TRUE(s.output_format_applied);
        }},
-      {"without /N or /A line 4 applies", {{4, "-1"}}, [](AppState&) {},
+      {"without /N or /A line 4 applies",
+       {{4, "-1"}},
+       [](AppState&) {},
        [](const AppState& s) {
          EXPECT_EQ(s.output_format, OutputFormat::kAmsat);
          EXPECT_FALSE(s.output_format_applied);
        }},
-      {"once /A is applied line 4 is ignored", {{4, " 0"}},
+      {"once /A is applied line 4 is ignored",
+       {{4, " 0"}},
        [](AppState& s) {
          s.output_format = OutputFormat::kAmsat;
          s.output_format_applied = true;
        },
        [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kAmsat); }},
-      {"a settled /A (a run that started without the file) lets line 4 apply", {{4, " 0"}},
+      {"a settled /A (a run that started without the file) lets line 4 apply",
+       {{4, " 0"}},
        [](AppState& s) {
          ChooseFormat(s, OutputFormat::kAmsat);
          SettleOutputFormat(s);
        },
        [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kNasa); }},
-      {"line 5 wins over /F", {{5, "-1"}}, [](AppState& s) { s.epoch_day_extension = false; },
+      {"line 5 wins over /F",
+       {{5, "-1"}},
+       [](AppState& s) { s.epoch_day_extension = false; },
        [](const AppState& s) { EXPECT_TRUE(s.epoch_day_extension); }},
-      {"line 8 decides the select file switch", {{8, "-1"}}, [](AppState&) {},
+      {"line 8 decides the select file switch",
+       {{8, "-1"}},
+       [](AppState&) {},
        [](const AppState& s) { EXPECT_TRUE(s.select_active); }},
       {"/M wins over lines 13 to 18",
        {{13, "14"}, {14, "1"}, {15, "11"}, {16, "3"}, {17, "12"}, {18, "4"}},
@@ -162,7 +189,8 @@ TEST(ReadConfig, CommandLineAndFileTakePrecedenceByTheRules) {
          EXPECT_EQ(s.colors.blink, 23);
        }},
       {"text that is no number reads as 0, an empty foreground as 7",
-       {{1, "abc"}, {5, "x"}, {13, "abc"}, {14, "2"}, {16, "5"}, {18, "6"}}, [](AppState&) {},
+       {{1, "abc"}, {5, "x"}, {13, "abc"}, {14, "2"}, {16, "5"}, {18, "6"}},
+       [](AppState&) {},
        [](const AppState& s) {
          EXPECT_EQ(s.utc_offset, 0.0f);
          EXPECT_FALSE(s.epoch_day_extension);
@@ -171,23 +199,34 @@ TEST(ReadConfig, CommandLineAndFileTakePrecedenceByTheRules) {
          EXPECT_EQ(s.colors.border, (ColorPair{7, 6}));
          EXPECT_EQ(s.colors.blink, 16);
        }},
-      {"a negative UTC offset", {{1, "-5"}}, [](AppState&) {},
+      {"a negative UTC offset",
+       {{1, "-5"}},
+       [](AppState&) {},
        [](const AppState& s) { EXPECT_EQ(s.utc_offset, -5.0f); }},
-      {"offsets of a day either way are kept", {{1, "-24"}}, [](AppState&) {},
+      {"offsets of a day either way are kept",
+       {{1, "-24"}},
+       [](AppState&) {},
        [](const AppState& s) { EXPECT_EQ(s.utc_offset, -24.0f); }},
-      {"an offset beyond a day reads as 0", {{1, "-2147483648"}}, [](AppState&) {},
+      {"an offset beyond a day reads as 0",
+       {{1, "-2147483648"}},
+       [](AppState&) {},
        [](const AppState& s) { EXPECT_EQ(s.utc_offset, 0.0f); }},
-      {"an offset too large for any number reads as 0", {{1, "1E999"}}, [](AppState&) {},
+      {"an offset too large for any number reads as 0",
+       {{1, "1E999"}},
+       [](AppState&) {},
        [](const AppState& s) { EXPECT_EQ(s.utc_offset, 0.0f); }},
       {"colours the screen does not have read as the defaults",
-       {{13, "2147483640"}, {14, "8"}, {15, "16"}, {16, "-1"}, {17, "15"}, {18, "7"}}, [](AppState&) {},
+       {{13, "2147483640"}, {14, "8"}, {15, "16"}, {16, "-1"}, {17, "15"}, {18, "7"}},
+       [](AppState&) {},
        [](const AppState& s) {
          EXPECT_EQ(s.colors.main, (ColorPair{7, 0}));
          EXPECT_EQ(s.colors.menu, (ColorPair{7, 0}));
          EXPECT_EQ(s.colors.border, (ColorPair{15, 7}));
          EXPECT_EQ(s.colors.blink, 23);
        }},
-      {"flags too large for a number stay flags", {{5, "99999999999"}, {8, "-1E300"}}, [](AppState&) {},
+      {"flags too large for a number stay flags",
+       {{5, "99999999999"}, {8, "-1E300"}},
+       [](AppState&) {},
        [](const AppState& s) {
          EXPECT_TRUE(s.epoch_day_extension);
          EXPECT_TRUE(s.select_active);
@@ -289,9 +328,8 @@ TEST(WriteConfig, WritesTheEighteenLinesInTheirForms) {
   TempDir dir;
   ASSERT_EQ(WriteConfig(SampleConfig()), 0);
   EXPECT_EQ(ReadLines("QUARVO.CFG"),
-            (std::vector<std::string>{" 5.5", "C:\\DATA\\ELEMENTS.TLE", "NEW.TLE", "-1", " 0", "RUN.LOG",
-                                      "AMATEUR.SEL", "-1", "13.25", "17", "", "152", " 14", " 1", " 11", " 3",
-                                      " 12", " 4"}));
+            (std::vector<std::string>{" 5.5", "C:\\DATA\\ELEMENTS.TLE", "NEW.TLE", "-1", " 0", "RUN.LOG", "AMATEUR.SEL",
+                                      "-1", "13.25", "17", "", "152", " 14", " 1", " 11", " 3", " 12", " 4"}));
   EXPECT_EQ(ReadFile("QUARVO.CFG").substr(0, 6), " 5.5\r\n");
 
   Config other;

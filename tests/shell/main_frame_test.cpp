@@ -75,9 +75,10 @@ TEST(TranslateKey, NamesTheCursorKeysAndTurnsOtherExtendedKeysIntoTheirScanChara
     std::string key, expected;
   };
   const Case cases[] = {
-      {keys::kDown, "Down"}, {keys::kUp, "Up"},    {keys::kHome, "Home"}, {keys::kEnd, "End"},
-      {keys::kLeft, "K"},    {keys::kRight, "M"},  {keys::kPgUp, "I"},    {keys::kPgDn, "Q"},
-      {keys::kIns, "R"},     {keys::kDel, "S"},    {"a", "a"},            {keys::kEnter, keys::kEnter},
+      {keys::kDown, "Down"},    {keys::kUp, "Up"},  {keys::kHome, "Home"},
+      {keys::kEnd, "End"},      {keys::kLeft, "K"}, {keys::kRight, "M"},
+      {keys::kPgUp, "I"},       {keys::kPgDn, "Q"}, {keys::kIns, "R"},
+      {keys::kDel, "S"},        {"a", "a"},         {keys::kEnter, keys::kEnter},
       {keys::kEsc, keys::kEsc}, {"", ""},
   };
   for (const Case& c : cases) {
@@ -136,18 +137,17 @@ TEST(DrawStatusBox, ShowsTheLastTwelveCharactersOfEachNameWithTheCounts) {
   DrawStatusBox(h.state, h.screen);
 
   EXPECT_EQ(h.Row(20), testing::BoxRow({{4, "DEFAULT CONFIGURATION"},
-                                         {32, "MM / INC FILTERING: "},
-                                         {52, "ON "},
-                                         {62, "SELECT FILE:"},
-                                         {75, "ON "}}));
-  EXPECT_EQ(h.Row(22), testing::BoxRow({{10, "Input Data File:"},
-                                         {27, "ELEMENTS.TLE (199)"},
-                                         {46, "Output Data File:"},
-                                         {64, "NGOUTPUT.TLE"}}));
-  EXPECT_EQ(h.Row(23), testing::BoxRow({{4, "Satellite Select File:"},
-                                         {27, "AMATEUR.SEL (12)"},
-                                         {49, "Log File Name:"},
-                                         {64, "QUARVO.LOG"}}));
+                                        {32, "MM / INC FILTERING: "},
+                                        {52, "ON "},
+                                        {62, "SELECT FILE:"},
+                                        {75, "ON "}}));
+  EXPECT_EQ(
+      h.Row(22),
+      testing::BoxRow(
+          {{10, "Input Data File:"}, {27, "ELEMENTS.TLE (199)"}, {46, "Output Data File:"}, {64, "NGOUTPUT.TLE"}}));
+  EXPECT_EQ(h.Row(23),
+            testing::BoxRow(
+                {{4, "Satellite Select File:"}, {27, "AMATEUR.SEL (12)"}, {49, "Log File Name:"}, {64, "QUARVO.LOG"}}));
 
   const ColorPair menu{11, 3}, value{12, 3};
   EXPECT_EQ(ColorsAt(h.screen, 20, 4), menu);
@@ -167,8 +167,10 @@ TEST(DrawStatusBox, ShowsTheLastTwelveCharactersOfEachNameWithTheCounts) {
   h.state.select_file.clear();
   h.state.select_count = 0;
   DrawStatusBox(h.state, h.screen);
-  EXPECT_EQ(h.Row(22), testing::BoxRow({{10, "Input Data File:"}, {27, " (0)"}, {46, "Output Data File:"}, {64, "A.TLE"}}));
-  EXPECT_EQ(h.Row(23), testing::BoxRow({{4, "Satellite Select File:"}, {27, " (0)"}, {49, "Log File Name:"}, {64, "QUARVO.LOG"}}));
+  EXPECT_EQ(h.Row(22),
+            testing::BoxRow({{10, "Input Data File:"}, {27, " (0)"}, {46, "Output Data File:"}, {64, "A.TLE"}}));
+  EXPECT_EQ(h.Row(23),
+            testing::BoxRow({{4, "Satellite Select File:"}, {27, " (0)"}, {49, "Log File Name:"}, {64, "QUARVO.LOG"}}));
 }
 
 TEST(Toggles, FlipTheSwitchAndRewriteItsFieldOnRowTwenty) {

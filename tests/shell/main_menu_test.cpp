@@ -15,9 +15,9 @@ namespace quarvo {
 namespace {
 
 using testing::BoxRow;
-using testing::FeatureRecorder;
 using testing::ColorsAt;
 using testing::DistinctColors;
+using testing::FeatureRecorder;
 using testing::ShellHarness;
 using testing::TempDir;
 
@@ -72,14 +72,12 @@ TEST(MainMenu, DrawsTheMainScreen) {
                                   {62, "SELECT FILE:"},
                                   {75, "OFF"}}));
   EXPECT_EQ(seen.Row(21), "├" + line + "┤");
-  EXPECT_EQ(seen.Row(22), BoxRow({{10, "Input Data File:"},
-                                  {27, "ELEMENTS.TLE (199)"},
-                                  {46, "Output Data File:"},
-                                  {64, "OUTPUT.TLE"}}));
-  EXPECT_EQ(seen.Row(23), BoxRow({{4, "Satellite Select File:"},
-                                  {27, "AMATEUR.SEL (12)"},
-                                  {49, "Log File Name:"},
-                                  {64, "QUARVO.LOG"}}));
+  EXPECT_EQ(
+      seen.Row(22),
+      BoxRow({{10, "Input Data File:"}, {27, "ELEMENTS.TLE (199)"}, {46, "Output Data File:"}, {64, "OUTPUT.TLE"}}));
+  EXPECT_EQ(
+      seen.Row(23),
+      BoxRow({{4, "Satellite Select File:"}, {27, "AMATEUR.SEL (12)"}, {49, "Log File Name:"}, {64, "QUARVO.LOG"}}));
   EXPECT_EQ(seen.Row(24), BoxRow({}));
   EXPECT_EQ(seen.Row(25), "└" + line + "┘");
 
@@ -191,16 +189,11 @@ TEST(MainMenu, HiddenKeysToggleFilteringAndTheSelectFile) {
     bool select_active;
   };
   const Case cases[] = {
-      {{"M"}, "ON", false},
-      {{"m"}, "ON", false},
-      {{"i"}, "ON", false},
-      {{"I", "m"}, "OFF", false},
-      {{keys::kRight}, "ON", false},
-      {{keys::kPgUp}, "ON", false},
-      {{"s"}, "OFF", true},
-      {{"S"}, "OFF", true},
-      {{keys::kDel}, "OFF", true},
-      {{"S", keys::kDel}, "OFF", false},
+      {{"M"}, "ON", false},          {{"m"}, "ON", false},
+      {{"i"}, "ON", false},          {{"I", "m"}, "OFF", false},
+      {{keys::kRight}, "ON", false}, {{keys::kPgUp}, "ON", false},
+      {{"s"}, "OFF", true},          {{"S"}, "OFF", true},
+      {{keys::kDel}, "OFF", true},   {{"S", keys::kDel}, "OFF", false},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -224,8 +217,8 @@ TEST(MainMenu, ComesBackWithOrWithoutTheFrameAsTheItemSays) {
     std::string key;
     bool frame_redrawn;
   };
-  const Case cases[] = {{"1", true}, {"2", true}, {"3", true}, {"4", false}, {"5", false},
-                        {"6", false}, {"7", false}, {"9", true},  {"?", true}};
+  const Case cases[] = {{"1", true},  {"2", true},  {"3", true}, {"4", false}, {"5", false},
+                        {"6", false}, {"7", false}, {"9", true}, {"?", true}};
   for (const Case& c : cases) {
     TempDir dir;
     ShellHarness h;

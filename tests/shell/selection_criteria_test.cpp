@@ -16,9 +16,9 @@ namespace quarvo {
 namespace {
 
 using testing::BoxRow;
-using testing::ReadLines;
 using testing::ColorsAt;
 using testing::DistinctColors;
+using testing::ReadLines;
 using testing::ShellHarness;
 using testing::TempDir;
 
@@ -83,10 +83,8 @@ TEST(SelectionCriteriaMenu, DrawsItsMenuAndStatusInTheMainFrame) {
                                   {52, "ON "},
                                   {62, "SELECT FILE:"},
                                   {75, "OFF"}}));
-  EXPECT_EQ(seen.Row(22), BoxRow({{10, "Input Data File:"},
-                                  {27, "ELEMENTS.TLE (199)"},
-                                  {46, "Output Data File:"},
-                                  {64, ""}}));
+  EXPECT_EQ(seen.Row(22),
+            BoxRow({{10, "Input Data File:"}, {27, "ELEMENTS.TLE (199)"}, {46, "Output Data File:"}, {64, ""}}));
   EXPECT_EQ(seen.Row(24), BoxRow({{4, "Min Mean Mot:"},
                                   {18, "13."},
                                   {25, "Max Mean Mot:"},
@@ -273,7 +271,12 @@ TEST(SelectionCriteriaMenu, EnterActsOnTheLineUnderTheArrow) {
   const Case cases[] = {
       {{keys::kEnter}, "ON", false, start, false, false},
       {{keys::kDown, keys::kEnter}, "OFF", true, start, false, false},
-      {{keys::kDown, keys::kDown, keys::kDown, keys::kEnter, "9", keys::kEnter}, "OFF", false, {"1", "9", "3", "4"}, false, false},
+      {{keys::kDown, keys::kDown, keys::kDown, keys::kEnter, "9", keys::kEnter},
+       "OFF",
+       false,
+       {"1", "9", "3", "4"},
+       false,
+       false},
       {{keys::kEnd, keys::kUp, keys::kUp, keys::kEnter}, "OFF", false, defaults, false, false},
       {{keys::kEnd, keys::kUp, keys::kEnter}, "OFF", false, defaults, true, false},
       {{keys::kUp, keys::kEnter}, "OFF", false, start, true, true},
@@ -314,9 +317,9 @@ TEST(SelectionCriteriaMenu, HiddenAndTranslatedKeysToggleTheSwitches) {
     bool select_active;
   };
   const Case cases[] = {
-      {{"1"}, "ON", false},        {{"m"}, "ON", false},         {{"i"}, "ON", false},
+      {{"1"}, "ON", false},          {{"m"}, "ON", false},         {{"i"}, "ON", false},
       {{keys::kRight}, "ON", false}, {{keys::kPgUp}, "ON", false}, {{"2"}, "OFF", true},
-      {{"s"}, "OFF", true},        {{keys::kDel}, "OFF", true},  {{"1", "M", "2", "S"}, "OFF", false},
+      {{"s"}, "OFF", true},          {{keys::kDel}, "OFF", true},  {{"1", "M", "2", "S"}, "OFF", false},
   };
   for (const Case& c : cases) {
     MenuRun m;
@@ -352,9 +355,14 @@ TEST(ShowLimits, WritesEachLimitInAThreeCharacterField) {
   h.screen.WriteAt(24, 1, std::string(80, 'x'));
   ShowLimits(h.state, h.screen);
   std::string expected(80, 'x');
-  for (const auto& [col, text] : std::vector<std::pair<int, std::string>>{
-           {4, "Min Mean Mot:"}, {18, "13."}, {25, "Max Mean Mot:"}, {39, "9  "},
-           {46, "Min Inc:"}, {55, "   "}, {66, "Max Inc:"}, {75, "152"}}) {
+  for (const auto& [col, text] : std::vector<std::pair<int, std::string>>{{4, "Min Mean Mot:"},
+                                                                          {18, "13."},
+                                                                          {25, "Max Mean Mot:"},
+                                                                          {39, "9  "},
+                                                                          {46, "Min Inc:"},
+                                                                          {55, "   "},
+                                                                          {66, "Max Inc:"},
+                                                                          {75, "152"}}) {
     expected.replace(static_cast<std::size_t>(col - 1), text.size(), text);
   }
   EXPECT_EQ(h.Row(24), expected);

@@ -61,7 +61,9 @@ struct FeatureRecorder {
     features.verify_checksums = [note](AppState& state, Screen& screen) { note("verify", state, screen); };
     features.correct_checksums = [note](AppState& state, Screen& screen) { note("correct", state, screen); };
     features.convert_amsat = [note](AppState& state, Screen& screen) { note("convert", state, screen); };
-    features.file_utilities = [note](AppState& state, Screen& screen, const Features&) { note("utilities", state, screen); };
+    features.file_utilities = [note](AppState& state, Screen& screen, const Features&) {
+      note("utilities", state, screen);
+    };
     features.help = [note](AppState& state, Screen& screen, int capacity) {
       note("help " + std::to_string(capacity), state, screen);
     };

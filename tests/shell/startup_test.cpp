@@ -114,7 +114,7 @@ TEST(StartProgram, WithoutAConfigurationFilePausesThenUsesTheDefaults) {
   EXPECT_EQ(run.Start("/A"), 0);
   const Screen& pause = run.h.Seen(0);
   for (int r = 1; r <= 25; ++r) {
-    std::string expected = r == 12 ? std::string(26, ' ') + "MISSING CONFIGURATION FILE"
+    std::string expected = r == 12   ? std::string(26, ' ') + "MISSING CONFIGURATION FILE"
                            : r == 23 ? std::string(29, ' ') + "Any Key to Continue"
                                      : "";
     EXPECT_EQ(TrimRight(pause.Row(r)), expected) << "row " << r;

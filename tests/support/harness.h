@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "screen/clock.h"
-#include "support/scripted_terminal.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
+#include "support/scripted_terminal.h"
 
 namespace quarvo::testing {
 
