@@ -14,17 +14,9 @@ namespace {
 
 namespace qt = quarvo::testing;
 
-// 1000 sets taken in turn from the 199 sample sets.
-std::vector<std::string> ThousandSets() {
-  std::vector<std::string> sample = qt::SampleLines();
-  std::vector<std::string> lines;
-  for (std::size_t i = 0; lines.size() < 3000; ++i) lines.push_back(sample[i % sample.size()]);
-  return lines;
-}
-
 void BM_ConvertThousandAmsatSets(benchmark::State& bench) {
   qt::TempDir dir;
-  const std::vector<std::string> nasa = ThousandSets();
+  const std::vector<std::string> nasa = qt::RepeatedSampleLines(1000);
   qt::WriteFile("KEPS.TXT", qt::Crlf(qt::AmsatFileLines(nasa)));
   qt::Harness h;
   h.state.auto_conversion = true;

@@ -20,14 +20,7 @@ constexpr int kSets = 1000;
 
 // 1000 sets: the sample sets over and over.
 void WriteThousandSets(const std::string& name) {
-  const auto sample = quarvo::testing::SampleLines();
-  const int sample_sets = static_cast<int>(sample.size() / 3);
-  std::vector<std::string> lines;
-  lines.reserve(kSets * 3);
-  for (int i = 0; i < kSets; ++i) {
-    for (int j = 0; j < 3; ++j) lines.push_back(sample[static_cast<std::size_t>((i % sample_sets) * 3 + j)]);
-  }
-  quarvo::testing::WriteFile(name, quarvo::testing::Crlf(lines));
+  quarvo::testing::WriteFile(name, quarvo::testing::Crlf(quarvo::testing::RepeatedSampleLines(kSets)));
 }
 
 // A select file naming every sample satellite, last first.

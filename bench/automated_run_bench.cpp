@@ -12,17 +12,9 @@ namespace {
 
 namespace qt = quarvo::testing;
 
-// 1000 sets taken in turn from the 199 sample sets.
-std::vector<std::string> ThousandSets() {
-  std::vector<std::string> sample = qt::SampleLines();
-  std::vector<std::string> lines;
-  for (std::size_t i = 0; lines.size() < 3000; ++i) lines.push_back(sample[i % sample.size()]);
-  return lines;
-}
-
 void BM_AutomatedCorrectAndWriteProcess(benchmark::State& bench) {
   qt::TempDir dir;
-  std::vector<std::string> lines = ThousandSets();
+  std::vector<std::string> lines = qt::RepeatedSampleLines(1000);
   for (std::size_t i = 1; i < lines.size(); i += 30) lines[i][68] = lines[i][68] == '0' ? '1' : '0';
   const std::string input = qt::Crlf(lines);
   const std::string command =

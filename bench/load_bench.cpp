@@ -14,14 +14,6 @@ namespace {
 
 namespace qt = quarvo::testing;
 
-// 1000 sets taken in turn from the 199 sample sets.
-std::vector<std::string> ThousandSets() {
-  std::vector<std::string> sample = qt::SampleLines();
-  std::vector<std::string> lines;
-  for (std::size_t i = 0; lines.size() < 3000; ++i) lines.push_back(sample[i % sample.size()]);
-  return lines;
-}
-
 void RunLoads(benchmark::State& bench) {
   qt::Harness h;
   h.state.automated_mode = true;  // no key waits
@@ -36,14 +28,14 @@ void RunLoads(benchmark::State& bench) {
 
 void BM_LoadCleanFile(benchmark::State& bench) {
   qt::TempDir dir;
-  qt::WriteFile("ELEMENTS.TLE", qt::Crlf(ThousandSets()));
+  qt::WriteFile("ELEMENTS.TLE", qt::Crlf(qt::RepeatedSampleLines(1000)));
   RunLoads(bench);
 }
 BENCHMARK(BM_LoadCleanFile)->Unit(benchmark::kMillisecond);
 
 void BM_RepairAndLoadDamagedFile(benchmark::State& bench) {
   qt::TempDir dir;
-  std::vector<std::string> lines = ThousandSets();
+  std::vector<std::string> lines = qt::RepeatedSampleLines(1000);
   std::vector<std::string> names;
   for (std::size_t i = 0; i < 199 * 3; i += 3) names.push_back(lines[i + 1].substr(2, 5) + " " + lines[i]);
   lines[1][7] = 'u';
@@ -58,7 +50,7 @@ BENCHMARK(BM_RepairAndLoadDamagedFile)->Unit(benchmark::kMillisecond);
 // satellites among them): 1000 lookups in one reading of the name file.
 void BM_RepairWithFullCatalogNameFile(benchmark::State& bench) {
   qt::TempDir dir;
-  std::vector<std::string> lines = ThousandSets();
+  std::vector<std::string> lines = qt::RepeatedSampleLines(1000);
   std::vector<std::string> names;
   for (int i = 1; i <= 80000; ++i) {
     char catalog[8];

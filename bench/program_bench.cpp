@@ -23,14 +23,6 @@ namespace {
 
 namespace qt = quarvo::testing;
 
-// 1000 sets taken in turn from the 199 sample sets.
-std::string ThousandSets() {
-  std::vector<std::string> sample = qt::SampleLines();
-  std::vector<std::string> lines;
-  for (std::size_t i = 0; lines.size() < 3000; ++i) lines.push_back(sample[i % sample.size()]);
-  return qt::Crlf(lines);
-}
-
 // Runs the program with `args` in the current folder, no terminal, and returns the CPU time
 // (user and system) it used, in seconds; negative when it did not end with status 0.
 double RunProcess(const std::vector<std::string>& args) {
@@ -74,7 +66,7 @@ BENCHMARK(BM_ProcessVersion)->UseManualTime()->Unit(benchmark::kMillisecond);
 // backup) and the selective output of every set, as a nightly script runs it.
 void BM_ProcessCorrectAndSelect1000Sets(benchmark::State& bench) {
   qt::TempDir dir;
-  const std::string sets = ThousandSets();
+  const std::string sets = qt::Crlf(qt::RepeatedSampleLines(1000));
   for (auto _ : bench) {
     bench.PauseTiming();
     qt::WriteFile("ELEMENTS.TLE", sets);
@@ -92,7 +84,7 @@ BENCHMARK(BM_ProcessCorrectAndSelect1000Sets)->UseManualTime()->Unit(benchmark::
 // Main menu item 1 without the key at its end: the statistics of 1000 sets.
 void BM_Statistics1000Sets(benchmark::State& bench) {
   qt::TempDir dir;
-  qt::WriteFile("IN.TLE", ThousandSets());
+  qt::WriteFile("IN.TLE", qt::Crlf(qt::RepeatedSampleLines(1000)));
   qt::Harness h;
   h.state.input_file = "IN.TLE";
   h.state.automated_mode = true;  // no key waits

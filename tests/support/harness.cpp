@@ -82,6 +82,15 @@ std::vector<std::string> SampleLines(int sets) {
   return lines;
 }
 
+std::vector<std::string> RepeatedSampleLines(int sets) {
+  const std::vector<std::string> sample = SampleLines();
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(sets) * 3);
+  for (std::size_t i = 0; lines.size() < static_cast<std::size_t>(sets) * 3; ++i)
+    lines.push_back(sample[i % sample.size()]);
+  return lines;
+}
+
 std::string WithCheckDigit(std::string_view text, int plus_value) {
   std::string line = FitWidth(text, 68) + "0";
   line[68] = static_cast<char>('0' + ComputeCheckDigit(line, plus_value));

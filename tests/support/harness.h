@@ -40,6 +40,9 @@ std::string Crlf(const std::vector<std::string>& lines);
 // correct) as lines, and the first `sets` of them (3 lines a set).
 std::string SampleElementsPath();
 std::vector<std::string> SampleLines(int sets = -1);
+// `sets` sets taken in turn from the sample sets, starting again after the last (1000 sets for
+// the benchmarks).
+std::vector<std::string> RepeatedSampleLines(int sets);
 
 // A 69-character data line built from `text` with its check digit made right (the text's
 // column 69, if any, is replaced).
