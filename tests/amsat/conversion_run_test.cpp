@@ -17,14 +17,10 @@ namespace {
 using testing::AmsatFileLines;
 using testing::Crlf;
 using testing::FileExists;
+using testing::LogHas;
 using testing::ReadLines;
 using testing::SampleLines;
 using testing::WriteFile;
-
-bool LogHas(const std::string& line) {
-  const auto log = ReadLines("QUARVO.LOG");
-  return std::find(log.begin(), log.end(), line) != log.end();
-}
 
 TEST(ConversionRun, ConvertsTheInputFileAndEndsWithStatus0) {
   testing::TempDir dir;

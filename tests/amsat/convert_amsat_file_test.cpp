@@ -18,15 +18,11 @@ namespace {
 using testing::AmsatFileLines;
 using testing::Crlf;
 using testing::FileExists;
+using testing::LogHas;
 using testing::ReadLines;
 using testing::SampleLines;
 using testing::TempDir;
 using testing::WriteFile;
-
-bool LogHas(const std::string& line) {
-  const auto log = ReadLines("QUARVO.LOG");
-  return std::find(log.begin(), log.end(), line) != log.end();
-}
 
 class ConvertAmsat : public ::testing::Test {
  protected:

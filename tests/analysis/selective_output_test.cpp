@@ -12,11 +12,6 @@ namespace {
 
 using namespace quarvo::testing;
 
-bool LogHas(const std::string& line) {
-  const auto log = ReadLines("QUARVO.LOG");
-  return std::find(log.begin(), log.end(), line) != log.end();
-}
-
 // Writing mode on the input IN.TLE with the output name OUT.TLE.
 class SelectiveOutput : public ::testing::Test {
  protected:

@@ -16,6 +16,7 @@ namespace {
 
 using testing::Crlf;
 using testing::FileExists;
+using testing::LogHas;
 using testing::ReadFile;
 using testing::ReadLines;
 using testing::SampleLines;
@@ -31,11 +32,6 @@ Outcome Start(testing::Harness& h, std::string_view tail) {
   Outcome run;
   run.status = RunProgram(h.screen, MakeFeatures(), tail, run.message);
   return run;
-}
-
-bool LogHas(const std::string& line) {
-  auto lines = ReadLines("QUARVO.LOG");
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 // The first three real sets: all from day 020 of 2018, the latest 18020.92882759.

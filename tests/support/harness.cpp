@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,11 @@ std::vector<std::string> ReadLines(const std::string& name) {
     start = end + 2;
   }
   return lines;
+}
+
+bool LogHas(const std::string& line) {
+  const std::vector<std::string> log = ReadLines("QUARVO.LOG");
+  return std::find(log.begin(), log.end(), line) != log.end();
 }
 
 std::string Crlf(const std::vector<std::string>& lines) {

@@ -33,6 +33,8 @@ std::string ReadFile(const std::string& name);
 bool FileExists(const std::string& name);
 // The lines of a file, split at CR LF (a final line end makes no empty line).
 std::vector<std::string> ReadLines(const std::string& name);
+// Whether QUARVO.LOG holds `line` as one of its lines.
+bool LogHas(const std::string& line);
 // Lines joined with CR LF, each line ended (the form of every file the program writes).
 std::string Crlf(const std::vector<std::string>& lines);
 
