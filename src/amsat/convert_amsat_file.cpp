@@ -64,7 +64,7 @@ void PauseUnlessAutomated(AppState& state, Screen& screen) {
 
 // The set's check digits from columns 1 to 68 with the value of "+" in force.
 void PutCheckDigits(ElementSet& set, int plus_value) {
-  for (std::string* line : {&set.line1, &set.line2}) {
+  for (SetLine* line : {&set.line1, &set.line2}) {
     (*line)[kLineWidth - 1] = static_cast<char>('0' + ComputeCheckDigit(*line, plus_value));
   }
 }

@@ -17,7 +17,7 @@ class Screen;
 struct ChecksumReportEntry {
   std::string catalog_number;
   std::string name;
-  static ChecksumReportEntry For(const ElementSet& set) { return {set.CatalogNumber(), set.name}; }
+  static ChecksumReportEntry For(const ElementSet& set) { return {set.CatalogNumber(), set.name.str()}; }
   // The catalog number, ":" and the first 20 characters of the name field.
   std::string Text() const;
 };

@@ -88,7 +88,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   std::vector<ChecksumReportEntry> entries;
   for (int i = 1; i <= table.count(); ++i) {
     ElementSet& set = table.at(i);
-    for (std::string* line : {&set.line1, &set.line2}) {
+    for (SetLine* line : {&set.line1, &set.line2}) {
       int digit = ComputeCheckDigit(*line, state.plus_value);
       if (digit != StoredCheckDigit(*line)) {
         (*line)[kLineWidth - 1] = static_cast<char>('0' + digit);

@@ -16,8 +16,8 @@ namespace {
 
 // Each "+" becomes a blank and moves column 69 on by one (9 becomes 0); a "+" in column 69
 // itself is blanked first, so it then reads as 0 and becomes 1.
-void StripLine(std::string& line, int& replaced) {
-  for (std::size_t col = 0; col < line.size() && col < static_cast<std::size_t>(kLineWidth); ++col) {
+void StripLine(SetLine& line, int& replaced) {
+  for (std::size_t col = 0; col < line.size(); ++col) {
     if (line[col] != '+') continue;
     ++replaced;
     line[col] = ' ';

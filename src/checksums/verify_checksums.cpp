@@ -52,7 +52,7 @@ ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
   std::vector<ChecksumReportEntry> entries;
   for (int i = 1; i <= table.count(); ++i) {
     const ElementSet& set = table.at(i);
-    for (const std::string* line : {&set.line1, &set.line2}) {
+    for (const SetLine* line : {&set.line1, &set.line2}) {
       if (!PassesChecksum(*line, state.plus_value)) {
         entries.push_back(ChecksumReportEntry::For(set));
         ++state.failure_counter;

@@ -5,7 +5,7 @@
 namespace quarvo {
 
 ElementSet ElementSet::From(std::string_view name, std::string_view line1, std::string_view line2) {
-  return ElementSet{FitWidth(name, kNameWidth), FitWidth(line1, kLineWidth), FitWidth(line2, kLineWidth)};
+  return ElementSet{name, line1, line2};
 }
 
 void ElementTable::Create(int capacity) {
@@ -22,16 +22,7 @@ void ElementTable::Release() {
 
 void ElementTable::Add(const ElementSet& set) {
   if (count() >= capacity_) throw TableOverflow{};
-  const bool fitted = set.name.size() == kNameWidth && set.line1.size() == kLineWidth && set.line2.size() == kLineWidth;
-  sets_.push_back(fitted ? set : ElementSet::From(set.name, set.line1, set.line2));
-}
-
-void ElementTable::Add(ElementSet&& set) {
-  if (count() >= capacity_) throw TableOverflow{};
-  set.name.resize(kNameWidth, ' ');
-  set.line1.resize(kLineWidth, ' ');
-  set.line2.resize(kLineWidth, ' ');
-  sets_.push_back(std::move(set));
+  sets_.push_back(set);
 }
 
 std::vector<std::string> SetAsLines(const ElementSet& set) {
@@ -39,8 +30,8 @@ std::vector<std::string> SetAsLines(const ElementSet& set) {
   std::vector<std::string> lines;
   lines.reserve(3);
   lines.push_back(TrimRight(set.name));
-  lines.push_back(FitWidth(set.line1, kLineWidth));
-  lines.push_back(FitWidth(set.line2, kLineWidth));
+  lines.push_back(set.line1.str());
+  lines.push_back(set.line2.str());
   return lines;
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/fixed_text.h"
+
 namespace quarvo {
 
 inline constexpr int kNameWidth = 40;
@@ -13,10 +15,13 @@ inline constexpr int kTableCapacity = 1000;
 // One satellite in NASA two-line form: the name line and the two data lines, each held as a
 // fixed-width field (name 40, lines 69 characters, blank-filled or cut), so the check digit
 // is always column 69 of its field.
+using SetName = FixedText<kNameWidth>;
+using SetLine = FixedText<kLineWidth>;
+
 struct ElementSet {
-  std::string name = std::string(kNameWidth, ' ');
-  std::string line1 = std::string(kLineWidth, ' ');
-  std::string line2 = std::string(kLineWidth, ' ');
+  SetName name;
+  SetLine line1;
+  SetLine line2;
 
   static ElementSet From(std::string_view name, std::string_view line1, std::string_view line2);
   // Satellite catalog number: line 1, columns 3-7.
@@ -42,7 +47,6 @@ class ElementTable {
   int count() const { return static_cast<int>(sets_.size()); }
   // Appends a set as number count()+1; beyond the capacity throws TableOverflow.
   void Add(const ElementSet& set);
-  void Add(ElementSet&& set);
   // Set i, counted from 1.
   const ElementSet& at(int i) const { return sets_.at(i - 1); }
   ElementSet& at(int i) { return sets_.at(i - 1); }

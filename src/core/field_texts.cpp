@@ -5,10 +5,10 @@
 namespace quarvo {
 
 std::array<std::string, 12> FieldTexts(const ElementSet& set) {
-  const std::string& l1 = set.line1;
-  const std::string& l2 = set.line2;
+  const std::string_view l1 = set.line1;
+  const std::string_view l2 = set.line2;
   return {
-      set.name,
+      set.name.str(),
       Columns(l1, 3, 7),
       Columns(l1, 19, 32),
       Columns(l1, 66, 68),

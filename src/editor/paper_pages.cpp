@@ -49,8 +49,8 @@ std::string DashLine() { return std::string(78, '-'); }
 }  // namespace
 
 std::string PrintedSetText(const PrintedSet& set, bool third) {
-  const std::string& l1 = set.entry.line1;
-  const std::string& l2 = set.entry.line2;
+  const std::string_view l1 = set.entry.line1;
+  const std::string_view l2 = set.entry.line2;
   const OrbitValues orbit = SetOrbit(l2);
   const EpochTime epoch = SetEpochTime(l1);
   const double age = ElementSetAge(l1, set.reference.epoch);

@@ -101,7 +101,7 @@ SetCopy ShowSet(EditorState& s, const ReferenceTexts& reference, bool from_field
   screen.WriteAt(kHeadingRow, 1, Blanks(80));
 
   const ElementSet& set = s.current().set;
-  const SetCopy working{set.name, set.line1, set.line2};
+  const SetCopy working{set.name.str(), set.line1.str(), set.line2.str()};
   screen.WriteAt(4, 5, working.name);
   screen.WriteAt(5, 5, working.line1);
   screen.WriteAt(6, 5, working.line2);
@@ -168,7 +168,8 @@ DetailExit SetDetailScreen(EditorState& s) {
     if (key == "P") {
       PrintShownSet(s, working, reference);
     } else if (key == "E" || key == keys::kEnter) {
-      EditElementSet(s, SetCopy{s.current().set.name, s.current().set.line1, s.current().set.line2}, parameter_row);
+      const ElementSet& current = s.current().set;
+      EditElementSet(s, SetCopy{current.name.str(), current.line1.str(), current.line2.str()}, parameter_row);
       working = ShowSet(s, reference, true);
     } else if (key == "T") {
       s.current().marked = !s.current().marked;

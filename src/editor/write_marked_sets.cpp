@@ -42,7 +42,7 @@ void DrawLines(Screen& screen, int col, const std::array<std::string_view, 9>& l
 }
 
 // The line with column 69 made right when the computed check digit differs from it.
-void CorrectCheckDigit(std::string& line, int plus_value) {
+void CorrectCheckDigit(SetLine& line, int plus_value) {
   const int digit = ComputeCheckDigit(line, plus_value);
   if (digit != StoredCheckDigit(line)) line[kLineWidth - 1] = static_cast<char>('0' + digit);
 }
@@ -68,8 +68,6 @@ std::vector<ElementSet> MarkedSets(EditorTable& table, int plus_value) {
   std::vector<ElementSet> sets;
   for (EditorEntry& entry : table.entries) {
     if (!entry.marked) continue;
-    entry.set.line1 = FitWidth(entry.set.line1, kLineWidth);
-    entry.set.line2 = FitWidth(entry.set.line2, kLineWidth);
     CorrectCheckDigit(entry.set.line1, plus_value);
     CorrectCheckDigit(entry.set.line2, plus_value);
     sets.push_back(entry.set);

@@ -158,7 +158,7 @@ class SortScreen {
     state_.element_count = read.sets;
     for (int i = 1; i <= count(); ++i) {
       // A blank hundreds or tens digit of the epoch day reads as 0, and is saved so.
-      std::string& line1 = table_.at(i).line1;
+      SetLine& line1 = table_.at(i).line1;
       if (line1[20] == ' ') line1[20] = '0';
       if (line1[21] == ' ') line1[21] = '0';
     }

@@ -51,7 +51,7 @@ std::string SortField(const ElementSet& set, SortKey key) {
     case SortKey::kEpochOrbit: return Columns(set.line2, 64, 68);
     case SortKey::kCatalogNumber: return Columns(set.line1, 3, 7);
     case SortKey::kSetNumber: return Columns(set.line1, 65, 68);
-    case SortKey::kName: return set.name;
+    case SortKey::kName: return set.name.str();
   }
   return "";
 }
