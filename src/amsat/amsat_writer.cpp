@@ -20,24 +20,18 @@ std::string Degrees(std::string_view line2, int from, int to) {
   return FormatUsing("###.####", value) + " deg";
 }
 
-}  // namespace
-
-std::vector<std::string> AmsatLines(std::string_view name_line, std::string_view line1, std::string_view line2) {
+// Gives each of the set's lines to `emit` as its label, value and unit, in file order;
+// the empty line that ends the set is not given.
+template <typename Emit>
+void ForEachAmsatLine(std::string_view name_line, std::string_view line1, std::string_view line2, Emit emit) {
   // Lines of full width are read where they are; others are fitted first.
   std::string fitted1, fitted2;
   if (line1.size() != static_cast<std::size_t>(kLineWidth)) line1 = fitted1 = FitWidth(line1, kLineWidth);
   if (line2.size() != static_cast<std::size_t>(kLineWidth)) line2 = fitted2 = FitWidth(line2, kLineWidth);
-  std::vector<std::string> lines;
-  lines.reserve(kAmsatFieldCount + 1);
-  // Each line is its label and its value, put together once.
-  auto add = [&](std::string_view value, std::string_view unit = {}) {
-    const std::string_view label = kAmsatFields[lines.size()].label;
-    std::string line;
-    line.reserve(label.size() + value.size() + unit.size());
-    line.append(label).append(value).append(unit);
-    lines.push_back(std::move(line));
-  };
-  add(TrimRight(name_line));
+  std::size_t field = 0;
+  auto add = [&](std::string_view value, std::string_view unit = {}) { emit(kAmsatFields[field++].label, value, unit); };
+  const std::size_t name_end = name_line.find_last_not_of(' ');
+  add(name_line.substr(0, name_end == std::string_view::npos ? 0 : name_end + 1));
   add(At(line1, 3, 7));
   add(At(line1, 19, 32));
   add(At(line1, 66, 68));
@@ -49,8 +43,29 @@ std::vector<std::string> AmsatLines(std::string_view name_line, std::string_view
   add(At(line2, 53, 63), " rev/day");
   add(At(line1, 34, 43), " rev/day^2");
   add(At(line2, 64, 68));
+}
+
+}  // namespace
+
+std::vector<std::string> AmsatLines(std::string_view name_line, std::string_view line1, std::string_view line2) {
+  std::vector<std::string> lines;
+  lines.reserve(kAmsatFieldCount + 1);
+  // Each line is its label and its value, put together once.
+  ForEachAmsatLine(name_line, line1, line2, [&](std::string_view label, std::string_view value, std::string_view unit) {
+    std::string line;
+    line.reserve(label.size() + value.size() + unit.size());
+    line.append(label).append(value).append(unit);
+    lines.push_back(std::move(line));
+  });
   lines.emplace_back();
   return lines;
+}
+
+void AppendAmsatText(std::string& text, std::string_view name_line, std::string_view line1, std::string_view line2) {
+  ForEachAmsatLine(name_line, line1, line2, [&](std::string_view label, std::string_view value, std::string_view unit) {
+    text.append(label).append(value).append(unit).append("\r\n");
+  });
+  text.append("\r\n");
 }
 
 }  // namespace quarvo

@@ -5,14 +5,20 @@
 
 namespace quarvo {
 
-std::vector<std::string> ElementFileLines(const std::vector<ElementSet>& sets, ElementFormat format) {
-  if (format == ElementFormat::kNasa) return NasaLines(sets);
-  std::vector<std::string> lines;
-  lines.reserve(sets.size() * 13);
-  for (const ElementSet& set : sets) {
-    for (std::string& line : AmsatLines(set.name, set.line1, set.line2)) lines.push_back(std::move(line));
+void AppendElementText(std::string& text, const ElementSet& set, ElementFormat format) {
+  if (format == ElementFormat::kNasa) {
+    AppendNasaText(text, set);
+  } else {
+    AppendAmsatText(text, set.name, set.line1, set.line2);
   }
-  return lines;
+}
+
+std::string ElementFileText(const std::vector<ElementSet>& sets, ElementFormat format) {
+  std::string text;
+  // About 180 characters a set in NASA form, 300 in AMSAT form.
+  text.reserve(sets.size() * (format == ElementFormat::kNasa ? 184 : 320));
+  for (const ElementSet& set : sets) AppendElementText(text, set, format);
+  return text;
 }
 
 }  // namespace quarvo

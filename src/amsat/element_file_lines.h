@@ -10,8 +10,10 @@ namespace quarvo {
 // The two forms an element file is written in.
 enum class ElementFormat { kNasa, kAmsat };
 
-// The sets as the lines of an element file in `format`: NASA two-line form (NasaLines), or
-// the AMSAT layout with each set's name line as its satellite name (AmsatLines).
-std::vector<std::string> ElementFileLines(const std::vector<ElementSet>& sets, ElementFormat format);
+// Appends one set in `format` to the text of an element file: NASA two-line form
+// (AppendNasaText), or the AMSAT layout with `name` as its satellite name (AppendAmsatText).
+void AppendElementText(std::string& text, const ElementSet& set, ElementFormat format);
+// The whole text of an element file of `sets` in `format`, each line ended by CR LF.
+std::string ElementFileText(const std::vector<ElementSet>& sets, ElementFormat format);
 
 }  // namespace quarvo

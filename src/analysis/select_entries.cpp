@@ -26,7 +26,7 @@ SelectEntries LoadSelectEntries(AppState& state, Screen& screen, int capacity) {
     } else {
       while (!reader.AtEnd()) {
         if (static_cast<int>(result.entries.size()) >= capacity) throw TableOverflow{};
-        result.entries.push_back(FitWidth(reader.ReadLine(), kSelectEntryWidth));
+        result.entries.push_back(FitWidth(reader.NextLine(), kSelectEntryWidth));
       }
       state.select_count = static_cast<int>(result.entries.size());
       // Not one line in the NNNNN:NAME form (binary data, empty lines, some other text):

@@ -107,7 +107,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
   // of that name as it was.
   const ElementFormat format =
       state.output_format == OutputFormat::kAmsat ? ElementFormat::kAmsat : ElementFormat::kNasa;
-  if (int error = WriteElementFile(output, ElementFileLines(written, format))) {
+  if (int error = WriteElementText(output, ElementFileText(written, format))) {
     WriteFailure(state, screen, output, ErrorMessage(error));
     return false;
   }

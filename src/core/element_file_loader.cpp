@@ -13,9 +13,10 @@ FirstSetCheck CheckFirstSet(std::string_view input) {
   fs::TextReader reader;
   check.open_error = reader.Open(input);
   if (check.open_error != 0) return check;
-  std::vector<std::string> first;
-  while (first.size() < 3 && !reader.AtEnd()) first.push_back(reader.ReadLine());
-  check.needs_repair = first.size() == 3 && !PassesQuickCheck(first[1], first[2]);
+  std::string_view first[3];
+  int got = 0;
+  for (; got < 3 && !reader.AtEnd(); ++got) first[got] = reader.NextLine();
+  check.needs_repair = got == 3 && !PassesQuickCheck(first[1], first[2]);
   return check;
 }
 
@@ -28,13 +29,13 @@ LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
   int ordinal = 0;
   while (!reader.AtEnd()) {
     ++ordinal;
-    std::string lines[3];
+    std::string_view lines[3];
     for (int i = 0; i < 3; ++i) {
       if (reader.AtEnd()) {
         result.leftover_lines = i;
         return result;
       }
-      lines[i] = reader.ReadLine();
+      lines[i] = reader.NextLine();
       if (Column(lines[i], 1) == ' ') {
         result.blank_line_set = ordinal;
         return result;
@@ -44,7 +45,7 @@ LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
       result.overflow = true;
       return result;
     }
-    table.Add(ElementSet{std::move(lines[0]), std::move(lines[1]), std::move(lines[2])});
+    table.Add(ElementSet{lines[0], lines[1], lines[2]});
     ++result.sets;
     const ElementSet& set = table.at(table.count());
     if (!HasSetFormat(set.line1, set.line2)) result.bad_sets.push_back(BadSet{ordinal, set});

@@ -14,14 +14,14 @@ SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
   result.error = reader.Open(file_name);
   if (result.error != 0) return result;
   while (!reader.AtEnd()) {
-    std::string lines[3];
+    std::string_view lines[3];
     int got = 0;
-    for (; got < 3 && !reader.AtEnd(); ++got) lines[got] = reader.ReadLine();
+    for (; got < 3 && !reader.AtEnd(); ++got) lines[got] = reader.NextLine();
     if (got < 3) {
       result.leftover_lines = got;
       break;
     }
-    table.Add(ElementSet{std::move(lines[0]), std::move(lines[1]), std::move(lines[2])});
+    table.Add(ElementSet{lines[0], lines[1], lines[2]});
     ++result.sets;
   }
   // Lines that are no element data would otherwise be worked on as sets: blank sets matched

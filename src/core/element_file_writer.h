@@ -11,12 +11,18 @@ namespace quarvo {
 // The sets in the element file layout, three lines a set: the name without trailing
 // blanks, then line 1 and line 2 with all 69 columns.
 std::vector<std::string> NasaLines(const std::vector<ElementSet>& sets);
+// The same lines as the text of the file, each ended by CR LF.
+std::string NasaText(const std::vector<ElementSet>& sets);
+// Appends one set's three lines, each ended by CR LF, to `text`.
+void AppendNasaText(std::string& text, const ElementSet& set);
 
-// The one way an element file is written: `lines` (in either format) become the file
-// `target`, written completely beside it first and only then moved into its place, so a
-// failed write leaves an existing target as it was. With a `backup` name the old content of
-// the target is kept under it (an older backup is replaced). The error number, 0 when
-// written.
+// The one way an element file is written: `text` (in either format, its lines ended by CR
+// LF) becomes the file `target`, written completely beside it first and only then moved
+// into its place, so a failed write leaves an existing target as it was. With a `backup`
+// name the old content of the target is kept under it (an older backup is replaced). The
+// error number, 0 when written.
+int WriteElementText(std::string_view target, std::string_view text, std::string_view backup = {});
+// The same for lines, each ended by CR LF in the file.
 int WriteElementFile(std::string_view target, const std::vector<std::string>& lines, std::string_view backup = {});
 // The same for sets, written in NASA two-line form.
 int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, std::string_view backup = {});

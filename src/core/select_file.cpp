@@ -21,7 +21,7 @@ SelectCount CountSelectLines(std::string_view name) {
       count.overflow = true;
       return count;
     }
-    reader.ReadLine();
+    reader.NextLine();
     ++count.lines;
   }
   return count;

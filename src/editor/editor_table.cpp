@@ -16,9 +16,9 @@ EditorLoad LoadEditorTable(std::string_view file_name, EditorTable& table) {
   if (load.error != 0) return load;
   table.entries.reserve(static_cast<std::size_t>(table.capacity));
   while (!reader.AtEnd()) {
-    std::string lines[3];
+    std::string_view lines[3];
     int got = 0;
-    for (; got < 3 && !reader.AtEnd(); ++got) lines[got] = reader.ReadLine();
+    for (; got < 3 && !reader.AtEnd(); ++got) lines[got] = reader.NextLine();
     if (got < 3) {
       load.leftover_lines = got;
       break;

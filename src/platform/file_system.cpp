@@ -310,10 +310,10 @@ int TextReader::Open(std::string_view name) {
   return kOk;
 }
 
-std::string TextReader::ReadLine() {
+std::string_view TextReader::NextLine() {
   if (AtEnd()) {
     past_end_ = true;
-    return "";
+    return {};
   }
   // The line end is looked for a block at a time, LF first and CR only before it, so each
   // byte is looked at by memchr at most twice whichever line ends the file has.
@@ -331,7 +331,7 @@ std::string TextReader::ReadLine() {
       break;
     }
   }
-  std::string line(data + pos_, end - pos_);
+  const std::string_view line(data + pos_, end - pos_);
   pos_ = end;
   if (pos_ < data_.size()) {
     pos_ += (data_[pos_] == '\r' && pos_ + 1 < data_.size() && data_[pos_ + 1] == '\n') ? 2 : 1;
@@ -443,6 +443,15 @@ int RenameFile(std::string_view from, std::string_view to) {
 }
 
 int ReplaceFile(std::string_view target, std::string_view backup, const std::vector<std::string>& lines) {
+  std::string content;
+  std::size_t size = 0;
+  for (const auto& line : lines) size += line.size() + 2;
+  content.reserve(size);
+  for (const auto& line : lines) content.append(line).append("\r\n");
+  return ReplaceFileText(target, backup, content);
+}
+
+int ReplaceFileText(std::string_view target, std::string_view backup, std::string_view content) {
   if (IsBadFileName(target)) return kBadFileName;
   if (!backup.empty() && IsBadFileName(backup)) return kBadFileName;
   // Through a symbolic link the file it points to is replaced; the link stays.
@@ -465,11 +474,6 @@ int ReplaceFile(std::string_view target, std::string_view backup, const std::vec
   }
 
   // 1. The new content, complete and on disk, beside the file it replaces.
-  std::string content;
-  std::size_t size = 0;
-  for (const auto& line : lines) size += line.size() + 2;
-  content.reserve(size);
-  for (const auto& line : lines) content.append(line).append("\r\n");
   const std::string temp = TempNameBeside(path, "");
   if (int error = CreateComplete(temp, content, exists ? &old : nullptr, target)) return error;
 

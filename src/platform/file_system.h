@@ -55,7 +55,10 @@ class TextReader {
   bool IsOpen() const { return open_; }
   bool AtEnd() const { return !open_ || pos_ >= data_.size(); }
   // The next line without its line end; past the end: empty, and past_end() turns true.
-  std::string ReadLine();
+  std::string ReadLine() { return std::string(NextLine()); }
+  // The same line as a view into the file's content, valid until the reader is opened again
+  // or closed: reading a file line by line then copies nothing.
+  std::string_view NextLine();
   bool past_end() const { return past_end_; }
   // Lines read so far.
   int line_number() const { return line_number_; }
@@ -109,6 +112,9 @@ int RenameFile(std::string_view from, std::string_view to);
 // kFileAlreadyExists. When any step fails the original stays untouched, no temporary file is
 // left, and the error number is returned.
 int ReplaceFile(std::string_view target, std::string_view backup, const std::vector<std::string>& lines);
+// The same with the new content given whole: `text` is written as it stands (its lines
+// already ended by CR LF).
+int ReplaceFileText(std::string_view target, std::string_view backup, std::string_view text);
 
 // The directory part of a name, with its separator ("" for a plain name; "../DATA/" for
 // ../DATA/ELEMENTS.TLE), and the file-name part after the last separator.

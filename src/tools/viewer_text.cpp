@@ -34,7 +34,7 @@ int LoadViewerText(std::string_view name, ViewerText& text) {
   fs::TextReader reader;
   int error = reader.Open(name);
   if (error != fs::kOk) return error;
-  while (!reader.AtEnd() && text.count() < kViewerLoadLimit) text.lines.push_back(ViewedLine(reader.ReadLine()));
+  while (!reader.AtEnd() && text.count() < kViewerLoadLimit) text.lines.push_back(ViewedLine(reader.NextLine()));
   text.not_loaded = !reader.AtEnd();
   reader.Close();
   return fs::kOk;

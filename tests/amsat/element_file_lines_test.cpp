@@ -10,16 +10,22 @@
 namespace quarvo {
 namespace {
 
-TEST(ElementFileLines, WriteTheSetsInTheChosenForm) {
+using testing::Crlf;
+
+TEST(ElementFileText, WritesTheSetsInTheChosenForm) {
   const std::vector<std::string> sample = testing::SampleLines(2);
   const std::vector<ElementSet> sets = {ElementSet::From("RENAMED  ", sample[1], sample[2]),
                                         ElementSet::From(sample[3], sample[4], sample[5])};
-  EXPECT_EQ(ElementFileLines(sets, ElementFormat::kNasa), NasaLines(sets));
+  EXPECT_EQ(ElementFileText(sets, ElementFormat::kNasa),
+            Crlf({"RENAMED", sample[1], sample[2], sample[3], sample[4], sample[5]}));
+  EXPECT_EQ(ElementFileText(sets, ElementFormat::kNasa), Crlf(NasaLines(sets)));
 
   std::vector<std::string> amsat = AmsatLines("RENAMED", sample[1], sample[2]);
   for (auto& line : AmsatLines(sample[3], sample[4], sample[5])) amsat.push_back(line);
-  EXPECT_EQ(ElementFileLines(sets, ElementFormat::kAmsat), amsat);
-  EXPECT_EQ(ElementFileLines(sets, ElementFormat::kAmsat).front(), "Satellite: RENAMED");
+  const std::string text = ElementFileText(sets, ElementFormat::kAmsat);
+  EXPECT_EQ(text, Crlf(amsat));
+  EXPECT_EQ(text.substr(0, 20), "Satellite: RENAMED\r\n");
+  EXPECT_TRUE(ElementFileText({}, ElementFormat::kAmsat).empty());
 }
 
 }  // namespace
