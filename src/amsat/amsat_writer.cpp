@@ -29,7 +29,9 @@ void ForEachAmsatLine(std::string_view name_line, std::string_view line1, std::s
   if (line1.size() != static_cast<std::size_t>(kLineWidth)) line1 = fitted1 = FitWidth(line1, kLineWidth);
   if (line2.size() != static_cast<std::size_t>(kLineWidth)) line2 = fitted2 = FitWidth(line2, kLineWidth);
   std::size_t field = 0;
-  auto add = [&](std::string_view value, std::string_view unit = {}) { emit(kAmsatFields[field++].label, value, unit); };
+  auto add = [&](std::string_view value, std::string_view unit = {}) {
+    emit(kAmsatFields[field++].label, value, unit);
+  };
   const std::size_t name_end = name_line.find_last_not_of(' ');
   add(name_line.substr(0, name_end == std::string_view::npos ? 0 : name_end + 1));
   add(At(line1, 3, 7));

@@ -11,7 +11,7 @@ namespace quarvo {
 AnalysisInput LoadAnalysisInput(AppState& state, Screen& screen, ElementTable& table, std::string_view purpose) {
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
   AnalysisInput input;
-  input.result = ReadElementSets(state.input_file, table);
+  input.result = ReadInputSets(state, table);
   state.element_count = input.result.sets;
 
   // Without a set to work on, the analysis cannot do its job.

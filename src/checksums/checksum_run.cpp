@@ -5,6 +5,7 @@
 #include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
+#include "shell/load_input.h"
 #include "shell/log_file.h"
 
 namespace quarvo {
@@ -12,7 +13,7 @@ namespace quarvo {
 SetReadResult LoadSetsForCheck(AppState& state, Screen& screen, ElementTable& table) {
   screen.WriteAt(layout::kClock.row, layout::kClock.col, Blanks(layout::kClockWidth), state.colors.menu);
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements, state.colors.main);
-  SetReadResult result = ReadElementSets(state.input_file, table);
+  SetReadResult result = ReadInputSets(state, table);
   state.element_count = result.sets;
   return result;
 }

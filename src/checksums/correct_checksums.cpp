@@ -13,6 +13,7 @@
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
+#include "shell/load_input.h"
 #include "shell/log_file.h"
 
 namespace quarvo {
@@ -110,6 +111,8 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
     const bool replacing = output_is_input || fs::Exists(output_file);
     int error = WriteCorrectedFile(state, backup_taken, table.sets());
     written = error == 0;
+    // Corrected in place, the file now holds exactly these sets.
+    if (written && automated) KeepInputSets(state, table);
     if (!written) ReportProblem(state, outcome.problems, {WriteFailureText(output_file, error, replacing)});
   }
   ClearArea(screen, layout::kWorkArea);
@@ -138,7 +141,7 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
   }
   StripResult strip;
   if (state.strip_plus) strip = StripPlusSigns(state, screen);
-  state.table.Release();
+  ReleaseTableForStep(state);
   ChecksumOutcome outcome = CorrectChecksums(state, screen, kTableCapacity, strip.replaced);
   if (!strip.problems.empty()) FailJob(state, strip.problems.back());
   if (!outcome.problems.empty()) FailJob(state, outcome.problems.back());
@@ -169,7 +172,7 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
     }
   }
   screen.SetColors(state.colors.main);
-  state.table.Create(kTableCapacity);
+  if (!state.table_is_input_file) state.table.Create(kTableCapacity);
 }
 
 }  // namespace quarvo

@@ -69,6 +69,8 @@ StripResult StripPlusSigns(AppState& state, Screen& screen) {
     }
   }
 
+  // Sets stripped in the table alone no longer match the file.
+  if (state.failure_counter != 0 && !result.replaced) state.table_is_input_file = false;
   screen.WriteAt(9, 33, Blanks(18));
   screen.WriteAt(10, 28, Blanks(33));
   ShowProblems(state, screen, result.problems);

@@ -1,36 +1,36 @@
 #include "core/checksum.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quarvo {
 
-namespace {
-
-// What each character counts, with "+" counting `plus`: digits their value, "-" 1, all else 0.
-struct CharacterValues {
-  unsigned char value[256] = {};
-  constexpr explicit CharacterValues(int plus) {
-    for (int digit = 0; digit <= 9; ++digit) value['0' + digit] = static_cast<unsigned char>(digit);
-    value[static_cast<unsigned char>('-')] = 1;
-    value[static_cast<unsigned char>('+')] = static_cast<unsigned char>(plus);
-  }
-};
-
-constexpr CharacterValues kPlusZero(0);
-constexpr CharacterValues kPlusTwo(2);
-
-}  // namespace
-
 int ComputeCheckDigit(std::string_view line, int plus_value) {
-  std::size_t last = std::min<std::size_t>(line.size(), 68);
-  const unsigned char* values = plus_value == 2 ? kPlusTwo.value : kPlusZero.value;
-  int sum = 0;
-  for (std::size_t i = 0; i < last; ++i) sum += values[static_cast<unsigned char>(line[i])];
-  // Any other value of the plus sign is counted on its own.
-  if (plus_value != 0 && plus_value != 2) {
-    sum += plus_value * static_cast<int>(std::count(line.begin(), line.begin() + last, '+'));
+  // Digits count their value, "-" 1 and "+" `plus_value`, all else 0. The 68 columns are
+  // taken 16 at a time, each lane adding up its own digits, minus and plus signs (at most
+  // 5 x 9, so a byte holds them); the padding after column 68 is NULs, which count 0.
+  using Lanes = unsigned char __attribute__((vector_size(16)));
+  constexpr std::size_t kColumns = 68;
+  constexpr std::size_t kPadded = 80;
+  unsigned char padded[kPadded] = {};
+  std::memcpy(padded, line.data(), std::min(line.size(), kColumns));
+  Lanes digits = {}, minus = {}, plus = {};
+  for (std::size_t at = 0; at < kPadded; at += sizeof(Lanes)) {
+    Lanes c;
+    std::memcpy(&c, padded + at, sizeof c);
+    const Lanes value = c - '0';
+    digits += value & reinterpret_cast<Lanes>(value <= 9);
+    minus += reinterpret_cast<Lanes>(c == '-') & 1;
+    plus += reinterpret_cast<Lanes>(c == '+') & 1;
   }
-  return sum % 10;
+  long long sum = 0, pluses = 0;
+  for (std::size_t i = 0; i < sizeof(Lanes); ++i) {
+    sum += digits[i] + minus[i];
+    pluses += plus[i];
+  }
+  sum += static_cast<long long>(plus_value) * pluses;
+  // The remainder of a negative sum (a negative value of "+") is taken as the C++ "%" does.
+  return static_cast<int>(sum % 10);
 }
 
 int StoredCheckDigit(std::string_view line) {

@@ -17,7 +17,7 @@ class FixedText {
  public:
   FixedText() { std::memset(chars_, ' ', N); }
   // Implicit, as a field takes any text given to it.
-  FixedText(std::string_view text) { Assign(text); }  // NOLINT(google-explicit-constructor)
+  FixedText(std::string_view text) { Assign(text); }                         // NOLINT(google-explicit-constructor)
   FixedText(const std::string& text) : FixedText(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
   FixedText(const char* text) : FixedText(std::string_view(text)) {}         // NOLINT(google-explicit-constructor)
 

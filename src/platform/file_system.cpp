@@ -273,10 +273,14 @@ bool IsSameFile(std::string_view a, std::string_view b) {
   const std::string second_path = ResolvePath(second);
   struct stat first_st {};
   struct stat second_st {};
-  if (::stat(first_path.c_str(), &first_st) == 0 && ::stat(second_path.c_str(), &second_st) == 0) {
+  const bool first_exists = ::stat(first_path.c_str(), &first_st) == 0;
+  const bool second_exists = ::stat(second_path.c_str(), &second_st) == 0;
+  if (first_exists && second_exists) {
     return first_st.st_dev == second_st.st_dev && first_st.st_ino == second_st.st_ino;
   }
-  // A name not yet on disk: compare the paths it spells, with "." and ".." worked out.
+  // A file on disk and a name that is not are never the same file.
+  if (first_exists != second_exists) return false;
+  // Two names not yet on disk: compare the paths they spell, with "." and ".." worked out.
   std::error_code ec1, ec2;
   const stdfs::path x = stdfs::weakly_canonical(stdfs::absolute(first_path, ec1), ec1);
   const stdfs::path y = stdfs::weakly_canonical(stdfs::absolute(second_path, ec2), ec2);

@@ -67,6 +67,10 @@ struct AppState {
   // in it.
   bool log_open = false;
   ElementTable table{kTableCapacity};
+  // In an unattended run: `table` holds exactly the sets of the input file as it stands on
+  // disk, all of it (a clean load, or the sets a step has just written there). The next step
+  // then takes the sets from it instead of reading the file once more.
+  bool table_is_input_file = false;
   MenuCursor cursor;
 
   bool automated() const { return automated_mode; }

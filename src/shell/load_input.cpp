@@ -129,6 +129,7 @@ void RepairInput(AppState& state, Screen& screen) {
 // the log; a blank line ends the load as a failure; a file that ends inside a set keeps the
 // sets before it.
 void LoadSets(AppState& state, Screen& screen) {
+  state.table_is_input_file = false;
   LoadResult load = LoadElementSets(state.input_file, state.table);
   ErrorTrap(state.errors, load.open_error);
   if (load.open_error != 0) return;
@@ -146,7 +147,11 @@ void LoadSets(AppState& state, Screen& screen) {
   if (load.sets == 0 || load.leftover_lines > 0) {
     ReportIncompleteFile(state, screen,
                          ReadProblemText(state.input_file, SetReadResult{0, load.sets, load.leftover_lines}));
+    return;
   }
+  // The whole file is in the table, as a plain read of it would give it (which keeps no set
+  // when none has the element set format).
+  state.table_is_input_file = state.automated() && HoldsElementData(state.table.sets());
 }
 
 }  // namespace
@@ -180,6 +185,27 @@ void CountSelectFile(AppState& state) {
   if (state.errors.file_not_found) return;
   state.select_count = count.lines;
   if (count.overflow) ErrorTrap(state.errors, 9);
+}
+
+SetReadResult ReadInputSets(AppState& state, ElementTable& table) {
+  if (!state.table_is_input_file || state.table.count() == 0 || state.table.count() > table.capacity()) {
+    state.table_is_input_file = false;
+    return ReadElementSets(state.input_file, table);
+  }
+  state.table_is_input_file = false;
+  std::swap(table, state.table);
+  state.table.Create(kTableCapacity);
+  return SetReadResult{.sets = table.count()};
+}
+
+void ReleaseTableForStep(AppState& state) {
+  if (!state.table_is_input_file) state.table.Release();
+}
+
+void KeepInputSets(AppState& state, ElementTable& table) {
+  if (!state.automated()) return;
+  std::swap(state.table, table);
+  state.table_is_input_file = true;
 }
 
 void LogReadProblem(AppState& state, std::string_view file_name, const SetReadResult& result) {

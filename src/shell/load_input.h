@@ -6,6 +6,7 @@ namespace quarvo {
 
 struct AppState;
 class Screen;
+class ElementTable;
 struct SetReadResult;
 
 // Checks the input data file (state.input_file), repairs it into "FIXED.TLE" when its first
@@ -23,6 +24,17 @@ void LogNotLoaded(AppState& state, std::string_view name);
 // the file-not-found flag (also for a bad name) when it cannot be opened. Line 1001 is the
 // table overflow.
 void CountSelectFile(AppState& state);
+
+// When state.table holds the whole input file as it stands (state.table_is_input_file) and
+// fits `table`, moves the sets into `table` and gives what reading the file would have
+// given; otherwise reads the input file into `table` (ReadElementSets).
+SetReadResult ReadInputSets(AppState& state, ElementTable& table);
+// Before a step that reads the input into a table of its own: the storage of state.table
+// is given back, unless it holds the input file for that step to take.
+void ReleaseTableForStep(AppState& state);
+// After a step of an unattended run has written `table` as the whole input file, keeps the
+// sets in state.table for the next step.
+void KeepInputSets(AppState& state, ElementTable& table);
 
 // Appends what went wrong with a read to the log ("    " + the text, then the separator
 // line); nothing when the read was complete.

@@ -11,6 +11,7 @@
 #include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/features.h"
+#include "shell/load_input.h"
 #include "shell/log_file.h"
 #include "shell/main_frame.h"
 #include "shell/selection_criteria.h"
@@ -155,7 +156,7 @@ void MainMenu(AppState& state, Screen& screen, const Features& features, bool fu
 }
 
 void WriteNewFileAction(AppState& state, Screen& screen, const Features& features) {
-  state.table.Release();
+  ReleaseTableForStep(state);
   ClearWorkArea(screen);
   state.write_new_file = true;
   if (features.analyse_input_file) features.analyse_input_file(state, screen, kTableCapacity);

@@ -6,6 +6,7 @@
 
 #include "checksum_fixture.h"
 #include "checksums/correct_checksums.h"
+#include "core/element_file_writer.h"
 #include "core/element_set.h"
 
 namespace quarvo::testing {
@@ -85,12 +86,14 @@ TEST(StripPlusSigns, AFailedWriteLeavesTheInputUntouched) {
   in[1] = WithColumn(in[1], 54, '+');
   Harness h;
   Load(h, in);
+  h.state.table_is_input_file = true;
   StripResult result;
   {
     FileSizeLimit limit(2048);
     result = StripPlusSigns(h.state, h.screen);
   }
   EXPECT_FALSE(result.replaced);
+  EXPECT_FALSE(h.state.table_is_input_file);
   EXPECT_EQ(ReadFile(kInput), Crlf(in));
   EXPECT_FALSE(FileExists("ELEMENTS.BAK"));
   std::vector<std::string> log = LogLines(h.state);
@@ -126,9 +129,11 @@ TEST(StripPlusSigns, AFileNotHeldWholeByTheTableIsLeftAlone) {
     file.resize(static_cast<std::size_t>(c.file_lines));
     if (c.appended != nullptr) file.emplace_back(c.appended);
     WriteFile(kInput, Crlf(file));
+    h.state.table_is_input_file = true;  // as the load left it
 
     StripResult result = StripPlusSigns(h.state, h.screen);
     EXPECT_FALSE(result.replaced);
+    EXPECT_FALSE(h.state.table_is_input_file) << "the stripped table is not the file";
     EXPECT_EQ(ReadFile(kInput), Crlf(file));
     EXPECT_FALSE(FileExists("ELEMENTS.BAK"));
     const std::vector<std::string> problems = {c.problem, "Plus signs not stripped -- ELEMENTS.TLE left unchanged"};
@@ -138,6 +143,28 @@ TEST(StripPlusSigns, AFileNotHeldWholeByTheTableIsLeftAlone) {
     EXPECT_EQ(h.TrimmedRow(15), "  " + problems[0]);
     EXPECT_EQ(h.TrimmedRow(16), "  " + problems[1]);
   }
+}
+
+// Stripped sets that could not replace the file are not the file: the correction that follows
+// works on the file as it stands.
+TEST(CorrectChecksumsAction, AfterAStripLeftInTheTableTheCorrectionReadsTheFile) {
+  TempDir dir;
+  std::vector<std::string> in = SampleLines(2);
+  in[1] = WithColumn(in[1], 54, '+');
+  Harness h;
+  Load(h, in);
+  h.state.strip_plus = true;
+  h.state.automated_mode = true;
+  h.state.table_is_input_file = true;  // as the load left it
+  std::vector<std::string> on_disk = in;
+  on_disk[4] = WithColumn(on_disk[4], 69, on_disk[4][68] == '0' ? '1' : '0');  // changed since the load
+  WriteFile(kInput, Crlf(on_disk));
+  CorrectChecksumsAction(h.state, h.screen);
+
+  std::vector<std::string> expected = on_disk;
+  expected[4] = in[4];  // its check digit corrected, the "+" left as the file has it
+  EXPECT_EQ(ReadFile(kInput), Crlf(expected));
+  EXPECT_EQ(ReadFile("ELEMENTS.BAK"), Crlf(on_disk));
 }
 
 TEST(CorrectChecksumsAction, StripsPlusSignsFirstUnderB) {
@@ -160,8 +187,9 @@ TEST(CorrectChecksumsAction, StripsPlusSignsFirstUnderB) {
     ASSERT_EQ(log.size(), 7u);
     EXPECT_EQ(log[0], "    Plus sign stripped from ELEMENTS.TLE");
     EXPECT_EQ(log[5], "          07530:OSCAR 7 (AO-7)      ") << "the stripping moved the digit on";
-    EXPECT_EQ(h.state.table.count(), 0);
-    EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
+    // The corrected sets are kept for the next step of the run: they are the file.
+    EXPECT_TRUE(h.state.table_is_input_file);
+    EXPECT_EQ(NasaText(h.state.table.sets()), ReadFile(kInput));
   }
   {
     SCOPED_TRACE("switch off: the plus signs stay");

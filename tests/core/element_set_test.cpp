@@ -27,6 +27,9 @@ TEST(Checksum, CountsDigitsMinusSignsAndPlusSignsOfColumns1To68) {
       {"+ +1", kPlusValueZ, 5},  // and 2 after /Z
       {"99999 99999 9", 0, 9},   // 99: only the last digit
       {"", 0, 0},
+      {"\x80\xb9\xff\xad\xab 1\x01", 0, 1},  // bytes beyond ASCII and control bytes count 0
+      {std::string(68, '9'), 0, 2},          // all 68 columns: 612
+      {std::string(67, ' ') + "7", 0, 7},    // column 68 is the last one counted
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ComputeCheckDigit(DataLine(c.text, '0'), c.plus_value), c.digit) << c.text;

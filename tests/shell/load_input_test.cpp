@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "checksums/checksum_fixture.h"
+#include "core/element_file_reader.h"
 #include "screen/text.h"
 #include "shell/error_trap.h"
 #include "shell/log_file.h"
@@ -363,6 +364,55 @@ TEST_F(LoaderTest, ThousandSetsFitAndSet1001Overflows) {
 
   EXPECT_THROW(Load(SetsOf(1001)), TableOverflow);
   EXPECT_TRUE(h.state.errors.table_overflow);
+}
+
+// An unattended run keeps a clean load for the next step, which then reads the file no more;
+// anything but the whole file, as a plain read gives it, is read again.
+TEST_F(LoaderTest, OnlyACleanUnattendedLoadStandsForTheFile) {
+  std::vector<std::string> cut_off = SampleLines(2);
+  cut_off.pop_back();
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    bool automated;
+    bool stands_for_file;
+  };
+  const Case cases[] = {
+      {"clean, unattended", SampleLines(3), true, true},
+      {"clean, interactive", SampleLines(3), false, false},
+      {"ends inside a set", cut_off, true, false},
+      {"empty", {}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir case_dir;
+    Harness run;
+    run.state.automated_mode = c.automated;
+    WriteFile("ELEMENTS.TLE", Crlf(c.lines));
+    run.state.input_file = "ELEMENTS.TLE";
+    LoadElementFile(run.state, run.screen);
+    EXPECT_EQ(run.state.table_is_input_file, c.stands_for_file);
+
+    // Whichever way the sets come, the step gets what reading the file gives.
+    ElementTable read_table(kTableCapacity), step_table(kTableCapacity);
+    const SetReadResult read = ReadElementSets("ELEMENTS.TLE", read_table);
+    const SetReadResult taken = ReadInputSets(run.state, step_table);
+    EXPECT_EQ(taken.sets, read.sets);
+    EXPECT_EQ(taken.leftover_lines, read.leftover_lines);
+    EXPECT_EQ(step_table.sets(), read_table.sets());
+    EXPECT_FALSE(run.state.table_is_input_file) << "the sets are taken once";
+    EXPECT_EQ(run.state.table.count(), c.stands_for_file ? 0 : run.state.element_count);
+  }
+}
+
+TEST_F(LoaderTest, AReleasedTableIsNeverTakenForTheFile) {
+  h.state.automated_mode = true;
+  Load(SampleLines(3));
+  ASSERT_TRUE(h.state.table_is_input_file);
+  h.state.table.Release();
+  ElementTable table(kTableCapacity);
+  EXPECT_EQ(ReadInputSets(h.state, table).sets, 3);
+  EXPECT_EQ(table.count(), 3);
 }
 
 }  // namespace

@@ -237,7 +237,8 @@ TEST(StartProgram, AutomatedRunLoadsUnderLoadingSatelliteElementsThenCorrectsAnd
   EXPECT_EQ(run.Start("/P /V /Iabc.tle"), 0);
   EXPECT_TRUE(WasShown(run.h.terminal.shown, 28, "LOADING SATELLITE ELEMENTS"));
   EXPECT_EQ(run.h.terminal.shown.back(), "");
-  EXPECT_EQ(run.recorder.calls, (std::vector<std::string>{"correct loaded", "analyse YES 1000 released"}));
+  // The loaded sets are the whole file, so the table is kept for the selective output to take.
+  EXPECT_EQ(run.recorder.calls, (std::vector<std::string>{"correct loaded", "analyse YES 1000 loaded"}));
   EXPECT_EQ(run.h.state.element_count, 3);
   EXPECT_EQ(run.h.terminal.polls(), 0);  // no key is asked for
   std::vector<std::string> log = ReadLines("QUARVO.LOG");
