@@ -65,8 +65,8 @@ void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
   // The counters are drawn every few sets and after the last one (DrawnDuringRun).
   char last_mark = ' ';
   for (const Candidate& candidate : candidates.list) {
-    if (!IsChosen(*candidate.set, limits, state.filtering)) continue;
-    summary.counts.Count(*candidate.set);
+    if (!IsChosen(candidate.values, limits, state.filtering)) continue;
+    summary.counts.Count(candidate.values);
     summary.latest.Update(*candidate.set);
     ++chosen;
     last_mark = mark.Next();

@@ -12,17 +12,7 @@ namespace {
 
 long long WholeLimit(const std::string& text) { return ToInteger(ParseNumber(text)); }
 
-struct Window {
-  float mean_motion;
-  float inclination;
-};
-
-Window WindowValues(const ElementSet& set) {
-  return Window{static_cast<float>(ParseNumber(Columns(set.line2, 53, 60))),
-                static_cast<float>(ParseNumber(Columns(set.line2, 9, 16)))};
-}
-
-bool AtLeastMinimums(const Window& v, const Limits& limits) {
+bool AtLeastMinimums(const StatisticsValues& v, const Limits& limits) {
   return static_cast<float>(limits.min_mean_motion) <= v.mean_motion &&
          static_cast<float>(limits.min_inclination) <= v.inclination;
 }
@@ -38,16 +28,14 @@ Limits ShownLimits(const AppState& state, const Limits& limits) {
   return !state.filtering ? Limits{0, 17, 0, 180} : limits;
 }
 
-bool IsChosen(const ElementSet& set, const Limits& limits, bool filtering) {
+bool IsChosen(const StatisticsValues& v, const Limits& limits, bool filtering) {
   if (!filtering) return true;
-  const Window v = WindowValues(set);
   return AtLeastMinimums(v, limits) && v.mean_motion <= static_cast<float>(limits.max_mean_motion) &&
          v.inclination <= static_cast<float>(limits.max_inclination);
 }
 
-bool IsWritten(const ElementSet& set, const Limits& limits, bool filtering) {
+bool IsWritten(const StatisticsValues& v, const Limits& limits, bool filtering) {
   if (!filtering) return true;
-  const Window v = WindowValues(set);
   return AtLeastMinimums(v, limits) && v.mean_motion < static_cast<float>(limits.max_mean_motion) &&
          v.inclination < static_cast<float>(limits.max_inclination);
 }
@@ -56,7 +44,7 @@ Candidates FindCandidates(const ElementTable& table, const std::vector<std::stri
   Candidates result;
   if (entries == nullptr) {
     result.list.reserve(table.sets().size());
-    for (const auto& set : table.sets()) result.list.push_back(Candidate{&set, nullptr});
+    for (const auto& set : table.sets()) result.list.push_back(Candidate{&set, nullptr, ReadStatisticsValues(set)});
     return result;
   }
   // The first set of each catalog number is the only one a select entry can name.
@@ -67,15 +55,16 @@ Candidates FindCandidates(const ElementTable& table, const std::vector<std::stri
     if (found == first_set.end()) {
       result.not_found.push_back(entry);
     } else {
-      result.list.push_back(Candidate{found->second, &entry});
+      result.list.push_back(Candidate{found->second, &entry, ReadStatisticsValues(*found->second)});
     }
   }
   return result;
 }
 
 void LatestEpoch::Update(const ElementSet& set) {
-  const int set_year = static_cast<int>(ToInteger(ParseNumber(Columns(set.line1, 19, 20))));
-  const int set_day = static_cast<int>(ToInteger(ParseNumber(Columns(set.line1, 21, 23))));
+  const std::string_view line1 = set.line1;
+  const int set_year = static_cast<int>(ToInteger(ParseNumber(line1.substr(18, 2))));
+  const int set_day = static_cast<int>(ToInteger(ParseNumber(line1.substr(20, 3))));
   if (set_year > year) {
     year = set_year;
     day = 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/statistics_classes.h"
 #include "core/element_set.h"
 
 namespace quarvo {
@@ -24,8 +25,14 @@ Limits ShownLimits(const AppState& state, const Limits& limits);
 
 // The selection pass takes a set when the filtering is off or it lies inside the window,
 // both ends included; the writing pass writes it only when it also lies below both maximums.
-bool IsChosen(const ElementSet& set, const Limits& limits, bool filtering);
-bool IsWritten(const ElementSet& set, const Limits& limits, bool filtering);
+bool IsChosen(const StatisticsValues& values, const Limits& limits, bool filtering);
+bool IsWritten(const StatisticsValues& values, const Limits& limits, bool filtering);
+inline bool IsChosen(const ElementSet& set, const Limits& limits, bool filtering) {
+  return IsChosen(ReadStatisticsValues(set), limits, filtering);
+}
+inline bool IsWritten(const ElementSet& set, const Limits& limits, bool filtering) {
+  return IsWritten(ReadStatisticsValues(set), limits, filtering);
+}
 // A text such as "OFF" would turn into true: the switch is passed as the flag itself.
 bool IsChosen(const ElementSet&, const Limits&, const char*) = delete;
 bool IsWritten(const ElementSet&, const Limits&, const char*) = delete;
@@ -34,6 +41,7 @@ bool IsWritten(const ElementSet&, const Limits&, const char*) = delete;
 struct Candidate {
   const ElementSet* set = nullptr;
   const std::string* entry = nullptr;  // the select entry that named it; null without a select file
+  StatisticsValues values;             // of the set, read once for both passes
 };
 
 // The candidates of both passes: every set in file order, or with `entries` the first set

@@ -91,11 +91,11 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
   char last_mark = ' ';
   for (const Candidate& candidate : candidates.list) {
     const ElementSet& set = *candidate.set;
-    if (!IsWritten(set, limits, state.filtering)) continue;
+    if (!IsWritten(candidate.values, limits, state.filtering)) continue;
     // Under the select file each set is written with the name its entry gives.
     written.push_back(candidate.entry != nullptr ? ElementSet::From(Mid(*candidate.entry, 7, 20), set.line1, set.line2)
                                                  : set);
-    summary.counts.Count(set);
+    summary.counts.Count(candidate.values);
     ++summary.written;
     last_mark = mark.Next();
     if (DrawnDuringRun(summary.written)) show_progress(last_mark);

@@ -38,8 +38,7 @@ StatisticsValues ReadStatisticsValues(const ElementSet& set) {
                           Read(std::string_view(eccentricity, digits.size() + 1)), Read(ColumnsOf(set.line1, 35, 43))};
 }
 
-void StatisticsCounts::Count(const ElementSet& set) {
-  const StatisticsValues v = ReadStatisticsValues(set);
+void StatisticsCounts::Count(const StatisticsValues& v) {
   ++mean_motion[ClassOf<7>(v.mean_motion, kMeanMotionBounds)];
   ++inclination[ClassOf<5>(v.inclination, kInclinationBounds)];
   ++eccentricity[v.eccentricity < kHighEccentricity ? 0 : 1];

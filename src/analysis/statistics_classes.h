@@ -26,7 +26,8 @@ struct StatisticsCounts {
   // low (<= .0005), high
   std::array<int, 2> drag{};
 
-  void Count(const ElementSet& set);
+  void Count(const StatisticsValues& values);
+  void Count(const ElementSet& set) { Count(ReadStatisticsValues(set)); }
 };
 
 }  // namespace quarvo

@@ -1,5 +1,7 @@
 #include "core/element_file_writer.h"
 
+#include <cstring>
+
 #include "platform/file_system.h"
 
 namespace quarvo {
@@ -14,11 +16,22 @@ std::vector<std::string> NasaLines(const std::vector<ElementSet>& sets) {
 }
 
 void AppendNasaText(std::string& text, const ElementSet& set) {
-  const std::string_view name = set.name;
-  const std::size_t used = name.find_last_not_of(' ');
-  text.append(name.substr(0, used == std::string_view::npos ? 0 : used + 1)).append("\r\n");
-  text.append(set.line1.data(), kLineWidth).append("\r\n");
-  text.append(set.line2.data(), kLineWidth).append("\r\n");
+  std::size_t name_length = kNameWidth;
+  while (name_length > 0 && set.name[name_length - 1] == ' ') --name_length;
+  // The three lines go into place in one step each: the set's fields have fixed widths.
+  const std::size_t at = text.size();
+  text.resize(at + name_length + 2 * kLineWidth + 6);
+  char* out = text.data() + at;
+  std::memcpy(out, set.name.data(), name_length);
+  out += name_length;
+  for (const SetLine* line : {&set.line1, &set.line2}) {
+    *out++ = '\r';
+    *out++ = '\n';
+    std::memcpy(out, line->data(), kLineWidth);
+    out += kLineWidth;
+  }
+  *out++ = '\r';
+  *out = '\n';
 }
 
 std::string NasaText(const std::vector<ElementSet>& sets) {

@@ -170,21 +170,42 @@ int CreateComplete(const std::string& path, std::string_view content, const stru
   return error;
 }
 
-// Reads the whole of an open file; the error number, 0 when read.
-int ReadBytes(int fd, std::string& content) {
-  content.clear();
-  // Room for the whole file at once, so that it is copied only once.
+}  // namespace
+
+int FileBytes::Read(int fd) {
+  Clear();
+  // Room for the whole file and a byte more, so that its end is seen without growing.
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) content.reserve(static_cast<std::size_t>(st.st_size));
-  char chunk[65536];
+  const std::size_t expected =
+      ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : std::size_t{4096};
+  bytes_.reset(new char[expected]);
+  capacity_ = expected;
   for (;;) {
-    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (size_ == capacity_) {
+      // The file grew while it was read: room for more.
+      std::unique_ptr<char[]> more(new char[capacity_ * 2]);
+      std::memcpy(more.get(), bytes_.get(), size_);
+      bytes_ = std::move(more);
+      capacity_ *= 2;
+    }
+    ssize_t n = ::read(fd, bytes_.get() + size_, capacity_ - size_);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return kDiskNotReady;
+    if (n < 0) {
+      Clear();
+      return kDiskNotReady;
+    }
     if (n == 0) return kOk;
-    content.append(chunk, static_cast<std::size_t>(n));
+    size_ += static_cast<std::size_t>(n);
   }
 }
+
+void FileBytes::Clear() {
+  bytes_.reset();
+  size_ = 0;
+  capacity_ = 0;
+}
+
+namespace {
 
 // A name for a temporary file in the directory of `path`.
 std::string TempNameBeside(const std::string& path, std::string_view purpose) {
@@ -303,13 +324,11 @@ int TextReader::Open(std::string_view name) {
     ::close(fd);
     return kFileNotFound;
   }
-  int error = ReadBytes(fd, data_);
+  int error = bytes_.Read(fd);
   ::close(fd);
-  if (error != kOk) {
-    data_.clear();
-    return error;
-  }
-  while (!data_.empty() && data_.back() == '\x1a') data_.pop_back();
+  if (error != kOk) return error;
+  data_ = bytes_.view();
+  while (!data_.empty() && data_.back() == '\x1a') data_.remove_suffix(1);
   open_ = true;
   return kOk;
 }
@@ -345,7 +364,8 @@ std::string_view TextReader::NextLine() {
 }
 
 void TextReader::Close() {
-  data_.clear();
+  bytes_.Clear();
+  data_ = {};
   pos_ = 0;
   open_ = false;
   past_end_ = false;
@@ -483,17 +503,17 @@ int ReplaceFileText(std::string_view target, std::string_view backup, std::strin
 
   // 2. A complete copy of the old content under the backup name (an older backup goes).
   if (!backup_path.empty()) {
-    std::string old_content;
+    FileBytes old_content;
     int error = kOk;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
       error = FromErrno(errno);
     } else {
-      error = ReadBytes(fd, old_content);
+      error = old_content.Read(fd);
       ::close(fd);
     }
     const std::string backup_temp = TempNameBeside(backup_path, ".bak");
-    if (error == kOk) error = CreateComplete(backup_temp, old_content, &old, target);
+    if (error == kOk) error = CreateComplete(backup_temp, old_content.view(), &old, target);
     if (error == kOk &&
         (FaultStrikes(FaultStep::kRename, target) || ::rename(backup_temp.c_str(), backup_path.c_str()) != 0)) {
       error = FromErrno(errno);

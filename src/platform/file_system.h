@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,21 @@ bool IsSameFile(std::string_view a, std::string_view b);
 // socket opens as kFileNotFound, as a missing file does, and opening never waits. The line
 // end at the end of the file does not make an empty last line, and a trailing end-of-file
 // character (26) is ignored.
+// The bytes of a whole file, read straight into memory of its size: nothing is cleared
+// first or copied afterwards.
+class FileBytes {
+ public:
+  // Reads the open file `fd` from where it stands to its end; the error number, 0 when read.
+  int Read(int fd);
+  std::string_view view() const { return {bytes_.get(), size_}; }
+  void Clear();
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
 class TextReader {
  public:
   int Open(std::string_view name);
@@ -65,7 +81,8 @@ class TextReader {
   void Close();
 
  private:
-  std::string data_;
+  FileBytes bytes_;
+  std::string_view data_;  // the bytes of the file, without a closing Ctrl-Z
   std::size_t pos_ = 0;
   bool open_ = false;
   bool past_end_ = false;
