@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -249,16 +250,17 @@ std::string ResolvePath(std::string_view name) {
     if (!part.empty()) {
       std::string candidate = resolved + part;
       if (exists_so_far && part != "." && part != ".." && !PathExists(candidate)) {
-        std::error_code ec;
-        std::string dir = resolved.empty() ? "." : resolved;
+        const std::string dir = resolved.empty() ? "." : resolved;
         bool found = false;
-        for (const auto& entry : stdfs::directory_iterator(dir, ec)) {
-          std::string entry_name = entry.path().filename().string();
-          if (SameIgnoringCase(entry_name, part)) {
-            candidate = resolved + entry_name;
-            found = true;
-            break;
+        if (DIR* folder = ::opendir(dir.c_str())) {
+          while (const dirent* entry = ::readdir(folder)) {
+            if (SameIgnoringCase(entry->d_name, part)) {
+              candidate = resolved + entry->d_name;
+              found = true;
+              break;
+            }
           }
+          ::closedir(folder);
         }
         exists_so_far = found;
       }
@@ -290,18 +292,26 @@ bool IsSameFile(std::string_view a, std::string_view b) {
   const std::string second = Trimmed(b);
   if (first.empty() || second.empty()) return false;
   if (SameIgnoringCase(first, second)) return true;
-  const std::string first_path = ResolvePath(first);
-  const std::string second_path = ResolvePath(second);
+  // Each name as it is spelt, and only when that is not on disk, as it matches but for case.
+  auto on_disk = [](const std::string& name, std::string& path, struct stat& st) {
+    path = WithSlashes(name);
+    if (::stat(path.c_str(), &st) == 0) return true;
+    path = ResolvePath(name);
+    return ::stat(path.c_str(), &st) == 0;
+  };
+  std::string first_path, second_path;
   struct stat first_st {};
   struct stat second_st {};
-  const bool first_exists = ::stat(first_path.c_str(), &first_st) == 0;
-  const bool second_exists = ::stat(second_path.c_str(), &second_st) == 0;
+  const bool first_exists = on_disk(first, first_path, first_st);
+  const bool second_exists = on_disk(second, second_path, second_st);
   if (first_exists && second_exists) {
     return first_st.st_dev == second_st.st_dev && first_st.st_ino == second_st.st_ino;
   }
   // A file on disk and a name that is not are never the same file.
   if (first_exists != second_exists) return false;
-  // Two names not yet on disk: compare the paths they spell, with "." and ".." worked out.
+  // Two names not yet on disk: the same file only when they end in the same name and the
+  // paths they spell, with "." and ".." worked out, are the same.
+  if (!SameIgnoringCase(FileNamePart(first_path), FileNamePart(second_path))) return false;
   std::error_code ec1, ec2;
   const stdfs::path x = stdfs::weakly_canonical(stdfs::absolute(first_path, ec1), ec1);
   const stdfs::path y = stdfs::weakly_canonical(stdfs::absolute(second_path, ec2), ec2);

@@ -19,11 +19,11 @@ class ProgressMark {
   int count_ = 0;
 };
 
-// A long run draws its counters and its mark at the first set and every 16 sets after it,
+// A long run draws its counters and its mark at the first set and every 64 sets after it,
 // and once more after the last set when that one was not drawn: the terminal shows the
 // screen at its own pace, far less often than once a set, and the last drawing is the one
 // that stays. `count` is the number of sets done, from 1.
-inline constexpr int kDrawEvery = 16;
+inline constexpr int kDrawEvery = 64;
 constexpr bool DrawnDuringRun(int count) { return count % kDrawEvery == 1; }
 constexpr bool DrawnAfterRun(int count) { return count > 0 && !DrawnDuringRun(count); }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/checksum.h"
+#include "screen/progress_mark.h"
 #include "shell/log_file.h"
 #include "shell/shell_harness.h"
 #include "support/amsat_sets.h"
@@ -82,12 +83,12 @@ TEST_F(ConvertAmsat, ConvertsThePickedFileIntoNasaSetsWithFreshCheckDigits) {
 }
 
 TEST_F(ConvertAmsat, TheLastSetOfALongFileIsTheOneOnTheScreen) {
-  // The screen is drawn every 16 sets: the last set, its count and its mark stay whether
-  // the last set was drawn in the run (17) or after it (20).
+  // The screen is drawn every few sets: the last set, its count and its mark stay whether
+  // the last set was drawn in the run or after it.
   const struct {
     int sets;
     const char* mark;
-  } cases[] = {{17, "|"}, {20, "\\"}};
+  } cases[] = {{kDrawEvery + 1, "|"}, {kDrawEvery + 4, "\\"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sets);
     const auto nasa = SampleLines(c.sets);

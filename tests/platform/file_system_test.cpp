@@ -158,6 +158,7 @@ TEST(IsSameFile, TwoSpellingsOrLinksOfOneFileAreTheSame) {
       {"NEW.245", "new.245", true},  // also when neither exists
       {"./sub/NEW.245", "SUB/new.245", true},
       {"sub/NEW.245", "NEW.245", false},
+      {"NEW.245", "NEW.246", false},
       {"", "SATELE.245", false},
       {"   ", "   ", false},
   };
