@@ -1,32 +1,59 @@
 #include "core/checksum.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace quarvo {
 
+namespace {
+
+using Lanes = unsigned char __attribute__((vector_size(16)));
+
+// The sum of the sixteen bytes of `lanes` (each at most 255, the sum below 65536): pairs of
+// bytes added into 16-bit lanes, and those added by one multiplication.
+unsigned LaneSum(Lanes lanes) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  constexpr std::uint64_t kLowBytes = 0x00FF00FF00FF00FFULL;
+  unsigned sum = 0;
+  for (std::uint64_t half : halves) {
+    const std::uint64_t pairs = (half & kLowBytes) + ((half >> 8) & kLowBytes);
+    sum += static_cast<unsigned>((pairs * 0x0001000100010001ULL) >> 48);
+  }
+  return sum;
+}
+
+}  // namespace
+
 int ComputeCheckDigit(std::string_view line, int plus_value) {
-  // Digits count their value, "-" 1 and "+" `plus_value`, all else 0. The 68 columns are
-  // taken 16 at a time, each lane adding up its own digits, minus and plus signs (at most
-  // 5 x 9, so a byte holds them); the padding after column 68 is NULs, which count 0.
-  using Lanes = unsigned char __attribute__((vector_size(16)));
+  // Digits count their value, "-" 1 and "+" `plus_value`, all else 0. Columns 1-64 are
+  // taken 16 at a time, each lane adding up its own digits and minus signs (4 x 9 at most)
+  // and its plus signs; columns 65-68 one by one. A shorter line is padded with NULs,
+  // which count 0.
   constexpr std::size_t kColumns = 68;
-  constexpr std::size_t kPadded = 80;
-  unsigned char padded[kPadded] = {};
-  std::memcpy(padded, line.data(), std::min(line.size(), kColumns));
-  Lanes digits = {}, minus = {}, plus = {};
-  for (std::size_t at = 0; at < kPadded; at += sizeof(Lanes)) {
+  constexpr std::size_t kInLanes = 64;
+  unsigned char padded[kColumns];
+  const unsigned char* columns = reinterpret_cast<const unsigned char*>(line.data());
+  if (line.size() < kColumns) {
+    std::memset(padded, 0, sizeof padded);
+    if (!line.empty()) std::memcpy(padded, line.data(), line.size());
+    columns = padded;
+  }
+  Lanes counted = {}, plus = {};
+  for (std::size_t at = 0; at < kInLanes; at += sizeof(Lanes)) {
     Lanes c;
-    std::memcpy(&c, padded + at, sizeof c);
+    std::memcpy(&c, columns + at, sizeof c);
     const Lanes value = c - '0';
-    digits += value & reinterpret_cast<Lanes>(value <= 9);
-    minus += reinterpret_cast<Lanes>(c == '-') & 1;
+    counted += (value & reinterpret_cast<Lanes>(value <= 9)) + (reinterpret_cast<Lanes>(c == '-') & 1);
     plus += reinterpret_cast<Lanes>(c == '+') & 1;
   }
-  long long sum = 0, pluses = 0;
-  for (std::size_t i = 0; i < sizeof(Lanes); ++i) {
-    sum += digits[i] + minus[i];
-    pluses += plus[i];
+  long long sum = LaneSum(counted);
+  long long pluses = LaneSum(plus);
+  for (std::size_t i = kInLanes; i < kColumns; ++i) {
+    const unsigned char c = columns[i];
+    if (c >= '0' && c <= '9') sum += c - '0';
+    if (c == '-') ++sum;
+    if (c == '+') ++pluses;
   }
   sum += static_cast<long long>(plus_value) * pluses;
   // The remainder of a negative sum (a negative value of "+") is taken as the C++ "%" does.

@@ -1,5 +1,6 @@
 #include "core/element_file_writer.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "platform/file_system.h"
@@ -16,7 +17,13 @@ std::vector<std::string> NasaLines(const std::vector<ElementSet>& sets) {
 }
 
 void AppendNasaText(std::string& text, const ElementSet& set) {
+  // The name without its trailing blanks, eight of them at a time first.
   std::size_t name_length = kNameWidth;
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+  for (std::uint64_t word = 0; name_length >= sizeof word; name_length -= sizeof word) {
+    std::memcpy(&word, set.name.data() + name_length - sizeof word, sizeof word);
+    if (word != kEightBlanks) break;
+  }
   while (name_length > 0 && set.name[name_length - 1] == ' ') --name_length;
   // The three lines go into place in one step each: the set's fields have fixed widths.
   const std::size_t at = text.size();

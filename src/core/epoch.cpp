@@ -6,8 +6,7 @@
 namespace quarvo {
 
 EpochStamp ReadEpoch(std::string_view line1) {
-  return EpochStamp{static_cast<int>(ToInteger(ParseNumber(Columns(line1, 19, 20)))),
-                    ParseNumber(Columns(line1, 21, 32))};
+  return EpochStamp{static_cast<int>(WholeNumberOf(Columns(line1, 19, 20))), ParseNumber(Columns(line1, 21, 32))};
 }
 
 bool IsLaterEpoch(const EpochStamp& a, const EpochStamp& b) {

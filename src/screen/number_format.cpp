@@ -566,6 +566,17 @@ long long ToInteger(double value) {
   return ToWhole(nearest);
 }
 
+long long WholeNumberOf(std::string_view text) {
+  // Up to 15 digits the number is exactly what the reading gives; longer ones are rounded.
+  if (text.empty() || text.size() > 15) return ToInteger(ParseNumber(text));
+  long long whole = 0;
+  for (char c : text) {
+    if (!IsDigit(c)) return ToInteger(ParseNumber(text));
+    whole = whole * 10 + (c - '0');
+  }
+  return whole;
+}
+
 long long Floor(double value) { return ToWhole(std::floor(value)); }
 
 }  // namespace quarvo

@@ -44,6 +44,9 @@ bool IsWholeNumber(std::string_view text);
 
 // Nearest integer, an exact half to the even neighbour (2.5 -> 2, 3.5 -> 4).
 long long ToInteger(double value);
+// A field read as a number and rounded to a whole one, ToInteger(ParseNumber(text)); a field
+// of digits alone (the year and day columns of an epoch) is worked out directly.
+long long WholeNumberOf(std::string_view text);
 // Largest integer not above the value.
 long long Floor(double value);
 

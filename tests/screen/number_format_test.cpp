@@ -339,6 +339,14 @@ TEST(IntegerConversionTest, FloorGoesDown) {
   for (const Case& c : cases) EXPECT_EQ(Floor(c.value), c.integer) << c.value;
 }
 
+TEST(IntegerConversionTest, AFieldReadsAsItsRoundedNumberWhateverItHolds) {
+  for (const char* text : {"18", "020", "00", "999999999999999", "999999999999999999", " 18", "1 8", "-5", "2.5", "3.5",
+                           "", "  ", "x", "1E3", "9999999999999999999"}) {
+    EXPECT_EQ(WholeNumberOf(text), ToInteger(ParseNumber(text))) << text;
+  }
+  EXPECT_EQ(WholeNumberOf("020"), 20);
+}
+
 TEST(IntegerConversionTest, ValuesBeyondTheIntegerRangeAreHeldAtItsEnds) {
   EXPECT_EQ(ToInteger(1e30), std::numeric_limits<long long>::max());
   EXPECT_EQ(ToInteger(-1e30), std::numeric_limits<long long>::min());
