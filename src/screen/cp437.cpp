@@ -154,7 +154,14 @@ Utf8Char DecodeUtf8(std::string_view utf8) {
 std::string ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) AppendUtf8(out, kUnicode[static_cast<unsigned char>(c)]);
+  for (char c : text) {
+    // Printable ASCII is itself in UTF-8.
+    if (c >= 0x20 && c < 0x7F) {
+      out.push_back(c);
+    } else {
+      AppendUtf8(out, kUnicode[static_cast<unsigned char>(c)]);
+    }
+  }
   return out;
 }
 

@@ -55,7 +55,22 @@ void Screen::LineFeed() {
 }
 
 void Screen::Write(std::string_view text) {
-  for (char c : text) PutChar(static_cast<unsigned char>(c));
+  const auto fg = static_cast<unsigned char>(colors_.fg);
+  const auto bg = static_cast<unsigned char>(colors_.bg);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (wrap_pending_ || col_ == kCols) {
+      PutChar(static_cast<unsigned char>(text[i++]));
+      continue;
+    }
+    // The characters before the row's last column go straight into their cells; the last
+    // column, with its wrap, is PutChar's.
+    const std::size_t run = std::min(static_cast<std::size_t>(kCols - col_), text.size() - i);
+    Cell* cell = &cells_[row_ - 1][col_ - 1];
+    for (std::size_t k = 0; k < run; ++k) cell[k] = Cell{static_cast<unsigned char>(text[i + k]), fg, bg};
+    col_ += static_cast<int>(run);
+    i += run;
+  }
   terminal_.Show(*this, false);
 }
 
@@ -163,8 +178,9 @@ const Cell& Screen::CellAt(int row, int col) const {
 }
 
 std::string Screen::RowBytes(int row) const {
-  std::string text;
-  for (const Cell& cell : cells_.at(std::clamp(row, 1, kRows) - 1)) text += static_cast<char>(cell.ch);
+  const auto& cells = cells_.at(std::clamp(row, 1, kRows) - 1);
+  std::string text(kCols, ' ');
+  for (int col = 0; col < kCols; ++col) text[col] = static_cast<char>(cells[col].ch);
   return text;
 }
 
