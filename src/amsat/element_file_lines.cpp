@@ -13,12 +13,4 @@ void AppendElementText(std::string& text, const ElementSet& set, ElementFormat f
   }
 }
 
-std::string ElementFileText(const std::vector<ElementSet>& sets, ElementFormat format) {
-  std::string text;
-  // About 180 characters a set in NASA form, 300 in AMSAT form.
-  text.reserve(sets.size() * (format == ElementFormat::kNasa ? 184 : 320));
-  for (const ElementSet& set : sets) AppendElementText(text, set, format);
-  return text;
-}
-
 }  // namespace quarvo

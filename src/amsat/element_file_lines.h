@@ -10,10 +10,9 @@ namespace quarvo {
 // The two forms an element file is written in.
 enum class ElementFormat { kNasa, kAmsat };
 
-// Appends one set in `format` to the text of an element file: NASA two-line form
-// (AppendNasaText), or the AMSAT layout with `name` as its satellite name (AppendAmsatText).
+// Appends one set in `format` to the text of an element file, each line ended by CR LF:
+// NASA two-line form (AppendNasaText), or the AMSAT layout with the set's name as its
+// satellite name (AppendAmsatText).
 void AppendElementText(std::string& text, const ElementSet& set, ElementFormat format);
-// The whole text of an element file of `sets` in `format`, each line ended by CR LF.
-std::string ElementFileText(const std::vector<ElementSet>& sets, ElementFormat format);
 
 }  // namespace quarvo

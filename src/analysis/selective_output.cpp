@@ -80,8 +80,12 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
     return false;
   }
 
-  std::vector<ElementSet> written;
-  written.reserve(candidates.list.size());
+  const ElementFormat format =
+      state.output_format == OutputFormat::kAmsat ? ElementFormat::kAmsat : ElementFormat::kNasa;
+  // The file's text is put together set by set (about 180 characters a set in NASA form,
+  // 320 in AMSAT form).
+  std::string text;
+  text.reserve(candidates.list.size() * (format == ElementFormat::kNasa ? 184 : 320));
   // The progress line is drawn every few sets and after the last (DrawnDuringRun).
   auto show_progress = [&](char progress) {
     // Kept inside the frame however long the name is.
@@ -93,8 +97,11 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
     const ElementSet& set = *candidate.set;
     if (!IsWritten(candidate.values, limits, state.filtering)) continue;
     // Under the select file each set is written with the name its entry gives.
-    written.push_back(candidate.entry != nullptr ? ElementSet::From(Mid(*candidate.entry, 7, 20), set.line1, set.line2)
-                                                 : set);
+    if (candidate.entry != nullptr) {
+      AppendElementText(text, ElementSet::From(Mid(*candidate.entry, 7, 20), set.line1, set.line2), format);
+    } else {
+      AppendElementText(text, set, format);
+    }
     summary.counts.Count(candidate.values);
     ++summary.written;
     last_mark = mark.Next();
@@ -105,9 +112,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
 
   // Written beside the target and moved into place, so a failed write leaves any older file
   // of that name as it was.
-  const ElementFormat format =
-      state.output_format == OutputFormat::kAmsat ? ElementFormat::kAmsat : ElementFormat::kNasa;
-  if (int error = WriteElementText(output, ElementFileText(written, format))) {
+  if (int error = WriteElementText(output, text)) {
     WriteFailure(state, screen, output, ErrorMessage(error));
     return false;
   }

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quarvo {
 
@@ -9,9 +12,14 @@ namespace {
 
 using Lanes = unsigned char __attribute__((vector_size(16)));
 
-// The sum of the sixteen bytes of `lanes` (each at most 255, the sum below 65536): pairs of
-// bytes added into 16-bit lanes, and those added by one multiplication.
+// The sum of the sixteen bytes of `lanes` (each at most 255): with SSE2 one instruction adds
+// each half's eight bytes; otherwise pairs of bytes are added into 16-bit lanes, and those
+// by one multiplication.
 unsigned LaneSum(Lanes lanes) {
+#if defined(__SSE2__)
+  const __m128i sums = _mm_sad_epu8(reinterpret_cast<__m128i>(lanes), _mm_setzero_si128());
+  return static_cast<unsigned>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+#else
   std::uint64_t halves[2];
   std::memcpy(halves, &lanes, sizeof halves);
   constexpr std::uint64_t kLowBytes = 0x00FF00FF00FF00FFULL;
@@ -21,6 +29,7 @@ unsigned LaneSum(Lanes lanes) {
     sum += static_cast<unsigned>((pairs * 0x0001000100010001ULL) >> 48);
   }
   return sum;
+#endif
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -74,6 +75,11 @@ class FixedText {
 
  private:
   void Assign(std::string_view text) {
+    const std::less<const char*> before;
+    if (text.size() >= N && (before(text.data() + N - 1, chars_) || before(chars_ + N - 1, text.data()))) {
+      std::memcpy(chars_, text.data(), N);  // a full field from elsewhere: one fixed-size copy
+      return;
+    }
     const std::size_t used = std::min(text.size(), N);
     // memmove: the text may be a part of this very field.
     if (used > 0) std::memmove(chars_, text.data(), used);

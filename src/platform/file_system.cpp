@@ -5,8 +5,12 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -169,6 +173,29 @@ int CreateComplete(const std::string& path, std::string_view content, const stru
   if (::close(fd) != 0 && error == kOk) error = kPathFileAccess;
   if (error != kOk) ::unlink(path.c_str());
   return error;
+}
+
+}  // namespace
+
+namespace {
+
+// The first CR or LF of data[from, size), or size: sixteen bytes at a time where the machine
+// compares them at once, so each byte is looked at once whichever line ends the file has.
+std::size_t FindLineEnd(const char* data, std::size_t from, std::size_t size) {
+  std::size_t at = from;
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; at + 16 <= size; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+    const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+    if (hits != 0) return at + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hits)));
+  }
+#endif
+  for (; at < size; ++at) {
+    if (data[at] == '\r' || data[at] == '\n') return at;
+  }
+  return size;
 }
 
 }  // namespace
@@ -348,22 +375,8 @@ std::string_view TextReader::NextLine() {
     past_end_ = true;
     return {};
   }
-  // The line end is looked for a block at a time, LF first and CR only before it, so each
-  // byte is looked at by memchr at most twice whichever line ends the file has.
-  constexpr std::size_t kBlock = 128;
   const char* const data = data_.data();
-  std::size_t end = data_.size();
-  for (std::size_t from = pos_; from < data_.size(); from += kBlock) {
-    const std::size_t length = std::min(kBlock, data_.size() - from);
-    const void* lf = std::memchr(data + from, '\n', length);
-    const std::size_t before_lf =
-        lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - (data + from)) : length;
-    const void* cr = std::memchr(data + from, '\r', before_lf);
-    if (cr != nullptr || lf != nullptr) {
-      end = static_cast<std::size_t>(static_cast<const char*>(cr != nullptr ? cr : lf) - data);
-      break;
-    }
-  }
+  const std::size_t end = FindLineEnd(data, pos_, data_.size());
   const std::string_view line(data + pos_, end - pos_);
   pos_ = end;
   if (pos_ < data_.size()) {

@@ -349,33 +349,32 @@ long MantissaMagnitude(std::string_view mantissa) {
 // digits and a power of ten up to 10^22 are exact doubles, so one division gives the
 // correctly rounded value, as the general reading does. False for any other text.
 bool ScanPlainNumber(std::string_view text, NumberScan& scan) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n && text[i] == ' ') ++i;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at < end && *at == ' ') ++at;
   bool negative = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
+  if (at < end && (*at == '+' || *at == '-')) negative = *at++ == '-';
+  // The digits before the point and after it, into one whole number.
   unsigned long long whole = 0;
-  int count = 0;      // digits read
-  int point_at = -1;  // digits before the point
-  for (; i < n; ++i) {
-    const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
-    if (digit <= 9) {
+  auto digits = [&] {
+    const char* const from = at;
+    for (unsigned digit; at < end && (digit = static_cast<unsigned char>(*at) - static_cast<unsigned>('0')) <= 9;
+         ++at) {
       whole = whole * 10 + digit;
-      ++count;
-    } else if (text[i] == '.' && point_at < 0) {
-      point_at = count;
-    } else {
-      break;
     }
+    return static_cast<int>(at - from);
+  };
+  const int before_point = digits();
+  int after_point = 0;
+  if (at < end && *at == '.') {
+    ++at;
+    after_point = digits();
   }
+  const int count = before_point + after_point;
   // Up to 19 digits cannot wrap; below 10^15 the value has at most 15 significant ones.
-  const int after_point = point_at < 0 ? 0 : count - point_at;
   if (count == 0 || count > 19 || whole >= 1000000000000000ULL || after_point > 22) return false;
-  while (i < n && text[i] == ' ') ++i;
-  if (i < n) return false;
+  while (at < end && *at == ' ') ++at;
+  if (at < end) return false;
   scan.value = static_cast<double>(whole) / kExactPowers[after_point];
   if (negative) scan.value = -scan.value;
   scan.hasDigits = true;

@@ -12,7 +12,13 @@ namespace {
 
 using testing::Crlf;
 
-TEST(ElementFileText, WritesTheSetsInTheChosenForm) {
+std::string ElementFileText(const std::vector<ElementSet>& sets, ElementFormat format) {
+  std::string text;
+  for (const ElementSet& set : sets) AppendElementText(text, set, format);
+  return text;
+}
+
+TEST(AppendElementText, WritesTheSetsInTheChosenForm) {
   const std::vector<std::string> sample = testing::SampleLines(2);
   const std::vector<ElementSet> sets = {ElementSet::From("RENAMED  ", sample[1], sample[2]),
                                         ElementSet::From(sample[3], sample[4], sample[5])};
@@ -25,7 +31,6 @@ TEST(ElementFileText, WritesTheSetsInTheChosenForm) {
   const std::string text = ElementFileText(sets, ElementFormat::kAmsat);
   EXPECT_EQ(text, Crlf(amsat));
   EXPECT_EQ(text.substr(0, 20), "Satellite: RENAMED\r\n");
-  EXPECT_TRUE(ElementFileText({}, ElementFormat::kAmsat).empty());
 }
 
 }  // namespace

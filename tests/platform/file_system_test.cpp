@@ -50,11 +50,12 @@ TEST(TextReader, AcceptsEveryLineEndAndNoEmptyLastLine) {
 }
 
 TEST(TextReader, LongLinesEndWhereverTheirLineEndFalls) {
-  // Line ends are looked for a block of 128 bytes at a time: lines that cross blocks, and
-  // line ends on either side of a block's edge, with every kind of line end.
+  // Line ends are looked for sixteen bytes at a time: lines that cross those blocks, line
+  // ends on either side of a block's edge and in the bytes after the last whole block,
+  // with every kind of line end.
   TempDir dir;
   for (const std::string end : {"\r\n", "\n", "\r"}) {
-    for (std::size_t length : {127u, 128u, 129u, 300u, 1000u}) {
+    for (std::size_t length : {1u, 14u, 15u, 16u, 17u, 31u, 32u, 33u, 69u, 127u, 128u, 129u, 300u, 1000u}) {
       const std::string a(length, 'a');
       const std::string b(length / 2, 'b');
       WriteFile("long.txt", a + end + b + end + a);
