@@ -25,12 +25,11 @@ void AppendNasaText(std::string& text, const ElementSet& set) {
     if (word != kEightBlanks) break;
   }
   while (name_length > 0 && set.name[name_length - 1] == ' ') --name_length;
-  // The three lines go into place in one step each: the set's fields have fixed widths.
-  const std::size_t at = text.size();
-  text.resize(at + name_length + 2 * kLineWidth + 6);
-  char* out = text.data() + at;
-  std::memcpy(out, set.name.data(), name_length);
-  out += name_length;
+  // The three lines are put together beside the text, in copies of fixed size where the
+  // fields are, and go into the text in one piece.
+  char lines[kNameWidth + 2 * kLineWidth + 6];
+  std::memcpy(lines, set.name.data(), kNameWidth);
+  char* out = lines + name_length;
   for (const SetLine* line : {&set.line1, &set.line2}) {
     *out++ = '\r';
     *out++ = '\n';
@@ -38,7 +37,8 @@ void AppendNasaText(std::string& text, const ElementSet& set) {
     out += kLineWidth;
   }
   *out++ = '\r';
-  *out = '\n';
+  *out++ = '\n';
+  text.append(lines, static_cast<std::size_t>(out - lines));
 }
 
 std::string NasaText(const std::vector<ElementSet>& sets) {
