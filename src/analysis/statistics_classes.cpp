@@ -7,7 +7,8 @@ namespace quarvo {
 
 namespace {
 
-float Read(std::string_view text) { return static_cast<float>(ParseNumber(text)); }
+// A column read with its decimal point where the element format puts it.
+float Read(std::string_view text, std::size_t point) { return static_cast<float>(ParseFixedPoint(text, point)); }
 
 // Columns `from` to `to` of a line as a view, as Columns cuts them, without a copy.
 std::string_view ColumnsOf(std::string_view line, std::size_t from, std::size_t to) {
@@ -34,8 +35,9 @@ StatisticsValues ReadStatisticsValues(const ElementSet& set) {
   const std::string_view digits = ColumnsOf(set.line2, 27, 33);
   char eccentricity[8] = {'.'};
   digits.copy(eccentricity + 1, digits.size());
-  return StatisticsValues{Read(ColumnsOf(set.line2, 53, 60)), Read(ColumnsOf(set.line2, 9, 16)),
-                          Read(std::string_view(eccentricity, digits.size() + 1)), Read(ColumnsOf(set.line1, 35, 43))};
+  return StatisticsValues{Read(ColumnsOf(set.line2, 53, 60), 2), Read(ColumnsOf(set.line2, 9, 16), 3),
+                          Read(std::string_view(eccentricity, digits.size() + 1), 0),
+                          Read(ColumnsOf(set.line1, 35, 43), 0)};
 }
 
 void StatisticsCounts::Count(const StatisticsValues& v) {

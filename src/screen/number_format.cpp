@@ -547,6 +547,25 @@ std::string FormatUsing(std::string_view format, std::string_view text) {
 
 double ParseNumber(std::string_view text) { return ScanNumber(text).value; }
 
+double ParseFixedPoint(std::string_view text, std::size_t point) {
+  if (point >= text.size() || text[point] != '.' || text.size() > 16) return ParseNumber(text);
+  auto digit_at = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0'; };
+  std::size_t i = 0;
+  while (i < point && text[i] == ' ') ++i;
+  // At most 15 digits: the whole number and the power of ten are exact, and one division
+  // gives the correctly rounded value, as ParseNumber's reading does.
+  unsigned long long whole = 0;
+  for (; i < point; ++i) {
+    if (digit_at(i) > 9) return ParseNumber(text);
+    whole = whole * 10 + digit_at(i);
+  }
+  for (i = point + 1; i < text.size(); ++i) {
+    if (digit_at(i) > 9) return ParseNumber(text);
+    whole = whole * 10 + digit_at(i);
+  }
+  return static_cast<double>(whole) / kExactPowers[text.size() - point - 1];
+}
+
 bool IsWholeNumber(std::string_view text) {
   const NumberScan scan = ScanNumber(text);
   if (!scan.readToEnd) return false;

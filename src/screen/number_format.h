@@ -39,6 +39,10 @@ std::string FormatUsing(std::string_view format, std::string_view text);
 // line feeds are ignored; sign, digits, one point, exponent E or D; stops at the first
 // character that cannot continue the number; no digits give 0. Never fails.
 double ParseNumber(std::string_view text);
+// ParseNumber of an element column whose decimal point belongs at `point` (counted from 0):
+// a column of blanks, digits, the point there and digits after it is worked out directly,
+// any other text as ParseNumber reads it.
+double ParseFixedPoint(std::string_view text, std::size_t point);
 // True when all of `text` (blanks apart) reads as a number.
 bool IsWholeNumber(std::string_view text);
 

@@ -290,6 +290,42 @@ TEST(ParseNumberTest, OutOfRangeExponentsOverflowOrUnderflow) {
   EXPECT_DOUBLE_EQ(ParseNumber("0.001E310"), 1e307);
 }
 
+// The column reading with its point in place gives exactly what ParseNumber gives, whether
+// the column has the element form or falls back to the general reading.
+TEST(ParseNumberTest, AColumnWithItsPointInPlaceReadsAsParseNumberDoes) {
+  struct Case {
+    const char* text;
+    std::size_t point;
+  } cases[] = {
+      {"15.54253", 2},
+      {" 51.6416", 3},
+      {"  0.0001", 3},
+      {".0004239", 0},
+      {".00001964", 0},
+      {"98.", 2},
+      {"   .5", 3},
+      {"  .", 2},
+      {"0.1", 1},
+      {"123456789012345.", 15},
+      // not the element form: the general reading
+      {"-1.5", 2},
+      {"1 .5", 2},
+      {"15.5 ", 2},
+      {"15.5x", 2},
+      {"1.55", 2},
+      {"", 0},
+      {"12.5", 7},
+      {".5E-3", 0},
+      {"+.25", 1},
+      {"1234567890123456.", 16},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseFixedPoint(c.text, c.point), ParseNumber(c.text)) << '"' << c.text << "\" " << c.point;
+  }
+  EXPECT_EQ(ParseFixedPoint(" 51.6416", 3), 51.6416);
+  EXPECT_EQ(ParseFixedPoint(".0004239", 0), 0.0004239);
+}
+
 TEST(ParseNumberTest, WholeNumberAnswers) {
   struct Case {
     const char* text;
