@@ -1,5 +1,7 @@
 #include "amsat/amsat_writer.h"
 
+#include <cstring>
+
 #include "amsat/amsat_format.h"
 #include "core/element_set.h"
 #include "screen/number_format.h"
@@ -14,9 +16,36 @@ std::string_view At(std::string_view line, int from, int to) {
   return line.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
 }
 
+// An angle column of the element form, "[blanks][digits].dddd" in eight columns, as
+// "###.####" shows it: the whole degrees without leading zeros right-aligned in three
+// columns ("0" for none), the point and the four decimals. Reading such a column into a
+// single and writing it back with four decimals gives back these very digits (a single
+// holds them to well within half the last decimal), so they are taken as they stand.
+// False for any other column.
+bool AngleAsWritten(std::string_view column, char (&shown)[8]) {
+  if (column.size() != 8 || column[3] != '.') return false;
+  for (std::size_t i = 4; i < 8; ++i) {
+    if (!IsDigit(column[i])) return false;
+  }
+  std::size_t i = 0;
+  while (i < 3 && column[i] == ' ') ++i;
+  for (std::size_t k = i; k < 3; ++k) {
+    if (!IsDigit(column[k])) return false;
+  }
+  while (i < 3 && column[i] == '0') ++i;
+  if (i == 3) i = 2;  // no whole degrees: "0"
+  std::memset(shown, ' ', 3);
+  std::memcpy(shown + i, column.data() + i, 3 - i);
+  if (column[i] == ' ' || column[i] == '0') shown[2] = '0';
+  std::memcpy(shown + 3, column.data() + 3, 5);
+  return true;
+}
+
 // An angle of line 2 read as a number and written with four decimals.
 std::string Degrees(std::string_view line2, int from, int to) {
-  const float value = static_cast<float>(ParseNumber(At(line2, from, to)));
+  const std::string_view column = At(line2, from, to);
+  if (char shown[8]; AngleAsWritten(column, shown)) return std::string(shown, sizeof shown) + " deg";
+  const float value = static_cast<float>(ParseNumber(column));
   return FormatUsing("###.####", value) + " deg";
 }
 
@@ -64,10 +93,31 @@ std::vector<std::string> AmsatLines(std::string_view name_line, std::string_view
 }
 
 void AppendAmsatText(std::string& text, std::string_view name_line, std::string_view line1, std::string_view line2) {
+  // The set's lines are put together beside the text and go into it in one piece (or in a
+  // few, for a name longer than a set's lines would ever hold).
+  char lines[1024];
+  char* out = lines;
+  auto put = [&](std::string_view part) {
+    if (part.empty()) return;
+    if (part.size() > static_cast<std::size_t>(lines + sizeof lines - out)) {
+      text.append(lines, static_cast<std::size_t>(out - lines));
+      out = lines;
+      if (part.size() > sizeof lines) {
+        text.append(part);
+        return;
+      }
+    }
+    std::memcpy(out, part.data(), part.size());
+    out += part.size();
+  };
   ForEachAmsatLine(name_line, line1, line2, [&](std::string_view label, std::string_view value, std::string_view unit) {
-    text.append(label).append(value).append(unit).append("\r\n");
+    put(label);
+    put(value);
+    put(unit);
+    put("\r\n");
   });
-  text.append("\r\n");
+  put("\r\n");
+  text.append(lines, static_cast<std::size_t>(out - lines));
 }
 
 }  // namespace quarvo

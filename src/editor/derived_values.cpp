@@ -20,6 +20,8 @@ constexpr double kPerigeeTime = static_cast<double>(0.0001f);
 
 // A number as text without blanks, "0" in front until it has two characters.
 std::string TwoDigits(long long value) {
+  // 0 to 99, the values of a date or a time, directly.
+  if (value >= 0 && value <= 99) return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
   std::string text = Trim(NumberText(value));
   return text.size() < 2 ? "0" + text : text;
 }
@@ -92,8 +94,9 @@ EpochTime SetEpochTime(std::string_view line1) {
   x -= 60.0 * static_cast<double>(minutes);
   time.hours = TwoDigits(hours);
   time.minutes = TwoDigits(minutes);
-  std::string seconds = WithPlacesBeforePoint(UnblankedNumber(x), 2, '0');
-  if (ParseNumber(seconds) == 0) seconds = "00.0";
+  // The seconds' text reads as 0 exactly when they are 0: sixteen digits of any other value
+  // begin with a digit that is not 0.
+  std::string seconds = x == 0 ? std::string("00.0") : WithPlacesBeforePoint(UnblankedNumber(x), 2, '0');
   time.seconds = seconds;
 
   // The month that holds the day of the year: each month's first day, the leap day counted

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "amsat/amsat_format.h"
+#include "screen/number_format.h"
 #include "support/harness.h"
 
 namespace quarvo {
@@ -45,6 +46,22 @@ TEST(AmsatWriter, AnglesAreReadAsNumbersAndWrittenWithFourDecimals) {
   EXPECT_EQ(lines[9], "Mean Motion:   01.00000000 rev/day");
   EXPECT_EQ(lines[10], "Decay rate:      .00012345 rev/day^2");
   EXPECT_EQ(lines[11], "Epoch Orbit:       12");
+}
+
+// An angle column in the element form is written as its digits stand; it must read as the
+// general reading (a single, four decimals) writes it, leading zeros and blanks included.
+TEST(AmsatWriter, AnAngleColumnIsWrittenAsReadingItWouldWriteIt) {
+  const std::string line1 = WithCheckDigit("1 12345U 93061C   93245.50000000  .00012345  00000-0  16043-4 0  995");
+  for (const char* column : {" 51.6416", "051.6416", "  0.0000", "000.0001", "   .5000", "359.9999", "999.9999",
+                             "  7.1230", "1 5.1234", "12.34567", " -5.0000", "  5.1   "}) {
+    std::string line2 = "2 12345 " + std::string(column) + " 350.5859 0011799 260.7489 115.8236 12.53630761975910";
+    line2 = WithCheckDigit(line2.substr(0, 68));
+    const auto lines = AmsatLines("TEST SAT", line1, line2);
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[4],
+              "Inclination:      " + FormatUsing("###.####", static_cast<float>(ParseNumber(column))) + " deg")
+        << '"' << column << '"';
+  }
 }
 
 TEST(AmsatWriter, ShortDataLinesGiveBlankFields) {
