@@ -15,7 +15,7 @@ namespace quarvo {
 
 namespace {
 
-// A file the repair writes. Its lines are kept and replace the file only once they are
+// A file the repair writes. Its text is kept and replaces the file only once it is
 // complete, so that a failing write never leaves the user's file (an older FIXED.TLE or
 // FAILED.TXT, or the input itself) cut short. The first error of either file goes to
 // `result`.
@@ -27,12 +27,22 @@ class RepairOutput {
 
   void Create() { open_ = true; }
 
-  void WriteLine(std::string_view line) { lines_.emplace_back(line); }
+  void WriteLine(std::string_view line) { text_.append(line).append("\r\n"); }
+  // The line with its small letters made capitals.
+  void WriteCapitals(std::string_view line) {
+    const std::size_t at = text_.size();
+    WriteLine(line);
+    char* const written = text_.data() + at;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const char c = written[i];
+      written[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+  }
 
   void Close() {
     if (!open_) return;
     open_ = false;
-    const int error = fs::ReplaceFile(name_, "", lines_);
+    const int error = fs::ReplaceFileText(name_, "", text_);
     if (error == 0 || result_.write_error != 0) return;
     result_.write_error = error;
     result_.unwritten_file = name_;
@@ -42,15 +52,21 @@ class RepairOutput {
   std::string name_;
   RepairResult& result_;
   bool open_ = false;
-  std::vector<std::string> lines_;
+  std::string text_;
 };
 
-// One input line in the window, trailing blanks removed, and whether a set in FIXED.TLE
-// holds it.
+// One input line in the window, trailing blanks removed (a view into the file's content,
+// which the reader holds to the end of the repair), and whether a set in FIXED.TLE holds it.
 struct Slot {
-  std::string text;
+  std::string_view text;
   bool placed = false;
 };
+
+// A line without its trailing blanks.
+std::string_view WithoutTrailingBlanks(std::string_view line) {
+  const std::size_t end = line.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view{} : line.substr(0, end + 1);
+}
 
 // The name line of a placed set, repaired: placeholders are looked up again, an empty line
 // and a data line standing in the name's place get a placeholder and are looked up. A name
@@ -103,16 +119,16 @@ RepairResult RepairElementFile(std::string_view input, const SatelliteNames& nam
   // A data line standing in the name's place is held only when it belongs to a set of its
   // own; any other line there is the set's name (or stands for its missing name).
   auto place = [&](Slot* name, Slot& line1, Slot& line2) {
-    fixed.WriteLine(RepairedName(name ? name->text : "", line1.text, names, result.name_log));
-    fixed.WriteLine(ToUpper(line1.text));
-    fixed.WriteLine(ToUpper(line2.text));
+    fixed.WriteLine(RepairedName(std::string(name ? name->text : ""), line1.text, names, result.name_log));
+    fixed.WriteCapitals(line1.text);
+    fixed.WriteCapitals(line2.text);
     if (name != nullptr && name->text.size() < static_cast<std::size_t>(kLineWidth)) name->placed = true;
     line1.placed = line2.placed = true;
   };
 
   // The lines before, at and after the place where a set's line 1 may stand.
   std::deque<Slot> w;
-  while (w.size() < 3 && !reader.AtEnd()) w.push_back(Slot{TrimRight(reader.ReadLine())});
+  while (w.size() < 3 && !reader.AtEnd()) w.push_back(Slot{WithoutTrailingBlanks(reader.NextLine())});
   if (w.size() == 3) {
     // A file that starts with the data lines of a set has no name line for that set.
     if (IsPlaceableSet(w[0].text, w[1].text)) place(nullptr, w[0], w[1]);
@@ -121,7 +137,7 @@ RepairResult RepairElementFile(std::string_view input, const SatelliteNames& nam
       if (reader.AtEnd()) break;
       release(w.front());
       w.pop_front();
-      w.push_back(Slot{TrimRight(reader.ReadLine())});
+      w.push_back(Slot{WithoutTrailingBlanks(reader.NextLine())});
     }
   }
   for (const Slot& slot : w) release(slot);
