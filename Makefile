@@ -2,6 +2,7 @@
 #   make run    builds the release program and starts it on the bundled demo data
 #   make test   builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test
 #   make bench  builds and runs the benchmarks, then counts the instructions of two whole runs
+#               and measures the CPU time used while a key is waited for
 #   make fuzz   builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS
 #   make install  installs the program and its manual page under PREFIX (default /usr/local);
 #                 DESTDIR stages the install for packaging
@@ -41,6 +42,7 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	./build/bench/quarvo_bench
 	sh scripts/count-instructions.sh build/bench/quarvo
+	sh scripts/idle-cpu.sh build/bench/quarvo
 
 fuzz:
 	@sh scripts/install-deps.sh fuzz

@@ -185,6 +185,7 @@ void CursesTerminal::DrawTooSmallNotice() {
   int rows = 0, cols = 0;
   getmaxyx(stdscr, rows, cols);
   werase(stdscr);
+  drawn_valid_ = false;
   const std::string lines[] = {"Quarvo needs a terminal of at least 80 x 25 characters",
                                "(this one has " + std::to_string(cols) + " x " + std::to_string(rows) + ")"};
   int top = rows / 2 - 1;
@@ -203,10 +204,14 @@ void CursesTerminal::Draw(const Screen& screen) {
     if (notice_shown_) {
       werase(stdscr);
       notice_shown_ = false;
+      drawn_valid_ = false;
     }
     for (int row = 1; row <= Screen::kRows; ++row) {
       for (int col = 1; col <= Screen::kCols; ++col) {
         const Cell& cell = screen.CellAt(row, col);
+        Cell& drawn = drawn_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+        if (drawn_valid_ && drawn == cell) continue;
+        drawn = cell;
         int fg = cell.fg & 15;
         int bg = cell.bg & 7;
         attr_t attr = cell.fg >= 16 ? A_BLINK : A_NORMAL;
@@ -223,6 +228,7 @@ void CursesTerminal::Draw(const Screen& screen) {
         }
       }
     }
+    drawn_valid_ = true;
   }
   PlaceCursor(screen);
   wnoutrefresh(stdscr);
@@ -292,6 +298,7 @@ std::string CursesTerminal::PollKey(const Screen& screen, int timeout_ms) {
   if (input.function_key && input.code == KEY_RESIZE) {
     clearok(curscr, TRUE);
     werase(stdscr);
+    drawn_valid_ = false;
     Draw(screen);
     return "";
   }
@@ -363,6 +370,7 @@ void CursesTerminal::Resume() {
   if (restored_) return;
   reset_prog_mode();
   clearok(curscr, TRUE);
+  drawn_valid_ = false;
   if (last_screen_ != nullptr) {
     Draw(*last_screen_);
   } else {

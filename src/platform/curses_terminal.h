@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "screen/cell.h"
 #include "screen/key_decoder.h"
+#include "screen/screen.h"
 #include "screen/terminal.h"
 
 struct screen;  // the curses terminal handle; only curses_terminal.cpp sees curses itself
@@ -72,6 +74,11 @@ class CursesTerminal : public Terminal {
   ColorMode mode_ = ColorMode::kMonochrome;
   std::array<short, 128> pairs_{};  // colour pair of foreground 0-15 on background 0-7
   const Screen* last_screen_ = nullptr;
+  // The cells as last given to curses: a drawing hands over only the cells that changed
+  // (the clock's, once a second, while a key is waited for). Not valid after the window
+  // was cleared.
+  std::array<std::array<Cell, Screen::kCols>, Screen::kRows> drawn_{};
+  bool drawn_valid_ = false;
   std::string kept_pages_;
   std::deque<Input> pending_;  // read ahead while an escape sequence was assembled
   std::chrono::steady_clock::time_point last_draw_{};
