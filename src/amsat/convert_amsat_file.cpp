@@ -69,8 +69,8 @@ void PutCheckDigits(ElementSet& set, int plus_value) {
   }
 }
 
-void ConvertSets(AppState& state, Screen& screen, const std::vector<std::string>& lines, Conversion& conversion) {
-  AmsatSetReader reader(lines);
+void ConvertSets(AppState& state, Screen& screen, fs::TextReader& file, Conversion& conversion) {
+  AmsatSetReader reader(file);
   ProgressMark mark;
   // A converted set is drawn every few sets and the last one at the end (DrawnDuringRun).
   // The notices between sets have rows of their own, so drawing a set later leaves the same
@@ -91,16 +91,16 @@ void ConvertSets(AppState& state, Screen& screen, const std::vector<std::string>
       case AmsatOutcome::kMissingKey:
         ++conversion.errors;
         conversion.notes.push_back("     line" + PlainNumber(read.line_number) + "does not carry " +
-                                   std::string(read.key) + " -- " + read.name + " not converted");
+                                   std::string(read.key) + " -- " + std::string(read.name) + " not converted");
         break;
       case AmsatOutcome::kBadEpoch:
-        cs::ShowNotice(state, screen, "bad format Epoch day  " + read.name);
-        conversion.notes.push_back("     bad format Epoch day -- " + read.name + " not converted");
+        cs::ShowNotice(state, screen, "bad format Epoch day  " + std::string(read.name));
+        conversion.notes.push_back("     bad format Epoch day -- " + std::string(read.name) + " not converted");
         break;
       case AmsatOutcome::kEndsInsideSet: {
         ++conversion.errors;
         const std::string note =
-            "Input File ends at line" + PlainNumber(read.line_number) + "inside the set of " + read.name;
+            "Input File ends at line" + PlainNumber(read.line_number) + "inside the set of " + std::string(read.name);
         cs::ShowNotice(state, screen, note);
         conversion.notes.push_back("     " + note + " -- not converted");
         break;
@@ -146,8 +146,9 @@ void ConvertAmsatFile(AppState& state, Screen& screen) {
   ClearWorkRows(screen);
   cs::ShowAmsatFile(state, screen, amsat_file);
 
-  std::vector<std::string> lines;
-  if (int error = fs::ReadAllLines(amsat_file, lines)) {
+  // The sets are read from the file's text as it stands in memory.
+  fs::TextReader file;
+  if (int error = file.Open(amsat_file)) {
     Fail(state, screen, "AMSAT file " + amsat_file + ": " + fs::ErrorMessage(error));
   } else if (fs::IsSameFile(amsat_file, state.output_file)) {
     Fail(state, screen, "AMSAT file " + amsat_file + " is the output file");
@@ -155,7 +156,7 @@ void ConvertAmsatFile(AppState& state, Screen& screen) {
     Fail(state, screen, "output file " + state.output_file + " is the log file of this run");
   } else {
     Conversion conversion;
-    ConvertSets(state, screen, lines, conversion);
+    ConvertSets(state, screen, file, conversion);
     if (!state.auto_conversion && conversion.errors > 0) cs::ShowPossibleErrors(state, screen);
     if (conversion.converted == 0) {
       // Nothing to write: an older output file stays as it was.
