@@ -173,8 +173,11 @@ std::size_t PutAngleColumns(std::string_view value, char* columns) {
   if (number.empty()) return 0;
   // A number without a point has one put behind it; a point among the first four places
   // moves to the fourth, and a number of four to seven characters is then filled with
-  // zeros (as AngleColumns does it step by step).
-  const std::size_t point = std::min(number.find('.'), number.size());
+  // zeros (as AngleColumns does it step by step). A point is looked for within the columns
+  // only: one further on, or one put behind a longer number, is cut off with the rest.
+  const std::size_t within = std::min(number.size(), kAngleWidth);
+  std::size_t point = 0;
+  while (point < within && number[point] != '.') ++point;
   const bool add_point = point == number.size();
   const std::size_t length = number.size() + (add_point ? 1 : 0);
   const bool point_placed = point <= 3;

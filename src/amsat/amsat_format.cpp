@@ -32,14 +32,4 @@ std::string_view AmsatValue(std::string_view line) {
   return AfterBlanks(line, colon + 1);
 }
 
-bool ReadAmsatLine(std::string_view line, const AmsatField& field, std::string_view& value) {
-  if (line.starts_with(field.label)) {
-    value = AfterBlanks(line, field.label.size());
-    return true;
-  }
-  if (!CarriesAmsatKey(line, field.key)) return false;
-  value = AmsatValue(line);
-  return true;
-}
-
 }  // namespace quarvo

@@ -50,6 +50,16 @@ std::string_view AmsatValue(std::string_view line);
 // Reads a line that should carry the field's key: false when it does not, otherwise true
 // with its value (AmsatValue) in `value`. A line that starts with the field's label as
 // written, the common case, has its value read straight behind the label.
-bool ReadAmsatLine(std::string_view line, const AmsatField& field, std::string_view& value);
+inline bool ReadAmsatLine(std::string_view line, const AmsatField& field, std::string_view& value) {
+  if (line.starts_with(field.label)) {
+    std::size_t start = field.label.size();
+    while (start < line.size() && line[start] == ' ') ++start;
+    value = line.substr(start);
+    return true;
+  }
+  if (!CarriesAmsatKey(line, field.key)) return false;
+  value = AmsatValue(line);
+  return true;
+}
 
 }  // namespace quarvo

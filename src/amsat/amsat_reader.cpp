@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "amsat/amsat_field_rules.h"
 #include "amsat/amsat_format.h"
@@ -34,7 +35,7 @@ constexpr std::array<Placement, kAmsatFieldCount - 1> kPlacements{{
     {PutDecayRateColumns, 1, 34},
     {PutRevolutionColumns, 2, 64},
 }};
-constexpr std::size_t kEpochField = 1;
+constexpr std::size_t kEpochField = 2;  // in kAmsatFields
 
 }  // namespace
 
@@ -56,6 +57,40 @@ void AmsatSetReader::GiveBack() {
   given_back_ = file_ != nullptr;
 }
 
+template <std::size_t kField>
+bool AmsatSetReader::ReadField(AmsatRead& read) {
+  // The field is known when the code is compiled: its label, rule and columns are constants.
+  constexpr AmsatField kExpected = kAmsatFields[kField];
+  constexpr Placement kPlace = kPlacements[kField - 1];
+  constexpr std::size_t kAt = static_cast<std::size_t>(kPlace.from - 1);
+  read.key = kExpected.key;
+  if (AtEnd()) {
+    read.outcome = AmsatOutcome::kEndsInsideSet;
+    return false;
+  }
+  const std::string_view line = Take();
+  read.line_number = static_cast<int>(taken_);
+  std::string_view value;
+  if (!ReadAmsatLine(line, kExpected, value)) {
+    if (CarriesAmsatKey(line, kAmsatFields[0].key)) GiveBack();
+    read.outcome = AmsatOutcome::kMissingKey;
+    return false;
+  }
+  if (kField == kEpochField && !HasEpochFormat(value)) {
+    read.outcome = AmsatOutcome::kBadEpoch;
+    return false;
+  }
+  if constexpr (kPlace.line == 2) {
+    kPlace.put(value, read.set.line2.data() + kAt);
+  } else {
+    const std::size_t written = kPlace.put(value, read.set.line1.data() + kAt);
+    if constexpr (kPlace.line == kBothLines) {
+      std::memcpy(read.set.line2.data() + kAt, read.set.line1.data() + kAt, written);
+    }
+  }
+  return true;
+}
+
 AmsatRead AmsatSetReader::Next() {
   AmsatRead read;
   const AmsatField& satellite = kAmsatFields[0];
@@ -66,41 +101,18 @@ AmsatRead AmsatSetReader::Next() {
   } while (!CarriesAmsatKey(line, satellite.key));
 
   read.line_number = static_cast<int>(taken_);
-  ReadAmsatLine(line, satellite, read.name);
+  ReadAmsatLine(line, satellite, read.name);  // the line carries the key: it is read
   // A set without a name keeps the template's, so its name line is never empty. Each value
   // is then written over the template's columns in place.
   read.set.name = read.name.empty() ? kAmsatNameTemplate : read.name;
   read.set.line1 = kAmsatLine1Template;
   read.set.line2 = kAmsatLine2Template;
 
-  for (std::size_t field = 0; field < kPlacements.size(); ++field) {
-    const AmsatField& expected = kAmsatFields[field + 1];
-    read.key = expected.key;
-    if (AtEnd()) {
-      read.outcome = AmsatOutcome::kEndsInsideSet;
-      return read;
-    }
-    line = Take();
-    read.line_number = static_cast<int>(taken_);
-    std::string_view value;
-    if (!ReadAmsatLine(line, expected, value)) {
-      if (CarriesAmsatKey(line, satellite.key)) GiveBack();
-      read.outcome = AmsatOutcome::kMissingKey;
-      return read;
-    }
-    if (field == kEpochField && !HasEpochFormat(value)) {
-      read.outcome = AmsatOutcome::kBadEpoch;
-      return read;
-    }
-    const Placement& place = kPlacements[field];
-    const std::size_t at = static_cast<std::size_t>(place.from - 1);
-    if (place.line == 2) {
-      place.put(value, read.set.line2.data() + at);
-    } else {
-      const std::size_t written = place.put(value, read.set.line1.data() + at);
-      if (place.line == kBothLines) std::memcpy(read.set.line2.data() + at, read.set.line1.data() + at, written);
-    }
-  }
+  // The fields after the name in their order, as long as each is there.
+  auto read_fields = [&]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {
+    return (ReadField<kIndex + 1>(read) && ...);
+  };
+  if (!read_fields(std::make_index_sequence<kPlacements.size()>())) return read;
   read.key = {};
   read.outcome = AmsatOutcome::kSet;
   return read;

@@ -55,6 +55,10 @@ class AmsatSetReader {
   std::string_view Take();
   // The line taken last is taken once more next time.
   void GiveBack();
+  // Reads the field kAmsatFields[kField] (1 to 11: the fields after the name) from the next
+  // line into the set's columns; false when the set ends there, with `read` saying why.
+  template <std::size_t kField>
+  bool ReadField(AmsatRead& read);
 
   fs::TextReader* file_ = nullptr;
   const std::vector<std::string>* list_ = nullptr;
