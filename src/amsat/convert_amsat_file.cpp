@@ -27,7 +27,7 @@ namespace cs = conversion_screen;
 
 // The counts and findings of one conversion.
 struct Conversion {
-  std::vector<ElementSet> output;  // the sets converted, in file order
+  std::string output;  // the sets converted, in file order, as the text of the NASA file
   int converted = 0;
   int errors = 0;
   std::vector<std::string> notes;  // report lines about sets that were not converted
@@ -71,6 +71,9 @@ void PutCheckDigits(ElementSet& set, int plus_value) {
 
 void ConvertSets(AppState& state, Screen& screen, fs::TextReader& file, Conversion& conversion) {
   AmsatSetReader reader(file);
+  // Room for the text of as many sets as the set table holds, each at its longest; the text
+  // of more sets grows as it must.
+  conversion.output.reserve(static_cast<std::size_t>(kTableCapacity) * (kNameWidth + 2 * kLineWidth + 6));
   ProgressMark mark;
   // A converted set is drawn every few sets and the last one at the end (DrawnDuringRun).
   // The notices between sets have rows of their own, so drawing a set later leaves the same
@@ -116,7 +119,7 @@ void ConvertSets(AppState& state, Screen& screen, fs::TextReader& file, Conversi
           undrawn_mark = progress;
         }
         PutCheckDigits(read.set, state.plus_value);
-        conversion.output.push_back(std::move(read.set));
+        AppendNasaText(conversion.output, read.set);
         break;
       }
     }
@@ -162,7 +165,7 @@ void ConvertAmsatFile(AppState& state, Screen& screen) {
       // Nothing to write: an older output file stays as it was.
       LogReport(state, conversion);
       Fail(state, screen, "no element set converted from AMSAT file " + amsat_file);
-    } else if (int write_error = WriteElementFile(state.output_file, conversion.output)) {
+    } else if (int write_error = WriteElementText(state.output_file, conversion.output)) {
       Fail(state, screen, "output file " + state.output_file + ": " + fs::ErrorMessage(write_error));
     } else {
       LogReport(state, conversion);
