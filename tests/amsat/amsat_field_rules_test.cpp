@@ -151,11 +151,15 @@ TEST(AmsatFieldRules, ColumnsWrittenInPlaceAreWhatTheRulesGive) {
       std::memset(line, '#', sizeof line);
       const std::size_t written = placed.put(text, line + 8);
       const std::string expected = placed.rule(text);
+      if (written > placed.width) {
+        ADD_FAILURE() << placed.name << " of \"" << text << "\": " << written << " columns written";
+        break;
+      }
       const bool same = written == expected.size() && std::string_view(line + 8, written) == expected &&
                         std::string_view(line, 8) == "########" &&
                         std::string_view(line + 8 + written, sizeof line - 8 - written) ==
                             std::string(sizeof line - 8 - written, '#');
-      if (!same || written > placed.width) {
+      if (!same) {
         ADD_FAILURE() << placed.name << " of \"" << text << "\": \"" << std::string_view(line + 8, written)
                       << "\" in place, \"" << expected << "\" by the rule";
         break;
