@@ -1,5 +1,8 @@
 #include "amsat/amsat_field_rules.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "screen/number_format.h"
 #include "screen/text.h"
 
@@ -23,12 +26,63 @@ bool At(std::string_view value, int position, char c) {
   return position <= static_cast<int>(value.size()) && value[position - 1] == c;
 }
 
+// NumberPart as a part of the value itself.
+std::string_view NumberView(std::string_view value) {
+  std::size_t start = 0;
+  while (start < value.size() && value[start] == ' ') ++start;
+  value.remove_prefix(start);
+  return value.substr(0, value.find(' '));
+}
+
+// Puts text into the columns of one field from the left, as Left(text, width) would cut it:
+// what goes beyond the last column is dropped.
+class ColumnWriter {
+ public:
+  ColumnWriter(char* columns, std::size_t width) : columns_(columns), width_(width) {}
+
+  void Append(std::string_view text) {
+    const std::size_t n = std::min(text.size(), width_ - used_);
+    if (n > 0) std::memcpy(columns_ + used_, text.data(), n);
+    used_ += n;
+  }
+  void Append(char c) { Fill(1, c); }
+  void Fill(std::size_t count, char c) {
+    const std::size_t n = std::min(count, width_ - used_);
+    std::memset(columns_ + used_, c, n);
+    used_ += n;
+  }
+  void FillToEnd(char c) { Fill(width_ - used_, c); }
+  std::size_t written() const { return used_; }
+
+ private:
+  char* columns_;
+  std::size_t width_;
+  std::size_t used_ = 0;
+};
+
+constexpr std::size_t kCatalogWidth = 5;
+constexpr std::size_t kElementSetWidth = 3;
+constexpr std::size_t kRevolutionWidth = 5;
+constexpr std::size_t kEpochWidth = 14;
+constexpr std::size_t kAngleWidth = 8;
+constexpr std::size_t kEccentricityWidth = 7;
+constexpr std::size_t kMeanMotionWidth = 11;
+constexpr std::size_t kDecayRateWidth = 10;
+
+// A whole number with `fill` in front up to the width; an empty one gives no text when
+// `empty_stays` is set.
+std::size_t PutWholeNumber(std::string_view value, char* columns, std::size_t width, char fill, bool empty_stays) {
+  const std::string_view number = NumberView(value);
+  if (number.empty() && empty_stays) return 0;
+  ColumnWriter out(columns, width);
+  if (number.size() < width) out.Fill(width - number.size(), fill);
+  out.Append(number);
+  return out.written();
+}
+
 }  // namespace
 
-std::string NumberPart(std::string_view value) {
-  std::string text = TrimLeft(value);
-  return text.substr(0, text.find(' '));
-}
+std::string NumberPart(std::string_view value) { return std::string(NumberView(value)); }
 
 std::string CatalogColumns(std::string_view value) { return Left(PadFront(NumberPart(value), 5, '0'), 5); }
 
@@ -44,7 +98,7 @@ std::string RevolutionColumns(std::string_view value) {
   return Left(v, 5);
 }
 
-bool HasEpochFormat(std::string_view value) { return At(NumberPart(value), 6, '.'); }
+bool HasEpochFormat(std::string_view value) { return At(NumberView(value), 6, '.'); }
 
 std::string EpochColumns(std::string_view value) { return Left(NumberPart(value), 14); }
 
@@ -94,6 +148,83 @@ std::string DecayRateColumns(std::string_view value) {
     result = std::string(" ").append(PadBack(result, 10, '0'));
   }
   return Left(result, 10);
+}
+
+std::size_t PutCatalogColumns(std::string_view value, char* columns) {
+  return PutWholeNumber(value, columns, kCatalogWidth, '0', false);
+}
+
+std::size_t PutElementSetColumns(std::string_view value, char* columns) {
+  return PutWholeNumber(value, columns, kElementSetWidth, '0', true);
+}
+
+std::size_t PutRevolutionColumns(std::string_view value, char* columns) {
+  return PutWholeNumber(value, columns, kRevolutionWidth, ' ', true);
+}
+
+std::size_t PutEpochColumns(std::string_view value, char* columns) {
+  ColumnWriter out(columns, kEpochWidth);
+  out.Append(NumberView(value));
+  return out.written();
+}
+
+std::size_t PutAngleColumns(std::string_view value, char* columns) {
+  const std::string_view number = NumberView(value);
+  if (number.empty()) return 0;
+  // A number without a point has one put behind it; a point among the first four places
+  // moves to the fourth, and a number of four to seven characters is then filled with
+  // zeros (as AngleColumns does it step by step). A point is looked for within the columns
+  // only: one further on, or one put behind a longer number, is cut off with the rest.
+  const std::size_t within = std::min(number.size(), kAngleWidth);
+  std::size_t point = 0;
+  while (point < within && number[point] != '.') ++point;
+  const bool add_point = point == number.size();
+  const std::size_t length = number.size() + (add_point ? 1 : 0);
+  const bool point_placed = point <= 3;
+  ColumnWriter out(columns, kAngleWidth);
+  if (point_placed) out.Fill(3 - point, ' ');
+  out.Append(number);
+  if (add_point) out.Append('.');
+  if (point_placed && length >= 4 && length <= 7) out.Fill(kAngleWidth - length, '0');
+  return out.written();
+}
+
+std::size_t PutEccentricityColumns(std::string_view value, char* columns) {
+  std::string_view number = NumberView(value);
+  if (!number.empty() && number[0] == '.') number.remove_prefix(1);
+  if (number.size() >= 2 && number[1] == '.') number.remove_prefix(2);
+  ColumnWriter out(columns, kEccentricityWidth);
+  out.Append(number);
+  out.FillToEnd('0');
+  return out.written();
+}
+
+std::size_t PutMeanMotionColumns(std::string_view value, char* columns) {
+  const std::string_view number = NumberView(value);
+  ColumnWriter out(columns, kMeanMotionWidth);
+  if (At(number, 2, '.')) out.Append(' ');
+  out.Append(number);
+  return out.written();
+}
+
+std::size_t PutDecayRateColumns(std::string_view value, char* columns) {
+  const std::string_view number = NumberView(value);
+  ColumnWriter out(columns, kDecayRateWidth);
+  const bool plain =
+      std::all_of(number.begin(), number.end(), [](char c) { return IsDigit(c) || c == '.' || c == '-' || c == '+'; });
+  if (!plain) {
+    out.Append(DecayRateColumns(value));
+  } else if (number.starts_with("-.")) {
+    out.Append(number);
+    out.FillToEnd('0');
+  } else if (number.starts_with('.')) {
+    out.Append(' ');
+    out.Append(number);
+    out.FillToEnd('0');
+  } else {
+    out.Append(number);
+  }
+  return out.written();
 }
 
 }  // namespace quarvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,19 @@ std::string MeanMotionColumns(std::string_view value);
 // First derivative of the mean motion in the ten columns of line 1 (sign column, point,
 // eight decimals); an exponent form such as 1.2345E-04 is written out as " .00012345".
 std::string DecayRateColumns(std::string_view value);
+
+// The same rules as the reader applies them, set by set: each writes the text its rule above
+// gives for the value straight into the field's columns, as many characters as that text
+// has (never more than the columns), and returns that count; nothing is allocated. A decay
+// rate with anything but digits, signs and points (an exponent form) goes through
+// DecayRateColumns itself.
+std::size_t PutCatalogColumns(std::string_view value, char* columns);
+std::size_t PutElementSetColumns(std::string_view value, char* columns);
+std::size_t PutRevolutionColumns(std::string_view value, char* columns);
+std::size_t PutEpochColumns(std::string_view value, char* columns);
+std::size_t PutAngleColumns(std::string_view value, char* columns);
+std::size_t PutEccentricityColumns(std::string_view value, char* columns);
+std::size_t PutMeanMotionColumns(std::string_view value, char* columns);
+std::size_t PutDecayRateColumns(std::string_view value, char* columns);
 
 }  // namespace quarvo

@@ -1,16 +1,35 @@
 #include "amsat/amsat_format.h"
 
-#include "screen/text.h"
-
 namespace quarvo {
 
-bool CarriesAmsatKey(std::string_view line, std::string_view key) {
-  return line.size() >= key.size() && ToUpper(line.substr(0, key.size())) == key;
+namespace {
+
+// The line from `start` on, leading blanks removed.
+std::string_view AfterBlanks(std::string_view line, std::size_t start) {
+  while (start < line.size() && line[start] == ' ') ++start;
+  return line.substr(start);
 }
 
-std::string AmsatValue(std::string_view line) {
-  std::size_t colon = line.find(':');
-  return colon == std::string_view::npos ? "" : TrimLeft(line.substr(colon + 1));
+// Each label carries its key, and its only ":" is followed by blanks alone: a line that
+// starts with the label carries the key and has its value behind the label.
+constexpr bool LabelsLeadToTheirValues() {
+  for (const AmsatField& field : kAmsatFields) {
+    const std::size_t colon = field.label.find(':');
+    if (colon == std::string_view::npos || !CarriesAmsatKey(field.label, field.key)) return false;
+    for (std::size_t i = colon + 1; i < field.label.size(); ++i) {
+      if (field.label[i] != ' ') return false;
+    }
+  }
+  return true;
+}
+static_assert(LabelsLeadToTheirValues());
+
+}  // namespace
+
+std::string_view AmsatValue(std::string_view line) {
+  const std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return {};
+  return AfterBlanks(line, colon + 1);
 }
 
 }  // namespace quarvo

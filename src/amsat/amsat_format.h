@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -31,10 +32,34 @@ inline constexpr std::array<AmsatField, kAmsatFieldCount> kAmsatFields{{
 
 // Whether the line carries the key: its first characters, as many as the key has, in
 // capital letters, equal the key (so "catalog number" carries "CAT").
-bool CarriesAmsatKey(std::string_view line, std::string_view key);
+constexpr bool CarriesAmsatKey(std::string_view line, std::string_view key) {
+  if (line.size() < key.size()) return false;
+  // Compared character by character in capitals, without a copy of the line's start.
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    const char c = line[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != key[i]) return false;
+  }
+  return true;
+}
 
 // The value of a labelled line: the text behind its first ":", leading blanks removed
-// (a unit behind the value stays part of it); empty when the line has no ":".
-std::string AmsatValue(std::string_view line);
+// (a unit behind the value stays part of it); empty when the line has no ":". The value is
+// a part of the line, read where it stands.
+std::string_view AmsatValue(std::string_view line);
+
+// Reads a line that should carry the field's key: false when it does not, otherwise true
+// with its value (AmsatValue) in `value`. A line that starts with the field's label as
+// written, the common case, has its value read straight behind the label.
+inline bool ReadAmsatLine(std::string_view line, const AmsatField& field, std::string_view& value) {
+  if (line.starts_with(field.label)) {
+    std::size_t start = field.label.size();
+    while (start < line.size() && line[start] == ' ') ++start;
+    value = line.substr(start);
+    return true;
+  }
+  if (!CarriesAmsatKey(line, field.key)) return false;
+  value = AmsatValue(line);
+  return true;
+}
 
 }  // namespace quarvo

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/element_set.h"
+#include "platform/file_system.h"
 
 namespace quarvo {
 
@@ -27,10 +28,10 @@ enum class AmsatOutcome {
 
 struct AmsatRead {
   AmsatOutcome outcome = AmsatOutcome::kEnd;
-  ElementSet set;        // the set as far as it was read
-  std::string name;      // the name as read ("" before a "SAT" line)
-  std::string_view key;  // kMissingKey, kEndsInsideSet: the key that was expected
-  int line_number = 0;   // the line that ended the set (counted from 1)
+  ElementSet set;         // the set as far as it was read
+  std::string_view name;  // the name as read ("" before a "SAT" line), a part of its line
+  std::string_view key;   // kMissingKey, kEndsInsideSet: the key that was expected
+  int line_number = 0;    // the line that ended the set (counted from 1)
 };
 
 // Reads the element sets of an AMSAT file one after the other. A set starts at a line whose
@@ -40,14 +41,30 @@ struct AmsatRead {
 // that line, so the following set is not lost with the broken one.
 class AmsatSetReader {
  public:
-  // The lines are read where they are, so they must outlive the reader.
-  explicit AmsatSetReader(const std::vector<std::string>& lines) : lines_(lines) {}
+  // Reads the lines of an open file as it goes; what it reads is a part of the file's text,
+  // valid while the file stays open.
+  explicit AmsatSetReader(fs::TextReader& file) : file_(&file) {}
+  // Reads the lines where they are, so they must outlive the reader and what it reads.
+  explicit AmsatSetReader(const std::vector<std::string>& lines) : list_(&lines) {}
   explicit AmsatSetReader(std::vector<std::string>&&) = delete;
   AmsatRead Next();
 
  private:
-  const std::vector<std::string>& lines_;
-  std::size_t next_ = 0;
+  bool AtEnd() const;
+  // The next line; `taken_` counts it.
+  std::string_view Take();
+  // The line taken last is taken once more next time.
+  void GiveBack();
+  // Reads the field kAmsatFields[kField] (1 to 11: the fields after the name) from the next
+  // line into the set's columns; false when the set ends there, with `read` saying why.
+  template <std::size_t kField>
+  bool ReadField(AmsatRead& read);
+
+  fs::TextReader* file_ = nullptr;
+  const std::vector<std::string>* list_ = nullptr;
+  std::size_t taken_ = 0;    // lines taken so far: the number of the last one
+  std::string_view last_;    // from the file: the line taken last
+  bool given_back_ = false;  // from the file: `last_` is the next line
 };
 
 }  // namespace quarvo

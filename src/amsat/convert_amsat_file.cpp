@@ -27,7 +27,7 @@ namespace cs = conversion_screen;
 
 // The counts and findings of one conversion.
 struct Conversion {
-  std::vector<ElementSet> output;  // the sets converted, in file order
+  std::string output;  // the sets converted, in file order, as the text of the NASA file
   int converted = 0;
   int errors = 0;
   std::vector<std::string> notes;  // report lines about sets that were not converted
@@ -69,8 +69,11 @@ void PutCheckDigits(ElementSet& set, int plus_value) {
   }
 }
 
-void ConvertSets(AppState& state, Screen& screen, const std::vector<std::string>& lines, Conversion& conversion) {
-  AmsatSetReader reader(lines);
+void ConvertSets(AppState& state, Screen& screen, fs::TextReader& file, Conversion& conversion) {
+  AmsatSetReader reader(file);
+  // Room for the text of as many sets as the set table holds, each at its longest; the text
+  // of more sets grows as it must.
+  conversion.output.reserve(static_cast<std::size_t>(kTableCapacity) * (kNameWidth + 2 * kLineWidth + 6));
   ProgressMark mark;
   // A converted set is drawn every few sets and the last one at the end (DrawnDuringRun).
   // The notices between sets have rows of their own, so drawing a set later leaves the same
@@ -91,16 +94,16 @@ void ConvertSets(AppState& state, Screen& screen, const std::vector<std::string>
       case AmsatOutcome::kMissingKey:
         ++conversion.errors;
         conversion.notes.push_back("     line" + PlainNumber(read.line_number) + "does not carry " +
-                                   std::string(read.key) + " -- " + read.name + " not converted");
+                                   std::string(read.key) + " -- " + std::string(read.name) + " not converted");
         break;
       case AmsatOutcome::kBadEpoch:
-        cs::ShowNotice(state, screen, "bad format Epoch day  " + read.name);
-        conversion.notes.push_back("     bad format Epoch day -- " + read.name + " not converted");
+        cs::ShowNotice(state, screen, "bad format Epoch day  " + std::string(read.name));
+        conversion.notes.push_back("     bad format Epoch day -- " + std::string(read.name) + " not converted");
         break;
       case AmsatOutcome::kEndsInsideSet: {
         ++conversion.errors;
         const std::string note =
-            "Input File ends at line" + PlainNumber(read.line_number) + "inside the set of " + read.name;
+            "Input File ends at line" + PlainNumber(read.line_number) + "inside the set of " + std::string(read.name);
         cs::ShowNotice(state, screen, note);
         conversion.notes.push_back("     " + note + " -- not converted");
         break;
@@ -116,7 +119,7 @@ void ConvertSets(AppState& state, Screen& screen, const std::vector<std::string>
           undrawn_mark = progress;
         }
         PutCheckDigits(read.set, state.plus_value);
-        conversion.output.push_back(std::move(read.set));
+        AppendNasaText(conversion.output, read.set);
         break;
       }
     }
@@ -146,8 +149,9 @@ void ConvertAmsatFile(AppState& state, Screen& screen) {
   ClearWorkRows(screen);
   cs::ShowAmsatFile(state, screen, amsat_file);
 
-  std::vector<std::string> lines;
-  if (int error = fs::ReadAllLines(amsat_file, lines)) {
+  // The sets are read from the file's text as it stands in memory.
+  fs::TextReader file;
+  if (int error = file.Open(amsat_file)) {
     Fail(state, screen, "AMSAT file " + amsat_file + ": " + fs::ErrorMessage(error));
   } else if (fs::IsSameFile(amsat_file, state.output_file)) {
     Fail(state, screen, "AMSAT file " + amsat_file + " is the output file");
@@ -155,13 +159,13 @@ void ConvertAmsatFile(AppState& state, Screen& screen) {
     Fail(state, screen, "output file " + state.output_file + " is the log file of this run");
   } else {
     Conversion conversion;
-    ConvertSets(state, screen, lines, conversion);
+    ConvertSets(state, screen, file, conversion);
     if (!state.auto_conversion && conversion.errors > 0) cs::ShowPossibleErrors(state, screen);
     if (conversion.converted == 0) {
       // Nothing to write: an older output file stays as it was.
       LogReport(state, conversion);
       Fail(state, screen, "no element set converted from AMSAT file " + amsat_file);
-    } else if (int write_error = WriteElementFile(state.output_file, conversion.output)) {
+    } else if (int write_error = WriteElementText(state.output_file, conversion.output)) {
       Fail(state, screen, "output file " + state.output_file + ": " + fs::ErrorMessage(write_error));
     } else {
       LogReport(state, conversion);

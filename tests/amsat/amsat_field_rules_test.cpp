@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 namespace quarvo {
 namespace {
 
@@ -69,6 +73,99 @@ TEST(AmsatFieldRules, TheEpochNeedsItsPointAsSixthCharacter) {
   EXPECT_FALSE(HasEpochFormat("18020"));
   EXPECT_FALSE(HasEpochFormat(""));
   EXPECT_EQ(EpochColumns("18020.92882759123"), "18020.92882759");
+}
+
+// Each rule as the reader applies it in place, beside the rule itself.
+struct PlacedRule {
+  const char* name;
+  std::string (*rule)(std::string_view);
+  std::size_t (*put)(std::string_view, char*);
+  std::size_t width;
+};
+
+constexpr PlacedRule kPlacedRules[] = {
+    {"catalog", CatalogColumns, PutCatalogColumns, 5},
+    {"element set", ElementSetColumns, PutElementSetColumns, 3},
+    {"revolution", RevolutionColumns, PutRevolutionColumns, 5},
+    {"epoch", EpochColumns, PutEpochColumns, 14},
+    {"angle", AngleColumns, PutAngleColumns, 8},
+    {"eccentricity", EccentricityColumns, PutEccentricityColumns, 7},
+    {"mean motion", MeanMotionColumns, PutMeanMotionColumns, 11},
+    {"decay rate", DecayRateColumns, PutDecayRateColumns, 10},
+};
+
+// Every text of up to `length` characters from the alphabet.
+void AddWords(std::vector<std::string>& texts, std::string_view alphabet, int length) {
+  std::vector<std::string> level{""};
+  for (int n = 1; n <= length; ++n) {
+    std::vector<std::string> longer;
+    for (const std::string& text : level) {
+      for (char c : alphabet) longer.push_back(text + c);
+    }
+    texts.insert(texts.end(), longer.begin(), longer.end());
+    level = std::move(longer);
+  }
+}
+
+// Values as AMSAT files carry them, longer and shorter than the columns, with units and
+// blanks, and all short texts of digits, points, signs, exponent letters, a blank and a
+// letter: the places where the rules turn.
+std::vector<std::string> FieldTexts() {
+  std::vector<std::string> texts{
+      "",
+      "07530",
+      "25544 (ISS)",
+      "123456",
+      "18020.92882759",
+      "18020.92882759123",
+      "  999",
+      "51.6381 deg",
+      "101.6660 deg",
+      "98.76543",
+      "359.99999999",
+      "0.0012345",
+      "0.00123456789",
+      "15.54225995 rev/day",
+      "123.45678901234",
+      ".00016717 rev/day^2",
+      "-.00000031 rev/day^2",
+      "1.2345E-04",
+      "-2.1E-05 rev/day^2",
+      "-.1234567890123",
+      ".1234567890123",
+      "97591",
+      "123456 revs",
+  };
+  AddWords(texts, "07.-+Ee x", 5);
+  AddWords(texts, "1.", 10);
+  AddWords(texts, "1.-E", 6);
+  return texts;
+}
+
+TEST(AmsatFieldRules, ColumnsWrittenInPlaceAreWhatTheRulesGive) {
+  const std::vector<std::string> texts = FieldTexts();
+  for (const PlacedRule& placed : kPlacedRules) {
+    for (const std::string& text : texts) {
+      // The columns around the field hold marks that must stay.
+      char line[40];
+      std::memset(line, '#', sizeof line);
+      const std::size_t written = placed.put(text, line + 8);
+      const std::string expected = placed.rule(text);
+      if (written > placed.width) {
+        ADD_FAILURE() << placed.name << " of \"" << text << "\": " << written << " columns written";
+        break;
+      }
+      const bool same = written == expected.size() && std::string_view(line + 8, written) == expected &&
+                        std::string_view(line, 8) == "########" &&
+                        std::string_view(line + 8 + written, sizeof line - 8 - written) ==
+                            std::string(sizeof line - 8 - written, '#');
+      if (!same) {
+        ADD_FAILURE() << placed.name << " of \"" << text << "\": \"" << std::string_view(line + 8, written)
+                      << "\" in place, \"" << expected << "\" by the rule";
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace

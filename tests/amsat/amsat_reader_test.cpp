@@ -136,6 +136,41 @@ TEST(AmsatReader, NoSetInAnEmptyFileOrOneWithoutASatelliteLine) {
   }
 }
 
+TEST(AmsatReader, AFileIsReadSetBySetAsItsLinesAre) {
+  // Sets whole and broken, in a file of its own: the reader that takes the lines from the
+  // open file finds what the one given the lines finds, set by set.
+  auto broken = AmsatSet("BROKEN");
+  broken.erase(broken.begin() + 10, broken.end());  // the next set starts where the decay rate belongs
+  auto no_ra = AmsatSet("NO RA");
+  no_ra.erase(no_ra.begin() + 5);
+  auto cut = AmsatSet("CUT");
+  cut.resize(7);
+  const auto lines = Join({{"AMSAT ORBITAL ELEMENTS", ""},
+                           AmsatSet("FIRST"),
+                           broken,
+                           AmsatSet("NEXT"),
+                           no_ra,
+                           AmsatSet("BAD", "12.5", "2018020.9288"),
+                           AmsatSet(""),
+                           cut});
+  testing::TempDir dir;
+  testing::WriteFile("KEPS.TXT", testing::Crlf(lines));
+  fs::TextReader file;
+  ASSERT_EQ(file.Open("KEPS.TXT"), fs::kOk);
+  AmsatSetReader from_file(file);
+  AmsatSetReader from_lines(lines);
+  for (int n = 1;; ++n) {
+    const AmsatRead expected = from_lines.Next();
+    const AmsatRead read = from_file.Next();
+    EXPECT_EQ(read.outcome, expected.outcome) << "read " << n;
+    EXPECT_EQ(read.set, expected.set) << "read " << n;
+    EXPECT_EQ(read.name, expected.name) << "read " << n;
+    EXPECT_EQ(read.key, expected.key) << "read " << n;
+    EXPECT_EQ(read.line_number, expected.line_number) << "read " << n;
+    if (expected.outcome == AmsatOutcome::kEnd || read.outcome == AmsatOutcome::kEnd) break;
+  }
+}
+
 TEST(AmsatReader, ASetWithoutANameKeepsTheTemplateName) {
   auto lines = AmsatSet("");
   AmsatSetReader reader(lines);

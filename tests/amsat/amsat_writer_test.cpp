@@ -88,5 +88,32 @@ TEST(AmsatFormat, TheValueIsTheTextBehindTheFirstColon) {
   EXPECT_EQ(AmsatValue("no colon here"), "");
 }
 
+TEST(AmsatFormat, ALineIsReadAsItsKeyAndValueSayWhateverItsForm) {
+  // Lines in their labels as written and in other forms, for every field: a line reads as
+  // carrying the field's key exactly when CarriesAmsatKey says so, with AmsatValue's value.
+  std::vector<std::string> lines{"", "x", ":", "Checksum: 1234", "MEAN", "Mean Anomaly", "meananomaly: 5"};
+  for (const auto& field : kAmsatFields) {
+    const std::string label(field.label);
+    std::string lower = label;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string bare = label.substr(0, label.find(':'));
+    for (const std::string& line :
+         {label, label + "5", label + "   12.5 deg", label + "18:020", label.substr(0, label.size() - 1), lower + "7",
+          bare, bare + ":7", bare + " : 7", bare + "7: 8", std::string(field.key) + ":  9", " " + label + "1"}) {
+      lines.push_back(line);
+    }
+  }
+  for (const auto& field : kAmsatFields) {
+    for (const std::string& line : lines) {
+      std::string_view value = "unread";
+      const bool carries = ReadAmsatLine(line, field, value);
+      EXPECT_EQ(carries, CarriesAmsatKey(line, field.key)) << field.key << " in \"" << line << "\"";
+      if (carries) {
+        EXPECT_EQ(value, AmsatValue(line)) << field.key << " in \"" << line << "\"";
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quarvo
