@@ -11,11 +11,6 @@ namespace quarvo {
 
 namespace {
 
-// Columns `from` to `to` (counted from 1) of a 69-column line.
-std::string_view At(std::string_view line, int from, int to) {
-  return line.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
-}
-
 // An angle column of the element form, "[blanks][digits].dddd" in eight columns, as
 // "###.####" shows it: the whole degrees without leading zeros right-aligned in three
 // columns ("0" for none), the point and the four decimals. Reading such a column into a
@@ -41,83 +36,121 @@ bool AngleAsWritten(std::string_view column, char (&shown)[8]) {
   return true;
 }
 
-// An angle of line 2 read as a number and written with four decimals.
-std::string Degrees(std::string_view line2, int from, int to) {
-  const std::string_view column = At(line2, from, to);
-  if (char shown[8]; AngleAsWritten(column, shown)) return std::string(shown, sizeof shown) + " deg";
-  const float value = static_cast<float>(ParseNumber(column));
-  return FormatUsing("###.####", value) + " deg";
-}
+// Puts the pieces of a set's lines one after another: the labels and the columns of the
+// data lines in copies of fixed size, other text as long as it is.
+class LineWriter {
+ public:
+  explicit LineWriter(char* out) : out_(out) {}
+  char* end() const { return out_; }
 
-// Gives each of the set's lines to `emit` as its label, value and unit, in file order;
-// the empty line that ends the set is not given.
-template <typename Emit>
-void ForEachAmsatLine(std::string_view name_line, std::string_view line1, std::string_view line2, Emit emit) {
+  template <std::size_t Field>
+  void Label() {
+    constexpr std::string_view label = kAmsatFields[Field].label;
+    std::memcpy(out_, label.data(), label.size());
+    out_ += label.size();
+  }
+  // Columns `from` to `from` + N - 1 (counted from 1) of a 69-column line.
+  template <std::size_t N>
+  void Columns(std::string_view line, std::size_t from) {
+    std::memcpy(out_, line.data() + from - 1, N);
+    out_ += N;
+  }
+  void Text(std::string_view text) {
+    if (!text.empty()) std::memcpy(out_, text.data(), text.size());
+    out_ += text.size();
+  }
+  // An angle of line 2 (eight columns from `from`) read as a number and written with four
+  // decimals, then " deg".
+  void Angle(std::string_view line2, std::size_t from) {
+    const std::string_view column = line2.substr(from - 1, 8);
+    if (char shown[8]; AngleAsWritten(column, shown)) {
+      std::memcpy(out_, shown, sizeof shown);
+      out_ += sizeof shown;
+    } else {
+      Text(FormatUsing("###.####", static_cast<float>(ParseNumber(column))));
+    }
+    Text(" deg");
+  }
+  void LineEnd() {
+    *out_++ = '\r';
+    *out_++ = '\n';
+  }
+
+ private:
+  char* out_;
+};
+
+// What a set's lines take besides its name, with room to spare: twelve labels, the values
+// (an angle that does not fit its field is written as "%" and its number) and the line ends.
+constexpr std::size_t kSetTextBesidesName = 640;
+
+}  // namespace
+
+void AppendAmsatText(std::string& text, std::string_view name_line, std::string_view line1, std::string_view line2) {
   // Lines of full width are read where they are; others are fitted first.
   std::string fitted1, fitted2;
   if (line1.size() != static_cast<std::size_t>(kLineWidth)) line1 = fitted1 = FitWidth(line1, kLineWidth);
   if (line2.size() != static_cast<std::size_t>(kLineWidth)) line2 = fitted2 = FitWidth(line2, kLineWidth);
-  std::size_t field = 0;
-  auto add = [&](std::string_view value, std::string_view unit = {}) {
-    emit(kAmsatFields[field++].label, value, unit);
-  };
   const std::size_t name_end = name_line.find_last_not_of(' ');
-  add(name_line.substr(0, name_end == std::string_view::npos ? 0 : name_end + 1));
-  add(At(line1, 3, 7));
-  add(At(line1, 19, 32));
-  add(At(line1, 66, 68));
-  add(Degrees(line2, 9, 16));
-  add(Degrees(line2, 18, 25));
-  add("0.", At(line2, 27, 33));
-  add(Degrees(line2, 35, 42));
-  add(Degrees(line2, 44, 51));
-  add(At(line2, 53, 63), " rev/day");
-  add(At(line1, 34, 43), " rev/day^2");
-  add(At(line2, 64, 68));
-}
+  const std::string_view name = name_line.substr(0, name_end == std::string_view::npos ? 0 : name_end + 1);
 
-}  // namespace
+  const std::size_t at = text.size();
+  text.resize(at + name.size() + kSetTextBesidesName);
+  LineWriter out(text.data() + at);
+  out.Label<0>();
+  out.Text(name);
+  out.LineEnd();
+  out.Label<1>();
+  out.Columns<5>(line1, 3);
+  out.LineEnd();
+  out.Label<2>();
+  out.Columns<14>(line1, 19);
+  out.LineEnd();
+  out.Label<3>();
+  out.Columns<3>(line1, 66);
+  out.LineEnd();
+  out.Label<4>();
+  out.Angle(line2, 9);
+  out.LineEnd();
+  out.Label<5>();
+  out.Angle(line2, 18);
+  out.LineEnd();
+  out.Label<6>();
+  out.Text("0.");
+  out.Columns<7>(line2, 27);
+  out.LineEnd();
+  out.Label<7>();
+  out.Angle(line2, 35);
+  out.LineEnd();
+  out.Label<8>();
+  out.Angle(line2, 44);
+  out.LineEnd();
+  out.Label<9>();
+  out.Columns<11>(line2, 53);
+  out.Text(" rev/day");
+  out.LineEnd();
+  out.Label<10>();
+  out.Columns<10>(line1, 34);
+  out.Text(" rev/day^2");
+  out.LineEnd();
+  out.Label<11>();
+  out.Columns<5>(line2, 64);
+  out.LineEnd();
+  out.LineEnd();  // the empty line that ends the set
+  text.resize(static_cast<std::size_t>(out.end() - text.data()));
+}
 
 std::vector<std::string> AmsatLines(std::string_view name_line, std::string_view line1, std::string_view line2) {
+  std::string text;
+  AppendAmsatText(text, name_line, line1, line2);
   std::vector<std::string> lines;
   lines.reserve(kAmsatFieldCount + 1);
-  // Each line is its label and its value, put together once.
-  ForEachAmsatLine(name_line, line1, line2, [&](std::string_view label, std::string_view value, std::string_view unit) {
-    std::string line;
-    line.reserve(label.size() + value.size() + unit.size());
-    line.append(label).append(value).append(unit);
-    lines.push_back(std::move(line));
-  });
-  lines.emplace_back();
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t end = text.find("\r\n", from);
+    lines.push_back(text.substr(from, end - from));
+    from = end + 2;
+  }
   return lines;
-}
-
-void AppendAmsatText(std::string& text, std::string_view name_line, std::string_view line1, std::string_view line2) {
-  // The set's lines are put together beside the text and go into it in one piece (or in a
-  // few, for a name longer than a set's lines would ever hold).
-  char lines[1024];
-  char* out = lines;
-  auto put = [&](std::string_view part) {
-    if (part.empty()) return;
-    if (part.size() > static_cast<std::size_t>(lines + sizeof lines - out)) {
-      text.append(lines, static_cast<std::size_t>(out - lines));
-      out = lines;
-      if (part.size() > sizeof lines) {
-        text.append(part);
-        return;
-      }
-    }
-    std::memcpy(out, part.data(), part.size());
-    out += part.size();
-  };
-  ForEachAmsatLine(name_line, line1, line2, [&](std::string_view label, std::string_view value, std::string_view unit) {
-    put(label);
-    put(value);
-    put(unit);
-    put("\r\n");
-  });
-  put("\r\n");
-  text.append(lines, static_cast<std::size_t>(out - lines));
 }
 
 }  // namespace quarvo
