@@ -1,5 +1,9 @@
 #include "tools/shell_sort.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -37,10 +41,22 @@ void ShellSortSets(ElementTable& table, SortKey key) {
   std::vector<int> order(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = i;
   if (key == SortKey::kName) {
-    const auto& sets = table.sets();
-    ShellSortOrder(order, [&](int a, int b) {
-      return sets[static_cast<std::size_t>(a)].name > sets[static_cast<std::size_t>(b)].name;
-    });
+    // Each name as five words whose first byte is the most significant: compared word by
+    // word they order the names as their characters do, and most comparisons end at the
+    // first word.
+    using NameWords = std::array<std::uint64_t, kNameWidth / 8>;
+    std::vector<NameWords> names(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      const char* name = table.at(i + 1).name.data();
+      for (std::size_t w = 0; w < names[0].size(); ++w) {
+        std::uint64_t word;
+        std::memcpy(&word, name + 8 * w, sizeof word);
+        if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+        names[static_cast<std::size_t>(i)][w] = word;
+      }
+    }
+    ShellSortOrder(
+        order, [&](int a, int b) { return names[static_cast<std::size_t>(a)] > names[static_cast<std::size_t>(b)]; });
   } else {
     std::vector<double> values(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) values[static_cast<std::size_t>(i)] = SortValue(table.at(i + 1), key);

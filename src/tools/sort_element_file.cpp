@@ -304,11 +304,14 @@ class SortScreen {
       }
     }
 
+    // The mark moves on a step a set; it is drawn every few sets and at the last one.
     ProgressMark mark;
     for (int i = 1; i <= count(); ++i) {
+      const char step = mark.Next();
+      if (!DrawnDuringRun(i) && i != count()) continue;
       // A long path is cut at the row's end rather than run onto the frame below.
       screen_.WriteAt(kStatusRow, kWritingCol,
-                      Left("   Writing " + name + " " + mark.Next(), layout::kInteriorLast - kWritingCol + 1));
+                      Left("   Writing " + name + " " + step, layout::kInteriorLast - kWritingCol + 1));
     }
     const bool replacing = fs::Exists(name);
     if (int error = WriteElementFile(name, table_.sets()); error != 0) {

@@ -90,6 +90,17 @@ TEST(ShellSort, NamesInCodePageOrderUpperCaseFirst) {
   ShellSortSets(table, SortKey::kName);
   // The blank after "A" in the 40-character field sorts before every letter.
   EXPECT_EQ(Names(table), (std::vector<std::string>{"A", "ALPHA", "Alpha", "Zulu", "alpha"}));
+
+  // Names alike in their first eight or sixteen characters, and characters beyond 127
+  // (after every letter, as the code page orders them).
+  table = TableOf({{.name = "\x81YZ"},
+                   {.name = "COSMOS 2000 DEB B"},
+                   {.name = "COSMOS 2000 DEB A"},
+                   {.name = "COSMOS 1"},
+                   {.name = "zeta"}});
+  ShellSortSets(table, SortKey::kName);
+  EXPECT_EQ(Names(table),
+            (std::vector<std::string>{"COSMOS 1", "COSMOS 2000 DEB A", "COSMOS 2000 DEB B", "zeta", "\x81YZ"}));
 }
 
 TEST(ShellSort, EqualKeysAreKeptAndEverySetSurvives) {
