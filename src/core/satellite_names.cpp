@@ -1,7 +1,6 @@
 #include "core/satellite_names.h"
 
 #include "platform/file_system.h"
-#include "screen/text.h"
 
 namespace quarvo {
 
@@ -15,10 +14,13 @@ SatelliteNames SatelliteNames::Read(std::string_view file_name) {
   fs::TextReader reader;
   if (reader.Open(file_name) != fs::kOk) return names;
   names.available_ = true;
+  // Room for every line at once (a name line has about 30 characters), so that the table
+  // is not built again as it grows.
+  names.names_.reserve(reader.size() / 24 + 1);
   while (!reader.AtEnd()) {
-    std::string entry = reader.ReadLine();
-    // emplace keeps the first line of a catalog number.
-    names.names_.emplace(Columns(entry, 1, 5), Mid(entry, 7, 20));
+    const std::string_view entry = reader.NextLine();
+    // The first line of a catalog number is kept; later ones add nothing.
+    names.names_.try_emplace(std::string(entry.substr(0, 5)), entry.size() > 6 ? entry.substr(6, 20) : "");
   }
   return names;
 }

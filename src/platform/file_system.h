@@ -70,6 +70,8 @@ class TextReader {
   int Open(std::string_view name);
   bool IsOpen() const { return open_; }
   bool AtEnd() const { return !open_ || pos_ >= data_.size(); }
+  // The size of the file's content in bytes (a closing Ctrl-Z not counted).
+  std::size_t size() const { return data_.size(); }
   // The next line without its line end; past the end: empty, and past_end() turns true.
   std::string ReadLine() { return std::string(NextLine()); }
   // The same line as a view into the file's content, valid until the reader is opened again
