@@ -1,46 +1,26 @@
 #include "editor/editor_table.h"
 
-#include <algorithm>
-
 #include "core/element_file_reader.h"
-#include "core/set_format.h"
-#include "platform/file_system.h"
 
 namespace quarvo {
 
 EditorLoad LoadEditorTable(std::string_view file_name, EditorTable& table) {
   EditorLoad load;
   table.entries.clear();
-  fs::TextReader reader;
-  load.error = reader.Open(file_name);
-  if (load.error != 0) return load;
+  // The plain read of the element files: sets of three lines as they stand, nothing of a
+  // file without one set in the NASA two-line format.
+  ElementTable sets(table.capacity);
+  try {
+    const SetReadResult read = ReadElementSets(file_name, sets);
+    load.error = read.error;
+    load.sets = read.sets;
+    load.leftover_lines = read.leftover_lines;
+  } catch (const TableOverflow&) {
+    load.too_many = true;  // the table stays empty
+    return load;
+  }
   table.entries.reserve(static_cast<std::size_t>(table.capacity));
-  while (!reader.AtEnd()) {
-    std::string_view lines[3];
-    int got = 0;
-    for (; got < 3 && !reader.AtEnd(); ++got) lines[got] = reader.NextLine();
-    if (got < 3) {
-      load.leftover_lines = got;
-      break;
-    }
-    if (table.full()) {
-      load.too_many = true;
-      table.entries.clear();
-      break;
-    }
-    table.entries.push_back(EditorEntry{false, ElementSet::From(lines[0], lines[1], lines[2])});
-    ++load.sets;
-  }
-  // A file without one set in the NASA two-line format holds no element sets (see
-  // ReadElementSets): nothing of it is shown as sets.
-  const bool holds_sets = std::any_of(table.entries.begin(), table.entries.end(), [](const EditorEntry& entry) {
-    return HasSetFormat(entry.set.line1, entry.set.line2);
-  });
-  if (load.sets > 0 && !holds_sets) {
-    table.entries.clear();
-    load.sets = 0;
-    load.leftover_lines = 0;
-  }
+  for (const ElementSet& set : sets.sets()) table.entries.push_back(EditorEntry{false, set});
   return load;
 }
 
