@@ -10,12 +10,6 @@ namespace quarvo {
 
 namespace {
 
-// `fill` in front of the value up to `width` characters.
-std::string PadFront(std::string value, std::size_t width, char fill) {
-  if (value.size() < width) value.insert(0, width - value.size(), fill);
-  return value;
-}
-
 std::string PadBack(std::string value, std::size_t width, char fill) {
   if (value.size() < width) value.append(width - value.size(), fill);
   return value;
@@ -80,55 +74,9 @@ std::size_t PutWholeNumber(std::string_view value, char* columns, std::size_t wi
   return out.written();
 }
 
-}  // namespace
-
-std::string NumberPart(std::string_view value) { return std::string(NumberView(value)); }
-
-std::string CatalogColumns(std::string_view value) { return Left(PadFront(NumberPart(value), 5, '0'), 5); }
-
-std::string ElementSetColumns(std::string_view value) {
-  std::string v = NumberPart(value);
-  if (!v.empty()) v = PadFront(v, 3, '0');
-  return Left(v, 3);
-}
-
-std::string RevolutionColumns(std::string_view value) {
-  std::string v = NumberPart(value);
-  if (!v.empty()) v = PadFront(v, 5, ' ');
-  return Left(v, 5);
-}
-
-bool HasEpochFormat(std::string_view value) { return At(NumberView(value), 6, '.'); }
-
-std::string EpochColumns(std::string_view value) { return Left(NumberPart(value), 14); }
-
-std::string AngleColumns(std::string_view value) {
-  std::string v = NumberPart(value);
-  if (!v.empty() && v.find('.') == std::string::npos) v += '.';
-  const std::size_t n = v.size();
-  // The point goes to the fourth place: one to three digits before it, right-aligned.
-  if (At(v, 1, '.')) v.insert(0, 3, ' ');
-  if (At(v, 2, '.')) v.insert(0, 2, ' ');
-  if (At(v, 3, '.')) v.insert(0, 1, ' ');
-  if (At(v, 4, '.') && n >= 4 && n <= 7) v.append(8 - n, '0');
-  return Left(v, 8);
-}
-
-std::string EccentricityColumns(std::string_view value) {
-  std::string v = NumberPart(value);
-  if (At(v, 1, '.')) v.erase(0, 1);
-  v = PadBack(v, 7, '0');
-  if (At(v, 2, '.')) v = PadBack(v.substr(2), 7, '0');
-  return Left(v, 7);
-}
-
-std::string MeanMotionColumns(std::string_view value) {
-  std::string v = NumberPart(value);
-  if (At(v, 2, '.')) v.insert(0, 1, ' ');
-  return Left(v, 11);
-}
-
-std::string DecayRateColumns(std::string_view value) {
+// A decay rate that is not plain digits, signs and points, as its rule writes it: an
+// exponent form ("1.2345E-04") written out behind the point, anything else as read.
+std::string DecayRateText(std::string_view value) {
   const std::string as_read = ToUpper(NumberPart(value));
   std::string v = as_read;
   const bool negative = At(v, 1, '-');
@@ -148,6 +96,39 @@ std::string DecayRateColumns(std::string_view value) {
     result = std::string(" ").append(PadBack(result, 10, '0'));
   }
   return Left(result, 10);
+}
+
+}  // namespace
+
+std::string NumberPart(std::string_view value) { return std::string(NumberView(value)); }
+
+// The text form of each rule: what its Put form writes into a field's columns.
+template <std::size_t kWidth>
+std::string ColumnsText(std::size_t (*put)(std::string_view, char*), std::string_view value) {
+  char columns[kWidth];
+  return std::string(columns, put(value, columns));
+}
+
+std::string CatalogColumns(std::string_view value) { return ColumnsText<kCatalogWidth>(PutCatalogColumns, value); }
+std::string ElementSetColumns(std::string_view value) {
+  return ColumnsText<kElementSetWidth>(PutElementSetColumns, value);
+}
+std::string RevolutionColumns(std::string_view value) {
+  return ColumnsText<kRevolutionWidth>(PutRevolutionColumns, value);
+}
+
+bool HasEpochFormat(std::string_view value) { return At(NumberView(value), 6, '.'); }
+
+std::string EpochColumns(std::string_view value) { return ColumnsText<kEpochWidth>(PutEpochColumns, value); }
+std::string AngleColumns(std::string_view value) { return ColumnsText<kAngleWidth>(PutAngleColumns, value); }
+std::string EccentricityColumns(std::string_view value) {
+  return ColumnsText<kEccentricityWidth>(PutEccentricityColumns, value);
+}
+std::string MeanMotionColumns(std::string_view value) {
+  return ColumnsText<kMeanMotionWidth>(PutMeanMotionColumns, value);
+}
+std::string DecayRateColumns(std::string_view value) {
+  return ColumnsText<kDecayRateWidth>(PutDecayRateColumns, value);
 }
 
 std::size_t PutCatalogColumns(std::string_view value, char* columns) {
@@ -213,7 +194,7 @@ std::size_t PutDecayRateColumns(std::string_view value, char* columns) {
   const bool plain =
       std::all_of(number.begin(), number.end(), [](char c) { return IsDigit(c) || c == '.' || c == '-' || c == '+'; });
   if (!plain) {
-    out.Append(DecayRateColumns(value));
+    out.Append(DecayRateText(value));
   } else if (number.starts_with("-.")) {
     out.Append(number);
     out.FillToEnd('0');

@@ -39,9 +39,8 @@ std::string DecayRateColumns(std::string_view value);
 
 // The same rules as the reader applies them, set by set: each writes the text its rule above
 // gives for the value straight into the field's columns, as many characters as that text
-// has (never more than the columns), and returns that count; nothing is allocated. A decay
-// rate with anything but digits, signs and points (an exponent form) goes through
-// DecayRateColumns itself.
+// has (never more than the columns), and returns that count; nothing is allocated for a
+// value of digits, signs and points. The rules above are these texts as strings.
 std::size_t PutCatalogColumns(std::string_view value, char* columns);
 std::size_t PutElementSetColumns(std::string_view value, char* columns);
 std::size_t PutRevolutionColumns(std::string_view value, char* columns);
