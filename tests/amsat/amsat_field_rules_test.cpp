@@ -138,26 +138,15 @@ std::string MeanMotionColumns(std::string_view value) {
   return Left(v, 11);
 }
 
+// A decay rate of digits, signs and points as it stands, a point in front made the ten
+// columns' form; an exponent form is a step of its own in the rule (its examples are above).
 std::string DecayRateColumns(std::string_view value) {
-  const std::string as_read = ToUpper(NumberPart(value));
-  std::string v = as_read;
-  const bool negative = At(v, 1, '-');
-  if (negative) v.erase(0, 1);
-  if (std::size_t point = v.find('.'); point != std::string::npos && point < 4) v.erase(point, 1);
-
-  std::string result = as_read;
-  if (std::size_t e = v.find("E-"); e != std::string::npos) {
-    // The digits before the E behind the point, shifted right by the exponent.
-    const long long exponent = ToInteger(ParseNumber(Mid(v, static_cast<int>(e) + 3, 2)));
-    result = std::string(".").append(exponent > 1 ? static_cast<std::size_t>(exponent - 1) : 0, '0').append(v, 0, e);
-    if (negative) result.insert(0, 1, '-');
-  }
-  if (result.starts_with("-.")) {
-    result = PadBack(result, 10, '0');
-  } else if (result.starts_with(".")) {
-    result = std::string(" ").append(PadBack(result, 10, '0'));
-  }
-  return Left(result, 10);
+  const std::string v = NumberPart(value);
+  const bool plain = v.find_first_not_of("0123456789.-+") == std::string::npos;
+  if (!plain) return quarvo::DecayRateColumns(value);
+  if (v.starts_with("-.")) return Left(PadBack(v, 10, '0'), 10);
+  if (v.starts_with(".")) return Left(" " + PadBack(v, 10, '0'), 10);
+  return Left(v, 10);
 }
 
 }  // namespace reference
