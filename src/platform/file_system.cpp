@@ -175,10 +175,6 @@ int CreateComplete(const std::string& path, std::string_view content, const stru
   return error;
 }
 
-}  // namespace
-
-namespace {
-
 // The first CR or LF of data[from, size), or size: sixteen bytes at a time where the machine
 // compares them at once, so each byte is looked at once whichever line ends the file has.
 std::size_t FindLineEnd(const char* data, std::size_t from, std::size_t size) {
