@@ -24,6 +24,7 @@ release: deps
 	cmake --build build -j $(JOBS)
 
 debug: deps
+	@sh scripts/install-deps.sh test
 	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DQUARVO_SANITIZE=ON >/dev/null
 	cmake --build build/debug -j $(JOBS)
 

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the build tools and libraries Quarvo needs when they are missing:
 # CMake, a C++20 compiler, clang-format, tmux (for the real-terminal tests), ncursesw,
-# GoogleTest, Google Benchmark and groff (Debian packages).
+# GoogleTest, Google Benchmark and groff (Debian packages); python3-sgp4 for the tests.
 missing=""
 command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
 command -v g++ >/dev/null 2>&1 || missing="$missing g++"
@@ -11,6 +11,10 @@ command -v tmux >/dev/null 2>&1 || missing="$missing tmux"
 [ -d /usr/include/gtest ] || missing="$missing libgtest-dev"
 [ -d /usr/include/benchmark ] || missing="$missing libbenchmark-dev"
 command -v groff >/dev/null 2>&1 || missing="$missing groff"
+# `install-deps.sh test`: also python3-sgp4, the reader the tests give every written file to.
+if [ "$1" = "test" ]; then
+  /usr/bin/python3 -c 'import sgp4.api' >/dev/null 2>&1 || missing="$missing python3-sgp4"
+fi
 # `install-deps.sh fuzz`: also clang and its libFuzzer, for `make fuzz`.
 if [ "$1" = "fuzz" ]; then
   command -v clang++ >/dev/null 2>&1 || missing="$missing clang"

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/element_file_reader.h"
 #include "screen/text.h"
 #include "support/harness.h"
+#include "support/sgp4_reader.h"
 
 namespace quarvo {
 namespace {
@@ -38,6 +40,20 @@ TEST(WriteElementFile, ReplacesTheTargetAndKeepsTheOldContentUnderTheBackupName)
 
   EXPECT_NE(WriteElementFile("NODIR/OUT.TLE", sets), 0);
   EXPECT_FALSE(FileExists("NODIR/OUT.TLE"));
+}
+
+TEST(WriteElementFile, WritesRealSetsThatPythonSgp4ReadsWithTheSameValues) {
+  QUARVO_SKIP_WITHOUT_SGP4();
+  TempDir dir;
+  ElementTable table(kTableCapacity);
+  ASSERT_EQ(ReadElementSets(testing::SampleElementsPath(), table).sets, 199);
+  ASSERT_EQ(WriteElementFile("OUT.TLE", table.sets()), 0);
+  EXPECT_TRUE(testing::Sgp4ReadsEverySet("OUT.TLE", 199));
+  const testing::Sgp4Reading before = testing::ReadWithSgp4(testing::SampleElementsPath());
+  const testing::Sgp4Reading after = testing::ReadWithSgp4("OUT.TLE");
+  ASSERT_EQ(before.sets.size(), after.sets.size());
+  EXPECT_EQ(before.sets.back().catalog, after.sets.back().catalog);
+  EXPECT_EQ(before.sets.back().bstar, after.sets.back().bstar);
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include "support/sgp4_reader.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <sstream>
+
+namespace quarvo::testing {
+
+namespace {
+
+// The interpreter Debian's python3-sgp4 is installed for; another python3 on the PATH
+// (a virtual environment's, say) may have it too.
+std::string Python() {
+  for (const char* candidate : {"/usr/bin/python3", "python3"}) {
+    const std::string probe = std::string(candidate) + " -c 'import sgp4.api' >/dev/null 2>&1";
+    if (std::system(probe.c_str()) == 0) return candidate;
+  }
+  return {};
+}
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+const std::string& Interpreter() {
+  static const std::string python = Python();
+  return python;
+}
+
+}  // namespace
+
+bool Sgp4Available() { return !Interpreter().empty(); }
+
+Sgp4Reading ReadWithSgp4(const std::string& file) {
+  const std::string& python = Interpreter();
+  Sgp4Reading reading;
+  if (python.empty()) return reading;
+  reading.available = true;
+  const std::string command =
+      python + " " + Quoted(std::string(QUARVO_SOURCE_DIR) + "/tests/support/sgp4_reader.py") + " " + Quoted(file);
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return reading;
+  std::string out;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  const int raw = ::pclose(pipe);
+  reading.opened = WIFEXITED(raw) && WEXITSTATUS(raw) == 0;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string kind;
+    words >> kind;
+    if (kind == "OK") {
+      Sgp4Set set;
+      std::string digits;
+      words >> set.catalog >> set.epoch_year >> set.epoch_day >> set.ndot >> set.nddot >> set.bstar >>
+          set.inclination >> set.node >> set.eccentricity >> set.perigee >> set.anomaly >> set.mean_motion >> digits;
+      set.check_digits_ok = digits == "ok";
+      reading.sets.push_back(set);
+    } else {
+      std::string number, said;
+      words >> number;
+      std::getline(words, said);
+      reading.refusals.push_back("set " + number + ":" + said);
+    }
+  }
+  return reading;
+}
+
+::testing::AssertionResult Sgp4ReadsEverySet(const std::string& file, int expected_sets, bool check_digits) {
+  const Sgp4Reading reading = ReadWithSgp4(file);
+  if (!reading.available) return ::testing::AssertionFailure() << "python3-sgp4 is not installed";
+  if (!reading.opened) return ::testing::AssertionFailure() << file << " could not be read";
+  std::ostringstream why;
+  for (std::size_t i = 0; i < reading.refusals.size() && i < 3; ++i) why << "\n  " << reading.refusals[i];
+  if (!reading.refusals.empty()) {
+    return ::testing::AssertionFailure() << "python-sgp4 refused " << reading.refusals.size() << " of "
+                                         << reading.refusals.size() + reading.sets.size() << " sets of " << file << ":"
+                                         << why.str();
+  }
+  if (static_cast<int>(reading.sets.size()) != expected_sets) {
+    return ::testing::AssertionFailure() << file << " holds " << reading.sets.size() << " sets, not " << expected_sets;
+  }
+  if (check_digits) {
+    for (std::size_t i = 0; i < reading.sets.size(); ++i) {
+      if (!reading.sets[i].check_digits_ok) {
+        return ::testing::AssertionFailure()
+               << file << ": set " << i + 1 << " (" << reading.sets[i].catalog << ") has a wrong check digit";
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace quarvo::testing

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quarvo::testing {
+
+// One set as python-sgp4, the reader that tracking programs feed element files to, read
+// it: the values in its own units (radians, radians a minute), for comparing two files.
+struct Sgp4Set {
+  std::string catalog;  // line 1 columns 3-7, blanks as "_"
+  int epoch_year = 0;
+  double epoch_day = 0, ndot = 0, nddot = 0, bstar = 0;
+  double inclination = 0, node = 0, eccentricity = 0, perigee = 0, anomaly = 0, mean_motion = 0;
+  bool check_digits_ok = false;  // both check digits right, plus signs counting 0
+};
+
+// What python-sgp4 makes of an element file, read three lines a set.
+struct Sgp4Reading {
+  bool available = false;  // python3 with the sgp4 package was found
+  bool opened = false;
+  std::vector<Sgp4Set> sets;          // the sets it accepted, in file order
+  std::vector<std::string> refusals;  // "set N: what the reader said", in file order
+};
+
+// Whether python3 with the sgp4 package is there to read files.
+bool Sgp4Available();
+Sgp4Reading ReadWithSgp4(const std::string& file);
+
+// True when every set of `file` is read by python-sgp4, there are `expected_sets` of them
+// and (with `check_digits`) every check digit is right; otherwise the first refusals.
+::testing::AssertionResult Sgp4ReadsEverySet(const std::string& file, int expected_sets, bool check_digits = true);
+
+}  // namespace quarvo::testing
+
+// Skips the test, with the reason, where python-sgp4 is not installed (Debian's
+// python3-sgp4, which `make test` installs).
+#define QUARVO_SKIP_WITHOUT_SGP4()                                                         \
+  do {                                                                                     \
+    if (!::quarvo::testing::Sgp4Available())                                               \
+      GTEST_SKIP() << "python3-sgp4 is not installed: the files are not read by a reader"; \
+  } while (false)
