@@ -32,7 +32,7 @@ double PeriodMinutes(double mean_motion) { return 1440.0 / mean_motion; }
 
 std::string UnblankedNumber(double value) {
   std::string out;
-  for (char c : NumberText(value)) {
+  for (char c : PlainDecimalText(value)) {
     if (c != ' ') out += c;
   }
   return out;

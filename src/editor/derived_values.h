@@ -60,7 +60,9 @@ double OrbitRadius(double mean_motion, double eccentricity, double t);
 
 inline constexpr double kEarthRadius = 6371.0;
 
-// A double as NumberText writes it, without blanks ("21.5", ".999648").
+// A double as NumberText writes it, without blanks, and always in plain decimal form ("21.5",
+// ".999648", ".07372800000302959"): these texts are cut to their width, where an exponent
+// would be lost.
 std::string UnblankedNumber(double value);
 // `fill` characters put in front of a number's text so that `places` characters stand before
 // its point (a text without a point is left as it is): " 21.5" and "  5.5" for 3 places with

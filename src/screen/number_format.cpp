@@ -112,9 +112,12 @@ std::string WithoutLeadingBlank(std::string text) {
   return text;
 }
 
+// How a real that needs more places than its precision has is written.
+enum class Notation { kExponentWhenLong, kPlainAlways };
+
 // A real with at most `precision` significant digits; `letter` marks the exponent.
 template <typename T>
-std::string RealText(T value, int precision, char letter) {
+std::string RealText(T value, int precision, char letter, Notation notation = Notation::kExponentWhenLong) {
   const std::string sign = value < 0 ? "-" : " ";
   if (std::isnan(value)) return " NAN";
   if (std::isinf(value)) return sign + "INF";
@@ -122,7 +125,7 @@ std::string RealText(T value, int precision, char letter) {
   if (d.digits.empty()) return " 0";
   const int count = static_cast<int>(d.digits.size());
   const int afterPoint = count - d.point;
-  if (d.point <= precision && afterPoint <= precision) {
+  if (notation == Notation::kPlainAlways || (d.point <= precision && afterPoint <= precision)) {
     if (d.point <= 0) return sign + "." + std::string(-d.point, '0') + d.digits;
     if (afterPoint <= 0) return sign + d.digits + std::string(-afterPoint, '0');
     return sign + d.digits.substr(0, d.point) + "." + d.digits.substr(d.point);
@@ -492,6 +495,8 @@ std::string NumberText(long long value) {
 std::string NumberText(float value) { return RealText(value, kSinglePrecision, 'E'); }
 
 std::string NumberText(double value) { return RealText(value, kDoublePrecision, 'D'); }
+
+std::string PlainDecimalText(double value) { return RealText(value, kDoublePrecision, 'D', Notation::kPlainAlways); }
 
 std::string FormatUsing(std::string_view format, long long value) {
   // The common case, a whole number that fits the field, is written straight away; the

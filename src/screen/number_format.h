@@ -15,6 +15,11 @@ inline std::string NumberText(int value) { return NumberText(static_cast<long lo
 std::string NumberText(float value);
 std::string NumberText(double value);
 
+// NumberText of a double always in plain decimal notation, never in exponent form
+// (" .07372800000302959" where NumberText writes " 7.372800000302959D-02"): for the texts
+// that are cut to a width of characters or placed into columns.
+std::string PlainDecimalText(double value);
+
 // A number written as a plain value: NumberText and one blank.
 template <typename T>
 std::string PlainNumber(T value) {

@@ -74,6 +74,16 @@ TEST(EpochTime, DayOfYearAndFractionAsDateAndTime) {
   EXPECT_EQ(tiny.year, "05");
   EXPECT_EQ(tiny.hours + tiny.minutes, "0000");
   EXPECT_EQ(FormatUsing("\\       \\", tiny.seconds), "00.999648");
+  // Seconds below a tenth with sixteen digits are written in plain form too.
+  const std::pair<std::string, std::string> small[] = {
+      {"18021.86666752", "20:48:00.073728"},
+      {"18021.00000100", "00:00:00.086399"},
+      {"18021.50000001", "12:00:00.000864"},
+  };
+  for (const auto& [epoch, shown] : small) {
+    const EpochTime time = SetEpochTime(Line1(epoch));
+    EXPECT_EQ(time.hours + ":" + time.minutes + ":" + FormatUsing("\\       \\", time.seconds), shown) << epoch;
+  }
 }
 
 TEST(ReferenceTexts, TimeAndEpochdayOfTheUtcMoment) {

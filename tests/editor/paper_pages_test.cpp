@@ -56,6 +56,17 @@ TEST(PrintElementSet, OneSetAndAFormFeed) {
   EXPECT_EQ(run.Printed(), Crlf(page) + PageEnd(36, 1));
 }
 
+TEST(PrintElementSet, SecondsBelowATenthInPlainForm) {
+  EditorRun run;
+  EditorSet set;
+  set.epoch = "18020.86666752";
+  run.WriteInput({set});
+  run.Keys({"E", "P", "F"});
+  run.Run();
+  EXPECT_NE(run.Printed().find(Pad("  Eccentricity: .0005000", 39) + " EpochTime: 01-20-18 20:48:00.073728\r\n"),
+            std::string::npos);
+}
+
 TEST(PrintElementSet, ThreeSetsToAPageAndTheFourthOnTheNext) {
   EditorRun run;
   run.WriteInput({EditorSet{}});

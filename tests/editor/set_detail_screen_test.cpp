@@ -29,6 +29,16 @@ TEST(SetDetailScreen, FieldsAndDerivedValues) {
   EXPECT_EQ(run.Text(6, 3, 3), "-->");
 }
 
+TEST(SetDetailScreen, SecondsBelowATenthInPlainForm) {
+  EditorRun run;
+  EditorSet set;
+  set.epoch = "18020.86666752";
+  run.WriteInput({set});
+  run.Keys({"E", "x"});
+  run.Run();
+  EXPECT_TRUE(run.Shown(14, 42, " EpochTime: 01-20-18 20:48:00.073728 "));
+}
+
 TEST(SetDetailScreen, ZeroMeanMotionOrEccentricityAndAgesOutOfRange) {
   EditorRun run;
   EditorSet still;

@@ -92,6 +92,23 @@ TEST(NumberTextTest, DoublePrecisionHasAtMostSixteenDigits) {
   for (const Case& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
 
+TEST(NumberTextTest, PlainDecimalTextNeverUsesTheExponentForm) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0.0, " 0"},
+      {0.5, " .5"},
+      {98.7654321, " 98.7654321"},
+      {0.07372800000302959, " .07372800000302959"},
+      {-2.5e-20, "-.000000000000000000025"},
+      {1e-17, " .00000000000000001"},
+      {12345678901234567.0, " 12345678901234570"},
+      {1.0 / 3.0, " .3333333333333333"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlainDecimalText(c.value), c.text) << c.value;
+}
+
 TEST(NumberTextTest, PlainNumberAddsOneBlank) {
   EXPECT_EQ(PlainNumber(12), " 12 ");
   EXPECT_EQ(PlainNumber(-4), "-4 ");
