@@ -27,6 +27,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (outcome.placed && (outcome.copy.line1.size() != kLine1.size() || outcome.copy.line2.size() != kLine2.size())) {
     __builtin_trap();
   }
-  if (outcome.placed) (void)SavedLine1(outcome.copy.line1);
   return 0;
 }

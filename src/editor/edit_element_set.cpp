@@ -68,7 +68,7 @@ std::vector<MessageLine> EnterValue(EditorState& s, SetCopy& edit, int row) {
     ClearAt(screen, kPromptLine.row, kPromptClearCol, 33);
     ClearAt(screen, row, kAnswerCol, 33);
     if (entry.empty()) return {};
-    return {{12, "Length of Entry exceeds"}, {13, "  Max Record Length"}};
+    return LengthExceeded();
   }
   ClearAt(screen, row, kPointerCol, 33);
   ClearAt(screen, kPromptLine.row, kPromptClearCol, 33);
@@ -119,7 +119,7 @@ void EditElementSet(EditorState& s, SetCopy edit, int& parameter_row) {
       for (const MessageLine& line : kept) screen.WriteAt(line.row, kAnswerCol, line.text);
     } else if (key == "S") {
       ElementSet& set = s.current().set;
-      set = ElementSet::From(edit.name, SavedLine1(edit.line1), edit.line2);
+      set = ElementSet::From(edit.name, edit.line1, edit.line2);
       return;
     } else if (key == "Q" || key == keys::kEsc) {
       return;

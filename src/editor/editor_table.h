@@ -45,7 +45,7 @@ EditorLoad LoadEditorTable(std::string_view file_name, EditorTable& table);
 // What is wrong with the file, in one line ("" when it was read whole).
 std::string LoadProblemText(std::string_view file_name, const EditorLoad& load, int capacity);
 
-// The blank set that A adds: "New Satellite" with zero fields.
+// The blank set that A adds: "New Satellite" with every field in its zero form.
 ElementSet NewSatellite();
 
 }  // namespace quarvo

@@ -106,6 +106,20 @@ bool NumberWithin(std::string_view entry, double low, double high) {
   return value >= low && value <= high;
 }
 
+// An angle or the mean motion: the entry with blanks in front so that its point stands at
+// character `point_at`, filled with zeros to the field's width. An entry typed to more
+// decimals than the field holds is rounded to them by the field's format ("###.####"): the
+// nearest value the line can hold, which never reaches into the next field. Nothing when the
+// value does not fit even so.
+std::optional<std::string> PointAligned(std::string_view entry, int point, int point_at, std::string_view format) {
+  const std::size_t width = format.size();
+  std::string text = ZeroFill(Blanks(point_at - point) + std::string(entry), static_cast<int>(width));
+  if (text.size() <= width) return text;
+  text = FormatUsing(format, ParseNumber(entry));
+  if (text.size() == width && text.front() != '%') return text;
+  return std::nullopt;
+}
+
 EntryOutcome ApplyAngle(const ParameterInfo& info, std::string_view entry, const SetCopy& copy) {
   const int high = info.parameter == Parameter::kInclination ? 180 : 360;
   if (!NumberWithin(entry, 0, high)) {
@@ -123,8 +137,10 @@ EntryOutcome ApplyAngle(const ParameterInfo& info, std::string_view entry, const
                           {15, "your entry properly.    "},
                           {17, "Hit Return to Continue"}});
   }
+  const std::optional<std::string> field = PointAligned(entry, point, 4, "###.####");
+  if (!field) return Refused(copy, LengthExceeded());
   SetCopy out = copy;
-  out.line2 = Replace(copy.line2, info.from, ZeroFill(Blanks(4 - point) + std::string(entry), 8));
+  out.line2 = Replace(copy.line2, info.from, *field);
   return Placed(out);
 }
 
@@ -160,8 +176,10 @@ EntryOutcome ApplyMeanMotion(std::string_view entry, const SetCopy& copy) {
         copy,
         {{12, "Value entered out of"}, {13, "bounds for this"}, {14, "parameter."}, {16, "Hit Return to Continue"}});
   }
+  const std::optional<std::string> field = PointAligned(entry, point, 3, "##.########");
+  if (!field) return Refused(copy, LengthExceeded());
   SetCopy out = copy;
-  out.line2 = Replace(copy.line2, 53, ZeroFill(Blanks(3 - point) + std::string(entry), 11));
+  out.line2 = Replace(copy.line2, 53, *field);
   return Placed(out);
 }
 
@@ -206,6 +224,8 @@ EntryOutcome ApplyEpoch(std::string_view typed, const SetCopy& copy) {
 }
 
 }  // namespace
+
+std::vector<MessageLine> LengthExceeded() { return {{12, "Length of Entry exceeds"}, {13, "  Max Record Length"}}; }
 
 Parameter ParameterOfRow(int row) {
   return kParameters.at(static_cast<std::size_t>(row - kFirstParameterRow)).parameter;
@@ -275,7 +295,5 @@ std::optional<std::string> DateTimeToEpoch(std::string_view entry) {
   day_text = WithPlacesBeforePoint(day_text, 3, '0');
   return Left(year + day_text, 14);
 }
-
-std::string SavedLine1(std::string_view line1) { return Replace(line1, 46, "00000-0  00000-0 0"); }
 
 }  // namespace quarvo

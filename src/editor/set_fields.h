@@ -47,6 +47,9 @@ struct MessageLine {
   std::string text;
 };
 
+// The message of an entry that is longer than its parameter's field.
+std::vector<MessageLine> LengthExceeded();
+
 // What one entry did.
 struct EntryOutcome {
   // The entry was placed: the new copy. Otherwise the copy is unchanged.
@@ -60,16 +63,13 @@ struct EntryOutcome {
   int clear_to = 17;
 };
 
-// Checks a non-empty entry no longer than the current value and places it into the copy.
+// Checks a non-empty entry no longer than the current value and places it into the copy,
+// within the parameter's columns.
 EntryOutcome ApplyEntry(Parameter parameter, std::string_view entry, const SetCopy& copy);
 
 // A date and time typed as "MM/DD/YY HH:MM:SS.ssssss" ("-" may stand for "/") as the
 // epoch's two-digit year and day of the year with its fraction ("92366.99998842"), or
 // nothing when a part is out of its range.
 std::optional<std::string> DateTimeToEpoch(std::string_view entry);
-
-// The edited line 1 as it is saved: the second derivative and the drag term zero with
-// exponent 0, ephemeris type 0 (columns 46-63).
-std::string SavedLine1(std::string_view line1);
 
 }  // namespace quarvo

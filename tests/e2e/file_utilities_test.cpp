@@ -214,11 +214,11 @@ TEST_F(RealTerminalFileUtilities, FindEditMarkAndWriteASet) {
   tmux.WaitForGone("Enter (Y) to Save");
   tmux.Press("Q");
   BackAtFileUtilities();
-  // Only the marked set, as edited (saving zeroes the drag terms), with its check digits made right.
+  // Only the marked set, as edited (the drag terms as they were), with its check digits made right.
   EXPECT_EQ(testing::ReadLines("OUTPUT.TLE"),
             (std::vector<std::string>{
                 "ISS (ZARYA)",
-                testing::WithCheckDigit("1 25544U 98067A   18020.89808844  .00002078  00000-0  00000-0 0  999"),
+                testing::WithCheckDigit("1 25544U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  999"),
                 testing::WithCheckDigit("2 25544  51.6500  32.9776 0003646  28.7227  39.5332 15.54190080 9561")}));
   EXPECT_TRUE(Has(Log(), "    OUTPUT.TLE Created with  1  Element Sets\r\n"));
   QuitFromFileUtilities();

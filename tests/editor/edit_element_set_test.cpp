@@ -15,7 +15,7 @@ void OpenEditorAt(EditorRun& run, int row) {
   for (int r = 8; r < row; ++r) run.Keys({keys::kDown});
 }
 
-TEST(EditElementSet, SavedChangesAreWrittenWithZeroedDragAndRightCheckDigits) {
+TEST(EditElementSet, SavedChangesAreWrittenWithTheDragTermsAndRightCheckDigits) {
   EditorRun run;
   run.WriteInput({EditorSet{}});
   OpenEditorAt(run, 17);
@@ -32,11 +32,30 @@ TEST(EditElementSet, SavedChangesAreWrittenWithZeroedDragAndRightCheckDigits) {
   const std::vector<std::string> lines = ReadLines("OUT.TLE");
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "NEW NAME");
-  EXPECT_EQ(lines[1].substr(45, 18), "00000-0  00000-0 0");
+  // The columns the editor has no field for are written as the set had them.
+  EXPECT_EQ(lines[1].substr(44, 19), " 00000-0  10270-3 0");
   EXPECT_EQ(lines[2].substr(52, 11), " 2.00560000");
   EXPECT_TRUE(PassesChecksum(lines[1], 0));
   EXPECT_TRUE(PassesChecksum(lines[2], 0));
   EXPECT_NE(ReadFile("TEST.LOG").find("    OUT.TLE Created with  1  Element Sets\r\n"), std::string::npos);
+}
+
+TEST(EditElementSet, ASetAddedWithAHasTheZeroFormsOfTheFieldsWithoutAParameter) {
+  const std::string zero_forms = "1 00000U          00000.00000000  .00000000  00000-0  00000-0 0  000";
+  for (const bool saved : {false, true}) {
+    EditorRun run;
+    run.WriteInput({EditorSet{}});
+    run.Keys({"A", "T"});
+    if (saved) run.Keys({"E", "E", "S", keys::kEsc});
+    run.Keys({"W"});
+    run.Type("Y");
+    run.Run();
+    const std::vector<std::string> lines = ReadLines("OUT.TLE");
+    ASSERT_EQ(lines.size(), 3u) << saved;
+    EXPECT_EQ(lines[0], "New Satellite") << saved;
+    EXPECT_EQ(Left(lines[1], 68), zero_forms) << saved;
+    EXPECT_TRUE(PassesChecksum(lines[1], 0)) << saved;
+  }
 }
 
 TEST(EditElementSet, LeavingWithoutSaveKeepsTheSet) {

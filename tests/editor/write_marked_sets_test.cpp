@@ -5,6 +5,7 @@
 #include "editor/editor_table.h"
 #include "editor_fixture.h"
 #include "screen/keys.h"
+#include "support/sgp4_reader.h"
 
 namespace quarvo {
 namespace {
@@ -71,6 +72,46 @@ TEST(WriteMarkedSets, AFailedWriteIsReportedAndLeavesNoFile) {
   log.Run();
   EXPECT_TRUE(log.Shown(20, 3, "TEST.LOG NOT Created: it is the log file of this run"));
   EXPECT_NE(ReadFile("TEST.LOG").find("    IN.TLE Read into Array for EDITING\r\n"), std::string::npos);
+}
+
+// Real sets, all marked, three of them saved in the field editor: set 1 with an inclination
+// and set 2 with a mean motion typed to more decimals than the line holds, set 3 unchanged.
+// python-sgp4 reads every written set, and each value the user did not change is the one it
+// read in the input.
+TEST(WriteMarkedSets, RealSetsEditedAndSavedAreReadByPythonSgp4WithTheirValues) {
+  QUARVO_SKIP_WITHOUT_SGP4();
+  EditorRun run;
+  WriteFile("IN.TLE", ReadFile(SampleElementsPath()));
+  run.Keys({"M", "E", "E", keys::kDown, keys::kDown, keys::kDown, keys::kDown, "\r"});
+  run.Type("98.12345");
+  run.Keys({"S", keys::kDown, "E", keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown, "\r"});
+  run.Type("1.123456789");
+  run.Keys({"S", keys::kDown, "E", "S", keys::kEsc, "W"});
+  run.Type("Y");
+  run.Run();
+  ASSERT_TRUE(Sgp4ReadsEverySet("OUT.TLE", 199));
+
+  const Sgp4Reading before = ReadWithSgp4("IN.TLE");
+  const Sgp4Reading after = ReadWithSgp4("OUT.TLE");
+  ASSERT_EQ(before.sets.size(), 199u);
+  ASSERT_EQ(after.sets.size(), 199u);
+  for (std::size_t i = 0; i < 199; ++i) {
+    Sgp4Set expected = before.sets[i];
+    const Sgp4Set& got = after.sets[i];
+    if (i == 0) expected.inclination = got.inclination;
+    if (i == 1) expected.mean_motion = got.mean_motion;
+    EXPECT_EQ(got.catalog, expected.catalog) << i;
+    EXPECT_EQ(got.epoch_year, expected.epoch_year) << i;
+    for (auto field :
+         {&Sgp4Set::epoch_day, &Sgp4Set::ndot, &Sgp4Set::nddot, &Sgp4Set::bstar, &Sgp4Set::inclination, &Sgp4Set::node,
+          &Sgp4Set::eccentricity, &Sgp4Set::perigee, &Sgp4Set::anomaly, &Sgp4Set::mean_motion}) {
+      EXPECT_EQ(got.*field, expected.*field) << "set " << i + 1;
+    }
+  }
+  // The typed values, rounded to the decimals of their columns.
+  const std::vector<std::string> lines = ReadLines("OUT.TLE");
+  EXPECT_EQ(Mid(lines[2], 8, 10), "  98.1235 ");
+  EXPECT_EQ(Mid(lines[5], 52, 12), "  1.12345679");
 }
 
 TEST(MarkedSets, CheckDigitsAreCorrectedInTheFileAndTheTable) {
