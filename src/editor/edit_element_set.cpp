@@ -2,6 +2,7 @@
 
 #include "editor/editor_frame.h"
 #include "editor/editor_state.h"
+#include "screen/field_editor.h"
 #include "screen/keys.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
@@ -61,7 +62,9 @@ std::vector<MessageLine> EnterValue(EditorState& s, SetCopy& edit, int row) {
   screen.WriteAt(kPromptLine.row, kPromptLine.col, " Enter New " + std::string(PromptLabel(parameter)) + " ", reversed);
   screen.WriteAt(row, kAnswerCol, Blanks(static_cast<int>(current.size())), reversed);
   screen.MoveCursor(row, kAnswerCol);
-  const std::string entry = screen.AskField("", AskStyle::kNoQuestion);
+  // A "?Redo from start" stands below the answer in the editor's own columns, never over the
+  // labels at the left.
+  const std::string entry = AskFieldInPlace(screen, FieldAtCursor(screen), {row + 1, kAnswerCol}, colors.main);
   screen.SetColors(colors.main);
 
   if (entry.empty() || entry.size() > current.size()) {

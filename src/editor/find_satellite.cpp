@@ -3,6 +3,7 @@
 #include "editor/editor_frame.h"
 #include "editor/editor_state.h"
 #include "editor/selector.h"
+#include "screen/field_editor.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr layout::Position kPrompt{kMessageRow, 5};
 constexpr layout::Position kFound{kMessageRow, 3};
 constexpr layout::Position kNotFound{kMessageRow, 5};
+// The row below the prompt is the frame: a "?Redo from start" stands on the blank row above.
+constexpr layout::Position kRedo{kMessageRow - 1, 5};
 
 void ClearMessageRow(EditorState& s) { s.screen.WriteAt(kMessageRow, 1, Blanks(78), s.state.colors.main); }
 
@@ -44,9 +47,8 @@ void FindSatellite(EditorState& s) {
   std::string prompt = "Enter the Satellite Name/Cat # to search for";
   if (!s.last_search.empty()) prompt += " (last: " + s.last_search + ")";
   prompt += ":";
-  screen.MoveCursor(kPrompt.row, kPrompt.col);
-  screen.SetColors(s.state.colors.main);
-  s.search_text = screen.AskField(prompt, AskStyle::kNoQuestionSameRow);
+  screen.WriteAt(kPrompt.row, kPrompt.col, prompt, s.state.colors.main);
+  s.search_text = AskFieldInPlace(screen, FieldAtCursor(screen), kRedo, s.state.colors.main);
   if (s.search_text.empty()) s.search_text = s.last_search;
   if (s.search_text.empty()) {
     ClearMessageRow(s);

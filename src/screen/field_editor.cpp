@@ -1,6 +1,7 @@
 #include "screen/field_editor.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "screen/keys.h"
 #include "screen/screen.h"
@@ -22,6 +23,28 @@ class CursorShown {
 
  private:
   Terminal& terminal_;
+};
+
+// The cells of `width` columns of a row, to be put back as they were.
+class SavedCells {
+ public:
+  SavedCells(const Screen& screen, int row, int col, int width) : row_(row), col_(col) {
+    for (int c = col; c < col + width && c <= Screen::kCols; ++c) cells_.push_back(screen.CellAt(row, c));
+  }
+  void Restore(Screen& screen) const {
+    const ColorPair colors = screen.Colors();
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+      const Cell& cell = cells_[i];
+      screen.WriteAt(row_, col_ + static_cast<int>(i), std::string(1, static_cast<char>(cell.ch)),
+                     ColorPair{cell.fg, cell.bg});
+    }
+    screen.SetColors(colors);
+  }
+
+ private:
+  int row_;
+  int col_;
+  std::vector<Cell> cells_;
 };
 
 bool IsPrintable(const std::string& key) {
@@ -77,6 +100,25 @@ FirstField FirstFieldOf(std::string_view line) {
   const std::size_t comma = line.find(',', i);
   if (comma != std::string_view::npos) return {TrimRight(line.substr(i, comma - i)), false};
   return {TrimRight(line.substr(i)), true};
+}
+
+std::string AskFieldInPlace(Screen& screen, Field field, layout::Position message, ColorPair message_colors) {
+  const SavedCells answer_place(screen, field.row, field.col, field.width);
+  const SavedCells message_place(screen, message.row, message.col, static_cast<int>(kRedoFromStart.size()));
+  const ColorPair typing = screen.Colors();
+  bool redo_shown = false;
+  for (;;) {
+    screen.MoveCursor(field.row, field.col);
+    const FirstField answer = FirstFieldOf(FieldEditor(screen, field).Edit().text);
+    if (answer.single) {
+      if (redo_shown) message_place.Restore(screen);
+      return answer.text;
+    }
+    screen.WriteAt(message.row, message.col, kRedoFromStart, message_colors);
+    redo_shown = true;
+    answer_place.Restore(screen);
+    screen.SetColors(typing);
+  }
 }
 
 }  // namespace quarvo

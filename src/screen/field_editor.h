@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/cell.h"
 #include "screen/layout.h"
 
 namespace quarvo {
@@ -52,6 +53,9 @@ class FieldEditor {
 
 // The answer checks of the prompts.
 //
+// What a prompt shows when an answer holds more than one field.
+inline constexpr std::string_view kRedoFromStart = "?Redo from start";
+
 // The first field of a typed line: leading blanks skipped; a field that starts with a double
 // quote runs to the closing quote; otherwise it runs to the first comma, trailing blanks
 // removed. `single` is false when the line holds more than one field (or text after a closing
@@ -61,5 +65,12 @@ struct FirstField {
   bool single = true;
 };
 FirstField FirstFieldOf(std::string_view line);
+
+// The field prompt where the row below the answer is not the prompt's to write on (a frame,
+// labels that are not drawn again): the answer is typed into `field` in the colours in force,
+// and one of more than one field writes "?Redo from start" at `message` in `message_colors`
+// and is asked again in the field as it stood before. The message's place is given back as
+// it was once an answer is taken. Returns the answer's first field.
+std::string AskFieldInPlace(Screen& screen, Field field, layout::Position message, ColorPair message_colors);
 
 }  // namespace quarvo

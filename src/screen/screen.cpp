@@ -141,7 +141,7 @@ std::string Screen::AskField(std::string_view prompt, AskStyle style, int last_c
     FirstField field = FirstFieldOf(ReadEditedLine(style != AskStyle::kNoQuestionSameRow, last_col));
     if (field.single) return field.text;
     if (style == AskStyle::kNoQuestionSameRow) WriteLine();
-    WriteLine("?Redo from start");
+    WriteLine(kRedoFromStart);
   }
 }
 
@@ -152,7 +152,7 @@ double Screen::AskNumber(std::string_view prompt, AskStyle style, int last_col) 
     FirstField field = FirstFieldOf(ReadEditedLine(style != AskStyle::kNoQuestionSameRow, last_col));
     if (field.single && IsWholeNumber(field.text)) return ParseNumber(field.text);
     if (style == AskStyle::kNoQuestionSameRow) WriteLine();
-    WriteLine("?Redo from start");
+    WriteLine(kRedoFromStart);
   }
 }
 

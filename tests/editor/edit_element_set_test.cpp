@@ -58,6 +58,56 @@ TEST(EditElementSet, ASetAddedWithAHasTheZeroFormsOfTheFieldsWithoutAParameter) 
   }
 }
 
+// The screens the user waited at while "?Redo from start" was shown, and whether any screen
+// after the last of them still showed it.
+struct RedoScreens {
+  std::vector<std::vector<std::string>> shown;
+  bool left_behind = false;
+};
+RedoScreens ScreensWithRedo(const EditorRun& run) {
+  RedoScreens redo;
+  bool after = false;
+  for (const auto& rows : run.terminal.screens()) {
+    bool has = false;
+    for (const auto& row : rows) has = has || row.find("?Redo from start") != std::string::npos;
+    if (has) {
+      if (after) redo.left_behind = true;
+      redo.shown.push_back(rows);
+    } else if (!redo.shown.empty()) {
+      after = true;
+    }
+  }
+  if (!after && !redo.shown.empty()) redo.left_behind = true;
+  return redo;
+}
+
+TEST(EditElementSet, AnAnswerOfTwoFieldsIsAskedAgainInPlace) {
+  for (const int row : {12, 19}) {
+    EditorRun run;
+    run.WriteInput({EditorSet{}});
+    OpenEditorAt(run, row);
+    run.Keys({"\r"});
+    run.Type("51.7,2");
+    run.Type(row == 12 ? "51.7" : "777");
+    run.Keys({"x"});
+    run.Run();
+    const RedoScreens redo = ScreensWithRedo(run);
+    ASSERT_FALSE(redo.shown.empty()) << row;
+    const std::vector<std::string>& rows = redo.shown.front();
+    // The message on the row below the answer at its column; the labels and the frame stand.
+    EXPECT_EQ(Mid(rows[static_cast<std::size_t>(row)], 46, 16), "?Redo from start") << row;
+    EXPECT_EQ(Mid(rows[11], 1, 18), "      Inclination:") << row;
+    EXPECT_EQ(Mid(rows[12], 1, 18), "       RA of Node:") << row;
+    EXPECT_EQ(Mid(rows[18], 1, 18), "      Epoch Orbit:") << row;
+    EXPECT_EQ(Mid(rows[20], 1, 2), "\xda\xc4") << row;
+    EXPECT_EQ(Mid(rows[21], 55, 24), "  [ESC] from Editor     ") << row;
+    EXPECT_EQ(Mid(rows[static_cast<std::size_t>(row - 1)], 46, 8), "        ") << row;  // the answer is blanked
+    EXPECT_FALSE(redo.left_behind) << row;
+    // The second answer is taken.
+    EXPECT_TRUE(row == 12 ? run.Shown(6, 5, "2 25544  51.7000 ") : run.Shown(6, 68, "  777")) << row;
+  }
+}
+
 TEST(EditElementSet, LeavingWithoutSaveKeepsTheSet) {
   EditorRun run;
   run.WriteInput({EditorSet{}});

@@ -86,6 +86,40 @@ TEST(Selector, FindSatellite) {
   }
 }
 
+TEST(Selector, AFindAnswerOfTwoFieldsIsAskedAgainInPlace) {
+  EditorRun run;
+  EditorSet a, b;
+  a.name = "SAT A";
+  a.catalog = "11111";
+  b.name = "ISS (ZARYA)";
+  run.WriteInput({a, b});
+  run.Keys({"F"});
+  run.Type("iss,a");
+  run.Type("iss");
+  run.Keys({"x"});
+  run.Run();
+  bool redo_shown = false;
+  bool found_after_redo = false;
+  for (const auto& rows : run.terminal.screens()) {
+    if (Mid(rows[18], 5, 16) == "?Redo from start") {
+      // Above the prompt, whose answer is blanked first; the frame and the commands below stand.
+      if (!redo_shown) {
+        EXPECT_EQ(Mid(rows[19], 5, 46), "Enter the Satellite Name/Cat # to search for: ");
+      }
+      redo_shown = true;
+      EXPECT_EQ(Mid(rows[20], 1, 2), "\xda\xc4");
+      EXPECT_EQ(Mid(rows[21], 1, 9), "\xb3   (S)or");
+      EXPECT_EQ(Mid(rows[21], 57, 22), "   (F)ind Satellite   ");
+    } else if (redo_shown && Mid(rows[19], 3, 18) == "Satellite FOUND !!") {
+      found_after_redo = true;
+      EXPECT_EQ(Mid(rows[18], 1, 80), std::string(80, ' '));  // the message is gone
+    }
+  }
+  EXPECT_TRUE(redo_shown);
+  EXPECT_TRUE(found_after_redo);
+  EXPECT_EQ(run.Text(4, 50, 18), "Element Set #:   2");
+}
+
 TEST(Selector, AddedSetsCountThoughNothingIsWritten) {
   EditorRun run;
   run.WriteInput(NumberedSets(3));
