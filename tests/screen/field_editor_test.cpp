@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screen/keys.h"
+#include "screen/text.h"
 #include "support/harness.h"
 
 namespace quarvo {
@@ -49,6 +50,29 @@ TEST(FieldEditor, StartsFromAGivenTextAndEscCanCancel) {
   EXPECT_TRUE(answer.cancelled);
   EXPECT_EQ(answer.text, "12349");
   EXPECT_EQ(h.Text(5, 10, 6), "12349 ");
+}
+
+TEST(AskFieldInPlace, AnAnswerOfTwoFieldsIsAskedAgainInTheFieldAsItStood) {
+  Harness h;
+  h.screen.WriteAt(10, 20, "label");
+  h.screen.WriteAt(12, 30, "    ", ColorPair{0, 7});  // the field, highlighted
+  h.terminal.PushText("a,b");
+  h.Keys({keys::kEnter});
+  h.terminal.PushText("\"c,d\"");
+  h.Keys({keys::kEnter});
+  const std::string answer = AskFieldInPlace(h.screen, {12, 30, 10}, {10, 20}, ColorPair{14, 1});
+  EXPECT_EQ(answer, "c,d");
+  // While the second answer was typed the message stood at its place, over the label.
+  ASSERT_GE(h.terminal.seen.size(), 5u);
+  EXPECT_EQ(Mid(h.terminal.seen[4].RowBytes(10), 20, 16), "?Redo from start");
+  EXPECT_EQ(h.terminal.seen[4].CellAt(10, 20).fg, 14);
+  EXPECT_EQ(Mid(h.terminal.seen[4].RowBytes(12), 30, 4), "    ");
+  // The message's place as it was, the field blanked in its own colours before the second answer.
+  EXPECT_EQ(h.Text(10, 20, 16), "label           ");
+  EXPECT_EQ(h.CellAt(10, 20).fg, 7);
+  EXPECT_EQ(h.Text(12, 30, 6), "\"c,d\" ");
+  EXPECT_EQ(h.CellAt(12, 30).bg, 7);
+  EXPECT_EQ(h.CellAt(12, 36).bg, 0);
 }
 
 TEST(FieldAtCursor, RunsFromTheCursorToTheLastColumn) {
