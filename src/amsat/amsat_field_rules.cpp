@@ -74,13 +74,19 @@ std::size_t PutWholeNumber(std::string_view value, char* columns, std::size_t wi
   return out.written();
 }
 
+bool IsSign(char c) { return c == '-' || c == '+'; }
+
+// A sign and a point in front: the sign column and the point of the NASA field.
+bool StartsSignPoint(std::string_view v) { return v.size() >= 2 && IsSign(v[0]) && v[1] == '.'; }
+
 // A decay rate that is not plain digits, signs and points, as its rule writes it: an
-// exponent form ("1.2345E-04") written out behind the point, anything else as read.
+// exponent form ("1.2345E-04") written out behind the point, anything else as read. A sign
+// in front ("-", or "+" as some files have it) is put back in front of the point.
 std::string DecayRateText(std::string_view value) {
   const std::string as_read = ToUpper(NumberPart(value));
   std::string v = as_read;
-  const bool negative = At(v, 1, '-');
-  if (negative) v.erase(0, 1);
+  const char sign = !v.empty() && IsSign(v[0]) ? v[0] : '\0';
+  if (sign != '\0') v.erase(0, 1);
   if (std::size_t point = v.find('.'); point != std::string::npos && point < 4) v.erase(point, 1);
 
   std::string result = as_read;
@@ -88,9 +94,9 @@ std::string DecayRateText(std::string_view value) {
     // The digits before the E behind the point, shifted right by the exponent.
     const long long exponent = ToInteger(ParseNumber(Mid(v, static_cast<int>(e) + 3, 2)));
     result = std::string(".").append(exponent > 1 ? static_cast<std::size_t>(exponent - 1) : 0, '0').append(v, 0, e);
-    if (negative) result.insert(0, 1, '-');
+    if (sign != '\0') result.insert(0, 1, sign);
   }
-  if (result.starts_with("-.")) {
+  if (StartsSignPoint(result)) {
     result = PadBack(result, 10, '0');
   } else if (result.starts_with(".")) {
     result = std::string(" ").append(PadBack(result, 10, '0'));
@@ -195,7 +201,13 @@ std::size_t PutDecayRateColumns(std::string_view value, char* columns) {
       std::all_of(number.begin(), number.end(), [](char c) { return IsDigit(c) || c == '.' || c == '-' || c == '+'; });
   if (!plain) {
     out.Append(DecayRateText(value));
-  } else if (number.starts_with("-.")) {
+  } else if (number.size() >= 3 && IsSign(number[0]) && number[1] == '0' && number[2] == '.') {
+    // "-0.00000031": the zero before the point goes, so that the point stands in column 35
+    // where the readers of NASA lines look for it, and all eight decimals fit.
+    out.Append(number[0]);
+    out.Append(number.substr(2));
+    out.FillToEnd('0');
+  } else if (StartsSignPoint(number)) {
     out.Append(number);
     out.FillToEnd('0');
   } else if (number.starts_with('.')) {

@@ -34,7 +34,8 @@ std::string EccentricityColumns(std::string_view value);
 // Mean motion: a blank in front of a one-digit whole part (1.0027 gives " 1.0027").
 std::string MeanMotionColumns(std::string_view value);
 // First derivative of the mean motion in the ten columns of line 1 (sign column, point,
-// eight decimals); an exponent form such as 1.2345E-04 is written out as " .00012345".
+// eight decimals); an exponent form such as 1.2345E-04 is written out as " .00012345", and a
+// signed value with a zero before its point loses the zero (-0.00000031 gives -.00000031).
 std::string DecayRateColumns(std::string_view value);
 
 // The same rules as the reader applies them, set by set: each writes the text its rule above

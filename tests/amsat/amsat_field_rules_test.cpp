@@ -58,6 +58,11 @@ TEST(AmsatFieldRules, DecayRateFillsTheTenColumnsOfLine1) {
                                    {".00000070 rev/day^2", " .00000070"},
                                    {"1.2e-3", " .00120000"},  // any letter case, one exponent digit
                                    {"1.5E-01", " .15000000"},
+                                   // The point stays in column 35, where readers look for it.
+                                   {"-0.00000031", "-.00000031"},
+                                   {"+0.0001", "+.00010000"},
+                                   {"+1.2E-05", "+.00001200"},
+                                   {"0.00012345", "0.00012345"},
                                    {"", ""},
                                });
 }
@@ -139,12 +144,15 @@ std::string MeanMotionColumns(std::string_view value) {
 }
 
 // A decay rate of digits, signs and points as it stands, a point in front made the ten
-// columns' form; an exponent form is a step of its own in the rule (its examples are above).
+// columns' form (a sign's zero before the point dropped); an exponent form is a step of its
+// own in the rule (its examples are above).
 std::string DecayRateColumns(std::string_view value) {
   const std::string v = NumberPart(value);
   const bool plain = v.find_first_not_of("0123456789.-+") == std::string::npos;
   if (!plain) return quarvo::DecayRateColumns(value);
-  if (v.starts_with("-.")) return Left(PadBack(v, 10, '0'), 10);
+  const bool signed_zero = v.size() >= 3 && (v[0] == '-' || v[0] == '+') && v[1] == '0' && v[2] == '.';
+  if (signed_zero) return Left(PadBack(v.substr(0, 1) + v.substr(2), 10, '0'), 10);
+  if (v.starts_with("-.") || v.starts_with("+.")) return Left(PadBack(v, 10, '0'), 10);
   if (v.starts_with(".")) return Left(" " + PadBack(v, 10, '0'), 10);
   return Left(v, 10);
 }

@@ -41,14 +41,15 @@ TEST(AmsatReader, PutsEveryValueIntoItsColumnsOverTheTemplates) {
   AmsatRead read = reader.Next();
   ASSERT_EQ(read.outcome, AmsatOutcome::kSet);
   EXPECT_EQ(read.name, "TEST SAT");
-  EXPECT_EQ(read.set.line1, "1 00005U          18020.92882759  .00012345                      0070");
+  EXPECT_EQ(read.set.line1, "1 00005U          18020.92882759  .00012345  00000-0  00000-0 0  0070");
   EXPECT_EQ(read.set.line2, "2 00005   5.1000 350.5859 6000000 260.7489 115.8236 12.53630761   120");
   EXPECT_EQ(reader.Next().outcome, AmsatOutcome::kEnd);
 }
 
 TEST(AmsatReader, SetsWrittenInAmsatFormComeBackInTheirNasaColumns) {
   // All 199 real sets: what the AMSAT form carries returns to the same columns; the rest is
-  // the template's (classification U, blanks in columns 9-18 and 44-65 of line 1).
+  // the template's (classification U, blanks in columns 9-18, the zero forms of the second
+  // derivative and the drag term and ephemeris type 0 in columns 44-65 of line 1).
   const auto sample = SampleLines();
   const std::vector<std::string> amsat = testing::AmsatFileLines(sample);
   AmsatSetReader reader(amsat);
@@ -57,7 +58,7 @@ TEST(AmsatReader, SetsWrittenInAmsatFormComeBackInTheirNasaColumns) {
     ASSERT_EQ(read.outcome, AmsatOutcome::kSet) << "set " << i / 3 + 1;
     std::string line1 = sample[i + 1];
     line1.replace(7, 11, "U" + std::string(10, ' '));
-    line1.replace(43, 22, std::string(22, ' '));
+    line1.replace(43, 22, "  00000-0  00000-0 0  ");
     EXPECT_EQ(read.set.line1.substr(0, 68), line1.substr(0, 68)) << sample[i];
     // The angles come back as numbers: "051.6381" as " 51.6381".
     std::string line2 = sample[i + 2];

@@ -10,6 +10,7 @@
 #include "support/amsat_sets.h"
 #include "support/harness.h"
 #include "support/program_run.h"
+#include "support/sgp4_reader.h"
 
 namespace quarvo {
 namespace {
@@ -42,6 +43,40 @@ TEST(ConversionRun, ConvertsTheInputFileAndEndsWithStatus0) {
   EXPECT_EQ(log[4], SeparatorLine());
   EXPECT_EQ(log.back(), "    end of Log File");
   EXPECT_NE(run.out.find("Thank you for using Quarvo!"), std::string::npos);
+}
+
+TEST(ConversionRun, TheRealSetsComeBackFromTheAmsatOutputAsPythonSgp4ReadsTheOriginals) {
+  // The round trip a user makes: the selective output in AMSAT form (/P /A), converted back
+  // (/C). Every value the AMSAT form carries reads as in the original; the second derivative
+  // and the drag term, which it does not carry, read as 0 from their zero forms.
+  QUARVO_SKIP_WITHOUT_SGP4();
+  testing::TempDir dir;
+  std::filesystem::copy_file(testing::SampleElementsPath(), "in.tle");
+  ASSERT_EQ(testing::RunProgramBinary("/P /A /Iin.tle /Oamsat.txt /F").status, 0);
+  const testing::ProgramRun run = testing::RunProgramBinary("/C /Iamsat.txt /Oconv.tle");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(testing::Sgp4ReadsEverySet("CONV.TLE", 199));
+
+  const testing::Sgp4Reading original = testing::ReadWithSgp4("in.tle");
+  const testing::Sgp4Reading converted = testing::ReadWithSgp4("CONV.TLE");
+  ASSERT_EQ(converted.sets.size(), original.sets.size());
+  for (std::size_t i = 0; i < original.sets.size(); ++i) {
+    const testing::Sgp4Set& a = original.sets[i];
+    const testing::Sgp4Set& b = converted.sets[i];
+    SCOPED_TRACE(a.catalog);
+    EXPECT_EQ(b.catalog, a.catalog);
+    EXPECT_EQ(b.epoch_year, a.epoch_year);
+    EXPECT_DOUBLE_EQ(b.epoch_day, a.epoch_day);
+    EXPECT_DOUBLE_EQ(b.ndot, a.ndot);
+    EXPECT_DOUBLE_EQ(b.inclination, a.inclination);
+    EXPECT_DOUBLE_EQ(b.node, a.node);
+    EXPECT_DOUBLE_EQ(b.eccentricity, a.eccentricity);
+    EXPECT_DOUBLE_EQ(b.perigee, a.perigee);
+    EXPECT_DOUBLE_EQ(b.anomaly, a.anomaly);
+    EXPECT_DOUBLE_EQ(b.mean_motion, a.mean_motion);
+    EXPECT_EQ(b.nddot, 0.0);
+    EXPECT_EQ(b.bstar, 0.0);
+  }
 }
 
 TEST(ConversionRun, ErrorsInTheFileAreLoggedAndTheCompleteSetsWritten) {

@@ -12,6 +12,7 @@
 #include "shell/shell_harness.h"
 #include "support/amsat_sets.h"
 #include "support/harness.h"
+#include "support/sgp4_reader.h"
 
 namespace quarvo {
 namespace {
@@ -80,6 +81,64 @@ TEST_F(ConvertAmsat, ConvertsThePickedFileIntoNasaSetsWithFreshCheckDigits) {
   EXPECT_TRUE(LogHas("     3  Sats Converted from AMSAT format to 2-Line Format."));
   EXPECT_EQ(ReadLines("QUARVO.LOG").back(), SeparatorLine());
   EXPECT_EQ(h.state.job_failure, "");
+}
+
+TEST_F(ConvertAmsat, AmsatFilesOfOtherProgramsAreWrittenAsPythonSgp4ReadsThem) {
+  // Labels in small letters, the revolution number as "Epoch rev", a checksum line after
+  // each set, and decay rates in exponent form or with a zero before the point.
+  QUARVO_SKIP_WITHOUT_SGP4();
+  WriteFile("AMSAT.TXT", Crlf({"Satellite: AO-07",
+                               "Catalog number: 07530",
+                               "Epoch time:      18020.92882759",
+                               "Element set:     999",
+                               "Inclination:       101.6660 deg",
+                               "RA of node:        350.5859 deg",
+                               "Eccentricity:     0.0011799",
+                               "Arg of perigee:    260.7489 deg",
+                               "Mean anomaly:      115.8236 deg",
+                               "Mean motion:       12.53630761 rev/day",
+                               "Decay rate:      -3.1e-07 rev/day^2",
+                               "Epoch rev:         97591",
+                               "Checksum:           309",
+                               "",
+                               "Satellite: UO-11",
+                               "Catalog number: 14781",
+                               "Epoch time:      18020.70748358",
+                               "Element set:     999",
+                               "Inclination:        97.6694 deg",
+                               "RA of node:         63.0532 deg",
+                               "Eccentricity:     0.0008022",
+                               "Arg of perigee:    197.3881 deg",
+                               "Mean anomaly:      162.7059 deg",
+                               "Mean motion:       14.82974769 rev/day",
+                               "Decay rate:       7.0e-07 rev/day^2",
+                               "Epoch rev:         82258",
+                               "Checksum:           297",
+                               "",
+                               "Satellite: LO-19",
+                               "Catalog number: 20442",
+                               "Epoch time:      18020.87351552",
+                               "Element set:     999",
+                               "Inclination:       98.5975 deg",
+                               "RA of node:        320.3811 deg",
+                               "Eccentricity:     0.0010952",
+                               "Arg of perigee:    221.3317 deg",
+                               "Mean anomaly:      138.7039 deg",
+                               "Mean motion:       14.32884567 rev/day",
+                               "Decay rate:      -0.00000001 rev/day^2",
+                               "Epoch rev:         46273",
+                               "Checksum:           288",
+                               ""}));
+  h.TypeLine("amsat.txt");
+  h.Keys({"x"});
+  Run();
+  const auto written = ReadLines("CONVERTED.TLE");
+  ASSERT_EQ(written.size(), 9u);
+  EXPECT_EQ(written[1], "1 07530U          18020.92882759 -.00000031  00000-0  00000-0 0  9991");
+  EXPECT_EQ(written[2], "2 07530 101.6660 350.5859 0011799 260.7489 115.8236 12.53630761975916");
+  EXPECT_EQ(written[4].substr(33, 10), " .00000070");
+  EXPECT_EQ(written[7].substr(33, 10), "-.00000001");
+  EXPECT_TRUE(testing::Sgp4ReadsEverySet("CONVERTED.TLE", 3));
 }
 
 TEST_F(ConvertAmsat, TheLastSetOfALongFileIsTheOneOnTheScreen) {

@@ -9,6 +9,7 @@
 #include "screen/text.h"
 #include "shell/log_file.h"
 #include "support/file_size_limit.h"
+#include "support/sgp4_reader.h"
 #include "test_sets.h"
 
 namespace quarvo {
@@ -62,6 +63,32 @@ TEST_F(DuplicateCheckTest, ThreeSetsOfOneSatelliteGiveTheLatestAtThePlaceOfTheFi
   EXPECT_EQ(Log(), (std::vector<std::string>{"    IN.TLE Read into Array for DUPLICATE Check", HyphenLine(),
                                              "    The Following Satellites were duplicated in the file IN.TLE",
                                              Blanks(11) + "11111:FIRST OF THREE      ", SeparatorLine()}));
+}
+
+TEST_F(DuplicateCheckTest, TheRealSetsJoinedWithThemselvesOrAnOlderCopyKeepTheNewestAsPythonSgp4ReadsThem) {
+  QUARVO_SKIP_WITHOUT_SGP4();
+  const std::vector<std::string> sample = SampleLines();
+  std::vector<std::string> older = sample;  // the same sets a year earlier
+  for (std::size_t i = 1; i < older.size(); i += 3) older[i] = WithCheckDigit(Place(older[i], 19, "17"));
+  auto joined = [](std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+  };
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"the file twice", joined(sample, sample)},
+      {"an older copy first", joined(older, sample)},
+      {"an older copy after", joined(sample, older)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile("IN.TLE", Crlf(c.lines));
+    Run();
+    EXPECT_TRUE(Sgp4ReadsEverySet("NODUPS.TLE", 199));
+    EXPECT_TRUE(Sgp4ReadsTheValuesOf("NODUPS.TLE", SampleElementsPath(), 199));
+  }
 }
 
 TEST_F(DuplicateCheckTest, NoDuplicatesLeaveNoFileBehind) {

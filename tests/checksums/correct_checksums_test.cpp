@@ -8,6 +8,8 @@
 
 #include "checksum_fixture.h"
 #include "core/element_set.h"
+#include "support/damaged_sets.h"
+#include "support/sgp4_reader.h"
 
 namespace quarvo::testing {
 namespace {
@@ -56,6 +58,20 @@ TEST(CorrectChecksums, WritesEverySetWithItsDigitsMadeRight) {
                                    "          20442:LUSAT (LO-19)       ",
                                    SeparatorLine(),
                                }));
+}
+
+TEST(CorrectChecksums, TheCorrectedCopyOfRealDamagedSetsIsReadByPythonSgp4) {
+  // Wrong check digits and plus signs in the real sets: FIXCHECK.TLE holds every set with
+  // its check digits right and its values as they were.
+  QUARVO_SKIP_WITHOUT_SGP4();
+  TempDir dir;
+  WriteFile(kInput, Crlf(DamagedSampleLines()));
+  Harness h;
+  Prepare(h, false);
+  CorrectChecksums(h.state, h.screen, kTableCapacity);
+  EXPECT_TRUE(Sgp4ReadsEverySet("FIXCHECK.TLE", 199));
+  EXPECT_TRUE(Sgp4ReadsTheValuesOf("FIXCHECK.TLE", SampleElementsPath(), 199));
+  EXPECT_EQ(ReadFile(kInput), Crlf(DamagedSampleLines()));
 }
 
 TEST(CorrectChecksums, AnAllBlankNameGivesAnEmptyFirstLine) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "e2e/real_terminal.h"
+#include "support/sgp4_reader.h"
 
 namespace quarvo::e2e {
 namespace {
@@ -171,11 +172,14 @@ TEST_F(RealTerminalFileUtilities, ConvertAnAmsatFile) {
   const auto written = testing::ReadLines("OUTPUT.TLE");
   ASSERT_EQ(written.size(), 6u);
   EXPECT_EQ(written[0], "OSCAR 7 (AO-7)");
-  EXPECT_EQ(written[1], "1 07530U          18020.92882759 -.00000031                      9999");
+  EXPECT_EQ(written[1], "1 07530U          18020.92882759 -.00000031  00000-0  00000-0 0  9991");
   EXPECT_EQ(written[2], "2 07530 101.6660 350.5859 0011799 260.7489 115.8236 12.53630761975916");
   EXPECT_EQ(written[3], "ISS (ZARYA)");
   EXPECT_EQ(written[5], "2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614");
   EXPECT_TRUE(Has(Log(), "     2  Sats Converted from AMSAT format to 2-Line Format.\r\n"));
+  if (testing::Sgp4Available()) {
+    EXPECT_TRUE(testing::Sgp4ReadsEverySet("OUTPUT.TLE", 2));
+  }
   QuitFromFileUtilities();
 }
 

@@ -9,7 +9,10 @@
 #include "feature_table.h"
 #include "shell/log_file.h"
 #include "shell/startup.h"
+#include "support/damaged_sets.h"
 #include "support/harness.h"
+#include "support/program_run.h"
+#include "support/sgp4_reader.h"
 
 namespace quarvo {
 namespace {
@@ -76,6 +79,28 @@ TEST(AutomatedRun, VerifyAndStripCorrectTheInputInPlaceThenWrite) {
   EXPECT_EQ(corrected[4], kThreeSets[4]);
   EXPECT_EQ(ReadLines("OUTPUT.020"), corrected);
   EXPECT_TRUE(LogHas("    Plus sign stripped from ABC.TLE"));
+}
+
+TEST(AutomatedRun, TheCorrectedInputAndTheOutputOfRealDamagedSetsAreReadByPythonSgp4) {
+  // The real sets with wrong check digits and plus signs, as a batch job corrects them:
+  // the corrected input and the selective output hold every set, every check digit right
+  // and every value as it was; the backup is the file as it was read.
+  QUARVO_SKIP_WITHOUT_SGP4();
+  const std::string damaged = Crlf(testing::DamagedSampleLines());
+  for (const char* args : {"/P /V /Iin.tle /Oout.tle /F", "/P /V /B /Iin.tle /Oout.tle /F"}) {
+    SCOPED_TRACE(args);
+    TempDir dir;
+    WriteFile("in.tle", damaged);
+    const testing::ProgramRun run = testing::RunProgramBinary(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFile("IN.BAK"), damaged);
+    EXPECT_FALSE(testing::Sgp4ReadsEverySet("IN.BAK", 199));  // the damage is there to correct
+    for (const char* written : {"in.tle", "OUT.TLE"}) {
+      EXPECT_TRUE(testing::Sgp4ReadsEverySet(written, 199));
+      EXPECT_TRUE(testing::Sgp4ReadsTheValuesOf(written, testing::SampleElementsPath(), 199));
+    }
+    EXPECT_EQ(ReadFile("OUT.TLE"), ReadFile("in.tle"));
+  }
 }
 
 TEST(AutomatedRun, VerifyAndStripLeaveAFileThatEndsInsideASetAsItIs) {

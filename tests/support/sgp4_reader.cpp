@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -91,6 +92,33 @@ Sgp4Reading ReadWithSgp4(const std::string& file) {
         return ::testing::AssertionFailure()
                << file << ": set " << i + 1 << " (" << reading.sets[i].catalog << ") has a wrong check digit";
       }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Sgp4ReadsTheValuesOf(const std::string& file, const std::string& original,
+                                                int expected_sets) {
+  if (::testing::AssertionResult all = Sgp4ReadsEverySet(file, expected_sets, false); !all) return all;
+  const Sgp4Reading before = ReadWithSgp4(original);
+  const Sgp4Reading after = ReadWithSgp4(file);
+  auto same_values = [](const Sgp4Set& a, const Sgp4Set& b) {
+    return a.ndot == b.ndot && a.nddot == b.nddot && a.bstar == b.bstar && a.inclination == b.inclination &&
+           a.node == b.node && a.eccentricity == b.eccentricity && a.perigee == b.perigee && a.anomaly == b.anomaly &&
+           a.mean_motion == b.mean_motion;
+  };
+  for (std::size_t i = 0; i < after.sets.size(); ++i) {
+    const Sgp4Set& set = after.sets[i];
+    const auto match = std::find_if(before.sets.begin(), before.sets.end(), [&](const Sgp4Set& b) {
+      return b.catalog == set.catalog && b.epoch_year == set.epoch_year && b.epoch_day == set.epoch_day;
+    });
+    if (match == before.sets.end()) {
+      return ::testing::AssertionFailure()
+             << file << ": set " << i + 1 << " (" << set.catalog << ") is not in " << original;
+    }
+    if (!same_values(set, *match)) {
+      return ::testing::AssertionFailure()
+             << file << ": set " << i + 1 << " (" << set.catalog << ") reads other values than in " << original;
     }
   }
   return ::testing::AssertionSuccess();

@@ -33,6 +33,12 @@ Sgp4Reading ReadWithSgp4(const std::string& file);
 // and (with `check_digits`) every check digit is right; otherwise the first refusals.
 ::testing::AssertionResult Sgp4ReadsEverySet(const std::string& file, int expected_sets, bool check_digits = true);
 
+// True when python-sgp4 reads every set of `file` with the very values it reads from the set
+// of `original` that has the same catalog number and epoch (the order of the sets may
+// differ, check digits are not compared), and `file` holds `expected_sets` sets.
+::testing::AssertionResult Sgp4ReadsTheValuesOf(const std::string& file, const std::string& original,
+                                                int expected_sets);
+
 }  // namespace quarvo::testing
 
 // Skips the test, with the reason, where python-sgp4 is not installed (Debian's

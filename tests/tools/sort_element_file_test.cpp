@@ -12,6 +12,7 @@
 #include "shell/log_file.h"
 #include "support/file_size_limit.h"
 #include "support/harness.h"
+#include "support/sgp4_reader.h"
 
 namespace quarvo {
 namespace {
@@ -175,6 +176,16 @@ TEST_F(SortTest, SortsSavesUnderTheDefaultNameAndBecomesTheInput) {
   EXPECT_EQ(sorted_name, "SORTED.TLE");
   EXPECT_EQ(Log(), (std::vector<std::string>{"    IN.TLE Read into Array for Sorting", HyphenLine(),
                                              "         SORTED.TLE output file sorted by Epochday", SeparatorLine()}));
+}
+
+TEST_F(SortTest, TheSortedRealSetsAreReadByPythonSgp4WithTheirValues) {
+  QUARVO_SKIP_WITHOUT_SGP4();
+  WriteFile("IN.TLE", Crlf(SampleLines()));
+  Keys({"m", "S"});
+  TypeLine("");
+  Run();
+  EXPECT_TRUE(Sgp4ReadsEverySet("SORTED.TLE", 199));
+  EXPECT_TRUE(Sgp4ReadsTheValuesOf("SORTED.TLE", SampleElementsPath(), 199));
 }
 
 TEST_F(SortTest, OneSetIsSortedWithoutAnExchange) {
