@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -307,8 +308,11 @@ TEST(ReplaceFile, LeftoversOfAnEndedRunNeverStopALaterOneAndAreRemoved) {
                                   std::string(".quarvo-1.tmp"), std::string(".quarvo-77-2.bak.tmp")}) {
     WriteLeftover(name);
   }
-  // Written since this run started: not known to be a leftover, so it stays.
+  // Written since this run started (a minute on, well past the file system clock's step):
+  // not known to be a leftover, so it stays.
   WriteFile(".quarvo-2.tmp", "x");
+  const struct timespec later[2] = {{::time(nullptr) + 60, 0}, {::time(nullptr) + 60, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, ".quarvo-2.tmp", later, 0), 0);
   EXPECT_EQ(fs::ReplaceFile("ELEMENTS.TLE", "ELEMENTS.BAK", {"new"}), fs::kOk);
   EXPECT_EQ(ReadFile("elements.tle"), "new\r\n");
   EXPECT_EQ(ReadFile("ELEMENTS.BAK"), "old\r\n");
