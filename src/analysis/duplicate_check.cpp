@@ -58,12 +58,13 @@ class Problems {
   std::vector<std::string> texts_;
 };
 
-std::vector<std::string> ReportLines(const AppState& state, const std::vector<std::string>& entries) {
+std::vector<std::string> ReportLines(const std::vector<std::string>& entries) {
   std::vector<std::string> lines;
   if (entries.empty()) {
     lines.push_back("    No Duplicates Found");
   } else {
-    lines.push_back("    The Following Satellites were duplicated in the file " + state.input_file);
+    // The heading's text is fixed; the input file's name stands in the check's first log line.
+    lines.push_back("    The Following Satellites were duplicated in the file input file");
     for (const auto& entry : entries) lines.push_back(Blanks(11) + entry);
   }
   lines.push_back(SeparatorLine());
@@ -115,7 +116,7 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
     } else {
       const bool replacing = fs::Exists(kNoDupsFile);
       if (int error = WriteElementFile(kNoDupsFile, result.kept); error != 0) {
-        AppendLog(state, ReportLines(state, result.entries));
+        AppendLog(state, ReportLines(result.entries));
         problems.Report(state, WriteFailureText(kNoDupsFile, error, replacing));
         problems.Show(state, screen);
         screen.SetColors(state.colors.main);
@@ -123,7 +124,7 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
       }
     }
   }
-  AppendLog(state, ReportLines(state, result.entries));
+  AppendLog(state, ReportLines(result.entries));
 
   if (result.entries.empty()) {
     screen.WriteAt(kHeading.row, 3, Blanks(58), state.colors.main);

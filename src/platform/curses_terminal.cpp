@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "platform/host_terminal.h"
 #include "platform/narrow_glyph.h"
@@ -104,6 +105,28 @@ bool TerminalLost(int fd) {
   return ::poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
+// The notice's sentences as lines of at most `width` characters: each sentence starts a
+// line and runs on over as many as it needs, breaking only between its pieces, so that
+// "80 x 25" and a size stay whole on a narrow terminal. A sentence that fits stands on one
+// line; a piece wider than the terminal stands alone and is cut.
+std::vector<std::string> WrappedNotice(const std::vector<std::vector<std::string>>& sentences, int width) {
+  std::vector<std::string> lines;
+  const std::size_t room = static_cast<std::size_t>(std::max(width, 1));
+  for (const auto& pieces : sentences) {
+    std::string line;
+    for (const auto& piece : pieces) {
+      if (!line.empty() && line.size() + 1 + piece.size() > room) {
+        lines.push_back(line);
+        line.clear();
+      }
+      if (!line.empty()) line += ' ';
+      line += piece;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::unique_ptr<CursesTerminal> CursesTerminal::Open() { return Open(nullptr, stdout, stdin); }
@@ -186,13 +209,16 @@ void CursesTerminal::DrawTooSmallNotice() {
   getmaxyx(stdscr, rows, cols);
   werase(stdscr);
   drawn_valid_ = false;
-  const std::string lines[] = {"Quarvo needs a terminal of at least 80 x 25 characters",
-                               "(this one has " + std::to_string(cols) + " x " + std::to_string(rows) + ")"};
-  int top = rows / 2 - 1;
-  for (int i = 0; i < 2; ++i) {
-    std::string text = lines[i].substr(0, static_cast<std::size_t>(cols));
-    int col = (cols - static_cast<int>(text.size())) / 2;
-    mvwaddstr(stdscr, std::max(top + i, 0), std::max(col, 0), text.c_str());
+  const std::string size = std::to_string(cols) + " x " + std::to_string(rows);
+  const std::vector<std::string> lines =
+      WrappedNotice({{"Quarvo", "needs", "a", "terminal", "of", "at", "least", "80 x 25", "characters"},
+                     {"(this", "one", "has", size + ")"}},
+                    cols);
+  const int top = std::max(rows / 2 - static_cast<int>(lines.size()) / 2, 0);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string text = lines[i].substr(0, static_cast<std::size_t>(std::max(cols, 0)));
+    const int col = (cols - static_cast<int>(text.size())) / 2;
+    mvwaddstr(stdscr, top + static_cast<int>(i), std::max(col, 0), text.c_str());
   }
   notice_shown_ = true;
 }

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -152,16 +154,156 @@ int WriteBytes(int fd, std::string_view data, std::string_view name) {
   return kOk;
 }
 
-// Creates the new file `path` (which must not exist) with `content`, forced to disk; with
-// `like`, the file gets that file's permissions and, where allowed, its owner. The error
-// number, 0 when complete; a failed write leaves no file behind. `name` is the file the
-// caller writes, for an injected fault.
-int CreateComplete(const std::string& path, std::string_view content, const struct stat* like, std::string_view name) {
+// A temporary file of the safe replacement, kept open and locked from its creation until
+// it has been renamed into place or removed: while the lock is held, another run that
+// finds it knows it is being written, and once its writer is gone (even killed) the lock
+// is gone with it.
+class TemporaryFile {
+ public:
+  TemporaryFile() = default;
+  ~TemporaryFile() { Release(); }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  int fd() const { return fd_; }
+  const std::string& path() const { return path_; }
+  // Takes over the open file `fd` created under `path`.
+  void Hold(int fd, std::string path) {
+    Release();
+    fd_ = fd;
+    path_ = std::move(path);
+  }
+  // The file has been renamed into place: its name is no longer this one's.
+  void Moved() { path_.clear(); }
+  // Removes the file under its temporary name, if it still stands there, and lets it go.
+  void Release() {
+    if (fd_ < 0) return;
+    if (!path_.empty()) ::unlink(path_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+    path_.clear();
+  }
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+
+// The moment this run started. A temporary file older than that, that no run holds, is a
+// leftover of an earlier run that was ended while it wrote.
+const struct timespec kRunStart = [] {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}();
+
+bool Before(const struct timespec& a, const struct timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// How many names beside a file are tried for one temporary file before giving up.
+constexpr int kTemporaryNameTries = 100;
+
+// The name of temporary file number `attempt` for `purpose` ("" or ".bak") in the folder of
+// `path`: ".quarvo-<pid>.tmp", then ".quarvo-<pid>-1.tmp" and so on when a name is taken.
+std::string TempNameBeside(const std::string& path, std::string_view purpose, int attempt) {
+  std::string name = DirectoryPart(path) + ".quarvo-" + std::to_string(::getpid());
+  if (attempt > 0) name += "-" + std::to_string(attempt);
+  return name + std::string(purpose) + ".tmp";
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether `name` is one that TempNameBeside gives: ".quarvo-", digits, optionally "-" and
+// digits, optionally ".bak", then ".tmp".
+bool IsTemporaryName(std::string_view name) {
+  constexpr std::string_view kStart = ".quarvo-";
+  if (name.substr(0, kStart.size()) != kStart) return false;
+  name.remove_prefix(kStart.size());
+  for (std::string_view end : {std::string_view(".bak.tmp"), std::string_view(".tmp")}) {
+    if (name.size() <= end.size() || name.substr(name.size() - end.size()) != end) continue;
+    const std::string_view number = name.substr(0, name.size() - end.size());
+    const std::size_t dash = number.find('-');
+    if (dash == std::string_view::npos) return AllDigits(number);
+    return AllDigits(number.substr(0, dash)) && AllDigits(number.substr(dash + 1));
+  }
+  return false;
+}
+
+// Removes `path` when it is a leftover: a regular file (not a link), last written before
+// this run started, that no live run holds locked. Anything else stays as it is.
+void RemoveIfLeftover(const std::string& path) {
+  struct stat named {};
+  if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || !Before(named.st_mtim, kRunStart)) return;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat opened {};
+  // Held by the run that writes it, or a folder where locks cannot be taken: it stays.
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == named.st_dev &&
+      opened.st_ino == named.st_ino && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    struct stat now {};
+    if (::lstat(path.c_str(), &now) == 0 && now.st_dev == opened.st_dev && now.st_ino == opened.st_ino) {
+      ::unlink(path.c_str());
+    }
+  }
+  ::close(fd);
+}
+
+// Removes the leftovers of earlier runs from the folder `dir` ("" for the current one),
+// once per folder and run: whatever is in a folder from before the run is there when the
+// run first writes in it.
+void RemoveLeftovers(const std::string& dir) {
+  static std::vector<std::string> cleaned;
+  std::error_code ec;
+  const std::string folder = stdfs::weakly_canonical(stdfs::absolute(dir.empty() ? "." : dir, ec), ec).string();
+  if (ec || std::find(cleaned.begin(), cleaned.end(), folder) != cleaned.end()) return;
+  cleaned.push_back(folder);
+  DIR* entries = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (entries == nullptr) return;
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = ::readdir(entries)) {
+    if (IsTemporaryName(entry->d_name)) leftovers.push_back(dir + entry->d_name);
+  }
+  ::closedir(entries);
+  for (const auto& leftover : leftovers) RemoveIfLeftover(leftover);
+}
+
+// Creates a temporary file beside `path` for `purpose` with `content`, forced to disk, and
+// holds it in `temp`; with `like`, the file gets that file's permissions and, where allowed,
+// its owner. Leftovers of earlier runs in that folder are removed first, and a name that is
+// taken (by a leftover that cannot be removed, or a run of another system sharing the folder)
+// is passed over for the next. The error number, 0 when complete; a failed write leaves no
+// file behind. `name` is the file the caller writes, for an injected fault.
+int CreateTemporary(const std::string& path, std::string_view purpose, std::string_view content,
+                    const struct stat* like, std::string_view name, TemporaryFile& temp) {
   ReportOversizedWrites();
+  RemoveLeftovers(DirectoryPart(path));
   if (FaultStrikes(FaultStep::kOpen, name)) return FromErrno(errno);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return FromErrno(errno);
+  for (int attempt = 0;; ++attempt) {
+    if (attempt == kTemporaryNameTries) return kFileAlreadyExists;
+    std::string temp_path = TempNameBeside(path, purpose, attempt);
+    const int fd = ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return FromErrno(errno);
+    // Locked before anything is written. Another run may have taken the new file for a
+    // leftover in the moment before: then its name now stands for another file, or none,
+    // and the next name is tried.
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat mine {};
+    struct stat named {};
+    if (::fstat(fd, &mine) != 0 || ::lstat(temp_path.c_str(), &named) != 0 || mine.st_dev != named.st_dev ||
+        mine.st_ino != named.st_ino) {
+      ::close(fd);
+      continue;
+    }
+    temp.Hold(fd, std::move(temp_path));
+    break;
+  }
   int error = kOk;
+  const int fd = temp.fd();
   if (like != nullptr) {
     if (::fchown(fd, like->st_uid, like->st_gid) != 0) {
       // not allowed to give it away: it stays the writer's own
@@ -170,8 +312,7 @@ int CreateComplete(const std::string& path, std::string_view content, const stru
   }
   if (error == kOk) error = WriteBytes(fd, content, name);
   if (error == kOk && ::fsync(fd) != 0 && errno != EINVAL) error = kDiskNotReady;
-  if (::close(fd) != 0 && error == kOk) error = kPathFileAccess;
-  if (error != kOk) ::unlink(path.c_str());
+  if (error != kOk) temp.Release();
   return error;
 }
 
@@ -230,11 +371,6 @@ void FileBytes::Clear() {
 }
 
 namespace {
-
-// A name for a temporary file in the directory of `path`.
-std::string TempNameBeside(const std::string& path, std::string_view purpose) {
-  return DirectoryPart(path) + ".quarvo-" + std::to_string(::getpid()) + std::string(purpose) + ".tmp";
-}
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
   if (pattern == "*.*" || pattern == "*") return true;
@@ -517,8 +653,8 @@ int ReplaceFileText(std::string_view target, std::string_view backup, std::strin
   }
 
   // 1. The new content, complete and on disk, beside the file it replaces.
-  const std::string temp = TempNameBeside(path, "");
-  if (int error = CreateComplete(temp, content, exists ? &old : nullptr, target)) return error;
+  TemporaryFile temp;
+  if (int error = CreateTemporary(path, "", content, exists ? &old : nullptr, target, temp)) return error;
 
   // 2. A complete copy of the old content under the backup name (an older backup goes).
   if (!backup_path.empty()) {
@@ -531,25 +667,23 @@ int ReplaceFileText(std::string_view target, std::string_view backup, std::strin
       error = old_content.Read(fd);
       ::close(fd);
     }
-    const std::string backup_temp = TempNameBeside(backup_path, ".bak");
-    if (error == kOk) error = CreateComplete(backup_temp, old_content.view(), &old, target);
-    if (error == kOk &&
-        (FaultStrikes(FaultStep::kRename, target) || ::rename(backup_temp.c_str(), backup_path.c_str()) != 0)) {
-      error = FromErrno(errno);
-      ::unlink(backup_temp.c_str());
+    TemporaryFile backup_temp;
+    if (error == kOk) error = CreateTemporary(backup_path, ".bak", old_content.view(), &old, target, backup_temp);
+    if (error == kOk) {
+      if (FaultStrikes(FaultStep::kRename, target) || ::rename(backup_temp.path().c_str(), backup_path.c_str()) != 0) {
+        error = FromErrno(errno);
+      } else {
+        backup_temp.Moved();
+      }
     }
-    if (error != kOk) {
-      ::unlink(temp.c_str());
-      return error;
-    }
+    if (error != kOk) return error;  // the temporary files go with their holders
   }
 
   // 3. The new file into place in one step; on failure the old one is still there.
-  if (FaultStrikes(FaultStep::kRename, target) || ::rename(temp.c_str(), path.c_str()) != 0) {
-    const int error = FromErrno(errno);
-    ::unlink(temp.c_str());
-    return error;
+  if (FaultStrikes(FaultStep::kRename, target) || ::rename(temp.path().c_str(), path.c_str()) != 0) {
+    return FromErrno(errno);
   }
+  temp.Moved();
   return kOk;
 }
 

@@ -129,7 +129,9 @@ int RenameFile(std::string_view from, std::string_view to);
 // stays. A target that exists but is not a regular file (a directory, device, pipe or
 // socket) is refused with kPathFileAccess, and a backup name that is the target itself with
 // kFileAlreadyExists. When any step fails the original stays untouched, no temporary file is
-// left, and the error number is returned.
+// left, and the error number is returned. The temporary files of a run that was ended while
+// it replaced a file never stop a later one: the first replacement in a folder removes those
+// that are older than the run and held by no live run, and passes over a name that is taken.
 int ReplaceFile(std::string_view target, std::string_view backup, const std::vector<std::string>& lines);
 // The same with the new content given whole: `text` is written as it stands (its lines
 // already ended by CR LF).

@@ -1,12 +1,16 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -16,6 +20,9 @@ extern char** environ;
 namespace quarvo {
 
 namespace {
+
+constexpr int kPollSliceMs = 100;
+constexpr useconds_t kRetryPauseUs = 10000;
 
 bool WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
@@ -29,21 +36,94 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
-// A file or device: every piece of text is appended at once.
+// SIGPIPE held back while a printer is written: a pipe whose reader has gone fails the write
+// (EPIPE) instead of ending the program, and the signal it raised is taken away unseen.
+class PipeSignalHeld {
+ public:
+  PipeSignalHeld() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    was_pending_ = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
+  }
+  ~PipeSignalHeld() {
+    if (!was_pending_) {
+      const timespec none{0, 0};
+      while (sigtimedwait(&pipe_, nullptr, &none) == SIGPIPE) {
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+  }
+  PipeSignalHeld(const PipeSignalHeld&) = delete;
+  PipeSignalHeld& operator=(const PipeSignalHeld&) = delete;
+
+ private:
+  sigset_t pipe_{};
+  sigset_t before_{};
+  bool was_pending_ = false;
+};
+
+// Writes all of `text` to the printer opened without waiting on `fd`. A printer that takes
+// nothing for `answer_time` has timed out: false, as for a printer that failed.
+bool WriteWithin(int fd, std::string_view text, std::chrono::milliseconds answer_time) {
+  using Clock = std::chrono::steady_clock;
+  PipeSignalHeld held;
+  auto deadline = Clock::now() + answer_time;
+  bool waited = false;
+  while (!text.empty()) {
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written > 0) {
+      text.remove_prefix(static_cast<std::size_t>(written));
+      deadline = Clock::now() + answer_time;
+      waited = false;
+      continue;
+    }
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return false;
+    // A device that says it is ready but takes nothing again is asked less often.
+    if (waited) ::usleep(kRetryPauseUs);
+    pollfd out{fd, POLLOUT, 0};
+    ::poll(&out, 1, static_cast<int>(std::min<long long>(left.count(), kPollSliceMs)));
+    waited = true;
+  }
+  return true;
+}
+
+// A file or device, held open from the first text sent to it until the printer is let go,
+// so that a reader on a pipe sees one stream: every piece of text is appended at once.
+// Opening never waits, so a pipe that nobody reads is a printer that does not answer, as is a
+// device that takes no text for the answer time; after a failure the next text opens it
+// again.
 class FilePrinter : public Printer {
  public:
-  explicit FilePrinter(std::string path) : path_(std::move(path)) {}
+  FilePrinter(std::string path, std::chrono::milliseconds answer_time)
+      : path_(std::move(path)), answer_time_(answer_time) {}
+  ~FilePrinter() override { Close(); }
+  FilePrinter(const FilePrinter&) = delete;
+  FilePrinter& operator=(const FilePrinter&) = delete;
 
   bool Send(std::string_view text) override {
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const bool ok = WriteAll(fd, text);
-    return ::close(fd) == 0 && ok;
+    if (fd_ < 0) fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd_ < 0) return false;
+    if (WriteWithin(fd_, text, answer_time_)) return true;
+    Close();
+    return false;
   }
   bool EndPage() override { return true; }
 
  private:
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
   std::string path_;
+  std::chrono::milliseconds answer_time_;
+  int fd_ = -1;
 };
 
 // Whether a program of this name can be run from the directories of PATH.
@@ -129,9 +209,13 @@ class LpPrinter : public Printer {
 
 }  // namespace
 
+std::unique_ptr<Printer> DevicePrinter(std::string path, std::chrono::milliseconds answer_time) {
+  return std::make_unique<FilePrinter>(std::move(path), answer_time);
+}
+
 std::unique_ptr<Printer> SystemPrinter() {
   const char* target = std::getenv(kPrinterVariable);
-  if (target != nullptr && *target != '\0') return std::make_unique<FilePrinter>(target);
+  if (target != nullptr && *target != '\0') return DevicePrinter(target, kPrinterAnswerTime);
   return std::make_unique<LpPrinter>();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,16 @@ class Printer {
 // appended to it as it is sent; otherwise each paper page goes as one job to the print
 // system's `lp` command (its default destination) when the page ends.
 std::unique_ptr<Printer> SystemPrinter();
+
+// How long a printer may take no text before it counts as timed out.
+inline constexpr std::chrono::milliseconds kPrinterAnswerTime{10000};
+
+// The printer on the file or device `path`, as QUARVO_PRINTER names one: text is appended
+// as it is sent, and the file stays open until the printer is let go, so that the reader of
+// a pipe gets all of it as one stream. Sending never waits on a printer that does not
+// answer: a pipe with no reader, or one whose reader has gone, fails at once, and one that
+// takes no text for `answer_time` fails then.
+std::unique_ptr<Printer> DevicePrinter(std::string path, std::chrono::milliseconds answer_time);
 
 inline constexpr const char* kPrinterVariable = "QUARVO_PRINTER";
 

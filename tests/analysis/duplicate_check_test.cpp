@@ -61,7 +61,7 @@ TEST_F(DuplicateCheckTest, ThreeSetsOfOneSatelliteGiveTheLatestAtThePlaceOfTheFi
   EXPECT_EQ(h.CellAt(18, 29).bg, 4);
   EXPECT_EQ(h.Text(25, 1, 2), "\u2514\u2500");
   EXPECT_EQ(Log(), (std::vector<std::string>{"    IN.TLE Read into Array for DUPLICATE Check", HyphenLine(),
-                                             "    The Following Satellites were duplicated in the file IN.TLE",
+                                             "    The Following Satellites were duplicated in the file input file",
                                              Blanks(11) + "11111:FIRST OF THREE      ", SeparatorLine()}));
 }
 

@@ -279,7 +279,7 @@ TEST_F(RealTerminalFileUtilities, RemoveDuplicatesKeepingTheNewestSet) {
   tmux.Press("Space");
   BackAtFileUtilities();
   EXPECT_EQ(testing::ReadFile("NODUPS.TLE"), demo);
-  EXPECT_TRUE(Has(Log(), "    The Following Satellites were duplicated in the file ELEMENTS.TLE\r\n"));
+  EXPECT_TRUE(Has(Log(), "    The Following Satellites were duplicated in the file input file\r\n"));
   EXPECT_TRUE(Has(Log(), "           25544:ISS (ZARYA)"));
   QuitFromFileUtilities();
 }

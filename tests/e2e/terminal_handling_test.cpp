@@ -39,6 +39,22 @@ TEST_F(RealTerminalHandling, AWindowBelow80x25ShowsANoticeIgnoresKeysAndTheScree
   QuitFromMainMenu();
 }
 
+TEST_F(RealTerminalHandling, TheNoticeFitsANarrowTerminalWithItsWordsWhole) {
+  StartAtMainMenu();
+  tmux.Resize(40, 25);
+  const ShownScreen shown = tmux.WaitFor("(this one has 40 x 25)");
+  auto row = [&shown](int number) {
+    std::string text = shown.Text(number, 1, 40);
+    return text.erase(text.find_last_not_of(' ') + 1);
+  };
+  EXPECT_EQ(row(12), "  Quarvo needs a terminal of at least") << shown.Dump();
+  EXPECT_EQ(row(13), "           80 x 25 characters") << shown.Dump();
+  EXPECT_EQ(row(14), "         (this one has 40 x 25)") << shown.Dump();
+  tmux.Resize(80, 25);
+  BackAtMainMenu();
+  QuitFromMainMenu();
+}
+
 TEST_F(RealTerminalHandling, CtrlCAndSigtermEndTheProgramAndGiveTheTerminalBackAsItWas) {
   struct Case {
     const char* where;

@@ -1,4 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "editor_fixture.h"
 #include "screen/keys.h"
@@ -146,6 +154,29 @@ TEST(PrintElementSet, APrinterThatCannotBeReached) {
   int failures = 0;
   for (const auto& rows : run.terminal.screens()) failures += Mid(rows[6], 19, 11) == "Check Your ";
   EXPECT_EQ(failures, 1);
+}
+
+TEST(PrintElementSet, APrinterThatDoesNotAnswer) {
+  EditorRun run;
+  // The printer is a pipe that nobody reads: a spooler that is not running.
+  const std::string pipe = (std::filesystem::current_path() / "LPT1").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  ::setenv("QUARVO_PRINTER", pipe.c_str(), 1);
+  // Should the print wait for a reader, one comes after a while, so the test ends.
+  std::atomic<bool> done{false};
+  std::thread late_reader([&] {
+    for (int i = 0; i < 500 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (done) return;
+    const int fd = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ::close(fd);
+  });
+  run.WriteInput({EditorSet{}});
+  run.Keys({"E", "P", "x"});
+  run.Run();
+  done = true;
+  late_reader.join();
+  EXPECT_TRUE(run.Shown(7, 19, "Check Your Printer - Press Any Key to Contiune"));
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "platform/file_system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -127,9 +130,10 @@ TEST(ReplaceFile, KeepsTheOldContentAsBackup) {
 TEST(ReplaceFile, AFailedWriteLeavesTheOriginalUntouched) {
   TempDir dir;
   WriteFile("elements.tle", "old\r\n");
-  // The new content cannot be written: its temporary name is taken by a folder.
-  ASSERT_EQ(::mkdir((".quarvo-" + std::to_string(::getpid()) + ".tmp").c_str(), 0755), 0);
+  // The new content cannot be written: the disk is full.
+  fs::InjectFault(fs::FaultStep::kWrite, 1, ENOSPC, "ELEMENTS.TLE");
   EXPECT_NE(fs::ReplaceFile("ELEMENTS.TLE", "ELEMENTS.BAK", {"new"}), fs::kOk);
+  fs::ClearFault();
   EXPECT_EQ(ReadFile("elements.tle"), "old\r\n");
   EXPECT_FALSE(testing::FileExists("ELEMENTS.BAK"));
 }
@@ -285,6 +289,68 @@ TEST(ReplaceFile, AnyFailingStepLeavesTheFileAndItsOlderBackupAsTheyWere) {
     EXPECT_EQ(ReadFile("ELEMENTS.BAK"), c.backup);
     EXPECT_TRUE(TemporaryFiles().empty());
   }
+}
+
+// A temporary file as a run ended while writing it leaves it: last written in 2020.
+void WriteLeftover(const std::string& name) {
+  WriteFile(name, "1 25544U 98067A   18020.5");
+  const struct timespec old[2] = {{1577836800, 0}, {1577836800, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+std::string OwnTemporaryName(const std::string& rest) { return ".quarvo-" + std::to_string(::getpid()) + rest; }
+
+TEST(ReplaceFile, LeftoversOfAnEndedRunNeverStopALaterOneAndAreRemoved) {
+  TempDir dir;
+  WriteFile("elements.tle", "old\r\n");
+  // Left by a killed run whose process number this run now has, and by others.
+  for (const std::string& name : {OwnTemporaryName(".tmp"), OwnTemporaryName(".bak.tmp"), OwnTemporaryName("-1.tmp"),
+                                  std::string(".quarvo-1.tmp"), std::string(".quarvo-77-2.bak.tmp")}) {
+    WriteLeftover(name);
+  }
+  // Written since this run started (a minute on, well past the file system clock's step):
+  // not known to be a leftover, so it stays.
+  WriteFile(".quarvo-2.tmp", "x");
+  const struct timespec later[2] = {{::time(nullptr) + 60, 0}, {::time(nullptr) + 60, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, ".quarvo-2.tmp", later, 0), 0);
+  EXPECT_EQ(fs::ReplaceFile("ELEMENTS.TLE", "ELEMENTS.BAK", {"new"}), fs::kOk);
+  EXPECT_EQ(ReadFile("elements.tle"), "new\r\n");
+  EXPECT_EQ(ReadFile("ELEMENTS.BAK"), "old\r\n");
+  EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{".quarvo-2.tmp"});
+}
+
+TEST(ReplaceFile, RemovesNothingButItsOwnLeftoversAndTakesOtherNamesWhereNeeded) {
+  TempDir dir;
+  WriteFile("elements.tle", "old\r\n");
+  const std::vector<std::string> others = {".quarvo-12a.tmp", ".quarvo-.tmp",  ".quarvo-1-.tmp",
+                                           ".quarvo--1.tmp",  "quarvo-5.tmp",  ".quarvo-5.tmp.keep",
+                                           ".quarvo-5.txt",   ".QUARVO-5.TMP", ".quarvo-5.old.tmp"};
+  for (const auto& name : others) WriteLeftover(name);
+  WriteFile("notes.txt", "mine");
+  ASSERT_EQ(::symlink("notes.txt", ".quarvo-6.tmp"), 0);
+  const struct timespec old[2] = {{1577836800, 0}, {1577836800, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, ".quarvo-6.tmp", old, AT_SYMLINK_NOFOLLOW), 0);
+  ASSERT_EQ(::mkfifo(".quarvo-8.tmp", 0600), 0);
+  ASSERT_EQ(::mkdir(OwnTemporaryName(".bak.tmp").c_str(), 0755), 0);
+  // Another run writing this folder, with this run's process number (in another container):
+  // its file is held locked, so it is not taken for a leftover, old as it may look.
+  WriteLeftover(OwnTemporaryName(".tmp"));
+  const int held = ::open(OwnTemporaryName(".tmp").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+  EXPECT_EQ(fs::ReplaceFile("ELEMENTS.TLE", "ELEMENTS.BAK", {"new"}), fs::kOk);
+  ::close(held);
+  EXPECT_EQ(ReadFile("elements.tle"), "new\r\n");
+  EXPECT_EQ(ReadFile("ELEMENTS.BAK"), "old\r\n");
+  for (const auto& name : others) EXPECT_TRUE(testing::FileExists(name)) << name;
+  EXPECT_EQ(ReadFile(OwnTemporaryName(".tmp")), "1 25544U 98067A   18020.5");
+  struct stat st {};
+  EXPECT_TRUE(::lstat(".quarvo-6.tmp", &st) == 0 && S_ISLNK(st.st_mode));
+  EXPECT_EQ(ReadFile("notes.txt"), "mine");
+  EXPECT_TRUE(::lstat(".quarvo-8.tmp", &st) == 0 && S_ISFIFO(st.st_mode));
+  EXPECT_TRUE(::lstat(OwnTemporaryName(".bak.tmp").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+  EXPECT_EQ(TemporaryFiles().size(), 11u);  // what stood there before, and nothing of this save
 }
 
 TEST(InjectedFault, StrikesOnlyTheNamedFileAtItsNthStepAndOnce) {

@@ -288,6 +288,23 @@ TEST(ProgramBinary, TheCorrectionReplacesALinkedInputThroughTheLinkAndKeepsItsMo
   EXPECT_EQ(testing::ReadLines("OUT"), correct);
 }
 
+TEST(ProgramBinary, LeftoversOfAKilledRunDoNotStopALaterRunWithTheSameProcessNumber) {
+  testing::TempDir dir;
+  std::vector<std::string> lines = testing::SampleLines();
+  const std::vector<std::string> correct = lines;
+  lines[1][68] = lines[1][68] == '0' ? '1' : '0';  // a wrong check digit: the input is replaced
+  testing::WriteFile("in.tle", testing::Crlf(lines));
+  // A run killed while it saved left its temporary files; this run gets its process number,
+  // as in a container where numbers repeat (the shell's number, which `exec` hands on).
+  RunResult run =
+      RunQuarvo("/P /V /Iin.tle /Oout /F", "", "touch -t 202001010000 .quarvo-$$.tmp .quarvo-$$.bak.tmp; exec ");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(testing::ReadLines("in.tle"), correct);
+  EXPECT_EQ(testing::ReadFile("IN.BAK"), testing::Crlf(lines));
+  EXPECT_EQ(testing::ReadLines("OUT"), correct);
+  EXPECT_FALSE(TemporaryFileLeft());
+}
+
 TEST(ProgramBinary, AnOutputThatIsADeviceIsNotReplacedByAFile) {
   testing::TempDir dir;
   WriteInput("in.tle");
