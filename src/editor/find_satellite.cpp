@@ -1,5 +1,7 @@
 #include "editor/find_satellite.h"
 
+#include <algorithm>
+
 #include "editor/editor_frame.h"
 #include "editor/editor_state.h"
 #include "editor/selector.h"
@@ -20,6 +22,9 @@ constexpr layout::Position kFound{kMessageRow, 3};
 constexpr layout::Position kNotFound{kMessageRow, 5};
 // The row below the prompt is the frame: a "?Redo from start" stands on the blank row above.
 constexpr layout::Position kRedo{kMessageRow - 1, 5};
+// Columns the answer keeps at the least when the last search is shown in the prompt: a long
+// last search is shown cut rather than pushing the prompt onto the frame below.
+constexpr int kLeastAnswerWidth = 10;
 
 void ClearMessageRow(EditorState& s) { s.screen.WriteAt(kMessageRow, 1, Blanks(78), s.state.colors.main); }
 
@@ -45,7 +50,11 @@ void FindSatellite(EditorState& s) {
 
   s.last_search = s.search_text;
   std::string prompt = "Enter the Satellite Name/Cat # to search for";
-  if (!s.last_search.empty()) prompt += " (last: " + s.last_search + ")";
+  if (!s.last_search.empty()) {
+    const int room = layout::kInteriorLast - kLeastAnswerWidth - kPrompt.col + 1 -
+                     static_cast<int>(prompt.size() + std::string_view(" (last: ):").size());
+    prompt += " (last: " + Left(s.last_search, std::max(0, room)) + ")";
+  }
   prompt += ":";
   screen.WriteAt(kPrompt.row, kPrompt.col, prompt, s.state.colors.main);
   s.search_text = AskFieldInPlace(screen, FieldAtCursor(screen), kRedo, s.state.colors.main);

@@ -86,6 +86,31 @@ TEST(Selector, FindSatellite) {
   }
 }
 
+TEST(Selector, ALongLastSearchIsShownCutAndThePromptStaysOnItsRow) {
+  EditorRun run;
+  EditorSet a;
+  a.name = "SAT A";
+  run.WriteInput({a});
+  const std::string longest(30, 'Q');
+  run.Keys({"F"});
+  run.Type(longest);
+  run.Keys({"x", "F"});
+  run.Type("");
+  run.Keys({"x"});
+  run.Run();
+  bool asked_again = false;
+  for (const auto& rows : run.terminal.screens()) {
+    if (Mid(rows[19], 5, 52) != "Enter the Satellite Name/Cat # to search for (last: ") continue;
+    asked_again = true;
+    // The shown last search ends the prompt with ten columns to spare for the answer.
+    EXPECT_EQ(Mid(rows[19], 57, 13), std::string(11, 'Q') + "):") << rows[19];
+    EXPECT_EQ(Mid(rows[20], 1, 80), "\xda" + std::string(78, '\xc4') + "\xbf");
+  }
+  EXPECT_TRUE(asked_again);
+  // An empty answer searches again for the whole last search.
+  EXPECT_TRUE(run.Shown(20, 5, "               Satellite Not Found"));
+}
+
 TEST(Selector, AFindAnswerOfTwoFieldsIsAskedAgainInPlace) {
   EditorRun run;
   EditorSet a, b;
