@@ -287,6 +287,23 @@ TEST_F(SelectiveOutput, AnOutputThatCannotBeWrittenIsReported) {
   EXPECT_EQ(h.Text(24, 12, 29), "NODIR/OUT.245: Path not found");
 }
 
+// A file read three lines a set past a missing name line: its sets are out of line, and no
+// output is made of them, in either form.
+TEST_F(SelectiveOutput, SetsOutOfLineAreNotWritten) {
+  auto lines = SampleLines(3);
+  lines.erase(lines.begin() + 3);
+  WriteFile("IN.TLE", Crlf(lines));
+  h.state.epoch_day_extension = false;
+  for (OutputFormat format : {OutputFormat::kNasa, OutputFormat::kAmsat}) {
+    h.state.output_format = format;
+    h.Keys({"x"});
+    Run();
+    EXPECT_FALSE(FileExists("OUT.TLE"));
+    EXPECT_TRUE(LogHas("    FAILED to WRITE (OUT.TLE: Element set out of line)"));
+    EXPECT_EQ(h.Text(24, 12, 32), "OUT.TLE: Element set out of line");
+  }
+}
+
 TEST_F(SelectiveOutput, NoInputNameUnattendedIsLogged) {
   h.state.input_file = "";
   h.state.automated_mode = true;
