@@ -3,6 +3,7 @@
 #include "amsat/element_file_lines.h"
 #include "analysis/analysis_screen.h"
 #include "analysis/output_name.h"
+#include "analysis/select_entries.h"
 #include "core/element_file_writer.h"
 #include "platform/file_system.h"
 #include "screen/layout.h"
@@ -97,7 +98,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
     if (!IsWritten(candidate.values, limits, state.filtering)) continue;
     // Under the select file each set is written with the name its entry gives.
     if (candidate.entry != nullptr) {
-      written.push_back(ElementSet::From(Mid(*candidate.entry, 7, 20), set.line1, set.line2));
+      written.push_back(ElementSet::From(NameForEntry(*candidate.entry, set), set.line1, set.line2));
     } else {
       written.push_back(set);
     }
