@@ -75,8 +75,10 @@ std::string LinesText(int count) { return std::to_string(count) + (count == 1 ? 
 
 // The repaired file could not be written (`text` says why); there is no report of a repair.
 // The input cannot be loaded without it: the screen and the log say so, and the program goes
-// on without a file.
+// on without a file. The failure counter is cleared, as no FIXED.TLE of this run is there to
+// be loaded again (an older one may be).
 void ReportRepairNotWritten(AppState& state, Screen& screen, std::vector<std::string> log, const std::string& text) {
+  state.failure_counter = 0;
   log.push_back("    " + text);
   log.push_back(SeparatorLine());
   AppendLog(state, log);

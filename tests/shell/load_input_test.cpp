@@ -228,6 +228,8 @@ TEST_F(LoaderTest, ARepairOfASetOutOfLineThatCannotBeWrittenLeavesNoSets) {
   EXPECT_EQ(h.state.element_count, 0);
   EXPECT_EQ(h.state.table.count(), 0);
   EXPECT_FALSE(h.state.table_is_input_file);
+  // Nothing of this run is in FIXED.TLE: the file utilities do not load it in its place.
+  EXPECT_EQ(h.state.failure_counter, 0);
 }
 
 TEST_F(LoaderTest, TheRepairLogListsReplacedNamesBeforeItsReport) {
