@@ -12,6 +12,11 @@
 
 namespace quarvo {
 
+std::string NameForEntry(const std::string& entry, const ElementSet& set) {
+  std::string name = Trim(Mid(entry, 7, 20));
+  return name.empty() ? TrimRight(set.name) : name;
+}
+
 SelectEntries LoadSelectEntries(AppState& state, Screen& screen, int capacity) {
   screen.WriteAt(11, 28, Blanks(28));
   screen.WriteAt(11, 28, "LOADING SELECT FILE");

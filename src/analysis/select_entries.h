@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/element_set.h"
+
 namespace quarvo {
 
 struct AppState;
@@ -18,6 +20,12 @@ struct SelectEntries {
   // The file was read but holds not one NNNNN:NAME line, so it can choose no satellite.
   bool no_select_lines = false;
 };
+
+// The name line a set chosen by `entry` is written under: the entry's name text
+// (characters 7-26) without the blanks before it, or the set's own name when the entry
+// gives none ("07530:", a bare catalog number). A name line that is empty or begins with a
+// blank makes the file one that no loader takes.
+std::string NameForEntry(const std::string& entry, const ElementSet& set);
 
 // Reads the select file for the selective output: "LOADING SELECT FILE" at row 11, column
 // 28, the select count set, and the log line naming the file, or the reason it could not be

@@ -3,6 +3,7 @@
 #include "amsat/element_file_lines.h"
 #include "analysis/analysis_screen.h"
 #include "analysis/output_name.h"
+#include "analysis/select_entries.h"
 #include "core/element_file_writer.h"
 #include "platform/file_system.h"
 #include "screen/layout.h"
@@ -44,6 +45,8 @@ void WriteFailure(AppState& state, Screen& screen, const std::string& output, st
   if (!state.automated()) screen.WaitKey();
 }
 
+void AppendAmsatSet(std::string& text, const ElementSet& set) { AppendElementText(text, set, ElementFormat::kAmsat); }
+
 void LogNotFound(AppState& state, const std::vector<std::string>& not_found) {
   std::vector<std::string> lines;
   if (not_found.empty()) {
@@ -80,12 +83,9 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
     return false;
   }
 
-  const ElementFormat format =
-      state.output_format == OutputFormat::kAmsat ? ElementFormat::kAmsat : ElementFormat::kNasa;
-  // The file's text is put together set by set (about 180 characters a set in NASA form,
-  // 320 in AMSAT form).
-  std::string text;
-  text.reserve(candidates.list.size() * (format == ElementFormat::kNasa ? 184 : 320));
+  // The sets written, each under the name it is written with.
+  std::vector<ElementSet> written;
+  written.reserve(candidates.list.size());
   // The progress line is drawn every few sets and after the last (DrawnDuringRun).
   auto show_progress = [&](char progress) {
     // Kept inside the frame however long the name is.
@@ -98,9 +98,9 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
     if (!IsWritten(candidate.values, limits, state.filtering)) continue;
     // Under the select file each set is written with the name its entry gives.
     if (candidate.entry != nullptr) {
-      AppendElementText(text, ElementSet::From(Mid(*candidate.entry, 7, 20), set.line1, set.line2), format);
+      written.push_back(ElementSet::From(NameForEntry(*candidate.entry, set), set.line1, set.line2));
     } else {
-      AppendElementText(text, set, format);
+      written.push_back(set);
     }
     summary.counts.Count(candidate.values);
     ++summary.written;
@@ -112,7 +112,8 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
 
   // Written beside the target and moved into place, so a failed write leaves any older file
   // of that name as it was.
-  if (int error = WriteElementText(output, text)) {
+  const AppendSetText append = state.output_format == OutputFormat::kAmsat ? AppendAmsatSet : AppendNasaText;
+  if (int error = WriteElementFile(output, written, {}, append)) {
     WriteFailure(state, screen, output, ErrorMessage(error));
     return false;
   }

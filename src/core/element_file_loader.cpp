@@ -49,6 +49,7 @@ LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
     ++result.sets;
     const ElementSet& set = table.at(table.count());
     if (!HasSetFormat(set.line1, set.line2)) result.bad_sets.push_back(BadSet{ordinal, set});
+    if (result.out_of_line_set == 0 && !AreInLine(set.line1, set.line2)) result.out_of_line_set = ordinal;
   }
   return result;
 }

@@ -32,11 +32,15 @@ struct LoadResult {
   int blank_line_set = 0;  // the number of the set in which a line began with a blank, else 0
   int leftover_lines = 0;  // lines of an incomplete last set (1 or 2), not stored
   bool overflow = false;   // the file holds more sets than the table: set 1001 was not stored
+  // The number of the first set whose data lines are out of line (AreInLine), else 0: from
+  // there on the file is not read three lines a set, and it needs the repair.
+  int out_of_line_set = 0;
 };
 
 // Loads `input` set by set into `table` (created anew with 1000 places once the file is
 // open). A set whose name, line 1 or line 2 begins with a blank ends the load there, as does
-// the end of the file inside a set or set 1001; badly formatted sets are stored and listed.
+// the end of the file inside a set or set 1001; badly formatted sets are stored and listed,
+// and the first set out of line is noted.
 LoadResult LoadElementSets(std::string_view input, ElementTable& table);
 
 }  // namespace quarvo

@@ -1,8 +1,10 @@
 #include "core/element_file_writer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
+#include "core/set_format.h"
 #include "platform/file_system.h"
 
 namespace quarvo {
@@ -48,16 +50,32 @@ std::string NasaText(const std::vector<ElementSet>& sets) {
   return text;
 }
 
-int WriteElementText(std::string_view target, std::string_view text, std::string_view backup) {
+int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, std::string_view backup,
+                     AppendSetText append) {
+  const bool in_line =
+      std::all_of(sets.begin(), sets.end(), [](const ElementSet& set) { return AreInLine(set.line1, set.line2); });
+  if (!in_line) return fs::kSetOutOfLine;
+  std::string text;
+  text.reserve(sets.size() * (kNameWidth + 2 * kLineWidth + 6));
+  for (const ElementSet& set : sets) append(text, set);
   return fs::ReplaceFileText(target, backup, text);
 }
 
-int WriteElementFile(std::string_view target, const std::vector<std::string>& lines, std::string_view backup) {
-  return fs::ReplaceFile(target, backup, lines);
-}
-
-int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, std::string_view backup) {
-  return WriteElementText(target, NasaText(sets), backup);
+int WriteElementText(std::string_view target, std::string_view text, std::string_view backup) {
+  // Three lines a set: the name, then line 1 and line 2, which must stand in line.
+  std::size_t lines = 0;
+  std::string_view line1;
+  for (std::size_t at = 0; at < text.size(); ++lines) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    at = end + 1;
+    if (lines % 3 == 1) line1 = line;
+    if (lines % 3 == 2 && !AreInLine(line1, line)) return fs::kSetOutOfLine;
+  }
+  if (lines % 3 != 0) return fs::kSetOutOfLine;
+  return fs::ReplaceFileText(target, backup, text);
 }
 
 }  // namespace quarvo

@@ -16,15 +16,19 @@ std::string NasaText(const std::vector<ElementSet>& sets);
 // Appends one set's three lines, each ended by CR LF, to `text`.
 void AppendNasaText(std::string& text, const ElementSet& set);
 
-// The one way an element file is written: `text` (in either format, its lines ended by CR
-// LF) becomes the file `target`, written completely beside it first and only then moved
-// into its place, so a failed write leaves an existing target as it was. With a `backup`
-// name the old content of the target is kept under it (an older backup is replaced). The
-// error number, 0 when written.
+// How one set is put into the text of an element file: AppendNasaText, or another layout.
+using AppendSetText = void (*)(std::string& text, const ElementSet& set);
+
+// The one way an element file is written: the sets become the file `target`, each put into
+// its text by `append`, written completely beside it first and only then moved into its
+// place, so a failed write leaves an existing target as it was. With a `backup` name the old
+// content of the target is kept under it (an older backup is replaced). A set whose data
+// lines are out of line (AreInLine) is no element set that any reader takes: nothing is
+// written then, and the error is fs::kSetOutOfLine. The error number, 0 when written.
+int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, std::string_view backup = {},
+                     AppendSetText append = AppendNasaText);
+// The same for the text of a NASA two-line file, its lines ended by CR LF, three lines a
+// set: refused as well when a set is out of line or the last one is incomplete.
 int WriteElementText(std::string_view target, std::string_view text, std::string_view backup = {});
-// The same for lines, each ended by CR LF in the file.
-int WriteElementFile(std::string_view target, const std::vector<std::string>& lines, std::string_view backup = {});
-// The same for sets, written in NASA two-line form.
-int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, std::string_view backup = {});
 
 }  // namespace quarvo

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/element_file_writer.h"
 #include "core/element_set.h"
 #include "core/satellite_names.h"
 #include "core/set_format.h"
@@ -17,11 +18,13 @@ namespace {
 
 // A file the repair writes. Its text is kept and replaces the file only once it is
 // complete, so that a failing write never leaves the user's file (an older FIXED.TLE or
-// FAILED.TXT, or the input itself) cut short. The first error of either file goes to
-// `result`.
+// FAILED.TXT, or the input itself) cut short; FIXED.TLE goes through the element-file
+// writer. The first error of either file goes to `result`.
 class RepairOutput {
  public:
-  RepairOutput(std::string_view name, RepairResult& result) : name_(name), result_(result) {}
+  enum class Content { kElementSets, kLines };
+  RepairOutput(std::string_view name, Content content, RepairResult& result)
+      : name_(name), content_(content), result_(result) {}
 
   bool IsOpen() const { return open_; }
 
@@ -42,7 +45,8 @@ class RepairOutput {
   void Close() {
     if (!open_) return;
     open_ = false;
-    const int error = fs::ReplaceFileText(name_, "", text_);
+    const int error =
+        content_ == Content::kElementSets ? WriteElementText(name_, text_) : fs::ReplaceFileText(name_, "", text_);
     if (error == 0 || result_.write_error != 0) return;
     result_.write_error = error;
     result_.unwritten_file = name_;
@@ -50,6 +54,7 @@ class RepairOutput {
 
  private:
   std::string name_;
+  Content content_;
   RepairResult& result_;
   bool open_ = false;
   std::string text_;
@@ -106,8 +111,8 @@ RepairResult RepairElementFile(std::string_view input, const SatelliteNames& nam
   if (result.open_error != 0) return result;
   result.name_file_available = names.available();
 
-  RepairOutput fixed(kFixedFileName, result);
-  RepairOutput failed(kFailedFileName, result);
+  RepairOutput fixed(kFixedFileName, RepairOutput::Content::kElementSets, result);
+  RepairOutput failed(kFailedFileName, RepairOutput::Content::kLines, result);
   fixed.Create();
   // A line leaving the window that no set holds goes to FAILED.TXT.
   auto release = [&](const Slot& slot) {

@@ -44,9 +44,16 @@ bool PassesQuickCheck(std::string_view line1, std::string_view line2) {
   return HasSetFormat(line1, line2) && IsFullLength(line1);
 }
 
+bool AreInLine(std::string_view line1, std::string_view line2) {
+  if (!StartsWith(line1, "1 ") || !StartsWith(line2, "2 ")) return false;
+  for (int col = 3; col <= 7; ++col) {
+    if (Column(line1, col) != Column(line2, col)) return false;
+  }
+  return true;
+}
+
 bool IsPlaceableSet(std::string_view line1, std::string_view line2) {
-  return Line1(line1) && Line1Points(line1) && Line2Points(line2) && StartsWith(line2, "2 ") &&
-         Columns(line2, 3, 7) == Columns(line1, 3, 7) && IsFullLength(line2);
+  return Line1(line1) && Line1Points(line1) && Line2Points(line2) && AreInLine(line1, line2) && IsFullLength(line2);
 }
 
 }  // namespace quarvo

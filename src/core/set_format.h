@@ -23,9 +23,15 @@ bool HasSetFormat(std::string_view line1, std::string_view line2);
 // and a line 1 of exactly 69 characters.
 bool PassesQuickCheck(std::string_view line1, std::string_view line2);
 
+// Whether two lines stand in line as the data lines of one set: line 1 begins "1 ", line 2
+// begins "2 " and both carry the same catalog number in columns 3-7. A line missing or one
+// too many further up leaves the sets below out of line: a name where line 1 belongs, or
+// line 1 of the next set where line 2 belongs.
+bool AreInLine(std::string_view line1, std::string_view line2);
+
 // The repair's test for a set it can place: line 1 is Line1 with "." in columns 24 and 35,
-// line 2 has the decimal points of HasSetFormat, starts with "2 ", is 69 characters long
-// and carries the catalog number of line 1 in columns 3-7.
+// line 2 has the decimal points of HasSetFormat, is 69 characters long and stands in line
+// with line 1.
 bool IsPlaceableSet(std::string_view line1, std::string_view line2);
 
 }  // namespace quarvo

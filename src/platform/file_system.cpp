@@ -738,6 +738,7 @@ std::string ErrorMessage(int number) {
     case 71: return "Disk not ready";
     case 75: return "Path/File access error";
     case 76: return "Path not found";
+    case 90: return "Element set out of line";
     default: return "Unprintable error";
   }
 }

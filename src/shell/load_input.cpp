@@ -75,8 +75,10 @@ std::string LinesText(int count) { return std::to_string(count) + (count == 1 ? 
 
 // The repaired file could not be written (`text` says why); there is no report of a repair.
 // The input cannot be loaded without it: the screen and the log say so, and the program goes
-// on without a file.
+// on without a file. The failure counter is cleared, as no FIXED.TLE of this run is there to
+// be loaded again (an older one may be).
 void ReportRepairNotWritten(AppState& state, Screen& screen, std::vector<std::string> log, const std::string& text) {
+  state.failure_counter = 0;
   log.push_back("    " + text);
   log.push_back(SeparatorLine());
   AppendLog(state, log);
@@ -91,8 +93,9 @@ void ReportRepairNotWritten(AppState& state, Screen& screen, std::vector<std::st
   PauseUnlessAutomated(state, screen);
 }
 
-// Repairs the input into FIXED.TLE, which becomes the input.
-void RepairInput(AppState& state, Screen& screen) {
+// Repairs the input into FIXED.TLE, which becomes the input. False when there is no file to
+// load afterwards (the input could not be read or the repair not written).
+bool RepairInput(AppState& state, Screen& screen) {
   ++state.failure_counter;
   screen.ClearScreen();
   // The repair files would take the place of this run's log, and the report would then be
@@ -100,18 +103,18 @@ void RepairInput(AppState& state, Screen& screen) {
   for (std::string_view name : {kFixedFileName, kFailedFileName}) {
     if (fs::IsSameFile(name, state.log_file)) {
       ReportRepairNotWritten(state, screen, {}, "FAILED to WRITE " + std::string(name) + " (the log file of this run)");
-      return;
+      return false;
     }
   }
   screen.WriteAt(11, 28, "Correcting Element File");
   RepairResult repair = RepairElementFile(state.input_file, SatelliteNames::Read());
   ErrorTrap(state.errors, repair.open_error);
-  if (!repair.opened()) return;
+  if (!repair.opened()) return false;
   std::vector<std::string> log = repair.name_log;
   if (repair.write_error != 0) {
     ReportRepairNotWritten(state, screen, log,
                            "FAILED to WRITE " + repair.unwritten_file + " (" + ErrorMessage(repair.write_error) + ")");
-    return;
+    return false;
   }
   log.push_back("        " + state.input_file + " Had an ERROR. File Reprocessed and Copied to FIXED.TLE");
   log.emplace_back(repair.name_file_available ? "        SATNAME.DAT found and used for Name Corrections"
@@ -123,14 +126,13 @@ void RepairInput(AppState& state, Screen& screen) {
   AppendLog(state, log);
   state.input_file = kFixedFileName;
   screen.ClearScreen();
+  return true;
 }
 
-// Loads the input set by set into the table. Badly formatted sets are kept and listed in
-// the log; a blank line ends the load as a failure; a file that ends inside a set keeps the
-// sets before it.
-void LoadSets(AppState& state, Screen& screen) {
-  state.table_is_input_file = false;
-  LoadResult load = LoadElementSets(state.input_file, state.table);
+// Reports the load of the input into the table. Badly formatted sets are kept and listed
+// in the log; a blank line ends the load as a failure; a file that ends inside a set keeps
+// the sets before it.
+void ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
   ErrorTrap(state.errors, load.open_error);
   if (load.open_error != 0) return;
   state.element_count = load.sets;
@@ -163,11 +165,19 @@ void LoadElementFile(AppState& state, Screen& screen) {
   ErrorTrap(state.errors, first.open_error);
   if (state.errors.bad_file_name) state.errors.file_not_found = true;
   if (state.errors.file_not_found) return;
-  if (first.needs_repair) {
-    RepairInput(state, screen);
-    if (state.errors.file_not_found || state.errors.bad_file_name || state.input_file.empty()) return;
+  state.table_is_input_file = false;
+  if (first.needs_repair && !RepairInput(state, screen)) return;
+  LoadResult load = LoadElementSets(state.input_file, state.table);
+  // A set out of line further down (a name line missing, a stray line) shifts every set
+  // below it: read three lines a set, names would stand in data lines. The file is repaired
+  // as a file whose first set is bad, before anything of this load is reported; the repair
+  // places only sets in line, so FIXED.TLE is loaded once.
+  if (load.open_error == 0 && load.out_of_line_set > 0 && !first.needs_repair) {
+    state.table.Create(kTableCapacity);
+    if (!RepairInput(state, screen)) return;
+    load = LoadElementSets(state.input_file, state.table);
   }
-  LoadSets(state, screen);
+  ReportLoad(state, screen, load);
 }
 
 void LogNotLoaded(AppState& state, std::string_view name) {

@@ -119,6 +119,24 @@ TEST_F(SelectiveOutput, SelectFileOrderAndNamesWithTheEntriesNotFound) {
   EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + static_cast<long>(head.size())), head);
 }
 
+// Select files made by a script often carry catalog numbers alone, or a blank after the
+// colon: every set keeps a name line that a loader takes.
+TEST_F(SelectiveOutput, AnEntryWithoutANameWritesTheSetUnderItsOwnName) {
+  WriteSets("IN.TLE", {
+                          {.name = "OSCAR 7   ", .catalog = "07530"},
+                          {.name = "ISS (ZARYA)", .catalog = "25544"},
+                          {.name = "FOX-1B", .catalog = "43017"},
+                      });
+  WriteFile("BARE.SEL", Crlf({"25544:", "07530:      ", "43017: AO-85"}));
+  h.state.select_file = "BARE.SEL";
+  h.state.select_active = true;
+  Run();
+  const auto input = ReadLines("IN.TLE");
+  EXPECT_EQ(ReadLines("OUT.245"), (std::vector<std::string>{"ISS (ZARYA)", input[4], input[5], "OSCAR 7", input[1],
+                                                            input[2], "AO-85", input[7], input[8]}));
+  EXPECT_TRUE(LogHas("    All Elements from Select File were found in Input File"));
+}
+
 TEST_F(SelectiveOutput, AllEntriesFoundIsLogged) {
   WriteSets("IN.TLE", {{.catalog = "07530"}});
   WriteFile("ONE.SEL", Crlf({"07530:OSCAR 7"}));
@@ -285,6 +303,23 @@ TEST_F(SelectiveOutput, AnOutputThatCannotBeWrittenIsReported) {
   EXPECT_TRUE(LogHas("    FAILED to WRITE (NODIR/OUT.245: Path not found)"));
   EXPECT_FALSE(LogHas("                               STATISTICAL ANALYSIS"));
   EXPECT_EQ(h.Text(24, 12, 29), "NODIR/OUT.245: Path not found");
+}
+
+// A file read three lines a set past a missing name line: its sets are out of line, and no
+// output is made of them, in either form.
+TEST_F(SelectiveOutput, SetsOutOfLineAreNotWritten) {
+  auto lines = SampleLines(3);
+  lines.erase(lines.begin() + 3);
+  WriteFile("IN.TLE", Crlf(lines));
+  h.state.epoch_day_extension = false;
+  for (OutputFormat format : {OutputFormat::kNasa, OutputFormat::kAmsat}) {
+    h.state.output_format = format;
+    h.Keys({"x"});
+    Run();
+    EXPECT_FALSE(FileExists("OUT.TLE"));
+    EXPECT_TRUE(LogHas("    FAILED to WRITE (OUT.TLE: Element set out of line)"));
+    EXPECT_EQ(h.Text(24, 12, 32), "OUT.TLE: Element set out of line");
+  }
 }
 
 TEST_F(SelectiveOutput, NoInputNameUnattendedIsLogged) {

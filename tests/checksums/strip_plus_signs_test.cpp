@@ -33,9 +33,9 @@ void Load(Harness& h, const std::vector<std::string>& lines, const std::string& 
 TEST(StripPlusSigns, EachPlusBecomesABlankAndMovesTheDigitOn) {
   TempDir dir;
   std::vector<std::string> in = SampleLines(3);
-  in[1] = WithColumn(WithColumn(in[1], 45, '+'), 69, '8');                     // one "+": 8 -> 9
-  in[2] = WithColumn(WithColumn(WithColumn(in[2], 1, '+'), 8, '+'), 69, '8');  // two: 8 -> 9 -> 0
-  in[4] = WithColumn(in[4], 69, '+');                                          // only in column 69: 1
+  in[1] = WithColumn(WithColumn(in[1], 45, '+'), 69, '8');                      // one "+": 8 -> 9
+  in[2] = WithColumn(WithColumn(WithColumn(in[2], 17, '+'), 8, '+'), 69, '8');  // two: 8 -> 9 -> 0
+  in[4] = WithColumn(in[4], 69, '+');                                           // only in column 69: 1
   WriteFile("ELEMENTS.BAK", "an older backup\r\n");
   Harness h;
   Load(h, in);
@@ -43,7 +43,7 @@ TEST(StripPlusSigns, EachPlusBecomesABlankAndMovesTheDigitOn) {
 
   std::vector<std::string> out = in;
   out[1] = WithColumn(WithColumn(in[1], 45, ' '), 69, '9');
-  out[2] = WithColumn(WithColumn(WithColumn(in[2], 1, ' '), 8, ' '), 69, '0');
+  out[2] = WithColumn(WithColumn(WithColumn(in[2], 17, ' '), 8, ' '), 69, '0');
   out[4] = WithColumn(in[4], 69, '1');
   EXPECT_TRUE(result.replaced);
   EXPECT_EQ(h.state.table.at(1).line1, out[1]);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/element_file_reader.h"
+#include "core/set_format.h"
+#include "platform/file_system.h"
 #include "screen/text.h"
 #include "support/harness.h"
 #include "support/sgp4_reader.h"
@@ -34,8 +36,8 @@ TEST(WriteElementFile, ReplacesTheTargetAndKeepsTheOldContentUnderTheBackupName)
   EXPECT_EQ(ReadFile("ELEMENTS.TLE"), Crlf(NasaLines(sets)));
   EXPECT_EQ(ReadFile("ELEMENTS.BAK"), "old\r\n");
 
-  EXPECT_EQ(WriteElementFile("NEW.TLE", std::vector<std::string>{"a", "b"}), 0);
-  EXPECT_EQ(ReadFile("NEW.TLE"), "a\r\nb\r\n");
+  EXPECT_EQ(WriteElementFile("NEW.TLE", sets), 0);
+  EXPECT_EQ(ReadFile("NEW.TLE"), Crlf(NasaLines(sets)));
   EXPECT_FALSE(FileExists("NEW.BAK"));
 
   EXPECT_NE(WriteElementFile("NODIR/OUT.TLE", sets), 0);
@@ -54,6 +56,62 @@ TEST(WriteElementFile, WritesRealSetsThatPythonSgp4ReadsWithTheSameValues) {
   ASSERT_EQ(before.sets.size(), after.sets.size());
   EXPECT_EQ(before.sets.back().catalog, after.sets.back().catalog);
   EXPECT_EQ(before.sets.back().bstar, after.sets.back().bstar);
+}
+
+// Lines read three at a time from a file with one name line missing: every later set is
+// out of line, and no file may hold them.
+std::vector<ElementSet> ShiftedSets() {
+  std::vector<std::string> lines = testing::SampleLines(4);
+  lines.erase(lines.begin() + 6);  // the name line of set 3
+  return {ElementSet::From(lines[0], lines[1], lines[2]), ElementSet::From(lines[3], lines[4], lines[5]),
+          ElementSet::From(lines[6], lines[7], lines[8])};
+}
+
+ElementSet WithOtherCatalogInLine2(ElementSet set) {
+  set.line2[6] = '9';
+  return set;
+}
+
+// Any layout: the writer looks at the sets, not at the text made of them.
+void AppendLine1Only(std::string& text, const ElementSet& set) { text.append(set.line1.view()).append("\r\n"); }
+
+TEST(WriteElementFile, RefusesSetsOutOfLineAndLeavesTheTargetAsItWas) {
+  TempDir dir;
+  const std::vector<ElementSet> shifted = ShiftedSets();
+  ASSERT_FALSE(AreInLine(shifted[2].line1, shifted[2].line2));
+  const std::vector<ElementSet> other_catalog = {WithOtherCatalogInLine2(shifted[0])};
+  for (const std::vector<ElementSet>* sets : {&shifted, &other_catalog}) {
+    WriteFile("OUT.TLE", "older\r\n");
+    EXPECT_EQ(WriteElementFile("OUT.TLE", *sets, "OUT.BAK"), fs::kSetOutOfLine);
+    EXPECT_EQ(WriteElementFile("OUT.TLE", *sets, {}, AppendLine1Only), fs::kSetOutOfLine);
+    EXPECT_EQ(ReadFile("OUT.TLE"), "older\r\n");
+    EXPECT_FALSE(FileExists("OUT.BAK"));
+    EXPECT_FALSE(FileExists("NEW.TLE"));
+  }
+  EXPECT_EQ(fs::ErrorMessage(fs::kSetOutOfLine), "Element set out of line");
+
+  // The sets in line are written in the layout given.
+  EXPECT_EQ(WriteElementFile("OUT.TLE", {shifted[0], shifted[1]}, {}, AppendLine1Only), 0);
+  EXPECT_EQ(ReadFile("OUT.TLE"), Crlf({shifted[0].line1.str(), shifted[1].line1.str()}));
+  EXPECT_EQ(WriteElementFile("EMPTY.TLE", {}), 0);
+  EXPECT_EQ(ReadFile("EMPTY.TLE"), "");
+}
+
+TEST(WriteElementText, RefusesATextWhoseSetsAreOutOfLineOrCutShort) {
+  TempDir dir;
+  const std::vector<std::string> three = testing::SampleLines(3);
+  std::vector<std::string> name_missing = three;
+  name_missing.erase(name_missing.begin() + 3);
+  std::vector<std::string> stray_line = three;
+  stray_line.insert(stray_line.begin() + 3, "PAGE 2");
+  std::vector<std::string> cut_short = three;
+  cut_short.pop_back();
+  for (const auto* lines : {&name_missing, &stray_line, &cut_short}) {
+    EXPECT_EQ(WriteElementText("OUT.TLE", Crlf(*lines)), fs::kSetOutOfLine);
+    EXPECT_FALSE(FileExists("OUT.TLE"));
+  }
+  EXPECT_EQ(WriteElementText("OUT.TLE", Crlf(three)), 0);
+  EXPECT_EQ(ReadFile("OUT.TLE"), Crlf(three));
 }
 
 }  // namespace

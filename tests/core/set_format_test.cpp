@@ -58,5 +58,27 @@ TEST(SetFormat, QuickCheckAndFormatTestAndPlaceableSet) {
   EXPECT_FALSE(IsPlaceableSet(kLine1, WithColumn(kLine2, 1, '3')));
 }
 
+TEST(SetFormat, LinesStandInLineWhenTheyBeginWith1And2AndCarryOneCatalogNumber) {
+  const std::string name = "OSCAR 7 (AO-7)";
+  struct Case {
+    const char* what;
+    std::string line1, line2;
+    bool in_line;
+  };
+  const Case cases[] = {
+      {"a set", kLine1, kLine2, true},
+      {"badly formatted elsewhere", WithColumn(WithColumn(kLine1, 8, 'S'), 24, '0'), kLine2.substr(0, 40), true},
+      {"the name where line 1 belongs", name, kLine1, false},
+      {"line 1 of the next set where line 2 belongs", kLine1, WithColumn(kLine1, 5, '9'), false},
+      {"line 2 begun with a blank", kLine1, WithColumn(kLine2, 1, ' '), false},
+      {"another catalog number in line 2", kLine1, WithColumn(kLine2, 3, '1'), false},
+      {"the catalog number cut short", kLine1, kLine2.substr(0, 6), false},
+      {"no line 2", kLine1, "", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AreInLine(c.line1, c.line2), c.in_line) << c.what;
+  // The repair places only sets in line.
+  EXPECT_FALSE(IsPlaceableSet(kLine1, WithColumn(kLine2, 3, '1')));
+}
+
 }  // namespace
 }  // namespace quarvo

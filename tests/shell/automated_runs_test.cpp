@@ -169,6 +169,58 @@ TEST(AutomatedRun, ABlankLineStopsLoadingAndTheRunGoesOnWithoutInput) {
   EXPECT_TRUE(LogHas("    end of Log File"));
 }
 
+// The real sets with the name line of set 31 missing, or a page heading pasted after set 30:
+// the first set is clean, every set below the damage is out of line.
+struct Damaged {
+  const char* what;
+  std::vector<std::string> lines;
+};
+std::vector<Damaged> DamagedFurtherDown() {
+  std::vector<std::string> name_missing = SampleLines();
+  name_missing.erase(name_missing.begin() + 90);
+  std::vector<std::string> stray_line = SampleLines();
+  stray_line.insert(stray_line.begin() + 90, "CURRENT ELEMENTS -- PAGE 2");
+  return {{"a name line missing", name_missing}, {"a stray line", stray_line}};
+}
+
+// As a script runs it: the file is repaired into FIXED.TLE, and FIXED.TLE and the output
+// hold all 199 sets, each read by python-sgp4; the user's file stays as it was.
+TEST(AutomatedRun, SetsOutOfLineFurtherDownAreRepairedAndEveryWrittenSetIsRead) {
+  QUARVO_SKIP_WITHOUT_SGP4();
+  for (const Damaged& damaged : DamagedFurtherDown()) {
+    for (const char* args : {"/P /Id.tle /Oout /F", "/P /V /Id.tle /Oout /F"}) {
+      SCOPED_TRACE(std::string(damaged.what) + ", " + args);
+      TempDir dir;
+      WriteFile("d.tle", Crlf(damaged.lines));
+      const testing::ProgramRun run = testing::RunProgramBinary(args);
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(run.err, "");
+      EXPECT_TRUE(testing::Sgp4ReadsEverySet("FIXED.TLE", 199));
+      EXPECT_TRUE(testing::Sgp4ReadsEverySet("OUT", 199));
+      EXPECT_TRUE(LogHas("        D.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE"));
+      EXPECT_FALSE(LogHas("    The following element sets were badly formatted:"));
+      EXPECT_EQ(ReadFile("d.tle"), Crlf(damaged.lines));
+    }
+  }
+}
+
+// Menu item 7 corrects the repaired sets: FIXCHECK.TLE holds every set, its digits right.
+TEST(InteractiveRun, TheCorrectedCopyOfAFileWithSetsOutOfLineHoldsEverySet) {
+  QUARVO_SKIP_WITHOUT_SGP4();
+  for (Damaged damaged : DamagedFurtherDown()) {
+    SCOPED_TRACE(damaged.what);
+    TempDir dir;
+    damaged.lines[1][68] = damaged.lines[1][68] == '5' ? '6' : '5';
+    WriteFile("d.tle", Crlf(damaged.lines));
+    // A key for the notice of the missing configuration, 7, a key after the list, 0.
+    WriteFile("keys.in", " 7 0");
+    const testing::ProgramRun run = testing::RunProgramBinary("/Id.tle", "keys.in");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(testing::Sgp4ReadsEverySet("FIXCHECK.TLE", 199));
+    EXPECT_TRUE(LogHas("    Input File: FIXED.TLE" + std::string(23, ' ') + "Output File: FIXCHECK.TLE"));
+  }
+}
+
 TEST(EpochDayRun, LogsEveryAgeWithTheOffset) {
   TempDir dir;
   WriteFile("abc.tle", Crlf(kThreeSets));

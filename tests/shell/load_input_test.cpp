@@ -23,6 +23,9 @@ using testing::WriteFile;
 
 const std::string kSeparator = "  " + std::string(76, '\xC4');
 
+// "1 Line", "3 Lines", as the repair's log line counts them.
+std::string LinesText(std::size_t count) { return std::to_string(count) + (count == 1 ? " Line" : " Lines"); }
+
 struct LoaderTest : ::testing::Test {
   TempDir dir;
   Harness h;
@@ -126,6 +129,107 @@ TEST_F(LoaderTest, AFirstSetOutOfFormIsRepairedIntoFixedTleAndLoadedFromThere) {
     EXPECT_EQ(Log(), log);
     EXPECT_EQ(h.TrimmedRow(11), "");  // the screen is cleared after "Correcting Element File"
   }
+}
+
+// A clean first set and, further down, a set out of line: read three lines a set, every set
+// below it would be shifted. The file is repaired as if its first set were bad.
+TEST_F(LoaderTest, ASetOutOfLineFurtherDownIsRepairedAsABadFirstSetIs) {
+  const std::vector<std::string> sample = SampleLines(4);
+  std::vector<std::string> unnamed = sample;
+  unnamed[6] = "Bad SatName";  // the line 2 of set 2 stands where its name is missing
+  struct Case {
+    const char* what;
+    void (*damage)(std::vector<std::string>&);
+    std::vector<std::string> fixed;
+    std::vector<std::string> failed;  // the lines in FAILED.TXT
+  };
+  const Case cases[] = {
+      {"a name line missing", [](std::vector<std::string>& l) { l.erase(l.begin() + 6); }, unnamed, {}},
+      {"a stray line between two sets",
+       [](std::vector<std::string>& l) { l.insert(l.begin() + 6, "CURRENT ELEMENTS -- PAGE 2"); },
+       sample,
+       {"CURRENT ELEMENTS -- PAGE 2"}},
+      {"another catalog number in line 2",
+       [](std::vector<std::string>& l) { l[8][6] = '9'; },
+       {sample[0], sample[1], sample[2], sample[3], sample[4], sample[5], sample[9], sample[10], sample[11]},
+       {sample[6], sample[7], sample[8].substr(0, 6) + "9" + sample[8].substr(7)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir case_dir;
+    Harness run;
+    run.state.automated_mode = true;
+    std::vector<std::string> lines = sample;
+    c.damage(lines);
+    WriteFile("ELEMENTS.TLE", Crlf(lines));
+    run.state.input_file = "ELEMENTS.TLE";
+    LoadElementFile(run.state, run.screen);
+
+    EXPECT_EQ(run.state.input_file, "FIXED.TLE");
+    EXPECT_EQ(ReadFile("FIXED.TLE"), Crlf(c.fixed));
+    EXPECT_EQ(ReadFile("ELEMENTS.TLE"), Crlf(lines));
+    EXPECT_EQ(FileExists("FAILED.TXT") ? ReadLines("FAILED.TXT") : std::vector<std::string>{}, c.failed);
+    EXPECT_EQ(run.state.element_count, static_cast<int>(c.fixed.size() / 3));
+    EXPECT_EQ(run.state.failure_counter, 0);
+    // The log of a repair, and nothing of the shifted sets.
+    std::vector<std::string> log = {
+        "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
+        "        SATNAME.DAT not found -- No name corrections possible.",
+    };
+    if (!c.failed.empty())
+      log.push_back("        " + LinesText(c.failed.size()) + " Not Placed in FIXED.TLE Copied to FAILED.TXT");
+    log.push_back(kSeparator);
+    EXPECT_EQ(ReadLines("QUARVO.LOG"), log);
+    EXPECT_EQ(run.TrimmedRow(12), "");
+    // The next step of the run takes the repaired sets, as reading FIXED.TLE gives them.
+    ElementTable read(kTableCapacity), taken(kTableCapacity);
+    ReadElementSets("FIXED.TLE", read);
+    EXPECT_TRUE(run.state.table_is_input_file);
+    ReadInputSets(run.state, taken);
+    EXPECT_EQ(taken.sets(), read.sets());
+  }
+}
+
+// What comes first in the file decides: a blank line above the set out of line fails the
+// load as before; one below it is left to the repair.
+TEST_F(LoaderTest, ABlankLineAboveASetOutOfLineFailsTheLoad) {
+  std::vector<std::string> lines = SampleLines(4);
+  lines.erase(lines.begin() + 6);  // set 3 has no name line
+  lines[3] = "";                   // and set 2 an empty one
+  h.terminal.Push("x");
+  Load(lines);
+  EXPECT_EQ(h.state.input_file, "");
+  EXPECT_FALSE(FileExists("FIXED.TLE"));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"    ELEMENTS.TLE Failed Check -- Blank Lines Found", kSeparator}));
+
+  lines = SampleLines(4);
+  lines.erase(lines.begin() + 3);  // set 2 has no name line
+  lines[8] = "";                   // nor has set 4
+  Load(lines);
+  EXPECT_EQ(h.state.input_file, "FIXED.TLE");
+  EXPECT_EQ(h.state.element_count, 4);
+  EXPECT_EQ(h.state.table.at(2).name, FitWidth("Bad SatName", 40));
+  EXPECT_EQ(h.state.table.at(4).name, FitWidth("No SatName Chk Input", 40));
+}
+
+// The repair after the load cannot be written: nothing of the shifted sets stays loaded.
+TEST_F(LoaderTest, ARepairOfASetOutOfLineThatCannotBeWrittenLeavesNoSets) {
+  std::vector<std::string> lines = SampleLines(30);
+  lines.erase(lines.begin() + 30);
+  WriteFile("ELEMENTS.TLE", Crlf(lines));
+  h.state.input_file = "ELEMENTS.TLE";
+  h.state.automated_mode = true;
+  {
+    testing::FileSizeLimit limit(2048);
+    LoadElementFile(h.state, h.screen);
+  }
+  EXPECT_EQ(Log(), (std::vector<std::string>{"    FAILED to WRITE FIXED.TLE (Disk full)", kSeparator}));
+  EXPECT_EQ(h.state.input_file, "");
+  EXPECT_EQ(h.state.element_count, 0);
+  EXPECT_EQ(h.state.table.count(), 0);
+  EXPECT_FALSE(h.state.table_is_input_file);
+  // Nothing of this run is in FIXED.TLE: the file utilities do not load it in its place.
+  EXPECT_EQ(h.state.failure_counter, 0);
 }
 
 TEST_F(LoaderTest, TheRepairLogListsReplacedNamesBeforeItsReport) {

@@ -9,6 +9,7 @@
 #include "shell/features.h"
 #include "shell/main_frame.h"
 #include "shell/shell_harness.h"
+#include "support/file_size_limit.h"
 #include "support/harness.h"
 
 namespace quarvo {
@@ -278,6 +279,25 @@ TEST_F(FileUtilities, ARepairedInputFileIsLoadedFromFixedTle) {
   // The frame stands again around the menu.
   EXPECT_EQ(h.Text(2, 3, 10), "Quarvo 1.8");
   EXPECT_EQ(h.Text(4, 31, 19), "File Utilities Menu");
+}
+
+// The repair cannot be written (the disk is full): an older FIXED.TLE is not loaded in the
+// place of the file chosen.
+TEST_F(FileUtilities, ARepairThatCannotBeWrittenLoadsNoOlderFixedTle) {
+  auto lines = SampleLines(30);
+  lines[1][7] = 'u';
+  WriteFile("NEEDS.TLE", Crlf(lines));
+  WriteFile("FIXED.TLE", Crlf(SampleLines(5)));
+  h.Keys({"1"});
+  h.TypeLine("NEEDS.TLE");
+  h.Keys({"x", "0"});
+  {
+    testing::FileSizeLimit limit(2048);
+    Run();
+  }
+  EXPECT_EQ(h.state.input_file, "");
+  EXPECT_EQ(h.state.element_count, 0);
+  EXPECT_EQ(testing::ReadLines("FIXED.TLE"), SampleLines(5));
 }
 
 TEST_F(FileUtilities, TheToolsRunWithTheTableReleasedAndComeBackToTheMenu) {
