@@ -17,8 +17,7 @@ namespace {
 
 // A file the repair writes. Its text is kept and replaces the file only once it is
 // complete, so that a failing write never leaves the user's file (an older FIXED.TLE or
-// FAILED.TXT, or the input itself) cut short. The first error of either file goes to
-// `result`.
+// FAILED.TXT) cut short. The first error of either file goes to `result`.
 class RepairOutput {
  public:
   RepairOutput(std::string_view name, RepairResult& result) : name_(name), result_(result) {}
@@ -99,8 +98,15 @@ std::string RepairedName(std::string name, std::string_view line1, const Satelli
 
 }  // namespace
 
-RepairResult RepairElementFile(std::string_view input, const SatelliteNames& names) {
+RepairResult RepairElementFile(std::string_view input, const SatelliteNames& names, const FilesInUse& files) {
   RepairResult result;
+  for (std::string_view name : {kFixedFileName, kFailedFileName}) {
+    if (const auto use = files.Conflict(name, FilePurpose::kRepair)) {
+      result.unwritten_file = name;
+      result.in_use = use;
+      return result;
+    }
+  }
   fs::TextReader reader;
   result.open_error = reader.Open(input);
   if (result.open_error != 0) return result;
