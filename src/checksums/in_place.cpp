@@ -14,7 +14,8 @@ std::optional<InPlaceRefusal> RefuseInPlace(AppState& state) {
   const std::string backup = BackupName(input);
   if (const auto use = FileConflict(state, backup, FilePurpose::kBackup)) {
     // An input named like its own backup (DATA.BAK) would lose its only copy.
-    if (*use == FileUse::kInput) return InPlaceRefusal{input + " would be its own backup; rename it first", input, "would be its own backup"};
+    if (*use == FileUse::kInput)
+      return InPlaceRefusal{input + " would be its own backup; rename it first", input, "would be its own backup"};
     const std::string text(FileUseText(*use));
     return InPlaceRefusal{"its backup " + backup + " is " + text, backup, "in use as " + text};
   }

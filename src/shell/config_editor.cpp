@@ -110,7 +110,7 @@ class Editor {
   void ClearMessage(Position at);
   bool Save();
   void ReadFile();
-  void ReadFile(const std::string& log_in_force);
+  void ReadFile(std::string log_in_force);
   void Refuse(const std::string& text, Position at);
 
   AppState& state_;
@@ -380,7 +380,7 @@ void Editor::ReadFile() { ReadFile(state_.log_file); }
 // message, and leaves the file flags as they were, so no menu reports it afterwards. A log
 // name from the file that may not be the log (a file in use, a file that is neither empty
 // nor a log) is not taken: `log_in_force` stays the log, and the form says why.
-void Editor::ReadFile(const std::string& log_in_force) {
+void Editor::ReadFile(std::string log_in_force) {
   const ErrorFlags before = state_.errors;
   state_.config_read = true;
   ReadConfig(state_);

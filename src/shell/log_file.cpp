@@ -16,12 +16,11 @@ constexpr int kTitleWidth = 66;  // the date starts in column 67
 // The title of the header, up to the date.
 std::string LogTitle() { return FitWidth(std::string("   ") + kProductTitle, kTitleWidth); }
 
-// Whether a first line is the title line of a log's header: the title and a date
-// ("MM-DD-YYYY").
+// Whether a first line is the title line of a log's header: the product's name (of this
+// version or another) and, from column 67, a date ("MM-DD-YYYY").
 bool IsLogTitleLine(std::string_view line) {
-  if (line.size() != static_cast<std::size_t>(kTitleWidth) + 10 || line.substr(0, kTitleWidth) != LogTitle()) {
-    return false;
-  }
+  constexpr std::string_view kName = "   Quarvo ";
+  if (line.size() != static_cast<std::size_t>(kTitleWidth) + 10 || !line.starts_with(kName)) return false;
   const std::string_view date = line.substr(kTitleWidth);
   for (std::size_t i = 0; i < date.size(); ++i) {
     const bool dash = i == 2 || i == 5;
