@@ -75,9 +75,11 @@ std::string LinesText(int count) { return std::to_string(count) + (count == 1 ? 
 
 // The repaired file could not be written (`text` says why, `reason` for standard error);
 // there is no report of a repair. The input cannot be loaded without it: the screen and the
-// log say so, and the program goes on without a file.
+// log say so, and the program goes on without a file. No repair stands to be loaded either
+// (an older FIXED.TLE, or the file in use that refused it): the failure counter is 0 again.
 void ReportRepairNotWritten(AppState& state, Screen& screen, std::vector<std::string> log, const std::string& text,
                             const std::string& file, const std::string& reason) {
+  state.failure_counter = 0;
   log.push_back("    " + text);
   log.push_back(SeparatorLine());
   AppendLog(state, log);

@@ -28,8 +28,8 @@ using testing::WriteFile;
 
 // The 18 lines of a configuration naming the input EL.TLE and the log `log`.
 std::string Config(const std::string& log = "QUARVO.LOG") {
-  return Crlf({" 0", "EL.TLE", "OUTPUT.TLE", " 0", "-1", log, "", " 0", "", "", "", "", " 7", " 0", " 7", " 0", " 7",
-               " 0"});
+  return Crlf(
+      {" 0", "EL.TLE", "OUTPUT.TLE", " 0", "-1", log, "", " 0", "", "", "", "", " 7", " 0", " 7", " 0", " 7", " 0"});
 }
 
 // Whether any screen the user waited at, or the last one, shows `text`.
@@ -206,6 +206,29 @@ TEST(FilesInUse, TheRepairDoesNotWriteOverAnInputNamedFixedTle) {
   EXPECT_EQ(h.state.element_count, 0);
   EXPECT_TRUE(Logged("    FAILED to WRITE FIXED.TLE (the input file)"));
   EXPECT_EQ(h.state.job_failure, "FIXED.TLE: in use as the input file, not written");
+}
+
+// A repair the file utilities could not write is not followed by loading FIXED.TLE, which
+// is then not this load's repair (here an older one, kept because FAILED.TXT is the select
+// file).
+TEST(FilesInUse, ARefusedRepairIsNotFollowedByAnOlderFixedTle) {
+  TempDir dir;
+  std::vector<std::string> stray = SampleLines(3);
+  stray.insert(stray.begin(), "stray line");
+  WriteFile("BAD.TLE", Crlf(stray));
+  WriteFile("FIXED.TLE", Crlf(SampleLines(2)));
+  WriteFile("FAILED.TXT", "25544:ISS\r\n");
+  WriteFile("QUARVO.CFG", Crlf({" 0", "", "OUTPUT.TLE", " 0", "-1", "QUARVO.LOG", "FAILED.TXT", " 0", "", "", "", "",
+                                " 7", " 0", " 7", " 0", " 7", " 0"}));
+  testing::Harness h;
+  Answer(h, {"5", "1"}, "BAD.TLE");
+  h.Keys({" ", "0", "0"});
+  std::string message;
+  EXPECT_EQ(RunProgram(h.screen, MakeFeatures(), "", message), 0) << message;
+  EXPECT_EQ(ReadLines("FIXED.TLE"), SampleLines(2));
+  EXPECT_EQ(ReadFile("FAILED.TXT"), "25544:ISS\r\n");
+  EXPECT_TRUE(Logged("    FAILED to WRITE FAILED.TXT (the select file)"));
+  EXPECT_FALSE(Shown(h, "FIXED.TLE (2)"));
 }
 
 // A log this run made is a log the next run may create anew; so is one /X started.
