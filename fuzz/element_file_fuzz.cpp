@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     fuzz::Run run;
     run.Guarded([&] {
-      const RepairResult repair = RepairElementFile("INPUT.TLE", SatelliteNames::Read());
+      const RepairResult repair = RepairElementFile("INPUT.TLE", SatelliteNames::Read(), FilesInUse{});
       if (repair.failed_lines < 0) __builtin_trap();
     });
     if (fuzz::ReadFile("INPUT.TLE") != input) __builtin_trap();

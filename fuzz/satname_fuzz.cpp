@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Run run;
   run.Guarded([&] {
     const SatelliteNames names = SatelliteNames::Read();
-    const RepairResult repair = RepairElementFile("INPUT.TLE", names);
+    const RepairResult repair = RepairElementFile("INPUT.TLE", names, FilesInUse{});
     if (!repair.name_file_available) __builtin_trap();
   });
   return 0;

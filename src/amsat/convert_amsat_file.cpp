@@ -18,6 +18,7 @@
 #include "shell/app_state.h"
 #include "shell/list_files.h"
 #include "shell/log_file.h"
+#include "shell/write_failure.h"
 
 namespace quarvo {
 
@@ -49,12 +50,12 @@ std::string ChooseAmsatFile(AppState& state, Screen& screen) {
 
 void ClearWorkRows(Screen& screen) { ClearArea(screen, cs::kWorkArea); }
 
-// The conversion could not be done: the screen, the log and the reason for the exit status
-// say so.
-void Fail(AppState& state, Screen& screen, const std::string& reason) {
-  cs::ShowNotice(state, screen, reason);
-  AppendLog(state, {"    FAILED to CONVERT (" + reason + ")", SeparatorLine()});
-  FailJob(state, reason);
+// The conversion could not be done: the screen and the log say so (`text`), and the file
+// and the plain reason are the reason for the exit status.
+void Fail(AppState& state, Screen& screen, const std::string& text, std::string_view file, std::string_view reason) {
+  cs::ShowNotice(state, screen, text);
+  AppendLog(state, {"    FAILED to CONVERT (" + text + ")", SeparatorLine()});
+  FailJob(state, file, reason);
 }
 
 // Interactively the user reads the end screen before going back; /C goes on at once.
@@ -151,12 +152,15 @@ void ConvertAmsatFile(AppState& state, Screen& screen) {
 
   // The sets are read from the file's text as it stands in memory.
   fs::TextReader file;
+  // The output never takes the place of a file in use: the AMSAT file being converted (the
+  // input under /C), this run's log, the configuration or the select file.
+  const std::optional<FileUse> output_use =
+      FileConflict(state, state.output_file, FilePurpose::kNewFile, {{FileUse::kInput, amsat_file}});
   if (int error = file.Open(amsat_file)) {
-    Fail(state, screen, "AMSAT file " + amsat_file + ": " + fs::ErrorMessage(error));
-  } else if (fs::IsSameFile(amsat_file, state.output_file)) {
-    Fail(state, screen, "AMSAT file " + amsat_file + " is the output file");
-  } else if (fs::IsSameFile(state.output_file, state.log_file)) {
-    Fail(state, screen, "output file " + state.output_file + " is the log file of this run");
+    Fail(state, screen, "AMSAT file " + amsat_file + ": " + fs::ErrorMessage(error), amsat_file, ErrorReason(error));
+  } else if (output_use) {
+    Fail(state, screen, "output file " + state.output_file + " is " + std::string(FileUseText(*output_use)),
+         state.output_file, InUseReason(*output_use));
   } else {
     Conversion conversion;
     ConvertSets(state, screen, file, conversion);
@@ -164,9 +168,11 @@ void ConvertAmsatFile(AppState& state, Screen& screen) {
     if (conversion.converted == 0) {
       // Nothing to write: an older output file stays as it was.
       LogReport(state, conversion);
-      Fail(state, screen, "no element set converted from AMSAT file " + amsat_file);
+      Fail(state, screen, "no element set converted from AMSAT file " + amsat_file, amsat_file,
+           "no element set converted");
     } else if (int write_error = WriteElementText(state.output_file, conversion.output)) {
-      Fail(state, screen, "output file " + state.output_file + ": " + fs::ErrorMessage(write_error));
+      Fail(state, screen, "output file " + state.output_file + ": " + fs::ErrorMessage(write_error), state.output_file,
+           WriteFailureReason(write_error, false));
     } else {
       LogReport(state, conversion);
     }

@@ -63,7 +63,7 @@ void AnalyseAges(AppState& state, Screen& screen, bool automated, int capacity) 
 
   DrawAgeScreen(screen, state);
   if (state.input_file.empty()) {
-    FailJob(state, "No Elements Loaded");
+    FailJob(state, "/I", "no elements loaded");
     ShowNoElementsLoaded(screen, state);
     if (!automated) screen.WaitKey();
     return;

@@ -36,7 +36,7 @@ void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
 
   DrawStatisticsScreen(screen, state);
   if (state.input_file.empty()) {
-    FailJob(state, "No Elements Loaded");
+    FailJob(state, "/I", "no elements loaded");
     ShowNoElementsLoaded(screen, state);
     // An unattended run has nobody to press a key; its log tells why nothing was written.
     if (state.automated()) {

@@ -15,8 +15,9 @@ AnalysisInput LoadAnalysisInput(AppState& state, Screen& screen, ElementTable& t
   state.element_count = input.result.sets;
 
   // Without a set to work on, the analysis cannot do its job.
-  if (!input.readable()) FailJob(state, ReadProblemText(state.input_file, input.result));
-  if (input.readable() && input.result.sets == 0) FailJob(state, state.input_file + " holds no element sets");
+  if (!input.readable() || input.result.sets == 0) {
+    FailJob(state, state.input_file, input.readable() ? "holds no element sets" : ReadProblemReason(input.result));
+  }
   if (!input.readable()) {
     input.problems.push_back(ReadProblemText(state.input_file, input.result));
     LogReadProblem(state, state.input_file, input.result);

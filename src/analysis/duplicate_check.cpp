@@ -41,9 +41,10 @@ constexpr int kLastProblemRow = layout::kWorkRows.last;
 // A problem on the screen (from the last work-area row up) and in the log.
 class Problems {
  public:
-  void Report(AppState& state, std::string text) {
+  // `text` for the screen and the log; the file and the plain reason for the job's failure.
+  void Report(AppState& state, std::string text, std::string_view file, std::string_view reason) {
     AppendLog(state, {"    " + text, SeparatorLine()});
-    FailJob(state, text);
+    FailJob(state, file, reason);
     texts_.push_back(std::move(text));
   }
   void Show(const AppState& state, Screen& screen) const {
@@ -89,12 +90,12 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
   screen.WriteAt(kLoading.row, kLoading.col, Blanks(kLoadingWidth));
   const std::string read_problem = ReadProblemText(state.input_file, read);
   if (read.error != 0 || read.sets == 0) {
-    problems.Report(state, read_problem);
+    problems.Report(state, read_problem, state.input_file, ReadProblemReason(read));
     problems.Show(state, screen);
     return;
   }
   AppendLog(state, {"    " + state.input_file + " Read into Array for DUPLICATE Check", HyphenLine()});
-  if (!read_problem.empty()) problems.Report(state, read_problem);
+  if (!read_problem.empty()) problems.Report(state, read_problem, state.input_file, ReadProblemReason(read));
 
   screen.WriteAt(kAboveLoading.row, kAboveLoading.col, Blanks(kAboveLoadingWidth));
   screen.WriteAt(kChecking.row, kChecking.col, "Checking Element Set", BorderOnMenu(state.colors));
@@ -106,18 +107,20 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
   screen.SetColors(state.colors.menu);
   screen.WriteAt(kStatusRow, kCounterCol, PlainNumber(table.count()), BorderOnMenu(state.colors));
 
-  // The file being checked and the log are never written over nor removed.
-  const bool nodups_is_input = fs::IsSameFile(kNoDupsFile, state.input_file);
-  const bool nodups_is_log = fs::IsSameFile(kNoDupsFile, state.log_file);
+  // A file in use (the file being checked, the log, the select file) is never written over
+  // nor removed.
+  const std::optional<FileUse> nodups_use = FileConflict(state, kNoDupsFile, FilePurpose::kNewFile);
   if (!result.entries.empty()) {
-    if (nodups_is_input || nodups_is_log) {
-      problems.Report(state, std::string(kNoDupsFile) + " not written -- it is the " +
-                                 (nodups_is_input ? "input file" : "log file"));
+    if (nodups_use) {
+      problems.Report(state,
+                      std::string(kNoDupsFile) + " not written -- it is " + std::string(FileUseText(*nodups_use)),
+                      kNoDupsFile, InUseReason(*nodups_use));
     } else {
       const bool replacing = fs::Exists(kNoDupsFile);
       if (int error = WriteElementFile(kNoDupsFile, result.kept); error != 0) {
         AppendLog(state, ReportLines(result.entries));
-        problems.Report(state, WriteFailureText(kNoDupsFile, error, replacing));
+        problems.Report(state, WriteFailureText(kNoDupsFile, error, replacing), kNoDupsFile,
+                        WriteFailureReason(error, replacing));
         problems.Show(state, screen);
         screen.SetColors(state.colors.main);
         return;
@@ -130,7 +133,7 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
     screen.WriteAt(kHeading.row, 3, Blanks(58), state.colors.main);
     screen.WriteAt(kLoading.row, kLoading.col, "NO DUPLICATE ELEMENTS FOUND");
     // An older NODUPS.TLE would stand for a file that no longer has duplicates.
-    if (!nodups_is_input && !nodups_is_log) fs::DeleteFile(kNoDupsFile);
+    if (!nodups_use) fs::DeleteFile(kNoDupsFile);
   }
   problems.Show(state, screen);
   screen.SetColors(state.colors.main);

@@ -30,7 +30,7 @@ SelectEntries LoadSelectEntries(AppState& state, Screen& screen, int capacity) {
       result.problem = state.select_file + ": " + ErrorMessage(error);
     } else {
       while (!reader.AtEnd()) {
-        if (static_cast<int>(result.entries.size()) >= capacity) throw TableOverflow{};
+        if (static_cast<int>(result.entries.size()) >= capacity) throw TableOverflow{state.select_file};
         result.entries.push_back(FitWidth(reader.NextLine(), kSelectEntryWidth));
       }
       state.select_count = static_cast<int>(result.entries.size());
@@ -43,7 +43,7 @@ SelectEntries LoadSelectEntries(AppState& state, Screen& screen, int capacity) {
         result.no_select_lines = true;
         result.problem = state.select_file + " holds no select file lines";
         AppendLog(state, {"    " + result.problem, SeparatorLine()});
-        FailJob(state, result.problem);
+        FailJob(state, state.select_file, "holds no select file lines");
         return result;
       }
       AppendLog(state, {"    " + state.select_file + " Satellite Select File Read into Array", SeparatorLine()});

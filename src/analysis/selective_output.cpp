@@ -11,9 +11,9 @@
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
-#include "shell/config.h"
 #include "shell/error_trap.h"
 #include "shell/log_file.h"
+#include "shell/write_failure.h"
 
 namespace quarvo {
 
@@ -21,8 +21,8 @@ namespace {
 
 // The output name must not be the input's: in an unattended run the log says so, otherwise
 // a blinking message waits for a key.
-void SameNameFailure(AppState& state, Screen& screen) {
-  FailJob(state, "FAILED to WRITE (Duplicate Input and Output Filenames)");
+void SameNameFailure(AppState& state, Screen& screen, const std::string& output) {
+  FailJob(state, output, InUseReason(FileUse::kInput));
   if (state.automated()) {
     AppendLog(state, {"    FAILED to WRITE (Duplicate Input and Output Filenames)"});
     return;
@@ -34,10 +34,12 @@ void SameNameFailure(AppState& state, Screen& screen) {
                        .after = state.colors.main});
 }
 
-// The output file could not be written: the log and the screen say why.
-void WriteFailure(AppState& state, Screen& screen, const std::string& output, std::string_view why) {
+// The output file could not be written: the log and the screen say why (`why`), standard
+// error gives `reason`.
+void WriteFailure(AppState& state, Screen& screen, const std::string& output, std::string_view why,
+                  std::string_view reason) {
   const std::string text = output + ": " + std::string(why);
-  FailJob(state, "FAILED to WRITE (" + text + ")");
+  FailJob(state, output, reason);
   AppendLog(state, {"    FAILED to WRITE (" + text + ")", SeparatorLine()});
   screen.WriteAt(24, 10, Blanks(60), BorderOnMenu(state));
   screen.WriteAt(24, 12, Left(text, 66), BlinkOnMenu(state.colors));
@@ -67,19 +69,14 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
   summary.counts = StatisticsCounts{};
   summary.written = 0;
   const std::string output = SelectiveOutputName(state, summary.latest.day);
-  if (fs::IsSameFile(state.input_file, output)) {
-    SameNameFailure(state, screen);
-    return false;
-  }
-  // The epoch-day name is known only now; it must not replace this run's log, nor the select
-  // file or the configuration that the user keeps.
-  if (fs::IsSameFile(state.log_file, output)) {
-    WriteFailure(state, screen, output, "the log file of this run");
-    return false;
-  }
-  if (fs::IsSameFile(state.select_file, output) || fs::IsSameFile(kConfigFileName, output)) {
-    WriteFailure(state, screen, output,
-                 fs::IsSameFile(state.select_file, output) ? "the select file" : "the configuration file");
+  // The epoch-day name is known only now; it must not replace the input, this run's log, nor
+  // any other file in use (the select file, the configuration, a backup just made).
+  if (const std::optional<FileUse> use = FileConflict(state, output, FilePurpose::kNewFile)) {
+    if (*use == FileUse::kInput) {
+      SameNameFailure(state, screen, output);
+    } else {
+      WriteFailure(state, screen, output, FileUseText(*use), InUseReason(*use));
+    }
     return false;
   }
 
@@ -114,7 +111,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
   // of that name as it was.
   const AppendSetText append = state.output_format == OutputFormat::kAmsat ? AppendAmsatSet : AppendNasaText;
   if (int error = WriteElementFile(output, written, {}, append)) {
-    WriteFailure(state, screen, output, ErrorMessage(error));
+    WriteFailure(state, screen, output, ErrorMessage(error), WriteFailureReason(error, false));
     return false;
   }
   screen.SetColors(BorderOnMenu(state));

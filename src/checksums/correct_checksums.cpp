@@ -3,6 +3,7 @@
 #include "checksums/backup_name.h"
 #include "checksums/checksum_endings.h"
 #include "checksums/checksum_listing.h"
+#include "checksums/in_place.h"
 #include "checksums/strip_plus_signs.h"
 #include "core/checksum.h"
 #include "core/element_file_writer.h"
@@ -33,21 +34,26 @@ void LogCorrections(AppState& state, std::string_view output_file, const std::ve
 
 // Writes the corrected sets where the run wants them, the new content complete before it
 // takes the place of the old; the error number, 0 when written.
-int WriteCorrectedFile(const AppState& state, bool backup_taken, const std::vector<ElementSet>& sets) {
+int WriteCorrectedFile(AppState& state, bool backup_taken, const std::vector<ElementSet>& sets) {
   if (state.automated()) {
-    return WriteElementFile(state.input_file, sets, backup_taken ? std::string() : BackupName(state.input_file));
+    const int error =
+        WriteElementFile(state.input_file, sets, backup_taken ? std::string() : BackupName(state.input_file));
+    if (error == 0 && !backup_taken) NoteBackupMade(state);
+    return error;
   }
   return WriteElementFile(kFixCheckFile, sets);
 }
 
 // FIXCHECK.TLE goes when nothing was corrected (in an automated run too), as an older copy
-// would mislead; never when it is the very file being checked or this run's log, and never
-// when this run's copy could not be written: the failure is reported and the older file
-// stays as it was.
+// would mislead; never when it is a file in use (the very file being checked, this run's
+// log, the select file), and never when this run's copy could not be written: the failure
+// is reported and the older file stays as it was.
 void DropFixCheck(const AppState& state, bool fixcheck_in_use, bool fixcheck_written) {
   if (fixcheck_in_use || fixcheck_written) return;
   if (state.failure_counter == 0) fs::DeleteFile(kFixCheckFile);
 }
+
+constexpr std::string_view kNotCorrected = ", check digits not corrected";
 
 }  // namespace
 
@@ -57,11 +63,11 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   state.element_count = 0;
   if (state.input_file.empty()) return outcome;
   const bool automated = state.automated();
-  const bool fixcheck_is_input = fs::IsSameFile(state.input_file, kFixCheckFile);
-  const bool output_is_input = automated || fixcheck_is_input;
-  // Interactively the corrected copy would take the place of this run's log.
-  const bool fixcheck_is_log = !automated && fs::IsSameFile(kFixCheckFile, state.log_file);
-  const bool fixcheck_in_use = fixcheck_is_input || fixcheck_is_log;
+  // The corrected copy never takes the place of a file in use: an input named FIXCHECK.TLE
+  // stays as it is (interactively the input is never changed), and so do the log and the
+  // select file.
+  const std::optional<FileUse> fixcheck_use = FileConflict(state, kFixCheckFile, FilePurpose::kNewFile);
+  const bool fixcheck_in_use = fixcheck_use.has_value();
 
   ElementTable table(capacity);
   SetReadResult read = LoadSetsForCheck(state, screen, table);
@@ -70,18 +76,21 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   const std::string problem = ReadProblemText(state.input_file, read);
   if (!HoldsSets(read)) {
     ReportProblem(state, outcome.problems, {problem});
+    FailJob(state, state.input_file, ReadProblemReason(read));
     DropFixCheck(state, fixcheck_in_use, false);
     ShowProblems(state, screen, outcome.problems);
     return outcome;
   }
   // Replacing the input with the complete sets alone would drop the lines of its last,
   // incomplete set: the file is then left as it is.
-  const bool keep_input = output_is_input && !read.complete();
+  const bool keep_input = automated && !read.complete();
   if (keep_input) {
     ReportProblem(state, outcome.problems,
                   {problem, "CheckSums not corrected -- " + state.input_file + " left unchanged"});
+    FailJob(state, state.input_file, ReadProblemReason(read) + std::string(kNotCorrected));
   } else if (!problem.empty()) {
     ReportProblem(state, outcome.problems, {problem});
+    FailJob(state, state.input_file, ReadProblemReason(read));
   }
 
   screen.WriteAt(10, 21, "Examining Checksums Element Set Number:");
@@ -104,16 +113,25 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   }
 
   const std::string output_file = automated ? state.input_file : std::string(kFixCheckFile);
+  const std::optional<InPlaceRefusal> in_place = automated ? RefuseInPlace(state) : std::nullopt;
   bool written = false;
-  if (!keep_input && fixcheck_is_log && state.failure_counter > 0) {
-    ReportProblem(state, outcome.problems, {"FAILED to WRITE " + output_file + " (the log file of this run)"});
+  if (!keep_input && !automated && fixcheck_use && state.failure_counter > 0) {
+    ReportProblem(state, outcome.problems,
+                  {"FAILED to WRITE " + output_file + " (" + std::string(FileUseText(*fixcheck_use)) + ")"});
+    FailJob(state, output_file, InUseReason(*fixcheck_use));
+  } else if (!keep_input && in_place) {
+    ReportProblem(state, outcome.problems, {"CheckSums not corrected -- " + in_place->text});
+    FailJob(state, in_place->file, in_place->reason + std::string(kNotCorrected));
   } else if (!keep_input && (automated || state.failure_counter > 0)) {
-    const bool replacing = output_is_input || fs::Exists(output_file);
+    const bool replacing = automated || fs::Exists(output_file);
     int error = WriteCorrectedFile(state, backup_taken, table.sets());
     written = error == 0;
     // Corrected in place, the file now holds exactly these sets.
     if (written && automated) KeepInputSets(state, table);
-    if (!written) ReportProblem(state, outcome.problems, {WriteFailureText(output_file, error, replacing)});
+    if (!written) {
+      ReportProblem(state, outcome.problems, {WriteFailureText(output_file, error, replacing)});
+      FailJob(state, output_file, WriteFailureReason(error, replacing));
+    }
   }
   ClearArea(screen, layout::kWorkArea);
 
@@ -127,24 +145,22 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
 void CorrectChecksumsAction(AppState& state, Screen& screen) {
   screen.SetColors(state.colors.main);
   ClearArea(screen, layout::kWorkArea);
-  // In place, an input named like its own backup (DATA.BAK) would lose its only copy: the
-  // correction is refused and the file stays as it is.
-  if (state.automated() && !state.input_file.empty() &&
-      fs::IsSameFile(state.input_file, BackupName(state.input_file))) {
-    std::vector<std::string> problems;
-    const std::string text =
-        "CheckSums not corrected -- " + state.input_file + " would be its own backup; rename it first";
-    ReportProblem(state, problems, {text});
-    ShowProblems(state, screen, problems);
-    FailJob(state, text);
-    return;
+  // In place, neither the input nor its backup may be a file in use for something else (an
+  // input named like its own backup, DATA.BAK, would lose its only copy): the correction is
+  // refused before the stripping, and the files stay as they are.
+  if (state.automated() && !state.input_file.empty()) {
+    if (const std::optional<InPlaceRefusal> refusal = RefuseInPlace(state)) {
+      std::vector<std::string> problems;
+      ReportProblem(state, problems, {"CheckSums not corrected -- " + refusal->text});
+      ShowProblems(state, screen, problems);
+      FailJob(state, refusal->file, refusal->reason + std::string(kNotCorrected));
+      return;
+    }
   }
   StripResult strip;
   if (state.strip_plus) strip = StripPlusSigns(state, screen);
   ReleaseTableForStep(state);
   ChecksumOutcome outcome = CorrectChecksums(state, screen, kTableCapacity, strip.replaced);
-  if (!strip.problems.empty()) FailJob(state, strip.problems.back());
-  if (!outcome.problems.empty()) FailJob(state, outcome.problems.back());
 
   if (state.input_file.empty()) {
     ShowNoFileLoaded(state, screen);

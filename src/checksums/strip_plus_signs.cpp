@@ -2,6 +2,7 @@
 
 #include "checksums/backup_name.h"
 #include "checksums/checksum_run.h"
+#include "checksums/in_place.h"
 #include "core/checksum.h"
 #include "core/element_file_writer.h"
 #include "screen/number_format.h"
@@ -13,6 +14,8 @@
 namespace quarvo {
 
 namespace {
+
+constexpr std::string_view kNotStripped = ", plus signs not stripped";
 
 // Each "+" becomes a blank and moves column 69 on by one (9 becomes 0); a "+" in column 69
 // itself is blanked first, so it then reads as 0 and becomes 1.
@@ -38,8 +41,13 @@ bool IsWholeFile(AppState& state, const std::vector<ElementSet>& loaded, std::ve
   }
   if (read.complete() && on_disk.sets() == loaded) return true;
   std::string problem = ReadProblemText(state.input_file, read);
-  if (problem.empty()) problem = state.input_file + " has changed since it was loaded";
+  std::string reason = ReadProblemReason(read);
+  if (problem.empty()) {
+    problem = state.input_file + " has changed since it was loaded";
+    reason = "has changed since it was loaded";
+  }
   ReportProblem(state, problems, {problem, "Plus signs not stripped -- " + state.input_file + " left unchanged"});
+  FailJob(state, state.input_file, reason + std::string(kNotStripped));
   return false;
 }
 
@@ -59,13 +67,20 @@ StripResult StripPlusSigns(AppState& state, Screen& screen) {
     StripLine(table.at(i).line2, state.failure_counter);
   }
 
-  if (state.failure_counter != 0 && !state.input_file.empty() && IsWholeFile(state, loaded, result.problems)) {
+  const bool stripped = state.failure_counter != 0 && !state.input_file.empty();
+  const std::optional<InPlaceRefusal> refusal = stripped ? RefuseInPlace(state) : std::nullopt;
+  if (refusal) {
+    ReportProblem(state, result.problems, {"Plus signs not stripped -- " + refusal->text});
+    FailJob(state, refusal->file, refusal->reason + std::string(kNotStripped));
+  } else if (stripped && IsWholeFile(state, loaded, result.problems)) {
     int error = WriteElementFile(state.input_file, table.sets(), BackupName(state.input_file));
     if (error == 0) {
       result.replaced = true;
+      NoteBackupMade(state);
       AppendLog(state, {"    Plus sign stripped from " + state.input_file, SeparatorLine()});
     } else {
       ReportProblem(state, result.problems, {WriteFailureText(state.input_file, error, true)});
+      FailJob(state, state.input_file, WriteFailureReason(error, true));
     }
   }
 

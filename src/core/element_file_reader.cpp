@@ -4,6 +4,7 @@
 
 #include "core/set_format.h"
 #include "platform/file_system.h"
+#include "screen/text.h"
 
 namespace quarvo {
 
@@ -21,7 +22,12 @@ SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
       result.leftover_lines = got;
       break;
     }
-    table.Add(ElementSet{lines[0], lines[1], lines[2]});
+    try {
+      table.Add(ElementSet{lines[0], lines[1], lines[2]});
+    } catch (TableOverflow& overflow) {
+      overflow.file = file_name;  // the too-many-sets failure names the file
+      throw;
+    }
     ++result.sets;
   }
   // Lines that are no element data would otherwise be worked on as sets: blank sets matched
@@ -47,6 +53,16 @@ std::string ReadProblemText(std::string_view file_name, const SetReadResult& res
     return name + " ends inside an element set: " + std::to_string(result.leftover_lines) + " lines not used";
   }
   if (result.sets == 0) return name + " holds no element sets";
+  return "";
+}
+
+std::string ReadProblemReason(const SetReadResult& result) {
+  if (result.error != 0) return ToLower(fs::ErrorMessage(result.error));
+  if (result.leftover_lines == 1) return "ends inside an element set, 1 line not used";
+  if (result.leftover_lines > 1) {
+    return "ends inside an element set, " + std::to_string(result.leftover_lines) + " lines not used";
+  }
+  if (result.sets == 0) return "holds no element sets";
   return "";
 }
 

@@ -19,7 +19,7 @@ struct SetReadResult {
 // Reads sets of three lines (name, line 1, line 2), taken as they stand, from the start of
 // the file into `table` (emptied first, capacity kept) until the end of the file. A last
 // set with fewer than three lines is not stored and is counted in leftover_lines. Set 1001
-// throws TableOverflow. A file in which not one set has the NASA two-line format (empty
+// throws TableOverflow (naming the file). A file in which not one set has the NASA two-line format (empty
 // lines, binary data, other text) holds no element sets: the table stays empty.
 SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table);
 
@@ -30,5 +30,8 @@ bool HoldsElementData(const std::vector<ElementSet>& sets);
 // to the end): "ELEMENTS.TLE: File not found", "ELEMENTS.TLE ends inside an element set:
 // 2 lines not used", "ELEMENTS.TLE holds no element sets".
 std::string ReadProblemText(std::string_view file_name, const SetReadResult& result);
+// The same as a plain reason in small letters, without the file's name: "file not found",
+// "ends inside an element set, 2 lines not used", "holds no element sets".
+std::string ReadProblemReason(const SetReadResult& result);
 
 }  // namespace quarvo

@@ -30,8 +30,10 @@ struct ElementSet {
 };
 
 // Thrown when set 1001 (or select line 1001) is stored: the table-overflow failure, which
-// ends the program with the too-many-sets screen.
-struct TableOverflow {};
+// ends the program with the too-many-sets screen. `file` is the file being read, once known.
+struct TableOverflow {
+  std::string file;
+};
 
 // The in-memory table of element sets with a fixed capacity (1000).
 class ElementTable {

@@ -18,8 +18,8 @@ namespace {
 
 // A file the repair writes. Its text is kept and replaces the file only once it is
 // complete, so that a failing write never leaves the user's file (an older FIXED.TLE or
-// FAILED.TXT, or the input itself) cut short; FIXED.TLE goes through the element-file
-// writer. The first error of either file goes to `result`.
+// FAILED.TXT) cut short; FIXED.TLE goes through the element-file writer. The first error of
+// either file goes to `result`.
 class RepairOutput {
  public:
   enum class Content { kElementSets, kLines };
@@ -104,8 +104,15 @@ std::string RepairedName(std::string name, std::string_view line1, const Satelli
 
 }  // namespace
 
-RepairResult RepairElementFile(std::string_view input, const SatelliteNames& names) {
+RepairResult RepairElementFile(std::string_view input, const SatelliteNames& names, const FilesInUse& files) {
   RepairResult result;
+  for (std::string_view name : {kFixedFileName, kFailedFileName}) {
+    if (const auto use = files.Conflict(name, FilePurpose::kRepair)) {
+      result.unwritten_file = name;
+      result.in_use = use;
+      return result;
+    }
+  }
   fs::TextReader reader;
   result.open_error = reader.Open(input);
   if (result.open_error != 0) return result;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/files_in_use.h"
 
 namespace quarvo {
 
@@ -20,6 +23,7 @@ struct RepairResult {
   int open_error = 0;                // the input could not be read: its error number, else 0
   int write_error = 0;               // FIXED.TLE or FAILED.TXT could not be written, else 0
   std::string unwritten_file;        // the first of them that could not be written
+  std::optional<FileUse> in_use;     // what that file is in use as, when that kept it unwritten
   int failed_lines = 0;              // lines written to FAILED.TXT
   bool name_file_available = false;  // SATNAME.DAT could be read
   // One log line for each name taken from SATNAME.DAT, in the order of the sets.
@@ -34,8 +38,9 @@ struct RepairResult {
 // a data line standing in the name's place becomes "Bad SatName" and is looked up too. The
 // data lines are upper-cased. Every line of the input that is not placed in FIXED.TLE goes
 // to FAILED.TXT as read (trailing blanks removed); FAILED.TXT is created anew only when
-// there is such a line. When the input is one of the files written, it is replaced only
-// once its new content is complete.
-RepairResult RepairElementFile(std::string_view input, const SatelliteNames& names);
+// there is such a line. Neither is written over a file in use for something else (`files`
+// asked for each before anything is read): an input named FIXED.TLE, the log; the result
+// then says which use stood in the way.
+RepairResult RepairElementFile(std::string_view input, const SatelliteNames& names, const FilesInUse& files);
 
 }  // namespace quarvo

@@ -47,11 +47,6 @@ void CorrectCheckDigit(SetLine& line, int plus_value) {
   if (digit != StoredCheckDigit(line)) line[kLineWidth - 1] = static_cast<char>('0' + digit);
 }
 
-// The output would replace the input: the same name, or another name for the same file.
-bool WouldReplaceInput(const std::string& output, const std::string& input) {
-  return output.empty() || fs::IsSameFile(input, output);
-}
-
 // The output file was not written: the log and the message row say why.
 void ReportNotCreated(EditorState& s, std::string_view why) {
   AppState& state = s.state;
@@ -89,16 +84,18 @@ void WriteMarkedSets(EditorState& s) {
   state.output_file = ToUpper(Trim(state.output_file));
   if (answer != "Y") return;
 
-  if (WouldReplaceInput(state.output_file, state.input_file)) {
+  // The output never replaces a file in use: the input (the same name, or another name for
+  // the same file) gets the refusal box, any other (this run's log, the select file, the
+  // configuration) a message.
+  const std::optional<FileUse> use = FileConflict(state, state.output_file, FilePurpose::kNewFile);
+  if (state.output_file.empty() || use == FileUse::kInput) {
     DrawLines(screen, kRefusalCol, kRefusal, reversed);
     screen.SetColors(state.colors.main);
     EditorPause(screen, state.colors, {}, {}, state.colors.menu);
     return;
   }
-
-  // The log of this run is appended to while the program runs; it is never replaced.
-  if (fs::IsSameFile(state.log_file, state.output_file)) {
-    ReportNotCreated(s, "it is the log file of this run");
+  if (use) {
+    ReportNotCreated(s, "it is " + std::string(FileUseText(*use)));
     return;
   }
 

@@ -37,6 +37,14 @@ std::string ToUpper(std::string_view s) {
   return out;
 }
 
+std::string ToLower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
 std::string FitWidth(std::string_view s, int width) {
   std::string out(s.substr(0, std::max(0, width)));
   out.resize(std::max(0, width), ' ');

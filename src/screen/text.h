@@ -20,6 +20,7 @@ std::string TrimRight(std::string_view s);  // trailing blanks removed
 std::string TrimLeft(std::string_view s);   // leading blanks removed
 std::string Trim(std::string_view s);
 std::string ToUpper(std::string_view s);
+std::string ToLower(std::string_view s);
 // Cut to `width` or filled with blanks on the right.
 std::string FitWidth(std::string_view s, int width);
 inline std::string Blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }

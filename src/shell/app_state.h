@@ -1,9 +1,13 @@
 #pragma once
 
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/element_set.h"
 #include "core/error_flags.h"
+#include "core/files_in_use.h"
 #include "screen/cell.h"
 #include "screen/layout.h"  // ColorScheme, the four colour roles
 #include "screen/menu.h"    // MenuCursor, shared by the main menu and the selection criteria menu
@@ -60,12 +64,21 @@ struct AppState {
   bool config_read = false;
 
   ErrorFlags errors;
-  // The one-line reason a feature could not do its job ("" while all went well). An
-  // unattended run that ends with it set exits with status 1 and prints it on standard error.
+  // Why a feature could not do its job, as the file and a plain reason ("NOPE.TLE: file not
+  // found"; "" while all went well). An unattended run that ends with it set exits with
+  // status 1 and prints it on standard error.
   std::string job_failure;
+  // The files this run has made (backups, FIXED.TLE, FAILED.TXT); with the names in force
+  // they are the files in use that FilesInUseNow asks about.
+  FilesInUse files;
   // The log was created anew by this run's header, so later reports and a fatal error land
   // in it.
   bool log_open = false;
+  // The title line this run's log begins with (the date of the start), once the start has
+  // settled the log; and the log name known to hold a beginning already. A log this run
+  // starts under another name begins with the title too (AppendLog).
+  std::string log_title;
+  std::string log_begun;
   ElementTable table{kTableCapacity};
   // In an unattended run: `table` holds exactly the sets of the input file as it stands on
   // disk, all of it (a clean load, or the sets a step has just written there). The next step
@@ -82,9 +95,20 @@ struct AppState {
 inline const char* OnOffText(bool on) { return on ? "ON " : "OFF"; }
 inline const char* YesNoText(bool yes) { return yes ? "YES" : "NO"; }
 
-// Records why a feature could not do its job; the first reason of a run is the one kept.
-inline void FailJob(AppState& state, std::string reason) {
-  if (state.job_failure.empty()) state.job_failure = std::move(reason);
+// Records why a feature could not do its job: the file and a plain reason in small letters
+// ("disk full", "holds no element sets"). The first failure of a run is the one kept.
+inline void FailJob(AppState& state, std::string_view file, std::string_view reason) {
+  if (state.job_failure.empty()) state.job_failure = std::string(file) + ": " + std::string(reason);
+}
+
+// The guard over the files in use, with the names in force now (the input, select, log and
+// output files, QUARVO.CFG and SATNAME.DAT) and the files this run has made.
+const FilesInUse& FilesInUseNow(AppState& state);
+
+// The use of the file `name` that keeps it from `purpose`, or none.
+inline std::optional<FileUse> FileConflict(AppState& state, std::string_view name, FilePurpose purpose,
+                                           std::initializer_list<FileInUse> also = {}) {
+  return FilesInUseNow(state).Conflict(name, purpose, also);
 }
 
 // /M and every automated run: all three pairs 7 on 0, blinking white.

@@ -23,17 +23,18 @@ void LoadForRun(AppState& state, Screen& screen) {
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(20));
   if (state.errors.file_not_found) {
     AppendLog(state, {"    FAILED to WRITE (Input Filename either BAD or Does Not exist)"});
-    ShowStartError(screen);
+    ShowStartError(screen, state.input_file, OpenFailureReason(state));
   }
   // Blank lines make the file unusable: the loader clears the input name, and the run goes
   // on without it, but its job cannot be done.
-  if (state.input_file.empty()) FailJob(state, input + " Failed Check -- Blank Lines Found");
+  if (state.input_file.empty()) FailJob(state, input, "blank lines found");
 }
 
 }  // namespace
 
 void RunConversion(AppState& state, Screen& screen, const Features& features) {
-  if (state.input_file.empty() || state.output_file.empty()) ShowStartError(screen);
+  if (state.input_file.empty()) ShowStartError(screen, "/I", "no input file named");
+  if (state.output_file.empty()) ShowStartError(screen, "/O", "no output file named");
   SetMonochrome(state);
   screen.SetColors(state.colors.main);
   WriteLogHeader(state, screen, kLabelConversion);
@@ -42,7 +43,7 @@ void RunConversion(AppState& state, Screen& screen, const Features& features) {
 }
 
 void RunEpochDay(AppState& state, Screen& screen, const Features& features) {
-  if (state.input_file.empty()) ShowStartError(screen);
+  if (state.input_file.empty()) ShowStartError(screen, "/I", "no input file named");
   SetMonochrome(state);
   screen.SetColors(state.colors.main);
   WriteLogHeader(state, screen, kLabelEpochDay);
@@ -58,7 +59,7 @@ void RunAutomatedProcessing(AppState& state, Screen& screen, const Features& fea
     screen.WriteAt(12, 28, Blanks(19));
     if (state.errors.file_not_found) {
       AppendLog(state, {"    FAILED to WRITE (Select Filename either BAD or Does Not exist)"});
-      ShowStartError(screen);
+      ShowStartError(screen, state.select_file, OpenFailureReason(state));
     }
   }
   LoadForRun(state, screen);

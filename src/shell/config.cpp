@@ -25,7 +25,7 @@ constexpr const char* kDefaultLogName = "QUARVO.LOG";
 ConfigText ReadConfigLines(AppState& state) {
   ConfigText lines;
   fs::TextReader reader;
-  ErrorTrap(state.errors, reader.Open(kConfigFileName));
+  ErrorTrap(state.errors, reader.Open(kConfigFileName), kConfigFileName);
   if (!reader.IsOpen()) return lines;
   for (std::string& line : lines) {
     if (reader.AtEnd()) break;

@@ -102,6 +102,7 @@ class Editor {
   enum class Answer { kText, kUtcOffset };
   std::string AskInPlace(Answer answer);
   void EditFileName();
+  std::string NameRefusal(int row, const std::string& name);
   void FlipSelectFile();
   void PickColors();
   void DrawSample();
@@ -109,11 +110,14 @@ class Editor {
   void ClearMessage(Position at);
   bool Save();
   void ReadFile();
+  void ReadFile(std::string log_in_force);
+  void Refuse(const std::string& text, Position at);
 
   AppState& state_;
   Screen& screen_;
   Config working_;
   int row_ = kConfigFirstRow;
+  std::string refused_log_;  // a log name the last reading did not take, shown on the form
 };
 
 void Editor::Run() {
@@ -126,6 +130,10 @@ void Editor::Run() {
       continue;
     }
     DrawForm();
+    if (!refused_log_.empty()) {
+      Refuse(refused_log_, kSaveMessage);
+      refused_log_.clear();
+    }
     Next next = Next::kStay;
     while (next == Next::kStay) next = Press(ReadFormKey());
     if (next == Next::kLeave) break;
@@ -231,10 +239,40 @@ std::string Editor::AskInPlace(Answer answer) {
   }
 }
 
+// Why a name typed on a file-name row cannot be taken, "" when it can: the log is no file in
+// use (nor one of the other names on the form) and no file that creating it would destroy;
+// the input, output and select names are not the log.
+std::string Editor::NameRefusal(int row, const std::string& name) {
+  if (row == 9) {
+    const std::optional<LogRefusal> refusal = LogNameRefusal(state_, name,
+                                                             {{FileUse::kInput, working_.input_file},
+                                                              {FileUse::kSelect, working_.select_file},
+                                                              {FileUse::kOutput, working_.output_file}});
+    return refusal ? name + " " + refusal->shown : "";
+  }
+  const FilePurpose purpose = row == 5    ? FilePurpose::kInputName
+                              : row == 10 ? FilePurpose::kSelectName
+                                          : FilePurpose::kOutputName;
+  const std::optional<FileUse> use = FileConflict(state_, name, purpose, {{FileUse::kLog, working_.log_file}});
+  return use ? name + " is " + std::string(FileUseText(*use)) : "";
+}
+
+// A refused name: the reason on the message row and in the log, and a key.
+void Editor::Refuse(const std::string& text, Position at) {
+  AppendLog(state_, {"    " + text + " -- not taken", SeparatorLine()});
+  ClearMessage(at);
+  WaitMessage(at, Left(" " + text + " ", kMessageWidth));
+  ClearMessage(at);
+}
+
 void Editor::EditFileName() {
   std::string* name = WorkingText(row_, working_);
   const std::string old = *name;
   std::string answer = ToUpper(AskInPlace(Answer::kText));
+  if (const std::string refusal = answer.empty() ? "" : NameRefusal(row_, answer); !refusal.empty()) {
+    Refuse(refusal, kEraseMessage);
+    return;
+  }
   if (!answer.empty()) {
     *name = answer;
     if (row_ == 5) state_.element_count = 0;
@@ -309,12 +347,15 @@ void Editor::ClearMessage(Position at) { screen_.WriteAt(at.row, at.col, Blanks(
 bool Editor::Save() {
   if (working_.log_file.empty()) working_.log_file = "QUARVO.LOG";
   if (state_.log_file.empty()) state_.log_file = working_.log_file;
-  const int error = WriteConfig(ConfigToSave(working_, state_));
-  if (error != fs::kOk) {
+  // QUARVO.CFG in use as another file (the input, the log) is not written over.
+  const std::optional<FileUse> use = FileConflict(state_, kConfigFileName, FilePurpose::kConfiguration);
+  const int error = use ? fs::kOk : WriteConfig(ConfigToSave(working_, state_));
+  if (use || error != fs::kOk) {
+    const std::string why = use ? "it is " + std::string(FileUseText(*use)) : fs::ErrorMessage(error);
     std::string message = " QUARVO.CFG NOT SAVED - ";
-    message.append(fs::ErrorMessage(error)).append(" ");
+    message.append(why).append(" ");
     std::string log_line = "    QUARVO.CFG NOT saved (";
-    log_line.append(fs::ErrorMessage(error)).append("), the old configuration file is kept.");
+    log_line.append(why).append("), the old configuration file is kept.");
     ClearMessage(kSaveMessage);
     WaitMessage(kSaveMessage, message);
     ClearMessage(kSaveMessage);
@@ -324,21 +365,31 @@ bool Editor::Save() {
   }
   ClearOutputFormatMark(state_);
   AppendLog(state_, {"    QUARVO.CFG configuration file modified.", SeparatorLine()});
+  const std::string log_in_force = state_.log_file;
   state_.input_file.clear();
   state_.output_file.clear();
   state_.select_file.clear();
   state_.log_file.clear();
-  ReadFile();
+  ReadFile(log_in_force);
   return true;
 }
 
+void Editor::ReadFile() { ReadFile(state_.log_file); }
+
 // ReadConfig with the reading marker set. A missing file reads as empty lines without a
-// message, and leaves the file flags as they were, so no menu reports it afterwards.
-void Editor::ReadFile() {
+// message, and leaves the file flags as they were, so no menu reports it afterwards. A log
+// name from the file that may not be the log (a file in use, a file that is neither empty
+// nor a log) is not taken: `log_in_force` stays the log, and the form says why.
+void Editor::ReadFile(std::string log_in_force) {
   const ErrorFlags before = state_.errors;
   state_.config_read = true;
   ReadConfig(state_);
   state_.errors = before;
+  if (state_.log_file == log_in_force) return;
+  if (const std::optional<LogRefusal> refusal = LogNameRefusal(state_, state_.log_file)) {
+    refused_log_ = "Log " + state_.log_file + " " + refusal->shown;
+    state_.log_file = log_in_force;
+  }
 }
 
 }  // namespace

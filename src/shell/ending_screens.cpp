@@ -52,7 +52,7 @@ void ShowUsage(Screen& screen) {
   throw ProgramExit{0, ""};
 }
 
-void ShowStartError(Screen& screen) {
+void ShowStartError(Screen& screen, std::string_view file, std::string_view reason) {
   WriteErrorBanner(screen);
   WriteLines(screen,
              {"        If you started the program with the /P switch you either did not",
@@ -64,16 +64,17 @@ void ShowStartError(Screen& screen) {
               "        a nonexistant inputfile name or a bad filename.", "",
               "        You may have specified a non-existant Satellite Select File. Restart",
               "        the program with the /X switch and correct the CFG file."});
-  throw ProgramExit{1, "Quarvo: the program could not start with the files given (see the screen above)."};
+  throw ProgramExit{1, "Quarvo: " + std::string(file) + ": " + std::string(reason)};
 }
 
-void ShowTooManySets(Screen& screen) {
+void ShowTooManySets(Screen& screen, std::string_view file, std::string_view what) {
   WriteErrorBanner(screen);
   WriteLines(screen, {"        File would not fit in memory. This version of Quarvo",
                       "        Limited to 1000 sets of Nasa 2-Line elements. ", "",
                       "        If you tried to load an AMSAT format element file the program",
                       "        fails in this manner. ONLY Nasa 2-Line Elements good for input."});
-  throw ProgramExit{1, "Quarvo: the file holds more than 1000 element sets."};
+  const std::string named = file.empty() ? "" : std::string(file) + ": ";
+  throw ProgramExit{1, "Quarvo: " + named + "more than 1000 " + std::string(what)};
 }
 
 }  // namespace quarvo

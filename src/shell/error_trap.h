@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/element_set.h"
 #include "platform/file_system.h"
+#include "screen/text.h"
 #include "shell/app_state.h"
 
 namespace quarvo {
@@ -12,15 +14,21 @@ namespace quarvo {
 // standard message, all files closed.
 struct FatalError {
   int number = 0;
+  std::string file;  // the file it struck, "" when not known
 };
 
 using fs::ErrorMessage;
 
+// The standard message of an error number as a plain reason in small letters, as standard
+// error gives it after the file's name ("disk full", "file not found").
+inline std::string ErrorReason(int number) { return ToLower(ErrorMessage(number)); }
+
 // The program-wide error trap. Bad file name (64), file not found (53), out of string space
 // (14) and out of memory (7) set their flag and the caller goes on with its next step; table
 // overflow (9) ends the program with the too-many-sets screen; any other error ends it with
-// the error's standard message. 0 is no error.
-inline void ErrorTrap(ErrorFlags& flags, int number) {
+// the error's standard message. 0 is no error. `file` is the file the error struck, for the
+// reason the program ends with.
+inline void ErrorTrap(ErrorFlags& flags, int number, std::string_view file = {}) {
   if (number == 0) return;
   flags.last_error = number;
   switch (number) {
@@ -28,8 +36,8 @@ inline void ErrorTrap(ErrorFlags& flags, int number) {
     case 53: flags.file_not_found = true; return;
     case 14: flags.out_of_string_space = true; return;
     case 7: flags.out_of_memory = true; return;
-    case 9: flags.table_overflow = true; throw TableOverflow{};
-    default: throw FatalError{number};
+    case 9: flags.table_overflow = true; throw TableOverflow{std::string(file)};
+    default: throw FatalError{number, std::string(file)};
   }
 }
 

@@ -73,16 +73,17 @@ void ReportBadSet(AppState& state, Screen& screen, const BadSet& bad, bool first
 // "1 Line", "3 Lines" and the like.
 std::string LinesText(int count) { return std::to_string(count) + (count == 1 ? " Line" : " Lines"); }
 
-// The repaired file could not be written (`text` says why); there is no report of a repair.
-// The input cannot be loaded without it: the screen and the log say so, and the program goes
-// on without a file. The failure counter is cleared, as no FIXED.TLE of this run is there to
-// be loaded again (an older one may be).
-void ReportRepairNotWritten(AppState& state, Screen& screen, std::vector<std::string> log, const std::string& text) {
+// The repaired file could not be written (`text` says why, `reason` for standard error);
+// there is no report of a repair. The input cannot be loaded without it: the screen and the
+// log say so, and the program goes on without a file. No repair stands to be loaded either
+// (an older FIXED.TLE, or the file in use that refused it): the failure counter is 0 again.
+void ReportRepairNotWritten(AppState& state, Screen& screen, std::vector<std::string> log, const std::string& text,
+                            const std::string& file, const std::string& reason) {
   state.failure_counter = 0;
   log.push_back("    " + text);
   log.push_back(SeparatorLine());
   AppendLog(state, log);
-  FailJob(state, text);
+  FailJob(state, file, reason);
   screen.ClearScreen();
   screen.WriteAt(12, 26, kFormatError);
   const std::string shown = Left(text, Screen::kCols);
@@ -98,24 +99,27 @@ void ReportRepairNotWritten(AppState& state, Screen& screen, std::vector<std::st
 bool RepairInput(AppState& state, Screen& screen) {
   ++state.failure_counter;
   screen.ClearScreen();
-  // The repair files would take the place of this run's log, and the report would then be
-  // appended to them.
-  for (std::string_view name : {kFixedFileName, kFailedFileName}) {
-    if (fs::IsSameFile(name, state.log_file)) {
-      ReportRepairNotWritten(state, screen, {}, "FAILED to WRITE " + std::string(name) + " (the log file of this run)");
-      return false;
-    }
-  }
   screen.WriteAt(11, 28, "Correcting Element File");
-  RepairResult repair = RepairElementFile(state.input_file, SatelliteNames::Read());
-  ErrorTrap(state.errors, repair.open_error);
+  RepairResult repair = RepairElementFile(state.input_file, SatelliteNames::Read(), FilesInUseNow(state));
+  // A repair file in use (the input named FIXED.TLE, this run's log) is left as it is.
+  if (repair.in_use) {
+    ReportRepairNotWritten(
+        state, screen, {},
+        "FAILED to WRITE " + repair.unwritten_file + " (" + std::string(FileUseText(*repair.in_use)) + ")",
+        repair.unwritten_file, InUseReason(*repair.in_use));
+    return false;
+  }
+  ErrorTrap(state.errors, repair.open_error, state.input_file);
   if (!repair.opened()) return false;
   std::vector<std::string> log = repair.name_log;
   if (repair.write_error != 0) {
     ReportRepairNotWritten(state, screen, log,
-                           "FAILED to WRITE " + repair.unwritten_file + " (" + ErrorMessage(repair.write_error) + ")");
+                           "FAILED to WRITE " + repair.unwritten_file + " (" + ErrorMessage(repair.write_error) + ")",
+                           repair.unwritten_file, ErrorReason(repair.write_error));
     return false;
   }
+  state.files.Made(FileUse::kRepaired, kFixedFileName);
+  if (repair.failed_lines > 0) state.files.Made(FileUse::kUnplaced, kFailedFileName);
   log.push_back("        " + state.input_file + " Had an ERROR. File Reprocessed and Copied to FIXED.TLE");
   log.emplace_back(repair.name_file_available ? "        SATNAME.DAT found and used for Name Corrections"
                                               : "        SATNAME.DAT not found -- No name corrections possible.");
@@ -133,7 +137,7 @@ bool RepairInput(AppState& state, Screen& screen) {
 // in the log; a blank line ends the load as a failure; a file that ends inside a set keeps
 // the sets before it.
 void ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
-  ErrorTrap(state.errors, load.open_error);
+  ErrorTrap(state.errors, load.open_error, state.input_file);
   if (load.open_error != 0) return;
   state.element_count = load.sets;
   state.failure_counter = 0;
@@ -144,7 +148,7 @@ void ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
     ReportBlankLines(state, screen);
     return;
   }
-  if (load.overflow) ErrorTrap(state.errors, 9);  // sets the table-overflow flag and ends the program
+  if (load.overflow) ErrorTrap(state.errors, 9, state.input_file);  // sets the flag and ends the program
   if (listed) AppendLog(state, {SeparatorLine()});
   if (load.sets == 0 || load.leftover_lines > 0) {
     ReportIncompleteFile(state, screen,
@@ -162,7 +166,7 @@ void LoadElementFile(AppState& state, Screen& screen) {
   if (state.input_file.empty()) return;
   state.errors.ClearFileFlags();
   FirstSetCheck first = CheckFirstSet(state.input_file);
-  ErrorTrap(state.errors, first.open_error);
+  ErrorTrap(state.errors, first.open_error, state.input_file);
   if (state.errors.bad_file_name) state.errors.file_not_found = true;
   if (state.errors.file_not_found) return;
   state.table_is_input_file = false;
@@ -180,21 +184,31 @@ void LoadElementFile(AppState& state, Screen& screen) {
   ReportLoad(state, screen, load);
 }
 
-void LogNotLoaded(AppState& state, std::string_view name) {
-  const int error = state.errors.last_error != 0 ? state.errors.last_error : fs::kFileNotFound;
-  AppendLog(state, {"    " + std::string(name) + ": " + ErrorMessage(error) + " -- not loaded", SeparatorLine()});
+namespace {
+
+int LastOpenError(const AppState& state) {
+  return state.errors.last_error != 0 ? state.errors.last_error : fs::kFileNotFound;
 }
+
+}  // namespace
+
+void LogNotLoaded(AppState& state, std::string_view name) {
+  AppendLog(state, {"    " + std::string(name) + ": " + ErrorMessage(LastOpenError(state)) + " -- not loaded",
+                    SeparatorLine()});
+}
+
+std::string OpenFailureReason(const AppState& state) { return ErrorReason(LastOpenError(state)); }
 
 void CountSelectFile(AppState& state) {
   state.select_count = 0;
   if (state.select_file.empty()) return;
   state.errors.ClearFileFlags();
   SelectCount count = CountSelectLines(state.select_file);
-  ErrorTrap(state.errors, count.open_error);
+  ErrorTrap(state.errors, count.open_error, state.select_file);
   if (state.errors.bad_file_name) state.errors.file_not_found = true;
   if (state.errors.file_not_found) return;
   state.select_count = count.lines;
-  if (count.overflow) ErrorTrap(state.errors, 9);
+  if (count.overflow) ErrorTrap(state.errors, 9, state.select_file);
 }
 
 SetReadResult ReadInputSets(AppState& state, ElementTable& table) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace quarvo {
@@ -19,6 +20,9 @@ void LoadElementFile(AppState& state, Screen& screen);
 // Appends to the log that the input or select file `name` could not be opened (missing,
 // badly named, or a folder, pipe or device), with the error the last open met.
 void LogNotLoaded(AppState& state, std::string_view name);
+// Why the last open of the input or select file failed, as a plain reason ("file not
+// found", "bad file name").
+std::string OpenFailureReason(const AppState& state);
 
 // Counts the lines of the select file (state.select_file) into state.select_count and sets
 // the file-not-found flag (also for a bad name) when it cannot be opened. Line 1001 is the

@@ -2,55 +2,109 @@
 
 #include <string>
 
-#include "core/format_repair.h"
-#include "core/satellite_names.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 #include "screen/text.h"
-#include "shell/config.h"
 #include "shell/product.h"
 
 namespace quarvo {
 
 namespace {
 
-// Ends the program before the log is created when its name is taken by a file in use.
-void RefuseLogName(const AppState& state, Screen& screen, const std::string& role) {
-  const std::string reason = "the log file " + state.log_file + " is " + role + "; choose another log file name";
+constexpr int kTitleWidth = 66;  // the date starts in column 67
+
+// The title of the header, up to the date.
+std::string LogTitle() { return FitWidth(std::string("   ") + kProductTitle, kTitleWidth); }
+
+// Whether a first line is the title line of a log's header: the product's name (of this
+// version or another) and, from column 67, a date ("MM-DD-YYYY").
+bool IsLogTitleLine(std::string_view line) {
+  constexpr std::string_view kName = "   Quarvo ";
+  if (line.size() != static_cast<std::size_t>(kTitleWidth) + 10 || !line.starts_with(kName)) return false;
+  const std::string_view date = line.substr(kTitleWidth);
+  for (std::size_t i = 0; i < date.size(); ++i) {
+    const bool dash = i == 2 || i == 5;
+    if (dash ? date[i] != '-' : (date[i] < '0' || date[i] > '9')) return false;
+  }
+  return true;
+}
+
+// Whether the file is missing, empty, or a log: creating the log anew under its name then
+// destroys nothing of the user's. A file that cannot be read is left to the write, which
+// reports why.
+bool MayBecomeLog(std::string_view name) {
+  fs::TextReader reader;
+  if (reader.Open(name) != 0) return true;
+  return reader.size() == 0 || IsLogTitleLine(reader.NextLine());
+}
+
+// Whether the log names a file that holds nothing yet (missing or empty).
+bool HoldsNothing(std::string_view name) {
+  fs::TextReader reader;
+  return reader.Open(name) == fs::kFileNotFound || (reader.IsOpen() && reader.size() == 0);
+}
+
+// Ends the program before the log is created when its name is refused.
+[[noreturn]] void RefuseLogName(const AppState& state, Screen& screen, const LogRefusal& refusal) {
   screen.SetColors(7, 0);
   screen.ClearScreen();
   screen.WriteAt(11, 1, FitWidth("  LOG FILE NOT CREATED", Screen::kCols));
-  screen.WriteAt(13, 1, FitWidth("  " + state.log_file + " is " + role + " and stays as it is.", Screen::kCols));
+  screen.WriteAt(13, 1, FitWidth("  " + state.log_file + " " + refusal.shown + " and stays as it is.", Screen::kCols));
   screen.WriteAt(14, 1, FitWidth("  Choose another log file name (/L or line 6 of QUARVO.CFG).", Screen::kCols));
-  throw ProgramExit{1, "Quarvo: " + reason};
+  throw ProgramExit{1, "Quarvo: " + state.log_file + ": " + refusal.reason};
+}
+
+// The log's failures end the program, naming the log.
+void TrapLogError(AppState& state, int error) {
+  if (error == fs::kBadFileName || error == fs::kFileNotFound) {
+    ErrorTrap(state.errors, error, state.log_file);
+    error = fs::kBadFileNameOrNumber;
+  }
+  ErrorTrap(state.errors, error, state.log_file);
 }
 
 }  // namespace
 
-std::string FileALogNameStandsFor(const AppState& state, std::string_view log_name) {
-  const std::pair<std::string_view, std::string_view> files[] = {
-      {state.input_file, "the input file"},        {state.select_file, "the select file"},
-      {kConfigFileName, "the configuration file"}, {kNameFileName, "the name file"},
-      {state.output_file, "the output file"},
-  };
-  for (const auto& [name, role] : files) {
-    if (fs::IsSameFile(log_name, name)) return std::string(role);
+void AppendLog(AppState& state, const std::vector<std::string>& lines) {
+  if (!state.log_title.empty() && !fs::IsSameFile(state.log_begun, state.log_file)) {
+    state.log_begun = state.log_file;
+    if (HoldsNothing(state.log_file)) {
+      std::vector<std::string> begun{state.log_title, SeparatorLine()};
+      begun.insert(begun.end(), lines.begin(), lines.end());
+      TrapLogError(state, fs::AppendLines(state.log_file, begun));
+      return;
+    }
   }
-  return "";
+  TrapLogError(state, fs::AppendLines(state.log_file, lines));
 }
 
-void WriteLogHeader(AppState& state, Screen& screen, std::string_view label) {
-  const std::string role = FileALogNameStandsFor(state, state.log_file);
-  if (!role.empty()) RefuseLogName(state, screen, role);
-  std::vector<std::string> lines{FitWidth(std::string("   ") + kProductTitle, 66) + screen.Today(), SeparatorLine()};
-  if (!label.empty()) lines.emplace_back(label);
-  int error = fs::WriteAllLines(state.log_file, lines);
-  if (error == fs::kBadFileName || error == fs::kFileNotFound) {
-    ErrorTrap(state.errors, error);
-    error = fs::kBadFileNameOrNumber;
+std::optional<LogRefusal> LogNameRefusal(AppState& state, std::string_view log_name,
+                                         std::initializer_list<FileInUse> also, bool appending_only) {
+  if (const auto use = FileConflict(state, log_name, FilePurpose::kLog, also)) {
+    return LogRefusal{"is " + std::string(FileUseText(*use)),
+                      "in use as " + std::string(FileUseText(*use)) + ", not used as the log"};
   }
-  ErrorTrap(state.errors, error);
+  if (!appending_only && !MayBecomeLog(log_name)) {
+    return LogRefusal{"is neither empty nor a Quarvo log", "neither empty nor a Quarvo log, not used as the log"};
+  }
+  return std::nullopt;
+}
+
+std::string LogTitleLine(Screen& screen) { return LogTitle() + screen.Today(); }
+
+void WriteLogHeader(AppState& state, Screen& screen, std::string_view label) {
+  if (const auto refusal = LogNameRefusal(state, state.log_file)) RefuseLogName(state, screen, *refusal);
+  state.log_title = LogTitleLine(screen);
+  std::vector<std::string> lines{state.log_title, SeparatorLine()};
+  if (!label.empty()) lines.emplace_back(label);
+  TrapLogError(state, fs::WriteAllLines(state.log_file, lines));
+  state.log_begun = state.log_file;
   state.log_open = true;
+}
+
+void TakeLogWithoutHeader(AppState& state, Screen& screen) {
+  if (const auto refusal = LogNameRefusal(state, state.log_file, {}, true)) RefuseLogName(state, screen, *refusal);
+  state.log_title = LogTitleLine(screen);
 }
 
 void QuitProgram(AppState& state, Screen& screen) {

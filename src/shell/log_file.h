@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,29 +21,42 @@ inline std::string SeparatorLine() { return "  " + std::string(76, cp437::kHoriz
 inline std::string HyphenLine() { return "  " + std::string(76, '-'); }
 
 // One open-write-close of a group of report lines at the end of the log file (created when
-// it does not exist). A log that cannot be opened ends the program ("Bad file name or
+// it does not exist). A log that this run starts under a new name (one given while it runs,
+// or with /X) begins with the title line of the run's header, so that it is a log the next
+// run may create anew. A log that cannot be opened ends the program ("Bad file name or
 // number"), as does any other write failure.
-inline void AppendLog(AppState& state, const std::vector<std::string>& lines) {
-  int error = fs::AppendLines(state.log_file, lines);
-  if (error == fs::kBadFileName || error == fs::kFileNotFound) {
-    ErrorTrap(state.errors, error);
-    error = fs::kBadFileNameOrNumber;
-  }
-  ErrorTrap(state.errors, error);
-}
+void AppendLog(AppState& state, const std::vector<std::string>& lines);
 
 // Run labels of the unattended runs.
 inline constexpr std::string_view kLabelAutomated = "    AUTOMATED PROCESSING RUN";
 inline constexpr std::string_view kLabelConversion = "    AUTOMATED CONVERSION PROCESSING RUN";
 inline constexpr std::string_view kLabelEpochDay = "    AUTOMATED EPOCH DAY CHECK PROCESSING RUN";
 
-// What `log_name` stands for when it names a file the program reads or writes ("the input
-// file", "the select file" ...), or "": a log of that name would destroy the file.
-std::string FileALogNameStandsFor(const AppState& state, std::string_view log_name);
+// Why a file cannot be the log.
+struct LogRefusal {
+  std::string shown;   // for the screen and the log: "is the input file"
+  std::string reason;  // for standard error: "in use as the input file, not used as the log"
+};
+
+// Whether `log_name` may name the log: not a file in use for anything else (`also` are
+// names about to be set beside it), and, unless `appending_only`, no file that creating the
+// log anew would destroy: only a missing or empty file, or a log (its first line is the
+// header's title line). None when it may.
+std::optional<LogRefusal> LogNameRefusal(AppState& state, std::string_view log_name,
+                                         std::initializer_list<FileInUse> also = {}, bool appending_only = false);
+
+// The title line of the log's header: the product's title and, from column 67, the date.
+std::string LogTitleLine(Screen& screen);
 
 // Creates the log anew: the title with the date from column 67, the separator line and the
-// run label, if any.
+// run label, if any. A log name that LogNameRefusal refuses ends the program before
+// anything is written, with the reason on the screen and on standard error.
 void WriteLogHeader(AppState& state, Screen& screen, std::string_view label = {});
+
+// For a run that writes no header (/X): its reports are appended to whatever the log holds,
+// but a log name that is a file in use ends the program as WriteLogHeader refuses it; a log
+// that does not exist yet begins with the header's title line.
+void TakeLogWithoutHeader(AppState& state, Screen& screen);
 
 // The normal end: log footer, "Thank you for using Quarvo!", status 0.
 [[noreturn]] void QuitProgram(AppState& state, Screen& screen);

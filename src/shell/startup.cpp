@@ -47,7 +47,7 @@ void PauseWithMessage(AppState& state, Screen& screen, int col, std::string_view
 std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
   state.errors.ClearFileFlags();
   fs::TextReader probe;
-  ErrorTrap(state.errors, probe.Open(kConfigFileName));
+  ErrorTrap(state.errors, probe.Open(kConfigFileName), kConfigFileName);
   probe.Close();
   const bool missing = state.errors.file_not_found || state.errors.bad_file_name;
   const std::string problem = missing ? "" : ConfigFileProblem();
@@ -98,7 +98,7 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
   screen.WriteAt(12, 28, Blanks(19));
   if (state.errors.file_not_found) {
     AppendLog(state, {"    FAILED to LOAD (Select File either BAD or Does Not exist)"});
-    ShowStartError(screen);
+    ShowStartError(screen, state.select_file, OpenFailureReason(state));
   }
   MainMenu(state, screen, features);
 }
@@ -121,6 +121,7 @@ void StartProgram(AppState& state, Screen& screen, const Features& features, std
   if (state.config_bypass) {
     screen.terminal().RequireDisplay();
     state.colors.main = ColorPair{7, 0};
+    TakeLogWithoutHeader(state, screen);
     MainMenu(state, screen, features);
   }
   if (state.auto_conversion) RunConversion(state, screen, features);
@@ -135,7 +136,7 @@ void StartProgram(AppState& state, Screen& screen, const Features& features, std
   screen.SetColors(state.colors.main);
   WriteLogHeader(state, screen, state.automated() ? kLabelAutomated : std::string_view{});
   if (!config_problem.empty()) AppendLog(state, {"    " + config_problem + " -- defaults used", SeparatorLine()});
-  if (state.automated() && state.input_file.empty()) ShowStartError(screen);
+  if (state.automated() && state.input_file.empty()) ShowStartError(screen, "/I", "no input file named");
   if (state.input_file.empty()) MainMenu(state, screen, features);
   if (state.automated()) RunAutomatedProcessing(state, screen, features);
   InteractiveStart(state, screen, features);
@@ -146,14 +147,15 @@ int RunProgram(Screen& screen, const Features& features, std::string_view tail, 
   try {
     try {
       StartProgram(state, screen, features, tail);
-    } catch (const TableOverflow&) {
+    } catch (const TableOverflow& overflow) {
       // The too-many-sets screen ends the program: the log of this run says why.
       state.errors.table_overflow = true;
       if (state.log_open) {
         fs::AppendLines(state.log_file,
                         {"    Program ended: more than 1000 element sets or select file lines", SeparatorLine()});
       }
-      ShowTooManySets(screen);
+      const bool select = !overflow.file.empty() && overflow.file == state.select_file;
+      ShowTooManySets(screen, overflow.file, select ? "select file lines" : "element sets");
     }
   } catch (const ProgramExit& exit) {
     message = exit.message;
@@ -167,7 +169,7 @@ int RunProgram(Screen& screen, const Features& features, std::string_view tail, 
     screen.SetColors(7, 0);
     screen.ClearScreen();
     screen.WriteLine(ErrorMessage(error.number));
-    message = "Quarvo: " + ErrorMessage(error.number);
+    message = "Quarvo: " + (error.file.empty() ? "" : error.file + ": ") + ErrorReason(error.number);
     return 1;
   }
   return 0;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/file_system.h"
+#include "screen/text.h"
 
 namespace quarvo {
 
@@ -13,6 +14,14 @@ inline std::string WriteFailureText(std::string_view name, int error, bool repla
   std::string text = "FAILED to WRITE " + std::string(name) + " (" + fs::ErrorMessage(error) + ")";
   if (replacing) text += " -- file left unchanged";
   return text;
+}
+
+// The same as the plain reason standard error gives after the file's name: "disk full",
+// "disk full, file left unchanged".
+inline std::string WriteFailureReason(int error, bool replacing) {
+  std::string reason = ToLower(fs::ErrorMessage(error));
+  if (replacing) reason += ", file left unchanged";
+  return reason;
 }
 
 }  // namespace quarvo

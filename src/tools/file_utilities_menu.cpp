@@ -181,6 +181,27 @@ class FileUtilities {
   // "File DID NOT load ..." on the prompt row, and a key.
   void ShowDidNotLoad() { ShowLoadFailure(kDidNotLoad, kLoadFailed, state_.colors.menu, kLoadFailedArea); }
 
+  // A name that the files in use refuse: the reason on the prompt row and in the log, and a
+  // key; the name in force stays.
+  void ShowRefusal(const std::string& text) {
+    AppendLog(state_, {"    " + text, SeparatorLine()});
+    const std::string shown = Left(text, kPromptWidth);
+    Pause pause;
+    pause.text = shown;
+    pause.at = kLoadFailed;
+    pause.colors = state_.colors.menu;
+    pause.clear = layout::kPromptArea;
+    PauseForKey(screen_, pause);
+  }
+
+  // Whether `name` may be taken for `purpose`; when it may not, the refusal is shown with
+  // what stays as it was (`kept`).
+  bool MayName(const std::string& name, FilePurpose purpose, std::string_view kept) {
+    const std::optional<FileUse> use = FileConflict(state_, name, purpose);
+    if (use) ShowRefusal(name + " is " + std::string(FileUseText(*use)) + " -- " + std::string(kept));
+    return !use;
+  }
+
   // Items 5, 6 and 7 work on loaded sets: without them a message and a key.
   bool HasInput() {
     if (state_.element_count != 0) return true;
@@ -223,7 +244,7 @@ class FileUtilities {
 
   void LoadInputFile() {
     auto name = Ask({"Enter the filename.ext for your data file", visit_.input_mask});
-    if (!name) return;
+    if (!name || !MayName(*name, FilePurpose::kInputName, "Input Data File not loaded")) return;
     state_.input_file = *name;
     LoadInput();
     if (!state_.errors.file_not_found) return;
@@ -234,7 +255,7 @@ class FileUtilities {
 
   void LoadSelectFile() {
     auto name = Ask({"Enter filename.ext of Select Element file", visit_.select_mask});
-    if (!name) return;
+    if (!name || !MayName(*name, FilePurpose::kSelectName, "Select File not loaded")) return;
     state_.select_file = *name;
     CountSelectFile(state_);
     if (state_.errors.file_not_found) {
@@ -247,18 +268,13 @@ class FileUtilities {
   }
 
   // A log name that stands for a file in use is refused: the reports appended to it would
-  // corrupt that file.
+  // corrupt that file. So is a file that is neither empty nor a log, which the next start
+  // would create anew.
   void ChangeLogFile() {
     auto name = Ask({"Enter the filename.ext for your data file", visit_.log_mask});
     if (!name) return;
-    if (const std::string role = FileALogNameStandsFor(state_, *name); !role.empty()) {
-      const std::string refusal = Left(*name + " is " + role + " -- Log File Name not changed", kPromptWidth);
-      Pause pause;
-      pause.text = refusal;
-      pause.at = kLoadFailed;
-      pause.colors = state_.colors.menu;
-      pause.clear = layout::kPromptArea;
-      PauseForKey(screen_, pause);
+    if (const std::optional<LogRefusal> refusal = LogNameRefusal(state_, *name)) {
+      ShowRefusal(*name + " " + refusal->shown + " -- Log File Name not changed");
       return;
     }
     state_.log_file = *name;
@@ -266,9 +282,8 @@ class FileUtilities {
 
   void ChangeOutputFile() {
     state_.errors.bad_file_name = false;
-    if (auto name = Ask({"Enter the filename.ext for your output file", visit_.output_mask})) {
-      state_.output_file = *name;
-    }
+    auto name = Ask({"Enter the filename.ext for your output file", visit_.output_mask});
+    if (name && MayName(*name, FilePurpose::kOutputName, "Output File Name not changed")) state_.output_file = *name;
   }
 
   void ShowLoadingNotice(std::string_view notice) {
@@ -281,7 +296,8 @@ class FileUtilities {
     if (!HasInput()) return;
     state_.errors.bad_file_name = false;
     auto name = Ask({"Enter filename to CREATE new Select file", visit_.select_mask, layout::kWorkRows.last, true});
-    if (!name) return;
+    // The picks are made only for a file they may be written to.
+    if (!name || !MayName(*name, FilePurpose::kSelectFile, "Select File not created")) return;
     state_.select_file = *name;
     state_.select_count = 0;
     ClearArea(screen_, layout::kWorkArea);

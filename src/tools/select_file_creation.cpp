@@ -260,14 +260,17 @@ class SelectFileCreation {
   void Save() {
     if (picks_.count() == 0) return;
     std::string failure;
-    if (fs::IsSameFile(state_.select_file, state_.input_file)) {
-      failure = state_.select_file + " not written -- it is the input data file";
-    } else if (fs::IsSameFile(state_.select_file, state_.log_file)) {
-      failure = state_.select_file + " not written -- it is the log file";
+    std::string reason;
+    // Writing the select file in use anew is this tool's job; any other file in use (the
+    // input, the log, the configuration, the name file) stays as it is.
+    if (const std::optional<FileUse> use = FileConflict(state_, state_.select_file, FilePurpose::kSelectFile)) {
+      failure = state_.select_file + " not written -- it is " + std::string(FileUseText(*use));
+      reason = InUseReason(*use);
     } else {
       const bool replacing = fs::Exists(state_.select_file);
       if (int error = fs::ReplaceFile(state_.select_file, "", picks_.FileLines()); error != 0) {
         failure = WriteFailureText(state_.select_file, error, replacing);
+        reason = WriteFailureReason(error, replacing);
       }
     }
     if (failure.empty()) {
@@ -275,7 +278,7 @@ class SelectFileCreation {
       return;
     }
     AppendLog(state_, {"    " + failure, SeparatorLine()});
-    FailJob(state_, failure);
+    FailJob(state_, state_.select_file, reason);
     screen_.WriteAt(kProblemRow, 3, FitWidth(failure, 77), state_.colors.main);
     PauseForKey(screen_, Pause{.colors = BlinkOnMenu(state_.colors),
                                .clock_colors = state_.colors.menu,

@@ -49,6 +49,22 @@ constexpr int kWritingCol = 27;
 constexpr int kMessageRow = 11;
 constexpr layout::Position kPause{kStatusRow, 31};
 
+// A file in use as the save prompt names it: "SAME as Input File try again".
+std::string_view UseTitle(FileUse use) {
+  switch (use) {
+    case FileUse::kInput: return "Input File";
+    case FileUse::kSelect: return "Select File";
+    case FileUse::kConfiguration: return "Configuration File";
+    case FileUse::kNames: return "Name File";
+    case FileUse::kLog: return "Log File";
+    case FileUse::kOutput: return "Output File";
+    case FileUse::kBackup: return "Backup File";
+    case FileUse::kRepaired: return "Repaired File";
+    case FileUse::kUnplaced: return "Failed Lines File";
+  }
+  return "";
+}
+
 // What a key asks of the sort screen.
 enum class Command { kNone, kDown, kUp, kNext, kPrevious, kHome, kEnd, kSort, kRestore, kQuit, kSave };
 
@@ -145,9 +161,10 @@ class SortScreen {
     Clear(kPageArea);
   }
 
-  void Report(const std::string& text) {
+  // `text` for the log; the file and the plain reason for the job's failure.
+  void Report(const std::string& text, std::string_view file, std::string_view reason) {
     AppendLog(state_, {"    " + text});
-    FailJob(state_, text);
+    FailJob(state_, file, reason);
   }
 
   // Step 1: the file into the table. False when there is nothing to sort.
@@ -169,7 +186,7 @@ class SortScreen {
     last_key_.reset();
     const std::string problem = ReadProblemText(state_.input_file, read);
     if (!problem.empty()) {
-      Report(problem);
+      Report(problem, state_.input_file, ReadProblemReason(read));
       ShowAndWait(problem);
     }
     if (read.error != 0 || read.sets == 0) return false;
@@ -294,11 +311,11 @@ class SortScreen {
       name = answer->empty() ? std::string(kSortedFile) : ToUpper(*answer);
       if (!IsShortFileName(name) || fs::IsBadFileName(name) || name.find(',') != std::string::npos) {
         answer = Ask("BAD Filename try again (SORTED.TLE):");
-      } else if (fs::IsSameFile(name, state_.input_file) || fs::IsSameFile(name, starting_input_)) {
-        // The file being sorted, or the one R brings back, is never written over.
-        answer = Ask("SAME as Input File try again (SORTED.TLE):");
-      } else if (fs::IsSameFile(name, state_.log_file)) {
-        answer = Ask("SAME as Log File try again (SORTED.TLE):");
+      } else if (const std::optional<FileUse> use =
+                     FileConflict(state_, name, FilePurpose::kNewFile, {{FileUse::kInput, starting_input_}})) {
+        // A file in use is never written over: the file being sorted, the one R brings back,
+        // the log, the select file ...
+        answer = Ask("SAME as " + std::string(UseTitle(*use)) + " try again (SORTED.TLE):");
       } else {
         break;
       }
@@ -316,7 +333,7 @@ class SortScreen {
     const bool replacing = fs::Exists(name);
     if (int error = WriteElementFile(name, table_.sets()); error != 0) {
       const std::string text = WriteFailureText(name, error, replacing);
-      Report(text);
+      Report(text, name, WriteFailureReason(error, replacing));
       Clear(kStatusArea);
       screen_.WriteAt(kStatusRow, kPromptCol, Left(text, 74), BlinkOnMain(state_.colors));
       screen_.SetColors(state_.colors.main);

@@ -97,27 +97,39 @@ TEST(ConversionRun, AConversionThatWasNotDoneEndsWithStatus1AndTheReason) {
     const char* name;
     const char* content;  // of in.txt; nullptr: none
     const char* args;
-    const char* reason;
+    const char* reason;  // on the screen and in the log
+    const char* err;     // standard error: the file and the plain reason
   };
   const Case cases[] = {
-      {"missing", nullptr, "/C /Iin.txt /Oout.tle", "AMSAT file IN.TXT: File not found"},
-      {"a folder", nullptr, "/C /Isub /Oout.tle", "AMSAT file SUB: File not found"},
-      {"empty", "", "/C /Iin.txt /Oout.tle", "no element set converted from AMSAT file IN.TXT"},
+      {"missing", nullptr, "/C /Iin.txt /Oout.tle", "AMSAT file IN.TXT: File not found", "IN.TXT: file not found"},
+      {"a folder", nullptr, "/C /Isub /Oout.tle", "AMSAT file SUB: File not found", "SUB: file not found"},
+      {"empty", "", "/C /Iin.txt /Oout.tle", "no element set converted from AMSAT file IN.TXT",
+       "IN.TXT: no element set converted"},
       {"no set", "ISS (ZARYA)\r\n1 25544U\r\n", "/C /Iin.txt /Oout.tle",
-       "no element set converted from AMSAT file IN.TXT"},
-      {"unwritable output", amsat.c_str(), "/C /Iin.txt /Onodir/out.tle", "output file NODIR/OUT.TLE: Path not found"},
-      {"output is the input", amsat.c_str(), "/C /Iin.txt /O./IN.TXT", "AMSAT file IN.TXT is the output file"},
+       "no element set converted from AMSAT file IN.TXT", "IN.TXT: no element set converted"},
+      {"unwritable output", amsat.c_str(), "/C /Iin.txt /Onodir/out.tle", "output file NODIR/OUT.TLE: Path not found",
+       "NODIR/OUT.TLE: path not found"},
+      {"output is the input", amsat.c_str(), "/C /Iin.txt /O./IN.TXT", "output file ./IN.TXT is the input file",
+       "./IN.TXT: in use as the input file, not written"},
+      {"output is the configuration", amsat.c_str(), "/C /Iin.txt /OQUARVO.CFG",
+       "output file QUARVO.CFG is the configuration file", "QUARVO.CFG: in use as the configuration file, not written"},
+      {"output is the name file", amsat.c_str(), "/C /Iin.txt /OSATNAME.DAT",
+       "output file SATNAME.DAT is the name file", "SATNAME.DAT: in use as the name file, not written"},
+      {"output is the select file", amsat.c_str(), "/C /Iin.txt /Sam.sel /Oam.sel",
+       "output file AM.SEL is the select file", "AM.SEL: in use as the select file, not written"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::TempDir dir;
     std::filesystem::create_directory("sub");
     WriteFile("OUT.TLE", "older output\r\n");
+    for (const char* kept : {"QUARVO.CFG", "SATNAME.DAT", "am.sel"}) WriteFile(kept, "kept\r\n");
     if (c.content != nullptr) WriteFile("in.txt", c.content);
     const testing::ProgramRun run = testing::RunProgramBinary(c.args);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Quarvo: " + std::string(c.reason) + "\n");
-    EXPECT_NE(run.out.find(c.reason), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "Quarvo: " + std::string(c.err) + "\n");
+    EXPECT_NE(run.out.find(c.err), std::string::npos) << run.out;
+    for (const char* kept : {"QUARVO.CFG", "SATNAME.DAT", "am.sel"}) EXPECT_EQ(testing::ReadFile(kept), "kept\r\n");
     EXPECT_TRUE(LogHas("    FAILED to CONVERT (" + std::string(c.reason) + ")"));
     EXPECT_TRUE(LogHas("    end of Log File"));
     EXPECT_EQ(ReadLines("OUT.TLE"), std::vector<std::string>{"older output"});

@@ -21,6 +21,7 @@ using testing::AmsatFileLines;
 using testing::Crlf;
 using testing::FileExists;
 using testing::LogHas;
+using testing::ReadFile;
 using testing::ReadLines;
 using testing::SampleLines;
 using testing::TempDir;
@@ -251,7 +252,7 @@ TEST_F(ConvertAmsat, AFileThatCannotBeReadIsReportedAndTheOutputKept) {
   EXPECT_EQ(ReadLines("CONVERTED.TLE"), std::vector<std::string>{"old"});
   EXPECT_EQ(h.TrimmedRow(20), "    AMSAT file NOSUCH.TXT: File not found");
   EXPECT_TRUE(LogHas("    FAILED to CONVERT (AMSAT file NOSUCH.TXT: File not found)"));
-  EXPECT_EQ(h.state.job_failure, "AMSAT file NOSUCH.TXT: File not found");
+  EXPECT_EQ(h.state.job_failure, "NOSUCH.TXT: file not found");
   EXPECT_EQ(h.Text(15, 46, 21), " ANY KEY TO CONTINUE ");
   EXPECT_EQ(h.terminal.remaining(), 0u);
 }
@@ -265,31 +266,54 @@ TEST_F(ConvertAmsat, AFileWithoutSetsConvertsNothingAndKeepsTheOlderOutput) {
     h.Keys({"x"});
     Run();
     EXPECT_EQ(ReadLines("CONVERTED.TLE"), std::vector<std::string>{"old"});
-    EXPECT_EQ(h.state.job_failure, "no element set converted from AMSAT file NOSETS.TXT");
+    EXPECT_EQ(h.state.job_failure, "NOSETS.TXT: no element set converted");
     EXPECT_EQ(h.TrimmedRow(20), "    no element set converted from AMSAT file NOSETS.TXT");
     const auto log = ReadLines("QUARVO.LOG");
     ASSERT_GE(log.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()),
               (std::vector<std::string>{"     0  Sats Converted from AMSAT format to 2-Line Format.", SeparatorLine(),
-                                        "    FAILED to CONVERT (" + h.state.job_failure + ")", SeparatorLine()}));
+                                        "    FAILED to CONVERT (no element set converted from AMSAT file NOSETS.TXT)",
+                                        SeparatorLine()}));
   }
 }
 
-TEST_F(ConvertAmsat, NeitherTheAmsatFileNorTheLogIsOverwrittenByTheOutput) {
-  WriteFile("KEPS.TXT", Crlf(AmsatFileLines(SampleLines(1))));
-  h.state.output_file = "keps.txt";
-  h.TypeLine("KEPS.TXT");
-  Run();
-  EXPECT_EQ(ReadLines("KEPS.TXT"), AmsatFileLines(SampleLines(1)));
-  EXPECT_EQ(h.state.job_failure, "AMSAT file KEPS.TXT is the output file");
-
-  WriteFile("QUARVO.LOG", "earlier report\r\n");
-  h.state.job_failure.clear();
-  h.state.output_file = "quarvo.log";
-  h.TypeLine("KEPS.TXT");
-  Run();
-  EXPECT_EQ(h.state.job_failure, "output file quarvo.log is the log file of this run");
-  EXPECT_EQ(ReadLines("QUARVO.LOG").front(), "earlier report");
+// The output never takes the place of a file in use: the AMSAT file being converted, the
+// loaded input, this run's log, the select file, QUARVO.CFG, SATNAME.DAT.
+TEST_F(ConvertAmsat, NoFileInUseIsOverwrittenByTheOutput) {
+  struct Case {
+    const char* output;
+    const char* kept;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"keps.txt", "KEPS.TXT", "output file keps.txt is the input file"},
+      {"./EL.TLE", "el.tle", "output file ./EL.TLE is the input file"},
+      {"quarvo.log", "QUARVO.LOG", "output file quarvo.log is the log file of this run"},
+      {"am.sel", "am.sel", "output file am.sel is the select file"},
+      {"QUARVO.CFG", "QUARVO.CFG", "output file QUARVO.CFG is the configuration file"},
+      {"satname.dat", "SATNAME.DAT", "output file satname.dat is the name file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    WriteFile("KEPS.TXT", Crlf(AmsatFileLines(SampleLines(1))));
+    for (const char* name : {"el.tle", "QUARVO.LOG", "am.sel", "QUARVO.CFG", "SATNAME.DAT"}) {
+      WriteFile(name, "kept\r\n");
+    }
+    const std::string before = ReadFile(c.kept);
+    h.state.input_file = "EL.TLE";
+    h.state.select_file = "AM.SEL";
+    h.state.output_file = c.output;
+    h.state.job_failure.clear();
+    h.TypeLine("KEPS.TXT");
+    h.Keys({"x"});
+    Run();
+    // The log is only appended to.
+    EXPECT_EQ(ReadFile(c.kept).substr(0, before.size()), before);
+    if (std::string(c.kept) != "QUARVO.LOG") EXPECT_EQ(ReadFile(c.kept), before);
+    EXPECT_EQ(h.TrimmedRow(20), "    " + std::string(c.shown));
+    EXPECT_TRUE(LogHas("    FAILED to CONVERT (" + std::string(c.shown) + ")"));
+    EXPECT_EQ(h.state.job_failure.rfind(std::string(c.output) + ": in use as ", 0), 0u) << h.state.job_failure;
+  }
 }
 
 TEST_F(ConvertAmsat, AnOutputThatCannotBeWrittenIsReported) {
@@ -297,8 +321,8 @@ TEST_F(ConvertAmsat, AnOutputThatCannotBeWrittenIsReported) {
   h.state.output_file = "NODIR/OUT.TLE";
   h.TypeLine("KEPS.TXT");
   Run();
-  EXPECT_EQ(h.state.job_failure.rfind("output file NODIR/OUT.TLE: ", 0), 0u) << h.state.job_failure;
-  EXPECT_TRUE(LogHas("    FAILED to CONVERT (" + h.state.job_failure + ")"));
+  EXPECT_EQ(h.state.job_failure, "NODIR/OUT.TLE: path not found");
+  EXPECT_TRUE(LogHas("    FAILED to CONVERT (output file NODIR/OUT.TLE: Path not found)"));
   EXPECT_FALSE(LogHas("     1  Sats Converted from AMSAT format to 2-Line Format."));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -135,13 +136,14 @@ TEST_F(DuplicateCheckTest, AFailedWriteLeavesTheOlderFileWhole) {
   }
   EXPECT_EQ(ReadFile("NODUPS.TLE"), older);
   // The reason is the file layer's; the message names the file and that it was kept.
-  const std::string failure = h.state.job_failure;
+  const std::string failure = Trim(h.TrimmedRow(16));
   EXPECT_TRUE(failure.starts_with("FAILED to WRITE NODUPS.TLE (")) << failure;
   EXPECT_TRUE(failure.ends_with(") -- file left unchanged")) << failure;
-  EXPECT_EQ(h.TrimmedRow(16), "  " + failure);
   auto log = Log();
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(log[log.size() - 2], "    " + failure);
+  EXPECT_TRUE(h.state.job_failure.starts_with("NODUPS.TLE: ")) << h.state.job_failure;
+  EXPECT_TRUE(h.state.job_failure.ends_with(", file left unchanged")) << h.state.job_failure;
 }
 
 TEST_F(DuplicateCheckTest, AnInputOrLogNamedNodupsIsNeitherReplacedNorRemoved) {
@@ -161,17 +163,38 @@ TEST_F(DuplicateCheckTest, AnInputOrLogNamedNodupsIsNeitherReplacedNorRemoved) {
   const auto log = Log();
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log[0], "    IN.TLE Read into Array for DUPLICATE Check");
-  EXPECT_EQ(h.state.job_failure, "NODUPS.TLE not written -- it is the log file");
+  EXPECT_NE(std::find(log.begin(), log.end(), "    NODUPS.TLE not written -- it is the log file of this run"),
+            log.end());
+  EXPECT_EQ(h.state.job_failure, "NODUPS.TLE: in use as the log file of this run, not written");
+}
+
+// The select file in use (under another spelling too) is neither written over by the
+// duplicate check nor deleted by one that finds no duplicates.
+TEST_F(DuplicateCheckTest, ASelectFileNamedNodupsIsNeitherReplacedNorRemoved) {
+  for (const char* select : {"NODUPS.TLE", "./nodups.tle"}) {
+    for (const auto& sets : {DuplicatedSatellites(2), std::vector<SetFields>{{.name = "A"}}}) {
+      SCOPED_TRACE(select);
+      WriteFile("NODUPS.TLE", "25544:ISS\r\n");
+      WriteSets("IN.TLE", sets);
+      h.state.select_file = select;
+      Run();
+      EXPECT_EQ(ReadFile("NODUPS.TLE"), "25544:ISS\r\n");
+      if (sets.size() > 1) {
+        EXPECT_EQ(h.TrimmedRow(16), "  NODUPS.TLE not written -- it is the select file");
+      }
+    }
+  }
 }
 
 TEST_F(DuplicateCheckTest, FilesThatCannotBeCheckedAreReported) {
   struct Case {
     const char* content;  // nullptr: no file
     std::string problem;
+    std::string failure;  // the job's failure: the file and the plain reason
   };
   const Case cases[] = {
-      {nullptr, "IN.TLE: File not found"},
-      {"", "IN.TLE holds no element sets"},
+      {nullptr, "IN.TLE: File not found", "IN.TLE: file not found"},
+      {"", "IN.TLE holds no element sets", "IN.TLE: holds no element sets"},
   };
   for (const auto& c : cases) {
     fs::DeleteFile("IN.TLE");
@@ -181,7 +204,7 @@ TEST_F(DuplicateCheckTest, FilesThatCannotBeCheckedAreReported) {
     Run();
     EXPECT_EQ(h.TrimmedRow(16), "  " + c.problem);
     EXPECT_EQ(Log(), (std::vector<std::string>{"    " + c.problem, SeparatorLine()}));
-    EXPECT_EQ(h.state.job_failure, c.problem);
+    EXPECT_EQ(h.state.job_failure, c.failure);
     EXPECT_FALSE(FileExists("NODUPS.TLE"));
   }
 }

@@ -1,6 +1,7 @@
 #include "core/format_repair.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -38,7 +39,7 @@ struct RepairTest : ::testing::Test {
   TempDir dir;
   RepairResult Repair(const std::vector<std::string>& lines) {
     WriteFile("ELEMENTS.TLE", Crlf(lines));
-    return RepairElementFile("ELEMENTS.TLE", SatelliteNames::Read());
+    return RepairElementFile("ELEMENTS.TLE", SatelliteNames::Read(), FilesInUse{});
   }
 };
 
@@ -169,7 +170,7 @@ TEST_F(RepairTest, TheNameFileIsReadOnceBeforeTheRepair) {
   const SatelliteNames names = SatelliteNames::Read();
   std::filesystem::remove("SATNAME.DAT");  // the lookups do not go back to the file
   WriteFile("ELEMENTS.TLE", Crlf(lines));
-  RepairResult result = RepairElementFile("ELEMENTS.TLE", names);
+  RepairResult result = RepairElementFile("ELEMENTS.TLE", names, FilesInUse{});
   EXPECT_TRUE(result.name_file_available);
   std::vector<std::string> fixed = ReadLines("FIXED.TLE");
   EXPECT_EQ(fixed[3], "UOSAT TWO");
@@ -251,21 +252,51 @@ TEST_F(RepairTest, AFileOfThreeLinesIsRepairedAsFarAsItGoes) {
   EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf({"HEADER", "SOMETHING", "ELSE"}));
 }
 
-TEST_F(RepairTest, FixedTleAsTheInputIsReplacedWhole) {
-  WriteFile("fixed.tle", Crlf(Damaged()));
-  RepairResult result = RepairElementFile("FIXED.TLE", SatelliteNames{});
-  EXPECT_TRUE(result.opened());
-  EXPECT_EQ(ReadFile("fixed.tle"), Crlf(SampleLines(3)));
-  int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) {
-    (void)entry;
-    ++files;
+// The repair files are never written over a file in use: an input named FIXED.TLE, this
+// run's log, the select file, a link to any of them.
+TEST_F(RepairTest, ARepairFileInUseIsLeftAsItIsAndNothingIsWritten) {
+  struct Case {
+    FileUse use;
+    const char* name;  // the file in use
+    const char* unwritten;
+  };
+  const Case cases[] = {
+      {FileUse::kInput, "FIXED.TLE", "FIXED.TLE"}, {FileUse::kInput, "./fixed.tle", "FIXED.TLE"},
+      {FileUse::kLog, "failed.txt", "FAILED.TXT"}, {FileUse::kSelect, "FIXED.TLE", "FIXED.TLE"},
+      {FileUse::kInput, "link.tle", "FIXED.TLE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir case_dir;
+    WriteFile("fixed.tle", Crlf(Damaged()));
+    WriteFile("failed.txt", "older lines\r\n");
+    ASSERT_EQ(::symlink("fixed.tle", "link.tle"), 0);
+    FilesInUse files;
+    files.Name(c.use, c.name);
+    RepairResult result = RepairElementFile("fixed.tle", SatelliteNames{}, files);
+    ASSERT_TRUE(result.in_use);
+    EXPECT_EQ(*result.in_use, c.use);
+    EXPECT_EQ(result.unwritten_file, c.unwritten);
+    EXPECT_EQ(ReadFile("fixed.tle"), Crlf(Damaged()));
+    EXPECT_EQ(ReadFile("failed.txt"), "older lines\r\n");
   }
-  EXPECT_EQ(files, 1);  // no temporary file left behind
+}
+
+// FIXED.TLE and FAILED.TXT made by an earlier repair of this run are the repair's own.
+TEST_F(RepairTest, TheRepairFilesOfThisRunAreWrittenAgain) {
+  WriteFile("ELEMENTS.TLE", Crlf(Damaged()));
+  WriteFile("FIXED.TLE", "an earlier repair\r\n");
+  FilesInUse files;
+  files.Name(FileUse::kInput, "ELEMENTS.TLE");
+  files.Made(FileUse::kRepaired, "FIXED.TLE");
+  files.Made(FileUse::kUnplaced, "FAILED.TXT");
+  RepairResult result = RepairElementFile("ELEMENTS.TLE", SatelliteNames{}, files);
+  EXPECT_FALSE(result.in_use);
+  EXPECT_EQ(ReadFile("FIXED.TLE"), Crlf(SampleLines(3)));
 }
 
 TEST_F(RepairTest, AMissingInputSetsTheFlagAndWritesNothing) {
-  RepairResult result = RepairElementFile("NOSUCH.TLE", SatelliteNames{});
+  RepairResult result = RepairElementFile("NOSUCH.TLE", SatelliteNames{}, FilesInUse{});
   EXPECT_FALSE(result.opened());
   EXPECT_EQ(result.open_error, 53);
   EXPECT_FALSE(FileExists("FIXED.TLE"));

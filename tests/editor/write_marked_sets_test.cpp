@@ -114,6 +114,29 @@ TEST(WriteMarkedSets, RealSetsEditedAndSavedAreReadByPythonSgp4WithTheirValues) 
   EXPECT_EQ(Mid(lines[5], 52, 12), "  1.12345679");
 }
 
+// No other file in use is replaced by the marked sets either.
+TEST(WriteMarkedSets, NoFileInUseIsReplaced) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"am.sel", "AM.SEL NOT Created: it is the select file"},
+      {"quarvo.cfg", "QUARVO.CFG NOT Created: it is the configuration file"},
+      {"./satname.dat", "./SATNAME.DAT NOT Created: it is the name file"},
+  };
+  for (const auto& [output, shown] : cases) {
+    SCOPED_TRACE(output);
+    EditorRun run;
+    run.WriteInput(NumberedSets(2));
+    for (const char* kept : {"AM.SEL", "QUARVO.CFG", "SATNAME.DAT"}) WriteFile(kept, "kept\r\n");
+    run.state.select_file = "AM.SEL";
+    run.state.output_file = output;
+    run.Keys({"M", "W"});
+    run.Type("Y");
+    run.Run();
+    EXPECT_TRUE(run.Shown(20, 3, shown));
+    for (const char* kept : {"AM.SEL", "QUARVO.CFG", "SATNAME.DAT"}) EXPECT_EQ(ReadFile(kept), "kept\r\n");
+    EXPECT_NE(ReadFile("TEST.LOG").find(std::string("    ") + shown + "\r\n"), std::string::npos);
+  }
+}
+
 TEST(MarkedSets, CheckDigitsAreCorrectedInTheFileAndTheTable) {
   // Digit sums of 10: the check digit is 0, which a blank in column 69 also reads as.
   const std::string line1 = FitWidth("1 00009U", 68);

@@ -107,25 +107,30 @@ TEST(ProgramBinary, AnUnattendedRunWhoseJobWasNotDoneEndsWithStatus1AndTheReason
     const char* name;
     const char* input;  // content of in.tle; nullptr for the 199 real sets
     const char* args;
-    const char* reason;
+    const char* reason;  // the whole line on standard error, after "Quarvo: "
     const char* output;  // a file that must not be written
   };
   const Case cases[] = {
-      {"missing folder", nullptr, "/P /Iin.tle /Onodir/out /F", "FAILED to WRITE (NODIR/OUT: Path not found)", "NODIR"},
-      {"proc", nullptr, "/P /Iin.tle /O/proc/out /F", "FAILED to WRITE (/PROC/OUT:", "/proc/OUT"},
-      {"same name", nullptr, "/P /Iin.tle /Oin.tle /F", "Duplicate Input and Output Filenames", ""},
-      {"same name spelled otherwise", nullptr, "/P /Iin.tle /O./IN.TLE /F", "Duplicate Input and Output Filenames", ""},
-      {"empty input", "", "/P /Iin.tle /Oout /F", "IN.TLE holds no element sets", "OUT"},
-      {"name line only", "ISS (ZARYA)\r\n", "/P /Iin.tle /Oout /F", "IN.TLE holds no element sets", "OUT"},
-      {"blank line", with_blank_line.c_str(), "/P /Iin.tle /Oout /F", "IN.TLE Failed Check -- Blank Lines Found",
-       "OUT"},
-      {"empty input, corrected", "", "/P /V /Iin.tle /Oout /F", "IN.TLE holds no element sets", "OUT"},
+      {"missing folder", nullptr, "/P /Iin.tle /Onodir/out /F", "NODIR/OUT: path not found", "NODIR"},
+      {"proc", nullptr, "/P /Iin.tle /O/proc/out /F", "/PROC/OUT: path not found", "/proc/OUT"},
+      {"same name", nullptr, "/P /Iin.tle /Oin.tle /F", "IN.TLE: in use as the input file, not written", ""},
+      {"same name spelled otherwise", nullptr, "/P /Iin.tle /O./IN.TLE /F",
+       "./IN.TLE: in use as the input file, not written", ""},
+      {"empty input", "", "/P /Iin.tle /Oout /F", "IN.TLE: holds no element sets", "OUT"},
+      {"name line only", "ISS (ZARYA)\r\n", "/P /Iin.tle /Oout /F", "IN.TLE: holds no element sets", "OUT"},
+      {"blank line", with_blank_line.c_str(), "/P /Iin.tle /Oout /F", "IN.TLE: blank lines found", "OUT"},
+      {"empty input, corrected", "", "/P /V /Iin.tle /Oout /F", "IN.TLE: holds no element sets", "OUT"},
       {"output named by its epoch day is the log", nullptr, "/P /Iin.tle /Oout /LOUT.021",
-       "FAILED to WRITE (OUT.021: the log file of this run)", ""},
-      {"age run, empty input", "", "/E /Iin.tle", "IN.TLE holds no element sets", ""},
-      {"blank line, corrected", with_blank_line.c_str(), "/P /V /Iin.tle /Oout /F", "Blank Lines Found", "OUT"},
+       "OUT.021: in use as the log file of this run, not written", ""},
+      {"age run, empty input", "", "/E /Iin.tle", "IN.TLE: holds no element sets", ""},
+      {"blank line, corrected", with_blank_line.c_str(), "/P /V /Iin.tle /Oout /F", "IN.TLE: blank lines found", "OUT"},
       {"incomplete last set, stripped", incomplete_with_plus.c_str(), "/P /V /B /Iin.tle /Oout /F",
-       "Plus signs not stripped -- IN.TLE left unchanged", "IN.BAK"},
+       "IN.TLE: ends inside an element set, 1 line not used, plus signs not stripped", "IN.BAK"},
+      {"missing input", nullptr, "/P /Inope.tle /Oout /F", "NOPE.TLE: file not found", "OUT"},
+      {"missing select file", nullptr, "/P /Iin.tle /Snope.sel /Oout /F", "NOPE.SEL: file not found", "OUT"},
+      {"no input named", nullptr, "/P /Oout /F", "/I: no input file named", "OUT"},
+      {"age run, missing input", nullptr, "/E /Inope.tle", "NOPE.TLE: file not found", ""},
+      {"conversion, no input named", nullptr, "/C /Oout", "/I: no input file named", "OUT"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,12 +139,11 @@ TEST(ProgramBinary, AnUnattendedRunWhoseJobWasNotDoneEndsWithStatus1AndTheReason
     if (c.input != nullptr) testing::WriteFile("in.tle", content);
     RunResult run = RunQuarvo(c.args);
     EXPECT_EQ(run.status, 1);
-    ExpectOneLineReason(run, c.reason);
+    EXPECT_EQ(run.err, "Quarvo: " + std::string(c.reason) + "\n");
     EXPECT_EQ(testing::ReadFile("in.tle"), content);
     if (*c.output != 0) {
       EXPECT_FALSE(testing::FileExists(c.output));
     }
-    EXPECT_NE(run.out.find(c.reason), std::string::npos) << run.out;  // the screen says it too
   }
 }
 
@@ -163,7 +167,7 @@ TEST(ProgramBinary, AFailedCorrectionStopsTheRunBeforeTheOutput) {
   // The corrected copy of in.tle (34 kB) cannot be written past a file-size limit of 8 blocks.
   RunResult run = RunQuarvo("/P /V /Iin.tle /Oout /F", "", "ulimit -f 8; ");
   EXPECT_EQ(run.status, 1);
-  ExpectOneLineReason(run, "FAILED to WRITE IN.TLE (Disk full) -- file left unchanged");
+  EXPECT_EQ(run.err, "Quarvo: IN.TLE: disk full, file left unchanged\n");
   EXPECT_EQ(testing::ReadFile("in.tle"), content);
   EXPECT_FALSE(testing::FileExists("OUT"));
   EXPECT_FALSE(testing::FileExists("IN.BAK"));
@@ -176,7 +180,7 @@ TEST(ProgramBinary, AnOutputPastTheFileSizeLimitIsAReportedFailure) {
   WriteInput("in.tle");
   RunResult run = RunQuarvo("/P /Iin.tle /Oout /F", "", "ulimit -f 8; ");
   EXPECT_EQ(run.status, 1);  // not killed by a signal
-  ExpectOneLineReason(run, "FAILED to WRITE (OUT: Disk full)");
+  EXPECT_EQ(run.err, "Quarvo: OUT: disk full\n");
   EXPECT_FALSE(testing::FileExists("OUT"));
   EXPECT_FALSE(TemporaryFileLeft());
   EXPECT_NE(testing::ReadFile("QUARVO.LOG").find("    FAILED to WRITE (OUT: Disk full)"), std::string::npos);
@@ -205,15 +209,15 @@ TEST(ProgramBinary, AWriteThatTheHostRefusesEndsTheRunWithStatus1AndKeepsTheOlde
   };
   const Case cases[] = {
       {"log on a full device", testing::SampleLines(3), "/P /Iin.tle /Oout /F /L/dev/full", "", "out",
-       "Quarvo: Disk full"},
+       "Quarvo: /DEV/FULL: disk full"},
       {"stripped input past the limit", plus, "/P /V /B /Iin.tle /Oout /F", "ulimit -f 8; ", "in.tle",
-       "Quarvo: FAILED to WRITE IN.TLE (Disk full) -- file left unchanged"},
+       "Quarvo: IN.TLE: disk full, file left unchanged"},
       {"repair past the limit", stray, "/P /Iin.tle /Oout /F", "ulimit -f 8; ", "FIXED.TLE",
-       "Quarvo: FAILED to WRITE FIXED.TLE (Disk full)"},
+       "Quarvo: FIXED.TLE: disk full"},
       {"conversion past the limit", amsat, "/C /Iin.tle /Oconv.tle", "ulimit -f 8; ", "conv.tle",
-       "Quarvo: output file CONV.TLE: Disk full"},
+       "Quarvo: CONV.TLE: disk full"},
       {"conversion into a missing folder", amsat, "/C /Iin.tle /Onodir/conv.tle", "", "",
-       "Quarvo: output file NODIR/CONV.TLE: Path not found"},
+       "Quarvo: NODIR/CONV.TLE: path not found"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -260,7 +264,7 @@ TEST(ProgramBinary, TheLogIsNeverCreatedOverAFileTheRunReadsOrWrites) {
     const std::string before = testing::ReadFile(c.file);
     RunResult run = RunQuarvo(c.args);
     EXPECT_EQ(run.status, 1);
-    ExpectOneLineReason(run, std::string(" is ") + c.role);
+    ExpectOneLineReason(run, std::string(": in use as ") + c.role + ", not used as the log");
     EXPECT_EQ(testing::ReadFile(c.file), before);
     EXPECT_FALSE(testing::FileExists("QUARVO.LOG"));
     EXPECT_NE(run.out.find("LOG FILE NOT CREATED"), std::string::npos) << run.out;
@@ -311,7 +315,7 @@ TEST(ProgramBinary, AnOutputThatIsADeviceIsNotReplacedByAFile) {
   if (::mknod("full", S_IFCHR | 0666, makedev(1, 7)) != 0) GTEST_SKIP() << "no device nodes here";
   RunResult run = RunQuarvo("/P /Iin.tle /Ofull /F");
   EXPECT_EQ(run.status, 1);
-  ExpectOneLineReason(run, "FAILED to WRITE (FULL: Path/File access error)");
+  EXPECT_EQ(run.err, "Quarvo: FULL: path/file access error\n");
   struct stat st {};
   ASSERT_EQ(::stat("full", &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
@@ -325,7 +329,7 @@ TEST(ProgramBinary, AnInputThatIsItsOwnBackupNameIsNotCorrectedInPlace) {
   testing::WriteFile("data.bak", content);
   RunResult run = RunQuarvo("/P /V /Idata.bak /Oout /F");
   EXPECT_EQ(run.status, 1);
-  ExpectOneLineReason(run, "CheckSums not corrected -- DATA.BAK would be its own backup; rename it first");
+  EXPECT_EQ(run.err, "Quarvo: DATA.BAK: would be its own backup, check digits not corrected\n");
   EXPECT_EQ(testing::ReadFile("data.bak"), content);
   EXPECT_FALSE(testing::FileExists("OUT"));
   EXPECT_NE(testing::ReadFile("QUARVO.LOG").find("    CheckSums not corrected -- DATA.BAK would be its own backup"),
@@ -353,7 +357,7 @@ TEST(ProgramBinary, AFatalErrorIsAlsoWrittenToTheLog) {
   ASSERT_EQ(::symlink("loop.tle", "loop.tle"), 0);  // a name the system cannot open
   RunResult run = RunQuarvo("/P /Iloop.tle");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "Quarvo: Path/File access error\n");
+  EXPECT_EQ(run.err, "Quarvo: LOOP.TLE: path/file access error\n");
   const auto log = testing::ReadLines("QUARVO.LOG");
   ASSERT_GE(log.size(), 5u);
   EXPECT_EQ(log[3], "    Program ended by an error: Path/File access error");

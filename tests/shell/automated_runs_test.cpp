@@ -112,7 +112,7 @@ TEST(AutomatedRun, VerifyAndStripLeaveAFileThatEndsInsideASetAsItIs) {
   testing::Harness h;
   Outcome run = Start(h, "/P /V /B /Ipart.tle");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.message, "Quarvo: Plus signs not stripped -- PART.TLE left unchanged");
+  EXPECT_EQ(run.message, "Quarvo: PART.TLE: ends inside an element set, 1 line not used, plus signs not stripped");
   EXPECT_EQ(ReadFile("part.tle"), Crlf(lines));
   EXPECT_FALSE(FileExists("PART.BAK"));
   EXPECT_TRUE(LogHas("    Plus signs not stripped -- PART.TLE left unchanged"));
@@ -163,7 +163,7 @@ TEST(AutomatedRun, ABlankLineStopsLoadingAndTheRunGoesOnWithoutInput) {
   testing::Harness h;
   Outcome run = Start(h, "/P /Iabc.tle");
   EXPECT_EQ(run.status, 1);  // the job was not done
-  EXPECT_EQ(run.message, "Quarvo: ABC.TLE Failed Check -- Blank Lines Found");
+  EXPECT_EQ(run.message, "Quarvo: ABC.TLE: blank lines found");
   EXPECT_TRUE(LogHas("    ABC.TLE Failed Check -- Blank Lines Found"));
   EXPECT_FALSE(FileExists("OUTPUT.020"));
   EXPECT_TRUE(LogHas("    end of Log File"));

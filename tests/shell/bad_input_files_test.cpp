@@ -205,20 +205,27 @@ TEST(BadInputFile, ElementFileLoadedByTheFileUtilities) {
 }
 
 TEST(BadInputFile, ElementFileOfAnUnattendedRun) {
+  // The reason on standard error names the file: the input, or the repaired file the run
+  // went on with.
   const std::vector<Case> cases{
-      {Bad::kBinary, "FIXED.TLE holds no element sets", "FIXED.TLE holds no element sets", 1, "holds no element sets"},
-      {Bad::kLongLines, "FIXED.TLE holds no element sets", "FIXED.TLE holds no element sets", 1,
-       "holds no element sets"},
-      {Bad::kNulBytes, "holds no element sets", "ELEMENTS.TLE ends inside an element set", 1, "holds no element sets"},
-      {Bad::kOnlyLineEnds, "FIXED.TLE holds no element sets", "FIXED.TLE holds no element sets", 1, "holds no element"},
-      {Bad::kTooMany, "Limited to 1000 sets", "more than 1000", 1, "more than 1000 element sets"},
-      {Bad::kFolder, "ERROR  !!  ERROR", "Input Filename either BAD or Does Not exist", 1, "could not start"},
-      {Bad::kPipe, "ERROR  !!  ERROR", "Input Filename either BAD or Does Not exist", 1, "could not start"},
+      {Bad::kBinary, "FIXED.TLE: holds no element sets", "FIXED.TLE holds no element sets", 1,
+       "Quarvo: FIXED.TLE: holds no element sets"},
+      {Bad::kLongLines, "FIXED.TLE: holds no element sets", "FIXED.TLE holds no element sets", 1,
+       "Quarvo: FIXED.TLE: holds no element sets"},
+      {Bad::kNulBytes, "holds no element sets", "ELEMENTS.TLE ends inside an element set", 1,
+       "Quarvo: ELEMENTS.TLE: holds no element sets"},
+      {Bad::kOnlyLineEnds, "FIXED.TLE: holds no element sets", "FIXED.TLE holds no element sets", 1,
+       "Quarvo: FIXED.TLE: holds no element sets"},
+      {Bad::kTooMany, "Limited to 1000 sets", "more than 1000", 1, "Quarvo: ELEMENTS.TLE: more than 1000 element sets"},
+      {Bad::kFolder, "ERROR  !!  ERROR", "Input Filename either BAD or Does Not exist", 1,
+       "Quarvo: ELEMENTS.TLE: file not found"},
+      {Bad::kPipe, "ERROR  !!  ERROR", "Input Filename either BAD or Does Not exist", 1,
+       "Quarvo: ELEMENTS.TLE: file not found"},
   };
   // The correction reads the file first and names what it found.
   std::vector<Case> corrected = cases;
   corrected[2] = {Bad::kNulBytes, "ends inside an element set", "ELEMENTS.TLE ends inside an element set", 1,
-                  "ELEMENTS.TLE ends inside an element set: 1 line not used"};
+                  "Quarvo: ELEMENTS.TLE: ends inside an element set, 1 line not used"};
   for (const char* tail : {"/P /IELEMENTS.TLE /OOUT /F", "/P /V /IELEMENTS.TLE /OOUT /F", "/E /IELEMENTS.TLE"}) {
     SCOPED_TRACE(tail);
     RunTable(
@@ -315,17 +322,17 @@ TEST(BadInputFile, SelectFile) {
       // /S counts the file while the command line is read, before this run's log exists.
       {Bad::kTooMany, "Limited to 1000 sets", "", 1, "more than 1000"},
       {Bad::kFolder, "ERROR  !!  ERROR", "FAILED to LOAD (Select File either BAD or Does Not exist)", 1,
-       "could not start"},
+       "Quarvo: BAD.SEL: file not found"},
       {Bad::kPipe, "ERROR  !!  ERROR", "FAILED to LOAD (Select File either BAD or Does Not exist)", 1,
-       "could not start"},
+       "Quarvo: BAD.SEL: file not found"},
   };
   RunTable(at_start, "BAD.SEL", ThousandAndOneSelectLines(), ConfigAndElements, Program("/IELEMENTS.TLE /SBAD.SEL"));
   // The selective output finds no select line in it: nothing is written.
   std::vector<Case> unattended = at_start;
   for (Case& c : unattended) {
     if (c.status == 0) {
-      c = Case{c.bad, "BAD.SEL holds no select file lines", "BAD.SEL holds no select file lines", 1,
-               "BAD.SEL holds no select file lines"};
+      c = Case{c.bad, "BAD.SEL: holds no select file lines", "BAD.SEL holds no select file lines", 1,
+               "Quarvo: BAD.SEL: holds no select file lines"};
     }
     if (c.bad == Bad::kFolder || c.bad == Bad::kPipe) c.log = "FAILED to WRITE (Select Filename either BAD";
   }
@@ -433,7 +440,9 @@ TEST(BadInputFile, AmsatFile) {
       continue;
     }
     c.status = 1;
-    c.message = c.log;
+    const bool missing = c.bad == Bad::kFolder || c.bad == Bad::kPipe;
+    c.message = missing ? "Quarvo: KEPS.TXT: file not found" : "Quarvo: KEPS.TXT: no element set converted";
+    if (missing) c.screen = "KEPS.TXT: file not found";
   }
   RunTable(
       unattended, "KEPS.TXT", many, [] {}, Program("/C /IKEPS.TXT /OOUT.TLE"), written);

@@ -131,7 +131,8 @@ TEST(StartProgram, WithoutAConfigurationFilePausesThenUsesTheDefaults) {
 TEST(StartProgram, WritesTheLogHeaderWithTheDateFromColumn67AndTheFooterAfterAnEmptyLine) {
   StartRun run;
   WriteConfigFile({});
-  WriteFile("QUARVO.LOG", Crlf({"the log of an earlier run"}));  // replaced by the new header
+  // The log of an earlier run is replaced by the new header.
+  WriteFile("QUARVO.LOG", Crlf({"   Quarvo 1.8" + std::string(53, ' ') + "01-20-2018", "    a report"}));
   run.h.Keys({"0"});
   EXPECT_EQ(run.Start(""), 0);
   std::vector<std::string> log = ReadLines("QUARVO.LOG");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "feature_table.h"
+#include "screen/text.h"
 #include "shell/startup.h"
 #include "support/amsat_sets.h"
 #include "support/file_size_limit.h"
@@ -51,21 +52,25 @@ struct Writer {
   std::vector<std::string> input;  // the content of in.tle (AMSAT lines for /C)
   const char* target;              // the file the fault strikes, already there before the run
   int step_offset;                 // added to the fault's step number: 1 for a backup copy
-  const char* reason;              // how the reason on standard error begins
+  const char* shown;               // how the failure begins on the screen and in the log
+  const char* reason;              // how the reason on standard error begins: the file
 };
 
 std::vector<Writer> Writers() {
   return {
-      {"corrected input", "/P /V /Iin.tle /Oout /F", WithWrongCheckDigit(), "in.tle", 0, "FAILED to WRITE IN.TLE ("},
+      {"corrected input", "/P /V /Iin.tle /Oout /F", WithWrongCheckDigit(), "in.tle", 0, "FAILED to WRITE IN.TLE (",
+       "IN.TLE: "},
       {"backup of the corrected input", "/P /V /Iin.tle /Oout /F", WithWrongCheckDigit(), "in.tle", 1,
-       "FAILED to WRITE IN.TLE ("},
-      {"stripped input", "/P /V /B /Iin.tle /Oout /F", WithPlusSign(), "in.tle", 0, "FAILED to WRITE IN.TLE ("},
-      {"repaired input", "/P /Iin.tle /Oout /F", NeedingRepair(), "FIXED.TLE", 0, "FAILED to WRITE FIXED.TLE ("},
+       "FAILED to WRITE IN.TLE (", "IN.TLE: "},
+      {"stripped input", "/P /V /B /Iin.tle /Oout /F", WithPlusSign(), "in.tle", 0, "FAILED to WRITE IN.TLE (",
+       "IN.TLE: "},
+      {"repaired input", "/P /Iin.tle /Oout /F", NeedingRepair(), "FIXED.TLE", 0, "FAILED to WRITE FIXED.TLE (",
+       "FIXED.TLE: "},
       {"lines the repair could not place", "/P /Iin.tle /Oout /F", NeedingRepair(), "FAILED.TXT", 0,
-       "FAILED to WRITE FAILED.TXT ("},
-      {"selective output", "/P /Iin.tle /Oout /F", SampleLines(3), "OUT", 0, "FAILED to WRITE (OUT: "},
+       "FAILED to WRITE FAILED.TXT (", "FAILED.TXT: "},
+      {"selective output", "/P /Iin.tle /Oout /F", SampleLines(3), "OUT", 0, "FAILED to WRITE (OUT: ", "OUT: "},
       {"converted file", "/C /Iin.tle /Oconv.tle", testing::AmsatFileLines(SampleLines(3)), "CONV.TLE", 0,
-       "output file CONV.TLE: "},
+       "output file CONV.TLE: ", "CONV.TLE: "},
   };
 }
 
@@ -90,7 +95,7 @@ TEST(UnattendedWriteFaults, TheOlderFileStaysAndTheRunEndsWithStatus1AndTheReaso
       }
       EXPECT_EQ(status, 1);
       EXPECT_EQ(message.rfind(std::string("Quarvo: ") + w.reason, 0), 0u) << message;
-      EXPECT_NE(message.find(fault.message), std::string::npos) << message;
+      EXPECT_NE(message.find(ToLower(fault.message)), std::string::npos) << message;
       EXPECT_EQ(ReadFile(w.target), before);
       if (w.step_offset > 0) {
         EXPECT_EQ(ReadFile("IN.BAK"), "older backup\r\n");
@@ -100,10 +105,10 @@ TEST(UnattendedWriteFaults, TheOlderFileStaysAndTheRunEndsWithStatus1AndTheReaso
       }
       EXPECT_FALSE(testing::TemporaryFileLeft());
       const std::string log = ReadFile("QUARVO.LOG");
-      EXPECT_NE(log.find(w.reason), std::string::npos) << log;
+      EXPECT_NE(log.find(w.shown), std::string::npos) << log;
       EXPECT_NE(log.find(fault.message), std::string::npos) << log;
       EXPECT_NE(log.find("    end of Log File"), std::string::npos);
-      EXPECT_NE(h.Row(3).find(std::string(w.reason)), std::string::npos) << h.Row(3);
+      EXPECT_NE(h.Row(3).find("Not done: " + std::string(w.reason)), std::string::npos) << h.Row(3);
     }
   }
 }
@@ -122,10 +127,10 @@ TEST(UnattendedWriteFaults, AFileSizeLimitFailsTheWriteLikeAFullDisk) {
     const char* reason;
   };
   const Case cases[] = {
-      {"/P /V /Iin.tle /Oout /F", wrong, "in.tle", "Quarvo: FAILED to WRITE IN.TLE (Disk full) -- file left unchanged"},
-      {"/P /Iin.tle /Oout /F", needing_repair, "FIXED.TLE", "Quarvo: FAILED to WRITE FIXED.TLE (Disk full)"},
-      {"/P /Iin.tle /Oout /F", many, "OUT", "Quarvo: FAILED to WRITE (OUT: Disk full)"},
-      {"/C /Iin.tle /Oconv.tle", testing::AmsatFileLines(many), "CONV.TLE", "Quarvo: output file CONV.TLE: Disk full"},
+      {"/P /V /Iin.tle /Oout /F", wrong, "in.tle", "Quarvo: IN.TLE: disk full, file left unchanged"},
+      {"/P /Iin.tle /Oout /F", needing_repair, "FIXED.TLE", "Quarvo: FIXED.TLE: disk full"},
+      {"/P /Iin.tle /Oout /F", many, "OUT", "Quarvo: OUT: disk full"},
+      {"/C /Iin.tle /Oconv.tle", testing::AmsatFileLines(many), "CONV.TLE", "Quarvo: CONV.TLE: disk full"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
@@ -158,7 +163,7 @@ TEST(UnattendedWriteFaults, ARepairFileThatIsTheLogIsNotWrittenOverIt) {
     std::string message;
     EXPECT_EQ(RunProgram(h.screen, MakeFeatures(), std::string("/P /Iin.tle /Oout /F /L") + log_name, message), 1);
     const std::string reason = "FAILED to WRITE " + std::string(file) + " (the log file of this run)";
-    EXPECT_EQ(message, "Quarvo: " + reason);
+    EXPECT_EQ(message, "Quarvo: " + std::string(file) + ": in use as the log file of this run, not written");
     const std::vector<std::string> log = ReadLines(file);
     ASSERT_GE(log.size(), 4u);
     EXPECT_EQ(log[0].rfind("   Quarvo 1.8", 0), 0u) << log[0];  // still the log, whole
@@ -174,11 +179,17 @@ TEST(UnattendedWriteFaults, TheOutputNeverTakesThePlaceOfTheSelectOrConfiguratio
     const char* args;
     const char* kept;
     const char* reason;
+    const char* err;  // the line on standard error
   };
   const Case cases[] = {
-      {"/P /Iin.tle /Sam.sel /Oam.sel /F", "am.sel", "FAILED to WRITE (AM.SEL: the select file)"},
-      {"/P /Iin.tle /Sam.sel /O./AM.SEL /F", "am.sel", "FAILED to WRITE (./AM.SEL: the select file)"},
-      {"/P /Iin.tle /Oquarvo.cfg /F", "QUARVO.CFG", "FAILED to WRITE (QUARVO.CFG: the configuration file)"},
+      {"/P /Iin.tle /Sam.sel /Oam.sel /F", "am.sel", "FAILED to WRITE (AM.SEL: the select file)",
+       "AM.SEL: in use as the select file, not written"},
+      {"/P /Iin.tle /Sam.sel /O./AM.SEL /F", "am.sel", "FAILED to WRITE (./AM.SEL: the select file)",
+       "./AM.SEL: in use as the select file, not written"},
+      {"/P /Iin.tle /Oquarvo.cfg /F", "QUARVO.CFG", "FAILED to WRITE (QUARVO.CFG: the configuration file)",
+       "QUARVO.CFG: in use as the configuration file, not written"},
+      {"/P /Iin.tle /Osatname.dat /F", "SATNAME.DAT", "FAILED to WRITE (SATNAME.DAT: the name file)",
+       "SATNAME.DAT: in use as the name file, not written"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -186,11 +197,12 @@ TEST(UnattendedWriteFaults, TheOutputNeverTakesThePlaceOfTheSelectOrConfiguratio
     WriteFile("in.tle", Crlf(SampleLines(3)));
     WriteFile("am.sel", "07530:OSCAR 7\r\n");
     WriteFile("QUARVO.CFG", Crlf(std::vector<std::string>(18, " 0")));
+    WriteFile("SATNAME.DAT", "25544 ISS\r\n");
     const std::string before = ReadFile(c.kept);
     testing::Harness h;
     std::string message;
     EXPECT_EQ(RunProgram(h.screen, MakeFeatures(), c.args, message), 1);
-    EXPECT_EQ(message, std::string("Quarvo: ") + c.reason);
+    EXPECT_EQ(message, std::string("Quarvo: ") + c.err);
     EXPECT_EQ(ReadFile(c.kept), before);
     EXPECT_NE(ReadFile("QUARVO.LOG").find(c.reason), std::string::npos);
   }
@@ -202,15 +214,15 @@ TEST(UnattendedWriteFaults, ALogThatCannotBeWrittenEndsTheRunWithTheReason) {
     fs::FaultStep step;
     int nth;
     int host_error;
-    const char* message;
+    const char* message;  // the error's standard message
   };
   // The header is the log's first open and write; the reports are appended after it.
   const Case cases[] = {
-      {"header, missing folder", fs::FaultStep::kOpen, 1, ENOENT, "Quarvo: Path not found"},
-      {"header, read-only", fs::FaultStep::kOpen, 1, EACCES, "Quarvo: Permission denied"},
-      {"header, disk full part-way", fs::FaultStep::kWrite, 2, ENOSPC, "Quarvo: Disk full"},
-      {"report, disk full", fs::FaultStep::kWrite, 4, ENOSPC, "Quarvo: Disk full"},
-      {"report, read-only", fs::FaultStep::kOpen, 2, EACCES, "Quarvo: Permission denied"},
+      {"header, missing folder", fs::FaultStep::kOpen, 1, ENOENT, "Path not found"},
+      {"header, read-only", fs::FaultStep::kOpen, 1, EACCES, "Permission denied"},
+      {"header, disk full part-way", fs::FaultStep::kWrite, 2, ENOSPC, "Disk full"},
+      {"report, disk full", fs::FaultStep::kWrite, 4, ENOSPC, "Disk full"},
+      {"report, read-only", fs::FaultStep::kOpen, 2, EACCES, "Permission denied"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -224,8 +236,9 @@ TEST(UnattendedWriteFaults, ALogThatCannotBeWrittenEndsTheRunWithTheReason) {
     status = RunProgram(h.screen, MakeFeatures(), "/P /V /Iin.tle /Oout /F", message);
     fs::ClearFault();
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(message, c.message);
-    EXPECT_EQ(h.TrimmedRow(1), std::string(c.message).substr(8));
+    // The screen gives the error's standard message, standard error names the log too.
+    EXPECT_EQ(message, "Quarvo: QUARVO.LOG: " + ToLower(c.message));
+    EXPECT_EQ(h.TrimmedRow(1), c.message);
     EXPECT_TRUE(ReadFile("OUT") == "older content\r\n" || ReadLines("OUT") == SampleLines(3));
     EXPECT_TRUE(ReadLines("in.tle") == WithWrongCheckDigit() || ReadLines("in.tle") == SampleLines(3));
     EXPECT_FALSE(testing::TemporaryFileLeft());

@@ -214,20 +214,49 @@ TEST_F(SelectFileCreationTest, AFailedSaveKeepsTheOlderFileAndIsReported) {
   EXPECT_EQ(Log(), (std::vector<std::string>{"    " + shown, SeparatorLine()}));
 }
 
-TEST_F(SelectFileCreationTest, TheInputDataFileAndTheLogAreNeverWrittenOver) {
+// Writing the select file in use anew is this tool's job; no other file in use is written
+// over: the input data file, the log, QUARVO.CFG, SATNAME.DAT, and a backup or FAILED.TXT
+// this run has made.
+TEST_F(SelectFileCreationTest, NoOtherFileInUseIsWrittenOver) {
   Load(Sats(1));
-  state.select_file = "in.tle";
-  Keys({"A", "S", " "});
+  state.files.Made(FileUse::kBackup, "IN.BAK");
+  state.files.Made(FileUse::kUnplaced, "FAILED.TXT");
+  struct Case {
+    const char* name;
+    const char* shown;  // "" when the file is written
+  };
+  const Case cases[] = {
+      {"in.tle", "in.tle not written -- it is the input file"},
+      {"QUARVO.LOG", "QUARVO.LOG not written -- it is the log file of this run"},
+      {"quarvo.cfg", "quarvo.cfg not written -- it is the configuration file"},
+      {"./SATNAME.DAT", "./SATNAME.DAT not written -- it is the name file"},
+      {"in.bak", "in.bak not written -- it is a backup made in this run"},
+      {"failed.txt", "failed.txt not written -- it is the unplaced lines of this run"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* name : {"QUARVO.LOG", "QUARVO.CFG", "SATNAME.DAT", "IN.BAK", "FAILED.TXT"}) {
+      WriteFile(name, "kept\r\n");
+    }
+    const std::string input = ReadFile("IN.TLE");
+    state.select_file = c.name;
+    state.job_failure.clear();
+    Keys({"A", "S", " "});
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(ReadFile("IN.TLE"), input);
+    for (const char* name : {"QUARVO.CFG", "SATNAME.DAT", "IN.BAK", "FAILED.TXT"})
+      EXPECT_EQ(ReadFile(name), "kept\r\n");
+    EXPECT_EQ(ReadLines("QUARVO.LOG").front(), "kept");
+    EXPECT_EQ(Trim(Text(terminal.seen.back(), 16, 1, 80)), c.shown);
+    EXPECT_EQ(state.job_failure.rfind(std::string(c.name) + ": in use as ", 0), 0u) << state.job_failure;
+  }
+  // The select file in use, under another spelling, is written anew.
+  WriteFile("AM.SEL", "older picks\r\n");
+  state.select_file = "./am.sel";
+  Keys({"A", "S"});
   EXPECT_EQ(Run(), 1);
-  EXPECT_EQ(ReadLines("IN.TLE"), FileLines(Sats(1)));
-  EXPECT_EQ(Trim(Text(terminal.seen.back(), 16, 1, 80)), "in.tle not written -- it is the input data file");
-
-  WriteFile(state.log_file, "the log\r\n");
-  state.select_file = state.log_file;
-  Keys({"A", "S", " "});
-  EXPECT_EQ(Run(), 1);
-  EXPECT_EQ(ReadLines(state.log_file).front(), "the log");
-  EXPECT_EQ(Trim(Text(terminal.seen.back(), 16, 1, 80)), state.log_file + " not written -- it is the log file");
+  EXPECT_EQ(ReadLines("AM.SEL").size(), 1u);
+  EXPECT_NE(ReadFile("AM.SEL"), "older picks\r\n");
 }
 
 }  // namespace

@@ -269,6 +269,45 @@ TEST_F(SortTest, TheFileNameMustKeepToEightDotThree) {
   EXPECT_EQ(state.input_file, "ABCDEFGH.TLE");
 }
 
+// No file in use is written over by the save: the prompt names what the file is and asks
+// again. The file the editor started from is one of them, once a save has made the sorted
+// file the input.
+TEST_F(SortTest, TheSaveNeverReplacesAFileInUse) {
+  struct Case {
+    const char* name;
+    const char* prompt;
+  };
+  const Case cases[] = {
+      {"START.TLE", "SAME as Input File try again (SORTED.TLE):"},
+      {"am.sel", "SAME as Select File try again (SORTED.TLE):"},
+      {"QUARVO.CFG", "SAME as Configuration File try again (SORTED.TLE):"},
+      {"SATNAME.DAT", "SAME as Name File try again (SORTED.TLE):"},
+      {"IN.BAK", "SAME as Backup File try again (SORTED.TLE):"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteSets("IN.TLE", Numbered(2));
+    for (const char* kept : {"START.TLE", "AM.SEL", "QUARVO.CFG", "SATNAME.DAT", "IN.BAK"}) WriteFile(kept, "kept\r\n");
+    state.input_file = "IN.TLE";
+    state.select_file = "AM.SEL";
+    state.files.Made(FileUse::kBackup, "IN.BAK");
+    terminal.seen.clear();
+    Keys({"M", "S"});
+    TypeLine(c.name);
+    TypeLine("OTHER.TLE");
+    Run("START.TLE");
+    for (const char* kept : {"START.TLE", "AM.SEL", "QUARVO.CFG", "SATNAME.DAT", "IN.BAK"}) {
+      EXPECT_EQ(ReadFile(kept), "kept\r\n") << kept;
+    }
+    const std::string prompt(c.prompt);
+    const bool asked = std::any_of(terminal.seen.begin(), terminal.seen.end(), [&](const Screen& shot) {
+      return Text(shot, 20, 6, static_cast<int>(prompt.size())) == prompt;
+    });
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(SavedNames("OTHER.TLE"), (std::vector<std::string>{"S2", "S1"}));
+  }
+}
+
 TEST_F(SortTest, AFailedSaveKeepsTheOlderFileAndTheSortedPage) {
   WriteSets("IN.TLE", Numbered(40));
   const std::string older = "an older sorted file\r\n";

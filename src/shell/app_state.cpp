@@ -1,0 +1,19 @@
+#include "shell/app_state.h"
+
+#include "core/satellite_names.h"
+#include "shell/config.h"
+
+namespace quarvo {
+
+const FilesInUse& FilesInUseNow(AppState& state) {
+  FilesInUse& files = state.files;
+  files.Name(FileUse::kInput, state.input_file);
+  files.Name(FileUse::kSelect, state.select_file);
+  files.Name(FileUse::kConfiguration, kConfigFileName);
+  files.Name(FileUse::kNames, kNameFileName);
+  files.Name(FileUse::kLog, state.log_file);
+  files.Name(FileUse::kOutput, state.output_file);
+  return files;
+}
+
+}  // namespace quarvo
