@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/editor_printer.h"
 #include "editor/editor_table.h"
 #include "editor/paper_pages.h"
 #include "editor/selector_cursor.h"
@@ -22,7 +23,7 @@ struct EditorState {
         screen(scr),
         features(table_of_features),
         capacity(table_capacity),
-        printer(SystemPrinter()),
+        printer(EditorPrinter(app, printer_refusal)),
         pages(*printer) {
     table.capacity = capacity;
   }
@@ -34,6 +35,8 @@ struct EditorState {
 
   EditorTable table;
   SelectorCursor cursor;
+  // Why the printer is a file that must not be printed into, for the log ("" when it is not).
+  std::string printer_refusal;
   std::unique_ptr<Printer> printer;
   PaperPages pages;
 

@@ -15,6 +15,7 @@
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "shell/app_state.h"
+#include "shell/log_file.h"
 
 namespace quarvo {
 
@@ -135,6 +136,11 @@ void PrintShownSet(EditorState& s, const SetCopy& working, const ReferenceTexts&
 }  // namespace
 
 void ShowPrinterFailure(EditorState& s) {
+  // A printer that names a file in use is refused once in the log, and then only shown.
+  if (!s.printer_refusal.empty()) {
+    AppendLog(s.state, {"    Printer " + s.printer_refusal, SeparatorLine()});
+    s.printer_refusal.clear();
+  }
   EditorPause(s.screen, s.state.colors, "Check Your Printer - Press Any Key to Contiune", kPrinterMessage,
               BlinkOnMain(s.state.colors));
 }

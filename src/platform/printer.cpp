@@ -213,10 +213,23 @@ std::unique_ptr<Printer> DevicePrinter(std::string path, std::chrono::millisecon
   return std::make_unique<FilePrinter>(std::move(path), answer_time);
 }
 
-std::unique_ptr<Printer> SystemPrinter() {
+std::string PrinterFileName() {
   const char* target = std::getenv(kPrinterVariable);
-  if (target != nullptr && *target != '\0') return DevicePrinter(target, kPrinterAnswerTime);
+  return target != nullptr ? target : "";
+}
+
+std::unique_ptr<Printer> SystemPrinter() {
+  const std::string target = PrinterFileName();
+  if (!target.empty()) return DevicePrinter(target, kPrinterAnswerTime);
   return std::make_unique<LpPrinter>();
+}
+
+std::unique_ptr<Printer> UnreachablePrinter() {
+  struct Unreachable : Printer {
+    bool Send(std::string_view) override { return false; }
+    bool EndPage() override { return false; }
+  };
+  return std::make_unique<Unreachable>();
 }
 
 }  // namespace quarvo

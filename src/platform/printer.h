@@ -24,6 +24,12 @@ class Printer {
 // system's `lp` command (its default destination) when the page ends.
 std::unique_ptr<Printer> SystemPrinter();
 
+// The file or device QUARVO_PRINTER names, or "" when the pages go to `lp`.
+std::string PrinterFileName();
+
+// A printer that cannot be reached: nothing is sent, every page fails.
+std::unique_ptr<Printer> UnreachablePrinter();
+
 // How long a printer may take no text before it counts as timed out.
 inline constexpr std::chrono::milliseconds kPrinterAnswerTime{10000};
 

@@ -156,6 +156,29 @@ TEST(PrintElementSet, APrinterThatCannotBeReached) {
   EXPECT_EQ(failures, 1);
 }
 
+TEST(PrintElementSet, APrinterThatNamesAFileInUseIsNeverPrintedInto) {
+  for (const char* printer : {"in.tle", "./TEST.LOG"}) {
+    SCOPED_TRACE(printer);
+    EditorRun run;
+    ::setenv("QUARVO_PRINTER", printer, 1);
+    run.WriteInput({EditorSet{}});
+    const std::string input = ReadFile("IN.TLE");
+    run.Keys({"E", "P", "x", "P", "x"});
+    run.Run();
+    ::unsetenv("QUARVO_PRINTER");
+    EXPECT_TRUE(run.Shown(7, 19, "Check Your Printer - Press Any Key to Contiune"));
+    EXPECT_EQ(ReadFile("IN.TLE"), input);
+    const std::string log = ReadFile("TEST.LOG");
+    EXPECT_EQ(log.find("\f"), std::string::npos);
+    // Said once in the log, however often it is tried.
+    const std::string said = std::string("    Printer ") + printer + ": in use as " +
+                             (printer[0] == 'i' ? "the input file" : "the log file of this run") + ", not written\r\n";
+    const std::size_t at = log.find(said);
+    EXPECT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find(said, at + 1), std::string::npos);
+  }
+}
+
 TEST(PrintElementSet, APrinterThatDoesNotAnswer) {
   EditorRun run;
   // The printer is a pipe that nobody reads: a spooler that is not running.

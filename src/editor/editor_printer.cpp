@@ -1,0 +1,19 @@
+#include "editor/editor_printer.h"
+
+#include "shell/app_state.h"
+
+namespace quarvo {
+
+std::unique_ptr<Printer> EditorPrinter(AppState& state, std::string& refusal) {
+  refusal.clear();
+  const std::string target = PrinterFileName();
+  if (!target.empty()) {
+    if (const std::optional<FileUse> use = FileConflict(state, target, FilePurpose::kNewFile)) {
+      refusal = target + ": " + InUseReason(*use);
+      return UnreachablePrinter();
+    }
+  }
+  return SystemPrinter();
+}
+
+}  // namespace quarvo
