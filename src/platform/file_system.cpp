@@ -207,9 +207,16 @@ constexpr int kTemporaryNameTries = 100;
 // The name of temporary file number `attempt` for `purpose` ("" or ".bak") in the folder of
 // `path`: ".quarvo-<pid>.tmp", then ".quarvo-<pid>-1.tmp" and so on when a name is taken.
 std::string TempNameBeside(const std::string& path, std::string_view purpose, int attempt) {
-  std::string name = DirectoryPart(path) + ".quarvo-" + std::to_string(::getpid());
-  if (attempt > 0) name += "-" + std::to_string(attempt);
-  return name + std::string(purpose) + ".tmp";
+  std::string name = DirectoryPart(path);
+  name += ".quarvo-";
+  name += std::to_string(::getpid());
+  if (attempt > 0) {
+    name += '-';
+    name += std::to_string(attempt);
+  }
+  name += purpose;
+  name += ".tmp";
+  return name;
 }
 
 bool AllDigits(std::string_view text) {
