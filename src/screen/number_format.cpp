@@ -124,10 +124,10 @@ std::string RealText(T value, int precision, char letter, Notation notation = No
   const Decimal d = RoundedDecimal(std::fabs(value), precision);
   if (d.digits.empty()) return " 0";
   const int count = static_cast<int>(d.digits.size());
-  const int afterPoint = count - d.point;
-  if (notation == Notation::kPlainAlways || (d.point <= precision && afterPoint <= precision)) {
+  const int after_point = count - d.point;
+  if (notation == Notation::kPlainAlways || (d.point <= precision && after_point <= precision)) {
     if (d.point <= 0) return sign + "." + std::string(-d.point, '0') + d.digits;
-    if (afterPoint <= 0) return sign + d.digits + std::string(-afterPoint, '0');
+    if (after_point <= 0) return sign + d.digits + std::string(-after_point, '0');
     return sign + d.digits.substr(0, d.point) + "." + d.digits.substr(d.point);
   }
   std::string text = sign + d.digits.substr(0, 1);
@@ -136,9 +136,9 @@ std::string RealText(T value, int precision, char letter, Notation notation = No
     text += d.digits.substr(1);
   }
   const int exponent = d.point - 1;
-  std::string exponentDigits = std::to_string(exponent < 0 ? -exponent : exponent);
-  if (exponentDigits.size() < 2) exponentDigits.insert(exponentDigits.begin(), '0');
-  return text + letter + (exponent < 0 ? "-" : "+") + exponentDigits;
+  std::string exponent_digits = std::to_string(exponent < 0 ? -exponent : exponent);
+  if (exponent_digits.size() < 2) exponent_digits.insert(exponent_digits.begin(), '0');
+  return text + letter + (exponent < 0 ? "-" : "+") + exponent_digits;
 }
 
 // The layout of a numeric format such as "###.####" or "+###.##".
@@ -334,17 +334,17 @@ bool IsIgnoredInNumber(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 // Reads the number at the start of `text`, blanks, tabs and line feeds apart.
 struct NumberScan {
   double value = 0;
-  bool hasDigits = false;  // at least one digit before the exponent
-  bool readToEnd = false;  // nothing but ignored characters follows the number
+  bool has_digits = false;   // at least one digit before the exponent
+  bool read_to_end = false;  // nothing but ignored characters follows the number
 };
 
 // Digits of the mantissa before its point, counted from the first non-zero digit; negative
 // for the zeros that follow the point before the first non-zero digit.
 long MantissaMagnitude(std::string_view mantissa) {
-  const std::size_t pointAt = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t point_at = std::min(mantissa.find('.'), mantissa.size());
   const std::size_t first = mantissa.find_first_of("123456789");
   if (first == std::string_view::npos) return 0;
-  return first < pointAt ? static_cast<long>(pointAt - first) : -static_cast<long>(first - pointAt - 1);
+  return first < point_at ? static_cast<long>(point_at - first) : -static_cast<long>(first - point_at - 1);
 }
 
 // The shape of nearly every number read (element columns, typed answers): blanks, a sign,
@@ -380,8 +380,8 @@ bool ScanPlainNumber(std::string_view text, NumberScan& scan) {
   if (at < end) return false;
   scan.value = static_cast<double>(whole) / kExactPowers[after_point];
   if (negative) scan.value = -scan.value;
-  scan.hasDigits = true;
-  scan.readToEnd = true;
+  scan.has_digits = true;
+  scan.read_to_end = true;
   return true;
 }
 
@@ -392,7 +392,7 @@ NumberScan ScanNumber(std::string_view text) {
     while (pos < text.size() && IsIgnoredInNumber(text[pos])) ++pos;
     return pos < text.size() ? text[pos] : '\0';
   };
-  auto atEnd = [&] {
+  auto at_end = [&] {
     peek();
     return pos >= text.size();
   };
@@ -415,7 +415,7 @@ NumberScan ScanNumber(std::string_view text) {
     if (c == '.') {
       point = true;
     } else {
-      scan.hasDigits = true;
+      scan.has_digits = true;
       if (point) ++after_point;
       if (significant > 0 || c != '0') ++significant;
       if (significant <= 19) whole = whole * 10 + static_cast<unsigned>(c - '0');
@@ -423,8 +423,8 @@ NumberScan ScanNumber(std::string_view text) {
     ++pos;
   }
   const std::size_t mantissa_end = pos;
-  if (!scan.hasDigits) {
-    scan.readToEnd = atEnd();
+  if (!scan.has_digits) {
+    scan.read_to_end = at_end();
     return scan;
   }
 
@@ -434,9 +434,9 @@ NumberScan ScanNumber(std::string_view text) {
   if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd') {
     const std::size_t mark = pos;
     ++pos;
-    long exponentSign = 1;
+    long exponent_sign = 1;
     if (peek() == '+' || peek() == '-') {
-      exponentSign = text[pos] == '-' ? -1 : 1;
+      exponent_sign = text[pos] == '-' ? -1 : 1;
       ++pos;
     }
     if (IsDigit(peek())) {
@@ -444,12 +444,12 @@ NumberScan ScanNumber(std::string_view text) {
         if (exponent < 100000) exponent = exponent * 10 + (c - '0');
         ++pos;
       }
-      exponent *= exponentSign;
+      exponent *= exponent_sign;
     } else {
       pos = mark;
     }
   }
-  scan.readToEnd = atEnd();
+  scan.read_to_end = at_end();
 
   // As for a plain number, with the exponent: one multiplication or division of exact
   // doubles gives the correctly rounded value, as from_chars does.
@@ -573,8 +573,8 @@ double ParseFixedPoint(std::string_view text, std::size_t point) {
 
 bool IsWholeNumber(std::string_view text) {
   const NumberScan scan = ScanNumber(text);
-  if (!scan.readToEnd) return false;
-  if (scan.hasDigits) return true;
+  if (!scan.read_to_end) return false;
+  if (scan.has_digits) return true;
   for (char c : text) {
     if (!IsIgnoredInNumber(c)) return false;
   }

@@ -115,6 +115,8 @@ class SortScreen {
   // One past the last set on the page.
   int next() const { return std::min(first_ + kSetsPerPage, count() + 1); }
   bool LastShown() const { return next() > count(); }
+  // The first set of the page that ends with the last set.
+  int LastPageStart() const { return std::max(1, count() - kSetsPerPage + 1); }
 
   void Clear(const layout::Area& area) {
     screen_.SetColors(state_.colors.main);
@@ -252,16 +254,16 @@ class SortScreen {
           if (next() > kSetsPerPage + 1) MovePage(first_ - 1);
           break;
         case Command::kNext:
-          if (!LastShown()) MovePage(next() >= count() - 4 ? count() - 4 : next());
+          if (!LastShown()) MovePage(std::min(next(), LastPageStart()));
           break;
         case Command::kPrevious:
-          if (next() > kSetsPerPage + 1) MovePage(next() < 11 ? 1 : first_ - kSetsPerPage);
+          if (next() > kSetsPerPage + 1) MovePage(std::max(1, first_ - kSetsPerPage));
           break;
         case Command::kHome:
           if (next() != kSetsPerPage + 1) MovePage(1);
           break;
         case Command::kEnd:
-          if (!LastShown()) MovePage(count() - 4);
+          if (!LastShown()) MovePage(LastPageStart());
           break;
         case Command::kSort: Sort(command.key); break;
         case Command::kRestore:

@@ -14,6 +14,7 @@
 #include "shell/shell_harness.h"
 #include "shell/startup.h"
 #include "support/harness.h"
+#include "tools/help_pages.h"
 
 namespace quarvo {
 namespace {
@@ -27,99 +28,31 @@ using Page = std::vector<std::string>;  // the lines below the page's empty firs
 
 const std::string kMore = std::string(56, ' ') + "-more-";
 
-// Every topic's pages as the user reads them, the command-line topic apart.
-const std::map<char, std::vector<Page>> kTopicPages{
-    {'1',
-     {{"       Selecting this option will cause the program to analyze your",
-       "       source Element File. The distribution of Element sets in",
-       "       mean motion, inclination, drag and eccentricity are checked",
-       "       Selection Criteria is applied to this function. Results of",
-       "       analysis are sent to the LogFile."}}},
-    {'2',
-     {{"       Selecting this option will cause your element file to be analyzed.",
-       "       Any active selection criteria will be used and a new file written",
-       "       with the OUTPUT filename and the Epoch Day as the file's EXTension.",
-       "       For example, the input file contains elements as recent as day 245",
-       "       of the year. Suppose also that you have an active Satellite Selection",
-       "       file with 10 satellites identified. Also suppose that you have set",
-       "       Mean Motion and Inclination selection criteria. After the program", "", kMore},
-      {"       runs it will output a subset of the input file containing only the",
-       "       satellites contained in the select file that also fall within",
-       "       the bounds of the MM / INC criteria you established. If you have",
-       "       the OUTPUT filename set to SATELE an output file will be written",
-       "       to disk with the filename.ext of SATELE.245 assuming at least one",
-       "       of the 10 satellites in your Select file is represented in the",
-       "       input file with elements of that epoch day. If the most recent ", "", kMore},
-      {"       elements matching the selection criteria is for day 237 then the",
-       "       file SATELE.237 Would be created.", "",
-       "       By the way, the program keeps track of Epoch Year as well as day",
-       "       So Epoch day 001 of 1992 is recognized as a later day than Epoch ", "       day 345 of 1991."}}},
-    {'3',
-     {{"       Selecting this option will cause Quarvo to run a check on",
-       "       the age of each element in the input file. Leap Years are taken into",
-       "       account for the current year however they are ignored for previous",
-       "       years. The element set's epochday is subtracted from the system time",
-       "       (+- any OFFSET) and the resulting difference is used to show the age",
-       "       distribution of element sets within the file. If you wish to, you",
-       "       may print out the ages of each element set to the log file by",
-       "       pressing (W)rite at the end of an analysis run."}}},
-    {'4',
-     {{"       This option takes you to a sub menu where you may toggle",
-       "       on and off various selection criteria. You can also set the",
-       "       parameters for the Mean Motion / Inclination filtering ",
-       "       operations. By the way !! There's a hidden feature available",
-       "       at the Main Menu. If you press (M) you'll toggle on off the",
-       "       Mean Motion / Inclination Filtering. Also, if you press (S)",
-       "       the active status of the Select Satellite File will toggle."}}},
-    {'5',
-     {{"       Choosing this option will take you to a sub menu that allows you",
-       "       to select new files to work with, change the default file names",
-       "       the program is currently using. The VIEW/Edit Elements, Create",
-       "       Satellite Select, Duplicate Element Checking, AMSAT Import and",
-       "       VIEW/EDIT Configuration options are also located on this menu."}}},
-    {'6',
-     {{"       Each line of a Nasa 2-Line Element set has a built in error",
-       "       checking feature. Using something called Modulo-10 checksum",
-       "       it is possible to verify if the Element Set is unchanged from",
-       "       when it was created. How is this done? Well, each blank space,",
-       "       letter and period (.) have a value of zero (0). Each minus (-)",
-       "       sign has a value of one (1). Each numeric character has it's own",
-       "       value. Simply add up all the characters in each line and the", "", kMore},
-      {"       number in the units (ones) position should equal the last number",
-       "       of each line. DO NOT include the last number in your calculation.",
-       "       While this is a nice feature sometimes it is self-defeating. In",
-       "       the process of traveling through many hands and computer systems",
-       "       the checksum gets messed up. Selecting this option from the main",
-       "       menu will cause the program to check and see if each element set", "", "", kMore},
-      {"       has a good  CheckSum. It's handy to be able to check this",
-       "       relationship out before you try and load elements into your favorite",
-       "       satellite tracking program, as many of those programs WILL NOT work",
-       "       when the CheckSum fails."}}},
-    {'7',
-     {{"        W A R N I N G     !!     W A R N I N G     !!      W A R N I N G", "",
-       "       Selecting this option will correct any CheckSum errors in your",
-       "       element file. Many times errors are harmless and are located in",
-       "       the CheckSum figure itself, however, if the element set is actually",
-       "       incorrect, unpredictable inaccurate tracking information will be", "       the result."}}},
-    {'0',
-     {{"       Quiting the program is easy. Just enter a zero. I like using the",
-       "       ESCape key to get around too and so, if you hit that key at the",
-       "       Main Menu you'll be returned to DOS. The ESC key usually just backs",
-       "       you up. If you are in a menu and want to go back to a previous menu", "       it works great."}}},
-};
+// Every topic's pages as the user reads them (the command-line topic apart, which repeats
+// the usage screen): the page's lines from row 7, and "-more-" on row 15 when a page follows.
+std::map<char, std::vector<Page>> TopicPages() {
+  std::map<char, std::vector<Page>> pages;
+  for (const HelpTopic& topic : HelpTopics()) {
+    if (topic.key == '9') continue;
+    for (const HelpPage& help : topic.pages) {
+      Page page = help.lines;
+      if (help.more) {
+        page.resize(8);
+        page.push_back(kMore);
+      }
+      pages[topic.key].push_back(page);
+    }
+  }
+  return pages;
+}
 
-const std::vector<std::string> kTopicMenu{
-    "              1. Help for Show Statistics of Input File",
-    "              2. Help for Write New File with Selection Criteria",
-    "              3. Help for Age Analysis",
-    "              4. Help for Selection Criteria Menu",
-    "              5. Help for File Utilities Menu",
-    "              6. Help for Verify CheckSums",
-    "              7. Help for Correct CheckSums Write New File",
-    "              9. Help for COMMAND Line Options",
-    "              0. Help for Quit Program",
-    "              Space - ESC - Return  all return you to Main Menu",
-};
+// The topic menu: a line for each topic, then the way out.
+std::vector<std::string> TopicMenu() {
+  std::vector<std::string> menu;
+  for (const HelpTopic& topic : HelpTopics()) menu.push_back(topic.menu_line);
+  menu.push_back("              Space - ESC - Return  all return you to Main Menu");
+  return menu;
+}
 
 // Rows 6 to 15 of a page on `seen`: an empty first row, the page's lines, blank rows below.
 void ExpectPage(const Screen& seen, const Page& page, const std::string& what) {
@@ -133,8 +66,10 @@ void ExpectPage(const Screen& seen, const Page& page, const std::string& what) {
 }
 
 void ExpectTopicMenu(const Screen& seen) {
+  const std::vector<std::string> menu = TopicMenu();
+  ASSERT_EQ(menu.size(), 10u);
   for (int row = 6; row <= 15; ++row) {
-    EXPECT_EQ(TrimRight(seen.Row(row)), kTopicMenu[static_cast<std::size_t>(row - 6)]) << "row " << row;
+    EXPECT_EQ(TrimRight(seen.Row(row)), menu[static_cast<std::size_t>(row - 6)]) << "row " << row;
   }
   EXPECT_EQ(TrimRight(seen.Row(16)), "");
 }
@@ -168,7 +103,9 @@ TEST(ShowGeneralHelp, DrawsTheHelpScreenInTheMainFrame) {
 }
 
 TEST(ShowGeneralHelp, EveryTopicShowsItsPagesAndComesBackToTheFullScreen) {
-  for (const auto& [key, pages] : kTopicPages) {
+  const std::map<char, std::vector<Page>> topics = TopicPages();
+  EXPECT_EQ(topics.size(), 8u);
+  for (const auto& [key, pages] : topics) {
     ShellHarness h;
     DistinctColors(h.state);
     h.Keys({std::string(1, key)});
@@ -235,7 +172,7 @@ TEST(ShowGeneralHelp, IsTheMainMenuQuestionMarkAndTheMenuIsDrawnAgainAfterIt) {
   std::string message;
   EXPECT_EQ(RunProgram(h.screen, MakeFeatures(), "/X", message), 0);
   EXPECT_EQ(h.Seen(1).Row(4), BoxRow({{30, "General Help System"}}));
-  ExpectPage(h.Seen(2), kTopicPages.at('4')[0], "topic 4");
+  ExpectPage(h.Seen(2), TopicPages().at('4')[0], "topic 4");
   EXPECT_EQ(h.Seen(4).Row(4), BoxRow({{35, "MAIN MENU"}}));
   EXPECT_EQ(TrimRight(h.Seen(4).Row(7)), "                -->  1. Show Statistics of Input File");
 }

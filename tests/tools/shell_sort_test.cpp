@@ -53,7 +53,7 @@ TEST(SortKey, EachKeyReadsItsOwnColumns) {
                          .eccentricity = "0012345",
                          .mean_motion = "14.25000000"});
   ElementSet set = ElementSet::From(lines[0], lines[1], lines[2]);
-  set.line1.replace(64, 4, " 987");
+  set.line1.replace(64, 4, "1987");
   set.line2.replace(34, 8, "123.4567");
   set.line2.replace(43, 8, "234.5678");
   set.line2.replace(63, 5, "54321");
@@ -61,7 +61,7 @@ TEST(SortKey, EachKeyReadsItsOwnColumns) {
       {SortKey::kEpochDay, 99123.25},  {SortKey::kDrag, -0.00012345},      {SortKey::kInclination, 98.7654},
       {SortKey::kEccentricity, 12345}, {SortKey::kArgOfPerigee, 123.4567}, {SortKey::kMeanAnomaly, 234.5678},
       {SortKey::kMeanMotion, 14.25},   {SortKey::kEpochOrbit, 54321},      {SortKey::kCatalogNumber, 12345},
-      {SortKey::kSetNumber, 987},
+      {SortKey::kSetNumber, 1987},
   };
   for (const auto& [key, value] : cases) EXPECT_DOUBLE_EQ(SortValue(set, key), value) << SortKeyName(key);
 }

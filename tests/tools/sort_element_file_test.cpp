@@ -125,7 +125,9 @@ TEST_F(SortTest, PagesMoveByOneAndByFiveToTheEndsAndMarkTheTopAndBottom) {
       {keys::kPgDn, 8, " BOTTOM of FILE "}, {keys::kDown, 8, " BOTTOM of FILE "},
       {keys::kPgUp, 3, Blanks(16)},         {keys::kLeft, 1, " TOP of FILE    "},  // next index 8 below 11
       {keys::kEnd, 8, " BOTTOM of FILE "},  {keys::kHome, 1, " TOP of FILE    "},
-      {keys::kHome, 1, " TOP of FILE    "},
+      {keys::kHome, 1, " TOP of FILE    "}, {keys::kDown, 2, Blanks(16)},
+      {keys::kDown, 3, Blanks(16)},         {keys::kDown, 4, Blanks(16)},
+      {keys::kDown, 5, Blanks(16)},         {keys::kPgUp, 1, " TOP of FILE    "},  // next index 10 below 11
   };
   for (const auto& step : steps) terminal.Push(step.key);
   Keys({keys::kEsc});
