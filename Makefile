@@ -23,7 +23,7 @@ release: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUARVO_TESTS=OFF >/dev/null
 	cmake --build build -j $(JOBS)
 
-debug: deps
+debug:
 	@sh scripts/install-deps.sh test
 	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DQUARVO_SANITIZE=ON >/dev/null
 	cmake --build build/debug -j $(JOBS)
@@ -38,7 +38,8 @@ run: release
 test: debug
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+bench:
+	@sh scripts/install-deps.sh bench
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUARVO_TESTS=OFF -DQUARVO_BENCH=ON >/dev/null
 	cmake --build build/bench -j $(JOBS)
 	./build/bench/quarvo_bench
