@@ -5,6 +5,7 @@
 
 #include "feature_table.h"
 #include "platform/command_interpreter.h"
+#include "platform/file_system.h"
 #include "platform/host_terminal.h"
 #include "platform/stop_signals.h"
 #include "screen/clock.h"
@@ -25,13 +26,17 @@ int main(int argc, char** argv) {
   quarvo::Features features = quarvo::MakeFeatures();
   features.run_command_interpreter = [](quarvo::Screen& s) { quarvo::RunCommandInterpreter(s.terminal()); };
 
-  std::string message;
-  int status = quarvo::RunProgram(screen, features, tail, message);
+  quarvo::ProgramEnd end = quarvo::RunProgram(screen, features, tail);
 
   terminal.reset();  // restores the terminal before the final screen is printed
-  quarvo::PrintScreenText(screen, stdout);
+  // An output file written to standard output while the full screen was on it comes now.
+  const std::string held = quarvo::fs::TakeHeldStandardOutput();
+  std::fwrite(held.data(), 1, held.size(), stdout);
+  if (end.print_screen) quarvo::PrintScreenText(screen, stdout);
+  std::fflush(stdout);
+  std::string message = end.message;
   if (message.empty()) message = quarvo::StopSignalReason();  // a job finished before the stop
   if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
   quarvo::RaiseStopSignal();  // a run ended by SIGHUP, SIGTERM or Ctrl-C ends by that signal
-  return status;
+  return end.status;
 }

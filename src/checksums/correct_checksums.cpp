@@ -33,9 +33,11 @@ void LogCorrections(AppState& state, std::string_view output_file, const std::ve
 }
 
 // Writes the corrected sets where the run wants them, the new content complete before it
-// takes the place of the old; the error number, 0 when written.
+// takes the place of the old; the error number, 0 when written. Sets of standard input are
+// corrected in memory only.
 int WriteCorrectedFile(AppState& state, bool backup_taken, const std::vector<ElementSet>& sets) {
   if (state.automated()) {
+    if (InputStaysInMemory(state)) return 0;
     const int error =
         WriteElementFile(state.input_file, sets, backup_taken ? std::string() : BackupName(state.input_file));
     if (error == 0 && !backup_taken) NoteBackupMade(state);
@@ -113,7 +115,8 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   }
 
   const std::string output_file = automated ? state.input_file : std::string(kFixCheckFile);
-  const std::optional<InPlaceRefusal> in_place = automated ? RefuseInPlace(state) : std::nullopt;
+  const std::optional<InPlaceRefusal> in_place =
+      automated && !InputStaysInMemory(state) ? RefuseInPlace(state) : std::nullopt;
   bool written = false;
   if (!keep_input && !automated && fixcheck_use && state.failure_counter > 0) {
     ReportProblem(state, outcome.problems,
@@ -148,7 +151,7 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
   // In place, neither the input nor its backup may be a file in use for something else (an
   // input named like its own backup, DATA.BAK, would lose its only copy): the correction is
   // refused before the stripping, and the files stay as they are.
-  if (state.automated() && !state.input_file.empty()) {
+  if (state.automated() && !state.input_file.empty() && !InputStaysInMemory(state)) {
     if (const std::optional<InPlaceRefusal> refusal = RefuseInPlace(state)) {
       std::vector<std::string> problems;
       ReportProblem(state, problems, {"CheckSums not corrected -- " + refusal->text});

@@ -1,6 +1,7 @@
 #include "checksums/in_place.h"
 
 #include "checksums/backup_name.h"
+#include "platform/file_system.h"
 #include "shell/app_state.h"
 
 namespace quarvo {
@@ -21,6 +22,8 @@ std::optional<InPlaceRefusal> RefuseInPlace(AppState& state) {
   }
   return std::nullopt;
 }
+
+bool InputStaysInMemory(const AppState& state) { return fs::IsStandardInput(state.input_file); }
 
 void NoteBackupMade(AppState& state) { state.files.Made(FileUse::kBackup, BackupName(state.input_file)); }
 

@@ -19,6 +19,10 @@ struct InPlaceRefusal {
 // backup: none when it may.
 std::optional<InPlaceRefusal> RefuseInPlace(AppState& state);
 
+// Whether the input is standard input, which nothing replaces: an unattended run strips and
+// corrects its sets in memory then, with no backup, and the next step takes them from there.
+bool InputStaysInMemory(const AppState& state);
+
 // Notes the backup of the input, just made, as a file this run has made: no later step
 // writes over it.
 void NoteBackupMade(AppState& state);

@@ -68,15 +68,17 @@ StripResult StripPlusSigns(AppState& state, Screen& screen) {
   }
 
   const bool stripped = state.failure_counter != 0 && !state.input_file.empty();
-  const std::optional<InPlaceRefusal> refusal = stripped ? RefuseInPlace(state) : std::nullopt;
+  // Standard input is stripped in the table alone, which then stands for it.
+  const bool in_memory = InputStaysInMemory(state);
+  const std::optional<InPlaceRefusal> refusal = stripped && !in_memory ? RefuseInPlace(state) : std::nullopt;
   if (refusal) {
     ReportProblem(state, result.problems, {"Plus signs not stripped -- " + refusal->text});
     FailJob(state, refusal->file, refusal->reason + std::string(kNotStripped));
   } else if (stripped && IsWholeFile(state, loaded, result.problems)) {
-    int error = WriteElementFile(state.input_file, table.sets(), BackupName(state.input_file));
+    const int error = in_memory ? 0 : WriteElementFile(state.input_file, table.sets(), BackupName(state.input_file));
     if (error == 0) {
-      result.replaced = true;
-      NoteBackupMade(state);
+      result.replaced = !in_memory;
+      if (result.replaced) NoteBackupMade(state);
       AppendLog(state, {"    Plus sign stripped from " + state.input_file, SeparatorLine()});
     } else {
       ReportProblem(state, result.problems, {WriteFailureText(state.input_file, error, true)});
@@ -84,8 +86,9 @@ StripResult StripPlusSigns(AppState& state, Screen& screen) {
     }
   }
 
-  // Sets stripped in the table alone no longer match the file.
-  if (state.failure_counter != 0 && !result.replaced) state.table_is_input_file = false;
+  // Sets stripped in the table alone no longer match the file (standard input is only in
+  // the table).
+  if (state.failure_counter != 0 && !result.replaced && !in_memory) state.table_is_input_file = false;
   screen.WriteAt(9, 33, Blanks(18));
   screen.WriteAt(10, 28, Blanks(33));
   ShowProblems(state, screen, result.problems);

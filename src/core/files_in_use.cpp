@@ -55,6 +55,8 @@ void FilesInUse::Made(FileUse use, std::string_view name) {
 
 std::optional<FileUse> FilesInUse::Conflict(std::string_view name, FilePurpose purpose,
                                             std::initializer_list<FileInUse> also) const {
+  // The sets of standard input are read, never written: no writer takes its name.
+  if (fs::IsStandardInput(name) && purpose != FilePurpose::kInputName) return FileUse::kInput;
   for (FileUse use : kEveryUse) {
     if (Allows(purpose, use)) continue;
     auto same = [&](std::string_view other) { return fs::IsSameFile(name, other); };

@@ -14,11 +14,13 @@
 #include <bit>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace quarvo::fs {
 
@@ -108,7 +110,10 @@ bool IsRegularFile(const std::string& path) {
 
 // The error number of the last failed write: a full disk, or a file grown past the
 // process's file-size limit, are both "Disk full".
-int WriteErrno() { return errno == ENOSPC || errno == EFBIG || errno == EDQUOT ? kDiskFull : kPathFileAccess; }
+int WriteErrno() {
+  if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT) return kDiskFull;
+  return errno == EPIPE ? kDeviceIoError : kPathFileAccess;  // a pipe whose reader has gone
+}
 
 // A write past the process's file-size limit must fail like any other write, not end the
 // program by a signal; set once before the first file is written.
@@ -344,7 +349,11 @@ std::size_t FindLineEnd(const char* data, std::size_t from, std::size_t size) {
 
 }  // namespace
 
-int FileBytes::Read(int fd) {
+int FileBytes::Read(int fd) { return ReadUpTo(fd, SIZE_MAX, false); }
+
+int FileBytes::ReadStream(int fd, std::size_t limit) { return ReadUpTo(fd, limit, true); }
+
+int FileBytes::ReadUpTo(int fd, std::size_t limit, bool interruptible) {
   Clear();
   // Room for the whole file and a byte more, so that its end is seen without growing.
   struct stat st {};
@@ -361,13 +370,18 @@ int FileBytes::Read(int fd) {
       capacity_ *= 2;
     }
     ssize_t n = ::read(fd, bytes_.get() + size_, capacity_ - size_);
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EINTR && !interruptible) continue;
     if (n < 0) {
+      const bool interrupted = errno == EINTR;
       Clear();
-      return kDiskNotReady;
+      return interrupted ? kInterrupted : interruptible ? kDeviceIoError : kDiskNotReady;
     }
     if (n == 0) return kOk;
     size_ += static_cast<std::size_t>(n);
+    if (size_ > limit) {
+      Clear();
+      return kInputTooLong;
+    }
   }
 }
 
@@ -378,6 +392,24 @@ void FileBytes::Clear() {
 }
 
 namespace {
+
+// Standard input once taken, and whether standard output takes the output file.
+FileBytes g_standard_input;
+bool g_standard_input_taken = false;
+bool g_standard_output_used = false;
+std::string g_held_standard_output;
+
+// Whether the name stands for standard input or output taken as a file: no file on disk.
+bool IsStream(std::string_view name) { return IsStandardInput(name) || IsStandardOutput(name); }
+
+// Writes the text of a file named kStandardOutputName.
+int WriteStandardOutput(std::string_view content) {
+  if (::isatty(STDOUT_FILENO)) {
+    g_held_standard_output.append(content);
+    return kOk;
+  }
+  return WriteBytes(STDOUT_FILENO, content, kStandardOutputName);
+}
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
   if (pattern == "*.*" || pattern == "*") return true;
@@ -458,6 +490,8 @@ bool IsSameFile(std::string_view a, std::string_view b) {
   const std::string second = Trimmed(b);
   if (first.empty() || second.empty()) return false;
   if (SameIgnoringCase(first, second)) return true;
+  // Standard input or output is no file on disk: it is only itself.
+  if (IsStream(first) || IsStream(second)) return false;
   // Each name as it is spelt, and only when that is not on disk, as it matches but for case.
   auto on_disk = [](const std::string& name, std::string& path, struct stat& st) {
     path = WithSlashes(name);
@@ -484,8 +518,48 @@ bool IsSameFile(std::string_view a, std::string_view b) {
   return !ec1 && !ec2 && SameIgnoringCase(x.string(), y.string());
 }
 
+bool StandardInputIsTerminal() { return ::isatty(STDIN_FILENO) != 0; }
+
+int TakeStandardInput() {
+  const int error = g_standard_input.ReadStream(STDIN_FILENO, kStandardInputLimit);
+  g_standard_input_taken = error == kOk;
+  // From now on standard input reads as empty: what it sent is the file's.
+  const int empty = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (empty >= 0) {
+    ::dup2(empty, STDIN_FILENO);
+    ::close(empty);
+  }
+  return error;
+}
+
+bool IsStandardInput(std::string_view name) { return g_standard_input_taken && name == kStandardInputName; }
+
+void UseStandardOutput() {
+  g_standard_output_used = true;
+  // A reader that goes away early (`| head`) makes the write fail, reported as any failed
+  // write, instead of ending the program unannounced.
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+bool IsStandardOutput(std::string_view name) { return g_standard_output_used && name == kStandardOutputName; }
+
+std::string TakeHeldStandardOutput() { return std::exchange(g_held_standard_output, {}); }
+
 int TextReader::Open(std::string_view name) {
   Close();
+  if (IsStandardInput(name)) {
+    data_ = g_standard_input.view();
+  } else {
+    const int error = OpenFile(name);
+    if (error != kOk) return error;
+    data_ = bytes_.view();
+  }
+  while (!data_.empty() && data_.back() == '\x1a') data_.remove_suffix(1);
+  open_ = true;
+  return kOk;
+}
+
+int TextReader::OpenFile(std::string_view name) {
   if (IsBadFileName(name)) return kBadFileName;
   std::string path = ResolvePath(name);
   // Opened without waiting, so that a pipe with no writer cannot hold the program; only a
@@ -500,13 +574,9 @@ int TextReader::Open(std::string_view name) {
     ::close(fd);
     return kFileNotFound;
   }
-  int error = bytes_.Read(fd);
+  const int error = bytes_.Read(fd);
   ::close(fd);
-  if (error != kOk) return error;
-  data_ = bytes_.view();
-  while (!data_.empty() && data_.back() == '\x1a') data_.remove_suffix(1);
-  open_ = true;
-  return kOk;
+  return error;
 }
 
 std::string_view TextReader::NextLine() {
@@ -549,6 +619,7 @@ TextWriter::~TextWriter() {
 int TextWriter::Open(std::string_view name, const char* mode) {
   Close();
   if (IsBadFileName(name)) return kBadFileName;
+  if (IsStream(name)) return kPermissionDenied;
   std::string path = ResolvePath(name);
   if (IsDirectory(path)) return kPathFileAccess;
   if (!ParentExists(path)) return kPathNotFound;
@@ -610,6 +681,7 @@ int WriteAllLines(std::string_view name, const std::vector<std::string>& lines) 
 
 int DeleteFile(std::string_view name) {
   if (IsBadFileName(name)) return kBadFileName;
+  if (IsStream(name)) return kPermissionDenied;
   std::string path = ResolvePath(name);
   if (!PathExists(path) || IsDirectory(path)) return kFileNotFound;
   if (std::remove(path.c_str()) != 0) return FromErrno(errno);
@@ -618,6 +690,7 @@ int DeleteFile(std::string_view name) {
 
 int RenameFile(std::string_view from, std::string_view to) {
   if (IsBadFileName(from) || IsBadFileName(to)) return kBadFileName;
+  if (IsStream(from) || IsStream(to)) return kPermissionDenied;
   std::string source = ResolvePath(from);
   if (!PathExists(source)) return kFileNotFound;
   std::string target = ResolvePath(to);
@@ -638,6 +711,8 @@ int ReplaceFile(std::string_view target, std::string_view backup, const std::vec
 }
 
 int ReplaceFileText(std::string_view target, std::string_view backup, std::string_view content) {
+  if (IsStandardOutput(target) && backup.empty()) return WriteStandardOutput(content);
+  if (IsStream(target) || IsStream(backup)) return kPermissionDenied;
   if (IsBadFileName(target)) return kBadFileName;
   if (!backup.empty() && IsBadFileName(backup)) return kBadFileName;
   // Through a symbolic link the file it points to is replaced; the link stays.
@@ -746,6 +821,8 @@ std::string ErrorMessage(int number) {
     case 75: return "Path/File access error";
     case 76: return "Path not found";
     case 90: return "Element set out of line";
+    case 91: return "Interrupted";
+    case 92: return "Input too long";
     default: return "Unprintable error";
   }
 }

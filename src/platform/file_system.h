@@ -17,6 +17,7 @@ namespace quarvo::fs {
 
 inline constexpr int kOk = 0;
 inline constexpr int kBadFileNameOrNumber = 52;
+inline constexpr int kDeviceIoError = 57;
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kFileAlreadyExists = 58;
 inline constexpr int kDiskFull = 61;
@@ -28,6 +29,10 @@ inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
 // Not the file system's own: an element file whose sets are out of line is never written.
 inline constexpr int kSetOutOfLine = 90;
+// Nor these: reading standard input was cut short by a signal, or it sent more than
+// kStandardInputLimit bytes.
+inline constexpr int kInterrupted = 91;
+inline constexpr int kInputTooLong = 92;
 
 // The standard message of an error number ("Input past end of file" for 62 and so on).
 std::string ErrorMessage(int number);
@@ -58,10 +63,16 @@ class FileBytes {
  public:
   // Reads the open file `fd` from where it stands to its end; the error number, 0 when read.
   int Read(int fd);
+  // The same for a stream that may never end or wait long (standard input): a signal that
+  // cuts a read short ends the reading with kInterrupted, and more than `limit` bytes with
+  // kInputTooLong; nothing is kept then.
+  int ReadStream(int fd, std::size_t limit);
   std::string_view view() const { return {bytes_.get(), size_}; }
   void Clear();
 
  private:
+  int ReadUpTo(int fd, std::size_t limit, bool interruptible);
+
   std::unique_ptr<char[]> bytes_;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
@@ -85,6 +96,9 @@ class TextReader {
   void Close();
 
  private:
+  // Reads the file `name` into bytes_.
+  int OpenFile(std::string_view name);
+
   FileBytes bytes_;
   std::string_view data_;  // the bytes of the file, without a closing Ctrl-Z
   std::size_t pos_ = 0;
@@ -92,6 +106,33 @@ class TextReader {
   bool past_end_ = false;
   int line_number_ = 0;
 };
+
+// Standard input and output as the input and output file of an unattended run. Until they
+// are taken, both names below are names like any other.
+//
+// Once TakeStandardInput has read the whole of standard input into memory, the name
+// kStandardInputName opens (TextReader) as a file holding those bytes, and no write,
+// deletion or rename takes that name: it is a file that cannot be replaced. Standard input
+// then reads as empty, so that nothing else (no wait for a key) takes from it.
+inline constexpr std::string_view kStandardInputName = "(standard input)";
+// The most that is read from standard input: far more than any element or AMSAT file of
+// the 1000 sets the program holds, but an end for an input that never ends (/dev/zero).
+inline constexpr std::size_t kStandardInputLimit = std::size_t{64} << 20;
+// Whether standard input is a terminal, where a user would have to type the file.
+bool StandardInputIsTerminal();
+// The error number: kInterrupted, kInputTooLong or kDeviceIoError when nothing was taken.
+int TakeStandardInput();
+bool IsStandardInput(std::string_view name);
+
+// Once UseStandardOutput has been called, a file written under kStandardOutputName
+// (ReplaceFileText) goes to standard output as the bytes the file would have held; a write
+// that fails there (a closed pipe, a full disk) is reported as for a file. While standard
+// output is a terminal, which the full screen may be showing, the bytes are held instead
+// until the caller has given the terminal back and takes them (TakeHeldStandardOutput).
+inline constexpr std::string_view kStandardOutputName = "(standard output)";
+void UseStandardOutput();
+bool IsStandardOutput(std::string_view name);
+std::string TakeHeldStandardOutput();
 
 // Reads every line of a text file.
 int ReadAllLines(std::string_view name, std::vector<std::string>& lines);

@@ -8,6 +8,7 @@
 #include "core/element_set.h"
 #include "core/error_flags.h"
 #include "core/files_in_use.h"
+#include "platform/file_system.h"
 #include "screen/cell.h"
 #include "screen/layout.h"  // ColorScheme, the four colour roles
 #include "screen/menu.h"    // MenuCursor, shared by the main menu and the selection criteria menu
@@ -52,6 +53,7 @@ struct AppState {
   bool auto_conversion = false;  // /C
   bool epoch_day_run = false;    // /E
   bool strip_plus = false;       // /B
+  bool quiet = false;            // --quiet or -q: a finished unattended run prints nothing
 
   float utc_offset = 0.0f;
   OutputFormat output_format = OutputFormat::kNasa;
@@ -89,6 +91,11 @@ struct AppState {
   bool automated() const { return automated_mode; }
   // One of the runs that do their job without a key press: /P, /C or /E.
   bool unattended() const { return automated_mode || auto_conversion || epoch_day_run; }
+  // Whether the last screen is printed on standard output when the program ends: not for
+  // an unattended run that is quiet, nor for one whose output file goes there (/O-).
+  bool PrintsFinalScreen() const {
+    return config_bypass || !unattended() || !(quiet || fs::IsStandardOutput(output_file));
+  }
 };
 
 // A switch as the screens show it: "ON " or "OFF" (three characters), "YES" or "NO".

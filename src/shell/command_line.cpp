@@ -30,16 +30,14 @@ std::vector<std::string> SplitCommandLine(std::string_view tail, int max_words) 
   return words;
 }
 
-namespace {
-
-// A switch whose value cannot be used ends the program before anything is read or written,
-// with the reason on the screen and on standard error.
-[[noreturn]] void RefuseSwitch(Screen& screen, const std::string& reason) {
+void RefuseSwitch(Screen& screen, const std::string& reason) {
   screen.SetColors(7, 0);
   screen.ClearScreen();
   screen.WriteLine(reason);
   throw ProgramExit{1, reason};
 }
+
+namespace {
 
 // /A or /N: the format, marked as chosen on the command line until it is settled.
 void ChooseOutputFormat(AppState& state, OutputFormat format) {
@@ -57,6 +55,10 @@ void ApplySwitch(AppState& state, Screen& screen, std::string_view word) {
     screen.ClearScreen();
     screen.WriteLine(kProductTitle);
     throw ProgramExit{0, ""};
+  }
+  if (word == "--QUIET") {
+    state.quiet = true;
+    return;
   }
   std::string rest(word.substr(2));
   switch (word[1]) {
@@ -88,6 +90,7 @@ void ApplySwitch(AppState& state, Screen& screen, std::string_view word) {
       state.monochrome = true;
       break;
     case 'P': state.automated_mode = true; break;
+    case 'Q': state.quiet = true; break;
     case 'V': state.verify_correct = true; break;
     case 'X':
       state.config_bypass = true;

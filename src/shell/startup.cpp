@@ -19,6 +19,7 @@
 #include "shell/load_input.h"
 #include "shell/log_file.h"
 #include "shell/main_menu.h"
+#include "shell/standard_streams.h"
 
 namespace quarvo {
 
@@ -124,6 +125,7 @@ void StartProgram(AppState& state, Screen& screen, const Features& features, std
     TakeLogWithoutHeader(state, screen);
     MainMenu(state, screen, features);
   }
+  if (state.unattended()) TakeStandardStreams(state, screen);
   if (state.auto_conversion) RunConversion(state, screen, features);
   if (state.epoch_day_run) RunEpochDay(state, screen, features);
   if (!state.automated()) screen.terminal().RequireDisplay();
@@ -142,8 +144,10 @@ void StartProgram(AppState& state, Screen& screen, const Features& features, std
   InteractiveStart(state, screen, features);
 }
 
-int RunProgram(Screen& screen, const Features& features, std::string_view tail, std::string& message) {
-  AppState state;
+namespace {
+
+// Runs the start and turns the way it ended into the exit status and the message.
+ProgramEnd RunStart(AppState& state, Screen& screen, const Features& features, std::string_view tail) {
   try {
     try {
       StartProgram(state, screen, features, tail);
@@ -158,8 +162,7 @@ int RunProgram(Screen& screen, const Features& features, std::string_view tail, 
       ShowTooManySets(screen, overflow.file, select ? "select file lines" : "element sets");
     }
   } catch (const ProgramExit& exit) {
-    message = exit.message;
-    return exit.status;
+    return {exit.status, exit.message};
   } catch (const FatalError& error) {
     // The log of this run hears of it too; a log that itself failed stays as it is.
     if (state.log_open) {
@@ -169,10 +172,24 @@ int RunProgram(Screen& screen, const Features& features, std::string_view tail, 
     screen.SetColors(7, 0);
     screen.ClearScreen();
     screen.WriteLine(ErrorMessage(error.number));
-    message = "Quarvo: " + (error.file.empty() ? "" : error.file + ": ") + ErrorReason(error.number);
-    return 1;
+    return {1, "Quarvo: " + (error.file.empty() ? "" : error.file + ": ") + ErrorReason(error.number)};
   }
-  return 0;
+  return {0, ""};
+}
+
+}  // namespace
+
+int RunProgram(Screen& screen, const Features& features, std::string_view tail, std::string& message) {
+  ProgramEnd end = RunProgram(screen, features, tail);
+  message = std::move(end.message);
+  return end.status;
+}
+
+ProgramEnd RunProgram(Screen& screen, const Features& features, std::string_view tail) {
+  AppState state;
+  ProgramEnd end = RunStart(state, screen, features, tail);
+  end.print_screen = state.PrintsFinalScreen();
+  return end;
 }
 
 }  // namespace quarvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace quarvo {
@@ -13,9 +14,20 @@ class Screen;
 // ends through ProgramExit.
 [[noreturn]] void StartProgram(AppState& state, Screen& screen, const Features& features, std::string_view tail);
 
+// How the program ended, for the operating system: the exit status, the message for
+// standard error ("" for none), and whether the last screen is printed on standard output.
+struct ProgramEnd {
+  int status = 0;
+  std::string message;
+  bool print_screen = true;
+};
+
 // Runs the start and turns every way the program ends into its exit status: the normal
 // quit and the usage screen 0; the error screens, the too-many-sets screen and errors that
-// end the program 1 (`message` then says why, for standard error).
+// end the program 1 (the message then says why, for standard error). The last screen is not
+// printed after an unattended run that is quiet or wrote its output to standard output.
+ProgramEnd RunProgram(Screen& screen, const Features& features, std::string_view tail);
+// The same with the status returned and the message in `message`.
 int RunProgram(Screen& screen, const Features& features, std::string_view tail, std::string& message);
 
 }  // namespace quarvo

@@ -10,7 +10,7 @@ if [ -n "$warnings" ]; then
   exit 1
 fi
 # The page names every switch the program reads.
-for switch in /I /O /L /S /A /B /C /E /F /H /M /N /P /V /X /Z '\\-\\-version'; do
+for switch in /I /O /L /S /A /B /C /E /F /H /M /N /P /V /X /Z '\\-\\-quiet' '\\-\\-version'; do
   grep -Eq "^\.(B|BI|BR) +$switch( |\$)" "$page" || { echo "the manual page does not describe $switch" >&2; exit 1; }
 done
 for name in QUARVO_PRINTER NO_COLOR TERM LANG; do

@@ -2,7 +2,6 @@
 // output captured, exit status checked.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pty.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -418,39 +417,6 @@ TEST(ProgramBinary, AStopSignalEndsTheRunByThatSignalWithTheReasonAndNoFileLeftB
   }
 }
 
-// Runs the program on a pseudo terminal with the given TERM (nullptr: unset); returns what
-// it wrote there and its exit status.
-RunResult RunOnTerminal(const char* term, const std::string& args) {
-  // ncurses loses its first record when it is asked for a terminal type it does not know;
-  // the leak checker of the test build is told that this one is the library's.
-  testing::WriteFile("lsan.supp", "leak:new_prescr\n");
-  const std::string suppressions = "suppressions=" + (std::filesystem::current_path() / "lsan.supp").string();
-  int keyboard = -1;
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  const pid_t pid = ::forkpty(&keyboard, nullptr, nullptr, &size);
-  if (pid == 0) {
-    ::setenv("LSAN_OPTIONS", suppressions.c_str(), 1);
-    if (term != nullptr) {
-      ::setenv("TERM", term, 1);
-    } else {
-      ::unsetenv("TERM");
-    }
-    ::execl("/bin/sh", "sh", "-c", (std::string(QUARVO_BINARY) + " " + args).c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  RunResult run;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(keyboard, buffer, sizeof buffer)) > 0;)
-    run.out.append(buffer, static_cast<std::size_t>(n));
-  int raw = 0;
-  ::waitpid(pid, &raw, 0);
-  ::close(keyboard);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
-
 TEST(ProgramBinary, ATerminalThatCannotShowTheScreenGetsTheReasonWhileUnattendedRunsStillWork) {
   testing::TempDir dir;
   testing::WriteFile("QUARVO.CFG", testing::Crlf(std::vector<std::string>(18)));
@@ -467,12 +433,12 @@ TEST(ProgramBinary, ATerminalThatCannotShowTheScreenGetsTheReasonWhileUnattended
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
     for (const char* args : {"", "/X"}) {
-      RunResult run = RunOnTerminal(c.term, args);
+      RunResult run = testing::RunProgramOnTerminal(c.term, args);
       EXPECT_EQ(run.status, 1);
       EXPECT_NE(run.out.find(c.reason), std::string::npos) << run.out;
       EXPECT_FALSE(testing::FileExists("QUARVO.LOG"));  // nothing was started
     }
-    RunResult run = RunOnTerminal(c.term, "/E /Iin.tle");
+    RunResult run = testing::RunProgramOnTerminal(c.term, "/E /Iin.tle");
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("Thank you for using Quarvo!"), std::string::npos);
     EXPECT_NE(testing::ReadFile("QUARVO.LOG").find("EPOCH DAY AGE ANALYSIS"), std::string::npos);

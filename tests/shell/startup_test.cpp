@@ -80,7 +80,17 @@ TEST(StartProgram, AppliesTheSwitchesInEitherCaseAndWithEitherMark) {
        }},
       {"/X /A", [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kAmsat); }},
       {"/X /A /N", [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kNasa); }},
-      {"/X word /Q /Z", [](const AppState& s) { EXPECT_EQ(s.plus_value, 2); }},
+      {"/X word /K /Z", [](const AppState& s) { EXPECT_EQ(s.plus_value, 2); }},
+      {"/X --quiet", [](const AppState& s) { EXPECT_TRUE(s.quiet); }},
+      {"/X -q", [](const AppState& s) { EXPECT_TRUE(s.quiet); }},
+      {"/X --quieter /P", [](const AppState& s) { EXPECT_FALSE(s.quiet); }},
+      // Without an unattended run to take them, "-" names a file.
+      {"/X /P /I- /O-",
+       [](const AppState& s) {
+         EXPECT_EQ(s.input_file, "-");
+         EXPECT_EQ(s.output_file, "-");
+         EXPECT_TRUE(s.epoch_day_extension);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tail);
@@ -166,6 +176,18 @@ TEST(StartProgram, LoadsTheInputFileNamedInTheConfigurationAndShowsItsCount) {
   EXPECT_EQ(run.h.SeenText(0, 22, 27, 16), "ELEMENTS.TLE (5)");
   EXPECT_EQ(run.h.Seen(0).CellAt(22, 27).fg, 12);
   EXPECT_EQ(run.h.Seen(0).CellAt(22, 27).bg, 3);
+}
+
+TEST(StartProgram, AnInteractiveStartLoadsAFileNamedDash) {
+  StartRun run;
+  WriteConfigFile({});
+  WriteFile("-", Crlf(SampleLines(5)));
+  run.h.Keys({keys::kEsc});
+  EXPECT_EQ(run.Start("/I- /O- --quiet"), 0);
+  EXPECT_EQ(run.h.state.element_count, 5);
+  EXPECT_EQ(run.h.SeenText(0, 22, 27, 5), "- (5)");
+  EXPECT_EQ(run.h.state.output_file, "-");
+  EXPECT_TRUE(run.h.state.PrintsFinalScreen());
 }
 
 TEST(StartProgram, NoColorInTheEnvironmentStartsInMonochromeAsSlashMDoes) {

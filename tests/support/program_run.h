@@ -18,4 +18,14 @@ struct ProgramRun {
 ProgramRun RunProgramBinary(const std::string& args, const std::string& input = "/dev/null",
                             const std::string& shell_prefix = "");
 
+// Runs the program at the end of a pipeline, as a script does: the shell command
+// `upstream` ("cat in.tle") writes its standard input. `args` may end in redirections of
+// its own (">/dev/full"); otherwise standard output is captured, apart from standard error.
+ProgramRun RunProgramInPipeline(const std::string& upstream, const std::string& args);
+
+// Runs the program through the shell on a pseudo terminal of 80x25 with the terminal type
+// `term` (nullptr: TERM unset), so that `args` may send standard output or error elsewhere
+// (">out.txt 2>err.txt"); `out` is what the program wrote on the terminal.
+ProgramRun RunProgramOnTerminal(const char* term, const std::string& args);
+
 }  // namespace quarvo::testing

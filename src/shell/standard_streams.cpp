@@ -1,0 +1,28 @@
+#include "shell/standard_streams.h"
+
+#include <string>
+
+#include "platform/file_system.h"
+#include "shell/app_state.h"
+#include "shell/command_line.h"
+#include "shell/error_trap.h"
+
+namespace quarvo {
+
+void TakeStandardStreams(AppState& state, Screen& screen) {
+  if (state.output_file == kStreamName) {
+    fs::UseStandardOutput();
+    state.output_file = fs::kStandardOutputName;
+    state.epoch_day_extension = false;
+  }
+  if (state.input_file != kStreamName) return;
+  if (fs::StandardInputIsTerminal()) {
+    RefuseSwitch(screen, "Quarvo: /I-: standard input is a terminal; pipe the file in");
+  }
+  if (const int error = fs::TakeStandardInput()) {
+    RefuseSwitch(screen, "Quarvo: " + std::string(fs::kStandardInputName) + ": " + ErrorReason(error));
+  }
+  state.input_file = fs::kStandardInputName;
+}
+
+}  // namespace quarvo

@@ -1,0 +1,245 @@
+// The real program in a pipeline, as a script runs it: /I- reads the element or AMSAT file
+// from standard input, /O- writes the output file to standard output, and --quiet keeps a
+// finished run silent. What comes out is read by python-sgp4.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/amsat_sets.h"
+#include "support/damaged_sets.h"
+#include "support/harness.h"
+#include "support/program_run.h"
+#include "support/sgp4_reader.h"
+
+namespace quarvo {
+namespace {
+
+using testing::ProgramRun;
+
+// The names in the current folder, sorted.
+std::vector<std::string> FolderNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+const std::vector<std::string> kOnlyTheLog{"QUARVO.LOG"};
+
+// A file outside the folder the program runs in, for the upstream command to send.
+class Source {
+ public:
+  explicit Source(const std::string& content) : path_(dir_.path() + "/in.txt") { testing::WriteFile(path_, content); }
+  std::string Cat() const { return "cat " + path_; }
+  // Keeps `bytes` beside the source, for python-sgp4 to read.
+  std::string Keep(const std::string& bytes) const {
+    const std::string kept = dir_.path() + "/out.tle";
+    testing::WriteFile(kept, bytes);
+    return kept;
+  }
+
+ private:
+  testing::TempDir dir_;  // left at once as the current folder: the run gets a folder of its own
+  std::string path_;
+};
+
+// The output file that the run `switches` /Iin.tle /Oref /F writes from a file in.tle of
+// `content`, in a folder of its own: the bytes the same run in a pipeline must give.
+std::string OutputOfFileRun(const std::string& content, const std::string& switches) {
+  testing::TempDir dir;
+  testing::WriteFile("in.tle", content);
+  const ProgramRun run = testing::RunProgramBinary(switches + " /Iin.tle /Oref /F");
+  EXPECT_EQ(run.status, 0) << run.err;
+  return testing::ReadFile("REF");
+}
+
+TEST(Pipeline, TheOutputComesOutOnStandardOutputAsTheFileWouldHoldItAndNoOtherFileIsWritten) {
+  QUARVO_SKIP_WITHOUT_SGP4();
+  const std::string clean = testing::Crlf(testing::SampleLines());
+  const std::string damaged = testing::Crlf(testing::DamagedSampleLines());
+  struct Case {
+    const char* switches;
+    const std::string& input;
+    const char* log_line;
+  };
+  const Case cases[] = {
+      {"/P", clean, "   Input File: (standard input)   Output File: (standard output)    NASA 2-Line Format"},
+      // Corrected in memory: no backup, no file replaced.
+      {"/P /V", damaged, "    Input File: (standard input)                       Output File: (standard input)"},
+      {"/P /V /B", damaged, "    Plus sign stripped from (standard input)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.switches);
+    const std::string expected = OutputOfFileRun(c.input, c.switches);
+    Source source(c.input);
+    testing::TempDir dir;
+    const ProgramRun run = testing::RunProgramInPipeline(source.Cat(), std::string(c.switches) + " /I- /O-");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, expected);  // CR LF, and no final screen after it
+    EXPECT_EQ(FolderNames(), kOnlyTheLog);
+    EXPECT_TRUE(testing::LogHas(c.log_line));
+    EXPECT_TRUE(testing::LogHas("    end of Log File"));
+    const std::string out = source.Keep(run.out);
+    EXPECT_TRUE(testing::Sgp4ReadsEverySet(out, 199));
+    EXPECT_TRUE(testing::Sgp4ReadsTheValuesOf(out, testing::SampleElementsPath(), 199));
+  }
+}
+
+TEST(Pipeline, ADamagedInputIsRepairedIntoFixedTleAndTheRunGoesOnWithIt) {
+  QUARVO_SKIP_WITHOUT_SGP4();
+  std::vector<std::string> lines = testing::SampleLines(20);
+  lines.insert(lines.begin(), "stray line");
+  lines.insert(lines.begin() + 31, "another stray line");  // a set out of line further down
+  Source source(testing::Crlf(lines));
+  testing::TempDir dir;
+  const ProgramRun run = testing::RunProgramInPipeline(source.Cat(), "/P /V /I- /O-");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(FolderNames(), (std::vector<std::string>{"FAILED.TXT", "FIXED.BAK", "FIXED.TLE", "QUARVO.LOG"}));
+  EXPECT_EQ(testing::ReadLines("FAILED.TXT"), (std::vector<std::string>{"stray line", "another stray line"}));
+  EXPECT_TRUE(testing::LogHas("        (standard input) Had an ERROR. File Reprocessed and Copied to FIXED.TLE"));
+  // FIXED.TLE is a file like any other: corrected in place, and the output is made of it.
+  EXPECT_EQ(run.out, testing::ReadFile("FIXED.TLE"));
+  EXPECT_EQ(run.out, testing::Crlf(testing::SampleLines(20)));
+  EXPECT_TRUE(testing::Sgp4ReadsEverySet(source.Keep(run.out), 20));
+}
+
+TEST(Pipeline, AnAmsatFileIsConvertedFromStandardInputToStandardOutput) {
+  QUARVO_SKIP_WITHOUT_SGP4();
+  const std::string amsat = testing::Crlf(testing::AmsatFileLines(testing::SampleLines()));
+  Source source(amsat);
+  testing::TempDir dir;
+  const ProgramRun run = testing::RunProgramInPipeline(source.Cat(), "/C /I- /O-");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(FolderNames(), kOnlyTheLog);
+  EXPECT_TRUE(testing::LogHas("     199  Sats Converted from AMSAT format to 2-Line Format."));
+  testing::TempDir file_run;
+  testing::WriteFile("amsat.txt", amsat);
+  ASSERT_EQ(testing::RunProgramBinary("/C /Iamsat.txt /Oref").status, 0);
+  EXPECT_EQ(run.out, testing::ReadFile("REF"));
+  EXPECT_TRUE(testing::Sgp4ReadsEverySet(source.Keep(run.out), 199));
+}
+
+TEST(Pipeline, TheAgeRunReadsStandardInputAndTheLogNamesIt) {
+  Source source(testing::Crlf(testing::SampleLines(3)));
+  testing::TempDir dir;
+  const ProgramRun run = testing::RunProgramInPipeline(source.Cat(), "/E5 /I-");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Thank you for using Quarvo!"), std::string::npos);
+  EXPECT_TRUE(testing::LogHas("    Input File: (standard input)                     Offset:  +5.00 hours to UTC"));
+  EXPECT_TRUE(testing::LogHas("         Number of Elements in Input File: 3 "));
+  EXPECT_EQ(FolderNames(), kOnlyTheLog);
+}
+
+TEST(Pipeline, AFailureNamesStandardInputOrOutputOnStandardErrorOnly) {
+  Source empty("");
+  Source sets(testing::Crlf(testing::SampleLines(3)));
+  struct Case {
+    const Source& source;
+    const char* args;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {empty, "/P /I- /O-", "(standard input): holds no element sets"},
+      {empty, "/P /V /I- /O-", "(standard input): holds no element sets"},
+      {empty, "/E /I- /O-", "(standard input): holds no element sets"},
+      {empty, "/C /I- /O-", "(standard input): no element set converted"},
+      {sets, "/P /I- /O- >/dev/full", "(standard output): disk full"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    testing::TempDir dir;
+    const ProgramRun run = testing::RunProgramInPipeline(c.source.Cat(), c.args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Quarvo: " + std::string(c.reason) + "\n");
+    EXPECT_EQ(run.out, "");  // no final screen in the place of the output
+    EXPECT_EQ(FolderNames(), kOnlyTheLog);
+  }
+}
+
+TEST(Pipeline, QuietRunsPrintNothingWhenTheJobIsDoneAndTheOneLineWhenNot) {
+  struct Case {
+    const char* args;
+    int status;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"/P /I- /Oout --quiet", 0, ""},
+      {"/P /I- /Oout -q", 0, ""},
+      {"/E /I- --QUIET", 0, ""},
+      {"-Q /C /I- /Oout", 1, "Quarvo: (standard input): no element set converted\n"},
+      {"/P /Inope.tle /Oout --quiet", 1, "Quarvo: NOPE.TLE: file not found\n"},
+      {"/P /Oout --quiet", 1, "Quarvo: /I: no input file named\n"},
+  };
+  Source source(testing::Crlf(testing::SampleLines(3)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    testing::TempDir dir;
+    const ProgramRun run = testing::RunProgramInPipeline(source.Cat(), c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+  }
+  // Without it the final screen is printed as before.
+  testing::TempDir dir;
+  const ProgramRun run = testing::RunProgramInPipeline(source.Cat(), "/P /I- /Oout");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("Thank you for using Quarvo!"), std::string::npos);
+  EXPECT_TRUE(testing::FileExists("OUT.020"));
+}
+
+TEST(Pipeline, StandardInputThatIsATerminalIsRefusedBeforeAnythingIsReadOrWritten) {
+  for (const char* args : {"/P /I-", "/P /V /I- /O-", "/C /I-", "/E /I-"}) {
+    SCOPED_TRACE(args);
+    testing::TempDir dir;
+    // Standard output on the terminal too (the full screen), or sent to a file.
+    const ProgramRun on_terminal = testing::RunProgramOnTerminal("xterm", std::string(args) + " 2>err.txt");
+    EXPECT_EQ(on_terminal.status, 1);
+    EXPECT_EQ(testing::ReadFile("err.txt"), "Quarvo: /I-: standard input is a terminal; pipe the file in\n");
+    const ProgramRun redirected = testing::RunProgramOnTerminal("xterm", std::string(args) + " >out.txt 2>err.txt");
+    EXPECT_EQ(redirected.status, 1);
+    EXPECT_EQ(testing::ReadFile("err.txt"), "Quarvo: /I-: standard input is a terminal; pipe the file in\n");
+    std::filesystem::remove("err.txt");
+    std::filesystem::remove("out.txt");
+    EXPECT_TRUE(FolderNames().empty());  // no log, no output file
+  }
+}
+
+TEST(Pipeline, AStopSignalWhileStandardInputIsReadEndsTheRunByThatSignal) {
+  testing::TempDir dir;
+  int input[2];
+  ASSERT_EQ(::pipe(input), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(input[0], 0);
+    ::close(input[1]);
+    const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(err, 2);
+    ::execl(QUARVO_BINARY, QUARVO_BINARY, "/P", "/I-", "/O-", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(input[0]);
+  ASSERT_EQ(::write(input[1], "ISS (ZARYA)\r\n", 13), 13);  // part of a file, and the writer stays
+  ::usleep(300000);
+  ::kill(pid, SIGTERM);
+  ::usleep(100000);
+  ::close(input[1]);  // a run that read on would now see the end of its input
+  int raw = 0;
+  ASSERT_EQ(::waitpid(pid, &raw, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(raw));
+  EXPECT_EQ(WTERMSIG(raw), SIGTERM);
+  EXPECT_EQ(testing::ReadFile("stderr.txt"), "Quarvo: (standard input): interrupted\n");
+  EXPECT_FALSE(testing::FileExists("QUARVO.LOG"));  // ended before the run began
+}
+
+}  // namespace
+}  // namespace quarvo
