@@ -9,8 +9,8 @@
 #include "checksums/verify_checksums.h"
 #include "core/checksum.h"
 #include "core/element_set.h"
-#include "screen/text.h"
 #include "support/harness.h"
+#include "text/text.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "fuzz_target.h"
-#include "screen/number_format.h"
+#include "text/number_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quarvo;

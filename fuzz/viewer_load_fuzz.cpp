@@ -1,7 +1,7 @@
 // Any file the viewer is asked to show: loaded up to its limit, every line 80 columns wide,
 // and searched both ways for a text the file's first bytes give.
 #include "fuzz_target.h"
-#include "screen/text.h"
+#include "text/text.h"
 #include "tools/viewer_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "screen/number_format.h"
-#include "screen/text.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

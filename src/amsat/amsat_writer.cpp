@@ -4,8 +4,8 @@
 
 #include "amsat/amsat_format.h"
 #include "core/element_set.h"
-#include "screen/number_format.h"
-#include "screen/text.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

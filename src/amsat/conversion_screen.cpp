@@ -6,12 +6,12 @@
 #include "core/field_texts.h"
 #include "screen/box.h"
 #include "screen/layout.h"
-#include "screen/number_format.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/product.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo::conversion_screen {
 

@@ -11,14 +11,14 @@
 #include "core/element_set.h"
 #include "platform/file_system.h"
 #include "screen/box.h"
-#include "screen/number_format.h"
 #include "screen/progress_mark.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/list_files.h"
 #include "shell/log_file.h"
 #include "shell/write_failure.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

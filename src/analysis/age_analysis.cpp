@@ -9,13 +9,13 @@
 #include "analysis/analysis_screen.h"
 #include "core/element_set.h"
 #include "screen/layout.h"
-#include "screen/number_format.h"
 #include "screen/pause.h"
 #include "screen/progress_mark.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

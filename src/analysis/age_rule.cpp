@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "screen/number_format.h"
-#include "screen/text.h"
 #include "shell/config.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -4,9 +4,9 @@
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/product.h"
+#include "text/text.h"
 
 namespace quarvo {
 

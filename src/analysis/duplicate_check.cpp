@@ -9,13 +9,13 @@
 #include "platform/file_system.h"
 #include "screen/box.h"
 #include "screen/layout.h"
-#include "screen/number_format.h"
 #include "screen/paged_list.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
 #include "shell/write_failure.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

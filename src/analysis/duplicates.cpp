@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "core/epoch.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace quarvo {
 

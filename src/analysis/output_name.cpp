@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "platform/file_system.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
+#include "text/text.h"
 
 namespace quarvo {
 

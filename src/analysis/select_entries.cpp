@@ -5,10 +5,10 @@
 #include "core/element_set.h"
 #include "platform/file_system.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
 #include "shell/log_file.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -2,9 +2,9 @@
 
 #include <unordered_map>
 
-#include "screen/number_format.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -9,11 +9,11 @@
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
 #include "shell/log_file.h"
 #include "shell/write_failure.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -1,8 +1,8 @@
 #include "analysis/statistics_report.h"
 
-#include "screen/number_format.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
+#include "text/number_format.h"
 
 namespace quarvo {
 

@@ -3,9 +3,9 @@
 #include "analysis/analysis_screen.h"
 #include "screen/box.h"
 #include "screen/layout.h"
-#include "screen/number_format.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
+#include "text/number_format.h"
 
 namespace quarvo {
 

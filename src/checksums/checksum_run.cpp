@@ -2,11 +2,11 @@
 
 #include "screen/layout.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
 #include "shell/load_input.h"
 #include "shell/log_file.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -9,13 +9,13 @@
 #include "core/element_file_writer.h"
 #include "platform/file_system.h"
 #include "screen/box.h"
-#include "screen/number_format.h"
 #include "screen/progress_mark.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/load_input.h"
 #include "shell/log_file.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -5,11 +5,11 @@
 #include "checksums/in_place.h"
 #include "core/checksum.h"
 #include "core/element_file_writer.h"
-#include "screen/number_format.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

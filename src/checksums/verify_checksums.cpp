@@ -4,11 +4,11 @@
 #include "checksums/checksum_listing.h"
 #include "core/checksum.h"
 #include "screen/box.h"
-#include "screen/number_format.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

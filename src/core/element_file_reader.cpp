@@ -4,7 +4,7 @@
 
 #include "core/set_format.h"
 #include "platform/file_system.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace quarvo {
 

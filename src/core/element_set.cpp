@@ -1,6 +1,6 @@
 #include "core/element_set.h"
 
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace quarvo {
 

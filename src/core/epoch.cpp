@@ -1,7 +1,7 @@
 #include "core/epoch.h"
 
-#include "screen/number_format.h"
-#include "screen/text.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

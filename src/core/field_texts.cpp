@@ -1,6 +1,6 @@
 #include "core/field_texts.h"
 
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -10,7 +10,7 @@
 #include "core/satellite_names.h"
 #include "core/set_format.h"
 #include "platform/file_system.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace quarvo {
 

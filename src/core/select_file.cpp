@@ -2,7 +2,7 @@
 
 #include "core/element_set.h"
 #include "platform/file_system.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -1,7 +1,7 @@
 #include "core/set_format.h"
 
 #include "core/element_set.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace quarvo {
 

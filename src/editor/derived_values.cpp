@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "screen/number_format.h"
-#include "screen/text.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

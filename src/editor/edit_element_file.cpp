@@ -7,10 +7,10 @@
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/features.h"
 #include "shell/log_file.h"
+#include "text/text.h"
 
 namespace quarvo {
 

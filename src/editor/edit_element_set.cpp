@@ -6,8 +6,8 @@
 #include "screen/keys.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -1,10 +1,10 @@
 #include "editor/editor_frame.h"
 
 #include "screen/box.h"
-#include "screen/number_format.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/product.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -1,8 +1,8 @@
 #include "editor/paper_pages.h"
 
 #include "platform/printer.h"
-#include "screen/number_format.h"
-#include "screen/text.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

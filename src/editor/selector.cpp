@@ -5,13 +5,13 @@
 #include "editor/find_satellite.h"
 #include "editor/set_detail_screen.h"
 #include "editor/write_marked_sets.h"
-#include "screen/cp437.h"
 #include "screen/keys.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/features.h"
+#include "text/cp437.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -8,14 +8,14 @@
 #include "editor/edit_element_set.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_state.h"
-#include "screen/cp437.h"
 #include "screen/keys.h"
-#include "screen/number_format.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
+#include "text/cp437.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -4,8 +4,8 @@
 
 #include "analysis/age_rule.h"
 #include "editor/derived_values.h"
-#include "screen/number_format.h"
-#include "screen/text.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -9,12 +9,12 @@
 #include "editor/editor_state.h"
 #include "platform/file_system.h"
 #include "screen/layout.h"
-#include "screen/number_format.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -15,10 +15,10 @@
 #include "platform/host_terminal.h"
 #include "platform/narrow_glyph.h"
 #include "platform/stop_signals.h"
-#include "screen/cp437.h"
 #include "screen/key_decoder.h"
 #include "screen/keys.h"
 #include "screen/screen.h"
+#include "text/cp437.h"
 
 namespace quarvo {
 

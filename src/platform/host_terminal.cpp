@@ -9,8 +9,8 @@
 #include "platform/headless_terminal.h"
 #include "platform/narrow_glyph.h"
 #include "platform/stop_signals.h"
-#include "screen/cp437.h"
 #include "screen/screen.h"
+#include "text/cp437.h"
 
 namespace quarvo {
 

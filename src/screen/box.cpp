@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "screen/cp437.h"
 #include "screen/screen.h"
-#include "screen/text.h"
+#include "text/cp437.h"
+#include "text/text.h"
 
 namespace quarvo {
 

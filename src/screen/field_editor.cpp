@@ -6,7 +6,7 @@
 #include "screen/keys.h"
 #include "screen/screen.h"
 #include "screen/terminal.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -1,7 +1,7 @@
 #include "screen/key_decoder.h"
 
-#include "screen/cp437.h"
 #include "screen/keys.h"
+#include "text/cp437.h"
 
 namespace quarvo {
 

@@ -2,7 +2,7 @@
 
 #include "screen/keys.h"
 #include "screen/screen.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace quarvo {
 

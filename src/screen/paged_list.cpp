@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "screen/screen.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace quarvo {
 

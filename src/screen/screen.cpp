@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "screen/cp437.h"
 #include "screen/field_editor.h"
 #include "screen/layout.h"
-#include "screen/number_format.h"
+#include "text/cp437.h"
+#include "text/number_format.h"
 
 namespace quarvo {
 

@@ -4,13 +4,13 @@
 
 #include "screen/layout.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/ending_screens.h"
 #include "shell/features.h"
 #include "shell/load_input.h"
 #include "shell/log_file.h"
 #include "shell/main_menu.h"
+#include "text/text.h"
 
 namespace quarvo {
 

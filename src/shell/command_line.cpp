@@ -1,14 +1,14 @@
 #include "shell/command_line.h"
 
-#include "screen/number_format.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/config.h"
 #include "shell/ending_screens.h"
 #include "shell/load_input.h"
 #include "shell/product.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/file_system.h"
-#include "screen/number_format.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -4,19 +4,19 @@
 
 #include "platform/file_system.h"
 #include "screen/box.h"
-#include "screen/cp437.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
 #include "screen/layout.h"
-#include "screen/number_format.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/config.h"
 #include "shell/config_form.h"
 #include "shell/log_file.h"
 #include "shell/product.h"
+#include "text/cp437.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

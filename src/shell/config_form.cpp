@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "screen/number_format.h"
 #include "shell/app_state.h"
+#include "text/number_format.h"
 
 namespace quarvo {
 

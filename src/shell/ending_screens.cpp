@@ -5,9 +5,9 @@
 
 #include "screen/program_exit.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/product.h"
 #include "shell/usage_text.h"
+#include "text/text.h"
 
 namespace quarvo {
 

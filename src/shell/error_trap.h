@@ -5,8 +5,8 @@
 
 #include "core/element_set.h"
 #include "platform/file_system.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
+#include "text/text.h"
 
 namespace quarvo {
 

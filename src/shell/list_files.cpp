@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/file_system.h"
-#include "screen/number_format.h"
 #include "screen/paged_list.h"
 #include "screen/screen.h"
-#include "screen/text.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

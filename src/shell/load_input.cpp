@@ -8,13 +8,13 @@
 #include "core/format_repair.h"
 #include "core/satellite_names.h"
 #include "core/select_file.h"
-#include "screen/number_format.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
 #include "shell/log_file.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

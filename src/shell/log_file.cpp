@@ -4,8 +4,8 @@
 
 #include "screen/program_exit.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/product.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/file_system.h"
-#include "screen/cp437.h"
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
+#include "text/cp437.h"
 
 namespace quarvo {
 

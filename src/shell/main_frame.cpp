@@ -3,11 +3,11 @@
 #include "screen/box.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
-#include "screen/number_format.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/product.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -8,13 +8,13 @@
 #include "screen/layout.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/features.h"
 #include "shell/load_input.h"
 #include "shell/log_file.h"
 #include "shell/main_frame.h"
 #include "shell/selection_criteria.h"
+#include "text/text.h"
 
 namespace quarvo {
 

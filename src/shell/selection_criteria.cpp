@@ -7,12 +7,12 @@
 #include "screen/keys.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
-#include "screen/number_format.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
 #include "shell/main_frame.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -8,7 +8,6 @@
 #include "screen/pause.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/automated_runs.h"
 #include "shell/command_line.h"
@@ -20,6 +19,7 @@
 #include "shell/log_file.h"
 #include "shell/main_menu.h"
 #include "shell/standard_streams.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/file_system.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace quarvo {
 

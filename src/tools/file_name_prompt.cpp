@@ -3,10 +3,10 @@
 #include "screen/box.h"
 #include "screen/layout.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
 #include "shell/list_files.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -11,12 +11,12 @@
 #include "screen/menu.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/features.h"
 #include "shell/load_input.h"
 #include "shell/log_file.h"
 #include "shell/main_frame.h"
+#include "text/text.h"
 #include "tools/file_name_prompt.h"
 
 namespace quarvo {

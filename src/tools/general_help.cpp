@@ -7,9 +7,9 @@
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/main_frame.h"
+#include "text/text.h"
 #include "tools/help_pages.h"
 
 namespace quarvo {

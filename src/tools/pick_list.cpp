@@ -1,8 +1,8 @@
 #include "tools/pick_list.h"
 
 #include "core/select_file.h"
-#include "screen/text.h"
 #include "shell/log_file.h"
+#include "text/text.h"
 
 namespace quarvo {
 

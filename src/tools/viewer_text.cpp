@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/file_system.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace quarvo {
 

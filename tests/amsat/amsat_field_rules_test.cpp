@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "screen/number_format.h"
-#include "screen/text.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 namespace {

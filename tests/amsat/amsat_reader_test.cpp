@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/text.h"
 #include "support/amsat_sets.h"
 #include "support/harness.h"
+#include "text/text.h"
 
 namespace quarvo {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "amsat/amsat_format.h"
-#include "screen/number_format.h"
 #include "support/harness.h"
+#include "text/number_format.h"
 
 namespace quarvo {
 namespace {

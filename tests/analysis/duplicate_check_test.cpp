@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "screen/cp437.h"
-#include "screen/text.h"
 #include "shell/log_file.h"
 #include "support/file_size_limit.h"
 #include "support/sgp4_reader.h"
 #include "test_sets.h"
+#include "text/cp437.h"
+#include "text/text.h"
 
 namespace quarvo {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/text.h"
 #include "test_sets.h"
+#include "text/text.h"
 
 namespace quarvo {
 namespace {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
 #include "support/harness.h"
 #include "support/scripted_terminal.h"
+#include "text/text.h"
 
 namespace quarvo::testing {
 

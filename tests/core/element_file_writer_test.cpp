@@ -6,9 +6,9 @@
 #include "core/element_file_reader.h"
 #include "core/set_format.h"
 #include "platform/file_system.h"
-#include "screen/text.h"
 #include "support/harness.h"
 #include "support/sgp4_reader.h"
+#include "text/text.h"
 
 namespace quarvo {
 namespace {

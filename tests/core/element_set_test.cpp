@@ -4,8 +4,8 @@
 
 #include "core/checksum.h"
 #include "core/epoch.h"
-#include "screen/text.h"
 #include "support/harness.h"
+#include "text/text.h"
 
 namespace quarvo {
 namespace {

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "core/satellite_names.h"
-#include "screen/text.h"
 #include "support/harness.h"
+#include "text/text.h"
 
 namespace quarvo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace quarvo {
 namespace {

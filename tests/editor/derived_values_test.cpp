@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/number_format.h"
-#include "screen/text.h"
+#include "text/number_format.h"
+#include "text/text.h"
 
 namespace quarvo {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "editor/edit_element_file.h"
-#include "screen/text.h"
 #include "shell/features.h"
 #include "support/harness.h"
+#include "text/text.h"
 
 // The element editor run on the in-memory screen in a temporary folder, with distinct
 // colours, the printer writing into PRINTER.TXT, and every screen the user waited at kept.

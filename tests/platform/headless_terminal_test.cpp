@@ -11,11 +11,11 @@
 #include <string_view>
 #include <thread>
 
-#include "screen/cp437.h"
 #include "screen/keys.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 #include "support/scripted_terminal.h"
+#include "text/cp437.h"
 
 namespace quarvo {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "screen/keys.h"
-#include "screen/text.h"
 #include "support/harness.h"
+#include "text/text.h"
 
 namespace quarvo {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/cp437.h"
 #include "screen/keys.h"
 #include "support/harness.h"
+#include "text/cp437.h"
 
 namespace quarvo {
 namespace {

@@ -16,12 +16,12 @@
 #include "feature_table.h"
 #include "screen/keys.h"
 #include "screen/program_exit.h"
-#include "screen/text.h"
 #include "shell/ending_screens.h"
 #include "shell/startup.h"
 #include "support/amsat_sets.h"
 #include "support/bad_files.h"
 #include "support/harness.h"
+#include "text/text.h"
 
 namespace quarvo {
 namespace {

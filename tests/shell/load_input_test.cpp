@@ -4,10 +4,10 @@
 
 #include "checksums/checksum_fixture.h"
 #include "core/element_file_reader.h"
-#include "screen/text.h"
 #include "shell/error_trap.h"
 #include "shell/log_file.h"
 #include "support/harness.h"
+#include "text/text.h"
 
 namespace quarvo {
 namespace {

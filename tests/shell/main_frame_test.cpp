@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "screen/cp437.h"
 #include "screen/keys.h"
 #include "shell/product.h"
 #include "shell_harness.h"
+#include "text/cp437.h"
 
 namespace quarvo {
 namespace {

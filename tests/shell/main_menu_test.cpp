@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "screen/cp437.h"
 #include "screen/keys.h"
 #include "shell/product.h"
 #include "shell_harness.h"
 #include "support/harness.h"
+#include "text/cp437.h"
 
 namespace quarvo {
 namespace {

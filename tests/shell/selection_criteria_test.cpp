@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "screen/cp437.h"
 #include "screen/keys.h"
 #include "shell/log_file.h"
 #include "shell/main_frame.h"
 #include "shell_harness.h"
 #include "support/harness.h"
+#include "text/cp437.h"
 
 namespace quarvo {
 namespace {

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/cp437.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app_state.h"
 #include "shell/features.h"
 #include "support/harness.h"
+#include "text/cp437.h"
+#include "text/text.h"
 
 namespace quarvo::testing {
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "feature_table.h"
-#include "screen/text.h"
 #include "shell/startup.h"
 #include "support/amsat_sets.h"
 #include "support/file_size_limit.h"
 #include "support/harness.h"
 #include "support/write_faults.h"
+#include "text/text.h"
 
 namespace quarvo {
 namespace {

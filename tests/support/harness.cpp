@@ -10,9 +10,9 @@
 #include <stdexcept>
 
 #include "core/checksum.h"
-#include "screen/cp437.h"
 #include "screen/program_exit.h"
-#include "screen/text.h"
+#include "text/cp437.h"
+#include "text/text.h"
 
 namespace quarvo::testing {
 

@@ -1,9 +1,9 @@
 #include "support/scripted_terminal.h"
 
-#include "screen/cp437.h"
 #include "screen/keys.h"
 #include "screen/program_exit.h"
-#include "screen/text.h"
+#include "text/cp437.h"
+#include "text/text.h"
 
 namespace quarvo {
 

@@ -7,11 +7,11 @@
 
 #include "feature_table.h"
 #include "screen/keys.h"
-#include "screen/number_format.h"
 #include "shell/features.h"
 #include "shell/shell_harness.h"
 #include "shell/startup.h"
 #include "support/harness.h"
+#include "text/number_format.h"
 #include "tools/viewer_text.h"
 
 namespace quarvo {

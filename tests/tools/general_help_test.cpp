@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "feature_table.h"
-#include "screen/cp437.h"
 #include "screen/keys.h"
 #include "shell/ending_screens.h"
 #include "shell/product.h"
 #include "shell/shell_harness.h"
 #include "shell/startup.h"
 #include "support/harness.h"
+#include "text/cp437.h"
 #include "tools/help_pages.h"
 
 namespace quarvo {

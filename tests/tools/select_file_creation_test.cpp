@@ -7,10 +7,10 @@
 
 #include "analysis/test_sets.h"
 #include "screen/keys.h"
-#include "screen/text.h"
 #include "shell/log_file.h"
 #include "support/file_size_limit.h"
 #include "support/harness.h"
+#include "text/text.h"
 
 namespace quarvo {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/test_sets.h"
-#include "screen/text.h"
+#include "text/text.h"
 #include "tools/short_file_name.h"
 #include "tools/sort_key.h"
 

@@ -8,11 +8,11 @@
 
 #include "analysis/test_sets.h"
 #include "screen/keys.h"
-#include "screen/text.h"
 #include "shell/log_file.h"
 #include "support/file_size_limit.h"
 #include "support/harness.h"
 #include "support/sgp4_reader.h"
+#include "text/text.h"
 
 namespace quarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "screen/number_format.h"
+#include "text/number_format.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <system_error>
 
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace quarvo {
 namespace {
