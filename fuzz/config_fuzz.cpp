@@ -1,5 +1,6 @@
 // QUARVO.CFG as it comes from outside: whatever its lines hold, the state read from it has
 // colours the screen can show and a UTC offset within a day.
+#include "core/utc_offset.h"
 #include "fuzz_target.h"
 #include "screen/cell.h"
 #include "shell/config.h"

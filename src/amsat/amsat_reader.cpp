@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "amsat/amsat_field_rules.h"
-#include "amsat/amsat_format.h"
+#include "core/amsat_format.h"
 
 namespace quarvo {
 

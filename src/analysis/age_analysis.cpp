@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/age_rule.h"
 #include "analysis/age_screen.h"
 #include "analysis/analysis_input.h"
 #include "analysis/analysis_screen.h"
+#include "core/age_rule.h"
 #include "core/element_set.h"
 #include "screen/layout.h"
 #include "screen/pause.h"

@@ -1,9 +1,9 @@
 #include "analysis/selective_output.h"
 
-#include "amsat/element_file_lines.h"
 #include "analysis/analysis_screen.h"
 #include "analysis/output_name.h"
 #include "analysis/select_entries.h"
+#include "core/element_file_lines.h"
 #include "core/element_file_writer.h"
 #include "platform/file_system.h"
 #include "screen/layout.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/age_rule.h"
+#include "core/age_rule.h"
 #include "screen/clock.h"
 
 // The values the detail screen and the printed page derive from one element set: the

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "analysis/age_rule.h"
+#include "core/age_rule.h"
 #include "editor/derived_values.h"
 #include "text/number_format.h"
 #include "text/text.h"

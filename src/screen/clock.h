@@ -1,17 +1,8 @@
 #pragma once
 
-namespace quarvo {
+#include "text/date_time.h"
 
-// A local date and time of day.
-struct DateTime {
-  int year = 2000;
-  int month = 1;
-  int day = 1;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-  int millisecond = 0;
-};
+namespace quarvo {
 
 // Where the program takes the date and time from; tests set their own.
 class Clock {

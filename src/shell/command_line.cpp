@@ -1,5 +1,6 @@
 #include "shell/command_line.h"
 
+#include "core/utc_offset.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"

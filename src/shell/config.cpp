@@ -5,6 +5,7 @@
 #include <climits>
 #include <vector>
 
+#include "core/utc_offset.h"
 #include "platform/file_system.h"
 #include "shell/app_state.h"
 #include "shell/error_trap.h"

@@ -10,11 +10,6 @@ namespace quarvo {
 inline constexpr const char* kConfigFileName = "QUARVO.CFG";
 inline constexpr int kConfigLines = 18;
 
-// A UTC offset is at most a day either way; the configuration file reads a larger one (or
-// one that is no number) as 0, the command line refuses it.
-inline constexpr double kMaxUtcOffsetHours = 24.0;
-constexpr bool IsUtcOffset(double hours) { return hours >= -kMaxUtcOffsetHours && hours <= kMaxUtcOffsetHours; }
-
 // The values of the configuration file, in file order (lines 1 to 18).
 struct Config {
   float utc_offset = 0.0f;

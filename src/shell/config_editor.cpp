@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/utc_offset.h"
 #include "platform/file_system.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "amsat/amsat_writer.h"
+#include "core/amsat_writer.h"
 #include "support/harness.h"
 #include "support/program_run.h"
 

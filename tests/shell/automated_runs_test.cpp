@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "amsat/amsat_writer.h"
+#include "core/amsat_writer.h"
 #include "feature_table.h"
 #include "shell/log_file.h"
 #include "shell/startup.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "amsat/amsat_writer.h"
+#include "core/amsat_writer.h"
 
 namespace quarvo::testing {
 

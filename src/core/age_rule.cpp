@@ -1,10 +1,10 @@
-#include "analysis/age_rule.h"
+#include "core/age_rule.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "shell/config.h"
+#include "core/utc_offset.h"
 #include "text/number_format.h"
 #include "text/text.h"
 

@@ -1,4 +1,4 @@
-#include "amsat/amsat_format.h"
+#include "core/amsat_format.h"
 
 namespace quarvo {
 

@@ -1,8 +1,8 @@
-#include "amsat/amsat_writer.h"
+#include "core/amsat_writer.h"
 
 #include <gtest/gtest.h>
 
-#include "amsat/amsat_format.h"
+#include "core/amsat_format.h"
 #include "support/harness.h"
 #include "text/number_format.h"
 

@@ -1,8 +1,8 @@
-#include "amsat/amsat_writer.h"
+#include "core/amsat_writer.h"
 
 #include <cstring>
 
-#include "amsat/amsat_format.h"
+#include "core/amsat_format.h"
 #include "core/element_set.h"
 #include "text/number_format.h"
 #include "text/text.h"

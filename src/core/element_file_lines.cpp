@@ -1,6 +1,6 @@
-#include "amsat/element_file_lines.h"
+#include "core/element_file_lines.h"
 
-#include "amsat/amsat_writer.h"
+#include "core/amsat_writer.h"
 #include "core/element_file_writer.h"
 
 namespace quarvo {

@@ -1,9 +1,9 @@
 // The one choice of output form: NASA two-line or AMSAT lines for the same sets.
-#include "amsat/element_file_lines.h"
+#include "core/element_file_lines.h"
 
 #include <gtest/gtest.h>
 
-#include "amsat/amsat_writer.h"
+#include "core/amsat_writer.h"
 #include "core/element_file_writer.h"
 #include "support/harness.h"
 

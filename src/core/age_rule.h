@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "screen/clock.h"
+#include "text/date_time.h"
 
 namespace quarvo {
 
