@@ -9,10 +9,10 @@
 #include "core/checksum.h"
 #include "screen/progress_mark.h"
 #include "shell/log_file.h"
-#include "shell/shell_harness.h"
 #include "support/amsat_sets.h"
 #include "support/harness.h"
 #include "support/sgp4_reader.h"
+#include "support/shell_harness.h"
 
 namespace quarvo {
 namespace {

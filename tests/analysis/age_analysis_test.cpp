@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/log_file.h"
-#include "test_sets.h"
+#include "support/test_sets.h"
 
 namespace quarvo {
 namespace {

@@ -9,7 +9,7 @@
 #include "shell/log_file.h"
 #include "support/file_size_limit.h"
 #include "support/sgp4_reader.h"
-#include "test_sets.h"
+#include "support/test_sets.h"
 #include "text/cp437.h"
 #include "text/text.h"
 

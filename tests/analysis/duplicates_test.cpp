@@ -2,22 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "test_sets.h"
+#include "support/test_sets.h"
 #include "text/text.h"
 
 namespace quarvo {
 namespace {
 
 using namespace quarvo::testing;
-
-ElementTable TableOf(const std::vector<SetFields>& fields) {
-  ElementTable table(1000);
-  for (const auto& f : fields) {
-    auto lines = SetLines(f);
-    table.Add(ElementSet::From(lines[0], lines[1], lines[2]));
-  }
-  return table;
-}
 
 TEST(FindDuplicates, TheLatestSetStandsAtThePlaceOfTheFirst) {
   ElementTable table = TableOf({{.name = "FIRST OF THREE", .catalog = "11111", .epoch = "92100.50000000"},

@@ -5,7 +5,7 @@
 
 #include "analysis/analyse_input_file.h"
 #include "shell/log_file.h"
-#include "test_sets.h"
+#include "support/test_sets.h"
 
 namespace quarvo {
 namespace {

@@ -5,7 +5,7 @@
 #include "analysis/statistics_classes.h"
 #include "screen/progress_mark.h"
 #include "shell/log_file.h"
-#include "test_sets.h"
+#include "support/test_sets.h"
 
 namespace quarvo {
 namespace {

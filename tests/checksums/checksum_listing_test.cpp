@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "checksum_fixture.h"
 #include "checksums/correct_checksums.h"
 #include "checksums/verify_checksums.h"
+#include "support/checksum_fixture.h"
 
 namespace quarvo::testing {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "checksum_fixture.h"
 #include "core/element_set.h"
+#include "support/checksum_fixture.h"
 #include "support/damaged_sets.h"
 #include "support/sgp4_reader.h"
 

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "checksum_fixture.h"
 #include "checksums/correct_checksums.h"
 #include "core/element_file_writer.h"
 #include "core/element_set.h"
+#include "support/checksum_fixture.h"
 
 namespace quarvo::testing {
 namespace {

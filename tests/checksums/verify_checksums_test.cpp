@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "checksum_fixture.h"
 #include "core/element_set.h"
+#include "support/checksum_fixture.h"
 
 namespace quarvo::testing {
 namespace {

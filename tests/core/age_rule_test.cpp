@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "analysis/test_sets.h"
+#include "support/test_sets.h"
 
 namespace quarvo {
 namespace {

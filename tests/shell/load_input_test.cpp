@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "checksums/checksum_fixture.h"
 #include "core/element_file_reader.h"
 #include "shell/error_trap.h"
 #include "shell/log_file.h"
+#include "support/checksum_fixture.h"
 #include "support/harness.h"
 #include "text/text.h"
 

@@ -6,7 +6,7 @@
 
 #include "screen/keys.h"
 #include "shell/product.h"
-#include "shell_harness.h"
+#include "support/shell_harness.h"
 #include "text/cp437.h"
 
 namespace quarvo {

@@ -7,8 +7,8 @@
 
 #include "screen/keys.h"
 #include "shell/product.h"
-#include "shell_harness.h"
 #include "support/harness.h"
+#include "support/shell_harness.h"
 #include "text/cp437.h"
 
 namespace quarvo {

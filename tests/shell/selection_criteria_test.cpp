@@ -8,8 +8,8 @@
 #include "screen/keys.h"
 #include "shell/log_file.h"
 #include "shell/main_frame.h"
-#include "shell_harness.h"
 #include "support/harness.h"
+#include "support/shell_harness.h"
 #include "text/cp437.h"
 
 namespace quarvo {

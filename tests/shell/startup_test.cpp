@@ -11,8 +11,8 @@
 #include "screen/keys.h"
 #include "shell/command_line.h"
 #include "shell/log_file.h"
-#include "shell_harness.h"
 #include "support/harness.h"
+#include "support/shell_harness.h"
 
 namespace quarvo {
 namespace {

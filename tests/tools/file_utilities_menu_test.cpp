@@ -8,9 +8,9 @@
 #include "screen/keys.h"
 #include "shell/features.h"
 #include "shell/main_frame.h"
-#include "shell/shell_harness.h"
 #include "support/file_size_limit.h"
 #include "support/harness.h"
+#include "support/shell_harness.h"
 
 namespace quarvo {
 namespace {

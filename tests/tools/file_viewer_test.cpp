@@ -8,9 +8,9 @@
 #include "feature_table.h"
 #include "screen/keys.h"
 #include "shell/features.h"
-#include "shell/shell_harness.h"
 #include "shell/startup.h"
 #include "support/harness.h"
+#include "support/shell_harness.h"
 #include "text/number_format.h"
 #include "tools/viewer_text.h"
 

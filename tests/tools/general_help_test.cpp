@@ -10,9 +10,9 @@
 #include "screen/keys.h"
 #include "shell/ending_screens.h"
 #include "shell/product.h"
-#include "shell/shell_harness.h"
 #include "shell/startup.h"
 #include "support/harness.h"
+#include "support/shell_harness.h"
 #include "text/cp437.h"
 #include "tools/help_pages.h"
 

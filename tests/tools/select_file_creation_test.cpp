@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/test_sets.h"
 #include "screen/keys.h"
 #include "shell/log_file.h"
 #include "support/file_size_limit.h"
 #include "support/harness.h"
+#include "support/test_sets.h"
 #include "text/text.h"
 
 namespace quarvo {

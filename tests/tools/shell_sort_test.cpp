@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/test_sets.h"
+#include "support/test_sets.h"
 #include "text/text.h"
 #include "tools/short_file_name.h"
 #include "tools/sort_key.h"
@@ -14,15 +14,6 @@ namespace quarvo {
 namespace {
 
 using namespace quarvo::testing;
-
-ElementTable TableOf(const std::vector<SetFields>& fields) {
-  ElementTable table(1000);
-  for (const auto& f : fields) {
-    auto lines = SetLines(f);
-    table.Add(ElementSet::From(lines[0], lines[1], lines[2]));
-  }
-  return table;
-}
 
 std::vector<std::string> Names(const ElementTable& table) {
   std::vector<std::string> names;

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <string>
 #include <vector>
 
 #include "screen/screen.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
+#include "support/file_size_limit.h"
 #include "support/harness.h"
 #include "support/scripted_terminal.h"
 #include "text/text.h"
@@ -54,28 +52,5 @@ class ScreenAtWait : public ScriptedTerminal {
 };
 
 inline std::vector<std::string> LogLines(const AppState& state) { return ReadLines(state.log_file); }
-
-// While it lives, no file can grow beyond `bytes`: a write of a longer file fails the way a
-// full disk does (also for root, whom file permissions do not stop).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = SIG_DFL;
-};
 
 }  // namespace quarvo::testing

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/element_set.h"
 #include "support/harness.h"
 
-// Element sets built field by field for the analysis tests, with correct check digits.
+// Element sets built field by field, with correct check digits.
 namespace quarvo::testing {
 
 struct SetFields {
@@ -48,6 +49,16 @@ inline std::vector<std::string> FileLines(const std::vector<SetFields>& sets) {
 
 inline void WriteSets(const std::string& file, const std::vector<SetFields>& sets) {
   WriteFile(file, Crlf(FileLines(sets)));
+}
+
+// A table of up to 1000 sets holding these sets in order.
+inline ElementTable TableOf(const std::vector<SetFields>& sets) {
+  ElementTable table(1000);
+  for (const auto& s : sets) {
+    auto lines = SetLines(s);
+    table.Add(ElementSet::From(lines[0], lines[1], lines[2]));
+  }
+  return table;
 }
 
 }  // namespace quarvo::testing
