@@ -14,9 +14,9 @@
 #include "feature_table.h"
 #include "platform/file_system.h"
 #include "platform/host_terminal.h"
+#include "program/startup.h"
 #include "screen/keys.h"
 #include "shell/app_state.h"
-#include "shell/startup.h"
 #include "support/harness.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "feature_table.h"
+#include "program/startup.h"
 #include "screen/program_exit.h"
-#include "shell/startup.h"
 #include "support/harness.h"
 
 namespace {

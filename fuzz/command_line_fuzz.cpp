@@ -1,7 +1,7 @@
 // The command-line tail as a script or a user types it: split into words and applied
 // switch by switch, as the start does.
 #include "fuzz_target.h"
-#include "shell/command_line.h"
+#include "program/command_line.h"
 #include "text/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,7 +7,7 @@
 #include "checksums/correct_checksums.h"
 #include "checksums/verify_checksums.h"
 #include "editor/edit_element_file.h"
-#include "shell/config_editor.h"
+#include "program/config_editor.h"
 #include "tools/file_utilities_menu.h"
 #include "tools/file_viewer.h"
 #include "tools/general_help.h"

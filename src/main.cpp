@@ -8,9 +8,9 @@
 #include "platform/file_system.h"
 #include "platform/host_terminal.h"
 #include "platform/stop_signals.h"
+#include "program/startup.h"
 #include "screen/clock.h"
 #include "screen/screen.h"
-#include "shell/startup.h"
 
 int main(int argc, char** argv) {
   std::string tail;

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "program/main_menu.h"
 #include "shell/features.h"
-#include "shell/main_menu.h"
 #include "support/harness.h"
 
 namespace quarvo {

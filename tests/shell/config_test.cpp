@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "program/command_line.h"
 #include "shell/app_state.h"
-#include "shell/command_line.h"
 #include "support/harness.h"
 
 namespace quarvo {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "feature_table.h"
+#include "program/startup.h"
 #include "screen/keys.h"
 #include "shell/features.h"
-#include "shell/startup.h"
 #include "support/harness.h"
 #include "support/shell_harness.h"
 #include "text/number_format.h"

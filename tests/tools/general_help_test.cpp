@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "feature_table.h"
+#include "program/ending_screens.h"
+#include "program/startup.h"
 #include "screen/keys.h"
-#include "shell/ending_screens.h"
 #include "shell/product.h"
-#include "shell/startup.h"
 #include "support/harness.h"
 #include "support/shell_harness.h"
 #include "text/cp437.h"

@@ -1,10 +1,10 @@
-#include "shell/standard_streams.h"
+#include "program/standard_streams.h"
 
 #include <string>
 
 #include "platform/file_system.h"
+#include "program/command_line.h"
 #include "shell/app_state.h"
-#include "shell/command_line.h"
 #include "shell/error_trap.h"
 
 namespace quarvo {

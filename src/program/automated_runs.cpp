@@ -1,15 +1,15 @@
-#include "shell/automated_runs.h"
+#include "program/automated_runs.h"
 
 #include <string>
 
+#include "program/ending_screens.h"
+#include "program/main_menu.h"
 #include "screen/layout.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
-#include "shell/ending_screens.h"
 #include "shell/features.h"
 #include "shell/load_input.h"
 #include "shell/log_file.h"
-#include "shell/main_menu.h"
 #include "text/text.h"
 
 namespace quarvo {

@@ -1,9 +1,10 @@
-#include "shell/main_menu.h"
+#include "program/main_menu.h"
 
 #include <string>
 #include <vector>
 
 #include "core/element_set.h"
+#include "program/selection_criteria.h"
 #include "screen/keys.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
@@ -13,7 +14,6 @@
 #include "shell/load_input.h"
 #include "shell/log_file.h"
 #include "shell/main_frame.h"
-#include "shell/selection_criteria.h"
 #include "text/text.h"
 
 namespace quarvo {

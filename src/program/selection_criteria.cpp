@@ -1,4 +1,4 @@
-#include "shell/selection_criteria.h"
+#include "program/selection_criteria.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "shell/ending_screens.h"
+#include "program/ending_screens.h"
 
 #include <array>
 #include <string>

@@ -1,24 +1,24 @@
-#include "shell/startup.h"
+#include "program/startup.h"
 
 #include <cstdlib>
 #include <string>
 
 #include "platform/file_system.h"
+#include "program/automated_runs.h"
+#include "program/command_line.h"
+#include "program/ending_screens.h"
+#include "program/main_menu.h"
+#include "program/standard_streams.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
-#include "shell/automated_runs.h"
-#include "shell/command_line.h"
 #include "shell/config.h"
-#include "shell/ending_screens.h"
 #include "shell/error_trap.h"
 #include "shell/features.h"
 #include "shell/load_input.h"
 #include "shell/log_file.h"
-#include "shell/main_menu.h"
-#include "shell/standard_streams.h"
 #include "text/text.h"
 
 namespace quarvo {

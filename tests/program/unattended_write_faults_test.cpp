@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "feature_table.h"
-#include "shell/startup.h"
+#include "program/startup.h"
 #include "support/amsat_sets.h"
 #include "support/file_size_limit.h"
 #include "support/harness.h"

@@ -1,11 +1,11 @@
-#include "shell/command_line.h"
+#include "program/command_line.h"
 
 #include "core/utc_offset.h"
+#include "program/ending_screens.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
 #include "shell/config.h"
-#include "shell/ending_screens.h"
 #include "shell/load_input.h"
 #include "shell/product.h"
 #include "text/number_format.h"

@@ -1,9 +1,10 @@
-#include "shell/config_editor.h"
+#include "program/config_editor.h"
 
 #include <string>
 
 #include "core/utc_offset.h"
 #include "platform/file_system.h"
+#include "program/config_form.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
@@ -12,7 +13,6 @@
 #include "screen/screen.h"
 #include "shell/app_state.h"
 #include "shell/config.h"
-#include "shell/config_form.h"
 #include "shell/log_file.h"
 #include "shell/product.h"
 #include "text/cp437.h"

@@ -1,5 +1,5 @@
 // The unattended runs of the command line, end to end on the in-memory screen.
-#include "shell/automated_runs.h"
+#include "program/automated_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include "core/amsat_writer.h"
 #include "feature_table.h"
+#include "program/startup.h"
 #include "shell/log_file.h"
-#include "shell/startup.h"
 #include "support/damaged_sets.h"
 #include "support/harness.h"
 #include "support/program_run.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "feature_table.h"
+#include "program/config_editor.h"
+#include "program/startup.h"
 #include "screen/keys.h"
-#include "shell/config_editor.h"
 #include "shell/load_input.h"
 #include "shell/log_file.h"
-#include "shell/startup.h"
 #include "support/harness.h"
 
 namespace quarvo {

@@ -1,4 +1,4 @@
-#include "shell/config_editor.h"
+#include "program/config_editor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "program/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "program/command_line.h"
 #include "screen/keys.h"
-#include "shell/command_line.h"
 #include "shell/log_file.h"
 #include "support/harness.h"
 #include "support/shell_harness.h"

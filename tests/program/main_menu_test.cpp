@@ -1,4 +1,4 @@
-#include "shell/main_menu.h"
+#include "program/main_menu.h"
 
 #include <gtest/gtest.h>
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "feature_table.h"
+#include "program/ending_screens.h"
+#include "program/startup.h"
 #include "screen/keys.h"
 #include "screen/program_exit.h"
-#include "shell/ending_screens.h"
-#include "shell/startup.h"
 #include "support/amsat_sets.h"
 #include "support/bad_files.h"
 #include "support/harness.h"

@@ -1,4 +1,4 @@
-#include "shell/config_form.h"
+#include "program/config_form.h"
 
 #include <gtest/gtest.h>
 
