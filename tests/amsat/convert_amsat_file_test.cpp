@@ -309,7 +309,9 @@ TEST_F(ConvertAmsat, NoFileInUseIsOverwrittenByTheOutput) {
     Run();
     // The log is only appended to.
     EXPECT_EQ(ReadFile(c.kept).substr(0, before.size()), before);
-    if (std::string(c.kept) != "QUARVO.LOG") EXPECT_EQ(ReadFile(c.kept), before);
+    if (std::string(c.kept) != "QUARVO.LOG") {
+      EXPECT_EQ(ReadFile(c.kept), before);
+    }
     EXPECT_EQ(h.TrimmedRow(20), "    " + std::string(c.shown));
     EXPECT_TRUE(LogHas("    FAILED to CONVERT (" + std::string(c.shown) + ")"));
     EXPECT_EQ(h.state.job_failure.rfind(std::string(c.output) + ": in use as ", 0), 0u) << h.state.job_failure;
