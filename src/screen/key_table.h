@@ -1,0 +1,54 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quarvo {
+
+class Screen;
+
+// A key and the command it stands for on a screen. `key` is compared with the key as the
+// screen's reading gives it (upper-cased, extended keys by name: see MenuKey).
+template <typename Command>
+struct KeyBinding {
+  std::string_view key;
+  Command command;
+};
+
+// The command of the first binding for `key`, or `none` when the table has no binding for it.
+template <typename Command>
+constexpr Command CommandFor(std::span<const KeyBinding<Command>> table, std::string_view key, Command none) {
+  for (const KeyBinding<Command>& binding : table) {
+    if (binding.key == key) return binding.command;
+  }
+  return none;
+}
+
+// How a screen waits for its keys: with the clock ticking in the title box, or without.
+enum class KeyWait { kWithClock, kKeyOnly };
+
+// What a screen does after acting on a key.
+enum class LoopNext { kStay, kLeave };
+
+// The key loop every screen runs: waits for a key as `wait` says, turns it into the name the
+// table knows with `read` (MenuKey for most screens), looks its command up, and hands the
+// command and the key as read to `act`, until `act` says to leave. Keys the table does not
+// hold reach `act` as `none`, so a screen decides itself whether they do anything.
+template <typename Command, typename Read, typename Act>
+void RunKeyLoop(Screen& screen, KeyWait wait, std::span<const KeyBinding<Command>> table, Command none, Read read,
+                Act act);
+
+// The wait of one pass of RunKeyLoop.
+std::string WaitForKey(Screen& screen, KeyWait wait);
+
+template <typename Command, typename Read, typename Act>
+void RunKeyLoop(Screen& screen, KeyWait wait, std::span<const KeyBinding<Command>> table, Command none, Read read,
+                Act act) {
+  for (;;) {
+    const std::string key = read(WaitForKey(screen, wait));
+    if (act(CommandFor(table, key, none), key) == LoopNext::kLeave) return;
+  }
+}
+
+}  // namespace quarvo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "screen/cell.h"
+#include "screen/layout.h"
+
+namespace quarvo {
+
+class Screen;
+
+// The colour pairs a screen's fixed texts are written in, named by their role.
+enum class ColorRole {
+  kMain,          // MainColors: the work area
+  kMenu,          // MenuColors: box interiors, titles, prompts, labels
+  kBorder,        // BorderColors: frame lines
+  kBorderOnMenu,  // highlighted values: the border foreground on the menu background
+  kBorderOnMain,  // the border foreground on the work area's background
+  kBlinkOnMain,   // prompts such as "Any Key to Continue " on the work area
+  kBlinkOnMenu,   // the same inside a box
+  kMenuOnMain,    // the menu arrow "-->"
+  kReversedMain,  // MainColors with foreground and background exchanged
+};
+
+// The pair a role stands for in a colour scheme.
+ColorPair ColorsOf(const ColorScheme& colors, ColorRole role);
+
+// One fixed text of a screen: where it stands, what it says and the role it is written in.
+// A screen keeps its fixed texts as one constant table of these beside its code.
+struct LabelledText {
+  int row;
+  int col;
+  std::string_view text;
+  ColorRole role = ColorRole::kMain;
+};
+
+// Writes each text of the table at its place in its role's colours, in table order; the
+// colours in force before are in force again afterwards.
+void DrawTexts(Screen& screen, const ColorScheme& colors, std::span<const LabelledText> texts);
+
+}  // namespace quarvo
