@@ -19,7 +19,7 @@ void BM_ConvertThousandAmsatSets(benchmark::State& bench) {
   const std::vector<std::string> nasa = qt::RepeatedSampleLines(1000);
   qt::WriteFile("KEPS.TXT", qt::Crlf(qt::AmsatFileLines(nasa)));
   qt::Harness h;
-  h.state.auto_conversion = true;
+  h.options.auto_conversion = true;
   h.state.input_file = "KEPS.TXT";
   h.state.output_file = "NASA.TLE";
   for (auto _ : bench) {

@@ -41,7 +41,7 @@ void RunSelectiveOutput(benchmark::State& bench, quarvo::OutputFormat output_for
   h.state.input_file = "IN.TLE";
   h.state.output_file = "OUT.TLE";
   h.state.write_new_file = true;
-  h.state.automated_mode = true;
+  h.options.automated = true;
   h.state.output_format = output_format;
   if (select_file) {
     h.state.select_file = "WANTED.SEL";

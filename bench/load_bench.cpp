@@ -16,7 +16,7 @@ namespace qt = quarvo::testing;
 
 void RunLoads(benchmark::State& bench) {
   qt::Harness h;
-  h.state.automated_mode = true;  // no key waits
+  h.options.automated = true;  // no key waits
   for (auto _ : bench) {
     h.state.input_file = "ELEMENTS.TLE";
     quarvo::LoadElementFile(h.state, h.screen);

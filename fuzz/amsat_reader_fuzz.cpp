@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   fuzz::Run run;
-  run.state.auto_conversion = true;
+  run.options.auto_conversion = true;
   run.state.input_file = "AMSAT.TXT";
   run.state.output_file = "OUTPUT.TLE";
   run.Guarded([&] { ConvertAmsatFile(run.state, run.screen); });

@@ -37,7 +37,7 @@ struct Conversion {
 // The AMSAT file: the input data file under /C, otherwise the user's pick from a listing of
 // all files ("" when the answer is empty).
 std::string ChooseAmsatFile(AppState& state, Screen& screen) {
-  if (state.auto_conversion) return state.input_file;
+  if (state.options.auto_conversion) return state.input_file;
   screen.SetScrollArea(cs::kListTop, cs::kListBottom);
   ListFiles(screen, "*.*");
   screen.ResetScrollArea();
@@ -60,7 +60,7 @@ void Fail(AppState& state, Screen& screen, const std::string& text, std::string_
 
 // Interactively the user reads the end screen before going back; /C goes on at once.
 void PauseUnlessAutomated(AppState& state, Screen& screen) {
-  if (!state.auto_conversion) cs::PauseAtEnd(state, screen);
+  if (!state.options.auto_conversion) cs::PauseAtEnd(state, screen);
 }
 
 // The set's check digits from columns 1 to 68 with the value of "+" in force.
@@ -119,7 +119,7 @@ void ConvertSets(AppState& state, Screen& screen, fs::TextReader& file, Conversi
           undrawn = read.set;
           undrawn_mark = progress;
         }
-        PutCheckDigits(read.set, state.plus_value);
+        PutCheckDigits(read.set, state.options.plus_value);
         AppendNasaText(conversion.output, read.set);
         break;
       }
@@ -164,7 +164,7 @@ void ConvertAmsatFile(AppState& state, Screen& screen) {
   } else {
     Conversion conversion;
     ConvertSets(state, screen, file, conversion);
-    if (!state.auto_conversion && conversion.errors > 0) cs::ShowPossibleErrors(state, screen);
+    if (!state.options.auto_conversion && conversion.errors > 0) cs::ShowPossibleErrors(state, screen);
     if (conversion.converted == 0) {
       // Nothing to write: an older output file stays as it was.
       LogReport(state, conversion);

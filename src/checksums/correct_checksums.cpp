@@ -101,7 +101,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   for (int i = 1; i <= table.count(); ++i) {
     ElementSet& set = table.at(i);
     for (SetLine* line : {&set.line1, &set.line2}) {
-      int digit = ComputeCheckDigit(*line, state.plus_value);
+      int digit = ComputeCheckDigit(*line, state.options.plus_value);
       if (digit != StoredCheckDigit(*line)) {
         (*line)[kLineWidth - 1] = static_cast<char>('0' + digit);
         entries.push_back(ChecksumReportEntry::For(set));
@@ -161,7 +161,7 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
     }
   }
   StripResult strip;
-  if (state.strip_plus) strip = StripPlusSigns(state, screen);
+  if (state.options.strip_plus) strip = StripPlusSigns(state, screen);
   ReleaseTableForStep(state);
   ChecksumOutcome outcome = CorrectChecksums(state, screen, kTableCapacity, strip.replaced);
 

@@ -14,7 +14,7 @@ inline constexpr std::string_view kFixCheckFile = "FIXCHECK.TLE";
 
 // Reads the input file (state.input_file) into a working table of `capacity` sets, replaces
 // every wrong check digit of line 1 and line 2 by the computed one (value of "+" in
-// state.plus_value) and writes all sets anew: interactively to FIXCHECK.TLE, in an automated
+// state.options.plus_value) and writes all sets anew: interactively to FIXCHECK.TLE, in an automated
 // run over the input file itself, whose old content is kept under its backup name
 // (BackupName) — or, when `backup_taken`, in the backup that the plus-sign stripping just
 // made. FIXCHECK.TLE is deleted when no digit needed correcting (in both modes) and when an

@@ -53,7 +53,7 @@ ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
   for (int i = 1; i <= table.count(); ++i) {
     const ElementSet& set = table.at(i);
     for (const SetLine* line : {&set.line1, &set.line2}) {
-      if (!PassesChecksum(*line, state.plus_value)) {
+      if (!PassesChecksum(*line, state.options.plus_value)) {
         entries.push_back(ChecksumReportEntry::For(set));
         ++state.failure_counter;
       }

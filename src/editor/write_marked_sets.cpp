@@ -99,7 +99,7 @@ void WriteMarkedSets(EditorState& s) {
     return;
   }
 
-  const std::vector<ElementSet> sets = MarkedSets(s.table, state.plus_value);
+  const std::vector<ElementSet> sets = MarkedSets(s.table, state.options.plus_value);
   const int written = static_cast<int>(sets.size());
   for (int n = 1; n <= written; ++n) screen.WriteAt(kAnswer.row, kAnswer.col, n % 2 == 1 ? "\\" : "/", reversed);
   screen.SetColors(state.colors.main);

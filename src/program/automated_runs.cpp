@@ -63,7 +63,7 @@ void RunAutomatedProcessing(AppState& state, Screen& screen, const Features& fea
     }
   }
   LoadForRun(state, screen);
-  if (state.verify_correct && features.correct_checksums) {
+  if (state.options.verify_correct && features.correct_checksums) {
     const bool loaded = state.job_failure.empty();
     features.correct_checksums(state, screen);
     // The output would come from sets that were meant to be corrected first: a failed

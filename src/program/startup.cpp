@@ -14,6 +14,7 @@
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
+#include "shell/command_options.h"
 #include "shell/config.h"
 #include "shell/error_trap.h"
 #include "shell/features.h"
@@ -106,28 +107,28 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
 
 }  // namespace
 
-void StartProgram(AppState& state, Screen& screen, const Features& features, std::string_view tail) {
+void StartProgram(CommandOptions& options, AppState& state, Screen& screen, const Features& features,
+                  std::string_view tail) {
   state.table.Create(kTableCapacity);
   screen.SetColors(7, 0);
   screen.ClearScreen();
   // NO_COLOR set to any text in the environment asks for no colours: monochrome, as /M.
   if (const char* no_color = std::getenv("NO_COLOR"); no_color != nullptr && *no_color != '\0') {
-    ApplySwitch(state, screen, "/M");
+    ApplySwitch(options, screen, "/M");
   }
-  for (const std::string& word : SplitCommandLine(tail)) ApplySwitch(state, screen, ToUpper(word));
-  if (state.output_file.empty()) state.output_file = "OUTPUT.TLE";
-  if (state.log_file.empty()) state.log_file = "QUARVO.LOG";
-  if (state.automated() || state.auto_conversion || state.config_bypass) SettleOutputFormat(state);
+  ApplySwitches(options, state, screen, SplitCommandLine(tail));
+  TakeSwitches(state);
+  if (state.automated() || state.options.auto_conversion || state.options.config_bypass) SettleOutputFormat(state);
 
-  if (state.config_bypass) {
+  if (state.options.config_bypass) {
     screen.terminal().RequireDisplay();
     state.colors.main = ColorPair{7, 0};
     TakeLogWithoutHeader(state, screen);
     MainMenu(state, screen, features);
   }
   if (state.unattended()) TakeStandardStreams(state, screen);
-  if (state.auto_conversion) RunConversion(state, screen, features);
-  if (state.epoch_day_run) RunEpochDay(state, screen, features);
+  if (state.options.auto_conversion) RunConversion(state, screen, features);
+  if (state.options.epoch_day_run) RunEpochDay(state, screen, features);
   if (!state.automated()) screen.terminal().RequireDisplay();
 
   const std::string config_problem = state.automated() ? "" : ReadConfigurationAtStart(state, screen);
@@ -147,10 +148,11 @@ void StartProgram(AppState& state, Screen& screen, const Features& features, std
 namespace {
 
 // Runs the start and turns the way it ended into the exit status and the message.
-ProgramEnd RunStart(AppState& state, Screen& screen, const Features& features, std::string_view tail) {
+ProgramEnd RunStart(CommandOptions& options, AppState& state, Screen& screen, const Features& features,
+                    std::string_view tail) {
   try {
     try {
-      StartProgram(state, screen, features, tail);
+      StartProgram(options, state, screen, features, tail);
     } catch (const TableOverflow& overflow) {
       // The too-many-sets screen ends the program: the log of this run says why.
       state.errors.table_overflow = true;
@@ -186,8 +188,9 @@ int RunProgram(Screen& screen, const Features& features, std::string_view tail, 
 }
 
 ProgramEnd RunProgram(Screen& screen, const Features& features, std::string_view tail) {
-  AppState state;
-  ProgramEnd end = RunStart(state, screen, features, tail);
+  CommandOptions options;
+  AppState state(options);
+  ProgramEnd end = RunStart(options, state, screen, features, tail);
   end.print_screen = state.PrintsFinalScreen();
   return end;
 }

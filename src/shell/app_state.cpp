@@ -5,6 +5,14 @@
 
 namespace quarvo {
 
+namespace {
+
+const CommandOptions kNoSwitches;
+
+}  // namespace
+
+AppState::AppState() : AppState(kNoSwitches) {}
+
 const FilesInUse& FilesInUseNow(AppState& state) {
   FilesInUse& files = state.files;
   files.Name(FileUse::kInput, state.input_file);

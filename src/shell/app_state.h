@@ -12,22 +12,32 @@
 #include "screen/cell.h"
 #include "screen/layout.h"  // ColorScheme, the four colour roles
 #include "screen/menu.h"    // MenuCursor, shared by the main menu and the selection criteria menu
+#include "shell/command_options.h"
+#include "shell/output_format.h"
 
 namespace quarvo {
 
-// The format output files are written in. The configuration file stores it as 0 (NASA
-// 2-Line) or -1 (AMSAT).
-enum class OutputFormat { kNasa, kAmsat };
+// How far the command line's /N or /A has come: not settled yet (the first reading of
+// QUARVO.CFG keeps it over line 4), kept over line 4 (until the configuration editor saves),
+// or spent (line 4 decides at every reading), as it is when neither was given.
+enum class FormatChoice { kPending, kKept, kSpent };
 
 // The application state every feature shares, set up at start and passed by reference.
 struct AppState {
+  // A run started without switches.
+  AppState();
+  // A run with the switches `given`, which the state only reads: the start that fills them
+  // (ApplySwitch) holds the object itself.
+  explicit AppState(const CommandOptions& given) : options(given) {}
+
+  const CommandOptions& options;
+
   std::string input_file;
   std::string output_file;
   std::string log_file = "QUARVO.LOG";
   std::string select_file;
 
-  bool automated_mode = false;  // /P
-  bool filtering = false;       // MM / INC filtering, shown as "ON " or "OFF"
+  bool filtering = false;  // MM / INC filtering, shown as "ON " or "OFF"
 
   // Selection limits as typed, and the original defaults that "Get Original Defaults" restores.
   std::string min_mean_motion, max_mean_motion, min_inclination, max_inclination;
@@ -37,11 +47,8 @@ struct AppState {
   std::string default_max_inclination = "152";
 
   bool write_new_file = false;  // the selective output (main menu item 2) is running
-  bool monochrome = false;      // /M
-  bool config_bypass = false;   // /X
 
   ColorScheme colors;
-  int plus_value = 0;  // 0, or 2 after /Z
 
   int element_count = 0;
   int select_count = 0;
@@ -49,18 +56,10 @@ struct AppState {
 
   bool select_active = false;
   bool epoch_day_extension = true;
-  bool verify_correct = false;   // /V
-  bool auto_conversion = false;  // /C
-  bool epoch_day_run = false;    // /E
-  bool strip_plus = false;       // /B
-  bool quiet = false;            // --quiet or -q: a finished unattended run prints nothing
 
   float utc_offset = 0.0f;
   OutputFormat output_format = OutputFormat::kNasa;
-  // /N or /A chose `output_format` on the command line and the choice is not settled yet: the
-  // first reading of the configuration file then keeps it over line 4.
-  bool output_format_chosen = false;
-  bool output_format_applied = false;  // the command line's /N or /A has been applied once
+  FormatChoice format_choice = FormatChoice::kSpent;
   // The configuration file has been read in this run (or /X asked to go without it): the
   // configuration editor then starts from the values in force instead of reading it first.
   bool config_read = false;
@@ -88,13 +87,14 @@ struct AppState {
   bool table_is_input_file = false;
   MenuCursor cursor;
 
-  bool automated() const { return automated_mode; }
+  // The automated processing run (/P).
+  bool automated() const { return options.automated; }
   // One of the runs that do their job without a key press: /P, /C or /E.
-  bool unattended() const { return automated_mode || auto_conversion || epoch_day_run; }
+  bool unattended() const { return options.unattended(); }
   // Whether the last screen is printed on standard output when the program ends: not for
   // an unattended run that is quiet, nor for one whose output file goes there (/O-).
   bool PrintsFinalScreen() const {
-    return config_bypass || !unattended() || !(quiet || fs::IsStandardOutput(output_file));
+    return options.config_bypass || !unattended() || !(options.quiet || fs::IsStandardOutput(output_file));
   }
 };
 

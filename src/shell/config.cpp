@@ -103,14 +103,9 @@ void ReadConfig(AppState& state) {
   if (state.input_file.empty()) state.input_file = TrimRight(line[1]);
   ApplyDefaultableName(state.output_file, line[2], kDefaultOutputName);
 
-  if (!state.output_format_applied) {
-    if (state.output_format_chosen) {
-      state.output_format_chosen = false;
-      state.output_format_applied = true;
-    } else {
-      state.output_format = FormatLine(line[3]);
-    }
-  }
+  // /N or /A wins over line 4 at the first reading, and on until the editor saves.
+  if (state.format_choice == FormatChoice::kPending) state.format_choice = FormatChoice::kKept;
+  if (state.format_choice == FormatChoice::kSpent) state.output_format = FormatLine(line[3]);
 
   state.epoch_day_extension = FlagLine(line[4]);
   ApplyDefaultableName(state.log_file, line[5], kDefaultLogName);
@@ -122,7 +117,7 @@ void ReadConfig(AppState& state) {
   state.min_inclination = TrimRight(line[10]);
   state.max_inclination = TrimRight(line[11]);
 
-  if (!state.monochrome) {
+  if (!state.options.monochrome) {
     state.colors.main = ColorPair{ForegroundLine(line[12]), BackgroundLine(line[13])};
     state.colors.menu = ColorPair{ForegroundLine(line[14]), BackgroundLine(line[15])};
     state.colors.border = ColorPair{ForegroundLine(line[16]), BackgroundLine(line[17])};
@@ -177,6 +172,8 @@ Config CurrentConfig(const AppState& state) {
   return config;
 }
 
-void ClearOutputFormatMark(AppState& state) { state.output_format_applied = false; }
+void ClearOutputFormatMark(AppState& state) {
+  if (state.format_choice == FormatChoice::kKept) state.format_choice = FormatChoice::kSpent;
+}
 
 }  // namespace quarvo

@@ -182,7 +182,7 @@ TEST_F(ConvertAmsat, ThePlusSignCountsAsSwitchedByZ) {
   auto amsat = AmsatFileLines(SampleLines(1));
   amsat[10] = "Decay rate:     +.00012345";
   WriteFile("KEPS.TXT", Crlf(amsat));
-  h.state.plus_value = kPlusValueZ;
+  h.options.plus_value = kPlusValueZ;
   h.TypeLine("KEPS.TXT");
   Run();
   auto written = ReadLines("CONVERTED.TLE");
@@ -330,7 +330,7 @@ TEST_F(ConvertAmsat, AnOutputThatCannotBeWrittenIsReported) {
 
 TEST_F(ConvertAmsat, UnderCTheInputFileIsConvertedWithoutAnyKey) {
   WriteFile("KEPS.TXT", Crlf(AmsatFileLines(SampleLines(2))));
-  h.state.auto_conversion = true;
+  h.options.auto_conversion = true;
   h.state.input_file = "KEPS.TXT";
   Run();
   EXPECT_EQ(ReadLines("CONVERTED.TLE").size(), 6u);

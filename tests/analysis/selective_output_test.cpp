@@ -260,7 +260,7 @@ TEST_F(SelectiveOutput, SameNameFailureAutomatedIsLoggedWithoutAKey) {
   WriteSets("SATELE.245", {{}});
   h.state.input_file = "SATELE.245";
   h.state.output_file = "SATELE";
-  h.state.automated_mode = true;
+  h.options.automated = true;
   Run();
   EXPECT_EQ(h.terminal.polls(), 0);
   const auto log = ReadLines("QUARVO.LOG");
@@ -270,7 +270,7 @@ TEST_F(SelectiveOutput, SameNameFailureAutomatedIsLoggedWithoutAKey) {
 
 TEST_F(SelectiveOutput, AutomatedRunsAskForNoKey) {
   WriteSets("IN.TLE", {{}});
-  h.state.automated_mode = true;
+  h.options.automated = true;
   Run();
   EXPECT_EQ(h.terminal.polls(), 0);
   EXPECT_TRUE(FileExists("OUT.245"));
@@ -324,7 +324,7 @@ TEST_F(SelectiveOutput, SetsOutOfLineAreNotWritten) {
 
 TEST_F(SelectiveOutput, NoInputNameUnattendedIsLogged) {
   h.state.input_file = "";
-  h.state.automated_mode = true;
+  h.options.automated = true;
   Run();
   EXPECT_EQ(h.Text(24, 31, 18), "No Elements Loaded");
   EXPECT_EQ(h.terminal.polls(), 0);

@@ -23,7 +23,7 @@ std::string FixCheckLogHeading(const std::string& output) {
 Harness* Prepare(Harness& h, bool automated) {
   UseDistinctColors(h.state);
   h.state.input_file = kInput;
-  if (automated) h.state.automated_mode = true;
+  if (automated) h.options.automated = true;
   return &h;
 }
 

@@ -153,8 +153,8 @@ TEST(CorrectChecksumsAction, AfterAStripLeftInTheTableTheCorrectionReadsTheFile)
   in[1] = WithColumn(in[1], 54, '+');
   Harness h;
   Load(h, in);
-  h.state.strip_plus = true;
-  h.state.automated_mode = true;
+  h.options.strip_plus = true;
+  h.options.automated = true;
   h.state.table_is_input_file = true;  // as the load left it
   std::vector<std::string> on_disk = in;
   on_disk[4] = WithColumn(on_disk[4], 69, on_disk[4][68] == '0' ? '1' : '0');  // changed since the load
@@ -175,8 +175,8 @@ TEST(CorrectChecksumsAction, StripsPlusSignsFirstUnderB) {
     TempDir dir;
     Harness h;
     Load(h, in);
-    h.state.strip_plus = true;
-    h.state.automated_mode = true;
+    h.options.strip_plus = true;
+    h.options.automated = true;
     CorrectChecksumsAction(h.state, h.screen);
 
     std::vector<std::string> expected = in;
@@ -196,7 +196,7 @@ TEST(CorrectChecksumsAction, StripsPlusSignsFirstUnderB) {
     TempDir dir;
     Harness h;
     Load(h, in);
-    h.state.automated_mode = true;
+    h.options.automated = true;
     CorrectChecksumsAction(h.state, h.screen);
     EXPECT_EQ(ReadFile(kInput), Crlf(in));
     EXPECT_FALSE(FileExists(h.state.log_file));

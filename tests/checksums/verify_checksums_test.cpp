@@ -43,7 +43,7 @@ TEST(VerifyChecksums, AppliesTheRuleToEachLine) {
     WriteFile("ONE.TLE", Crlf({"UOSAT 2 (UO-11)", c.line1, kUosatLine2}));
     Harness h;
     h.state.input_file = "ONE.TLE";
-    h.state.plus_value = c.plus_value;
+    h.options.plus_value = c.plus_value;
     VerifyChecksums(h.state, h.screen, kTableCapacity);
     EXPECT_EQ(h.state.failure_counter, c.passes ? 0 : 1);
     EXPECT_EQ(h.state.element_count, 1);

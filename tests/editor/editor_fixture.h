@@ -112,7 +112,9 @@ class EditorRun {
   ManualClock clock{DateTime{2018, 1, 21, 12, 0, 0, 0}};
   RecordingTerminal terminal;
   Screen screen{terminal, clock};
-  AppState state;
+  // The switches the run was started with: set them before the feature runs.
+  CommandOptions options;
+  AppState state{options};
   Features features;
 };
 

@@ -239,7 +239,7 @@ TEST(ConfigEditor, TheColourPickerShowsASampleAndWraps) {
 
 TEST(ConfigEditor, ASaveWritesTheFileLogsItAndPutsTheValuesInForce) {
   EditorRun run;
-  run.h.state.output_format_applied = true;  // /A was applied at the first reading
+  run.h.state.format_choice = FormatChoice::kKept;  // /A was applied at the first reading
   run.h.Keys({"D", keys::kEnter});
   run.h.TypeLine("new.tle");
   run.h.Keys({"D", "D", keys::kEnter});  // epoch-day extension off
@@ -258,7 +258,7 @@ TEST(ConfigEditor, ASaveWritesTheFileLogsItAndPutsTheValuesInForce) {
   EXPECT_EQ(run.h.state.colors.main, (ColorPair{15, 2}));
   EXPECT_EQ(run.h.state.colors.blink, 31);
   EXPECT_EQ(run.h.state.epoch_day_extension, false);
-  EXPECT_FALSE(run.h.state.output_format_applied);
+  EXPECT_NE(run.h.state.format_choice, FormatChoice::kKept);
   // The form is drawn again with the saved values, in the new colours.
   const Screen& redrawn = run.h.Seen(run.h.terminal.seen.size() - 1);
   EXPECT_EQ(Trimmed(redrawn.Row(5)), "                Enter Default Input Filename.ext:  NEW.TLE");
@@ -269,7 +269,7 @@ TEST(ConfigEditor, ASaveWritesTheFileLogsItAndPutsTheValuesInForce) {
 TEST(ConfigEditor, ASaveUnderMonochromeKeepsTheColoursInUse) {
   EditorRun run;
   SetMonochrome(run.h.state);
-  run.h.state.monochrome = true;
+  run.h.options.monochrome = true;
   for (int row = 4; row < 18; ++row) run.h.Keys({"D"});
   run.h.Keys({keys::kEnter, keys::kDown, keys::kEnter, "S"});
   run.Edit({});

@@ -265,7 +265,7 @@ TEST(MainMenu, EmptyFeatureEntriesDoNothingButTheirFrameHandling) {
 TEST(MainMenu, InAutomatedModeWriteNewFileEndsTheProgram) {
   TempDir dir;
   ShellHarness h;
-  h.state.automated_mode = true;
+  h.options.automated = true;
   h.Keys({"2", "1"});
   FeatureRecorder recorder;
   EXPECT_EQ(h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); }), 0);
@@ -278,7 +278,7 @@ TEST(MainMenu, InAutomatedModeWriteNewFileEndsTheProgram) {
 TEST(MainMenu, InAutomatedModeCorrectChecksumsGoesOnToWriteNewFile) {
   TempDir dir;
   ShellHarness h;
-  h.state.automated_mode = true;
+  h.options.automated = true;
   h.Keys({"7", "1"});
   FeatureRecorder recorder;
   EXPECT_EQ(h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); }), 0);

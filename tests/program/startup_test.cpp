@@ -38,7 +38,7 @@ struct StartRun {
   ShellHarness h;
   FeatureRecorder recorder;
   int Start(std::string_view tail) {
-    return h.RunUntilExit([&] { StartProgram(h.state, h.screen, recorder.features, tail); });
+    return h.RunUntilExit([&] { StartProgram(h.options, h.state, h.screen, recorder.features, tail); });
   }
 };
 
@@ -53,7 +53,7 @@ TEST(StartProgram, AnEleventhWordIsIgnored) {
   StartRun run;
   run.h.Keys({keys::kEsc});
   EXPECT_EQ(run.Start("a b c d e f g h i j /X"), 0);
-  EXPECT_FALSE(run.h.state.config_bypass);  // /X was not applied: the interactive start ran
+  EXPECT_FALSE(run.h.options.config_bypass);  // /X was not applied: the interactive start ran
   EXPECT_EQ(run.h.SeenText(0, 12, 27, 26), "MISSING CONFIGURATION FILE");
 }
 
@@ -65,10 +65,10 @@ TEST(StartProgram, AppliesTheSwitchesInEitherCaseAndWithEitherMark) {
   };
   const Case cases[] = {
       {"/X /iabc.tle", [](const AppState& s) { EXPECT_EQ(s.input_file, "ABC.TLE"); }},
-      {"/X -p", [](const AppState& s) { EXPECT_TRUE(s.automated_mode); }},
+      {"/X -p", [](const AppState& s) { EXPECT_TRUE(s.options.automated); }},
       {"/X /E",
        [](const AppState& s) {
-         EXPECT_TRUE(s.epoch_day_run);
+         EXPECT_TRUE(s.options.epoch_day_run);
          EXPECT_EQ(s.utc_offset, 0.0f);
        }},
       {"/X /E-5", [](const AppState& s) { EXPECT_EQ(s.utc_offset, -5.0f); }},
@@ -80,10 +80,10 @@ TEST(StartProgram, AppliesTheSwitchesInEitherCaseAndWithEitherMark) {
        }},
       {"/X /A", [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kAmsat); }},
       {"/X /A /N", [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kNasa); }},
-      {"/X word /K /Z", [](const AppState& s) { EXPECT_EQ(s.plus_value, 2); }},
-      {"/X --quiet", [](const AppState& s) { EXPECT_TRUE(s.quiet); }},
-      {"/X -q", [](const AppState& s) { EXPECT_TRUE(s.quiet); }},
-      {"/X --quieter /P", [](const AppState& s) { EXPECT_FALSE(s.quiet); }},
+      {"/X word /K /Z", [](const AppState& s) { EXPECT_EQ(s.options.plus_value, 2); }},
+      {"/X --quiet", [](const AppState& s) { EXPECT_TRUE(s.options.quiet); }},
+      {"/X -q", [](const AppState& s) { EXPECT_TRUE(s.options.quiet); }},
+      {"/X --quieter /P", [](const AppState& s) { EXPECT_FALSE(s.options.quiet); }},
       // Without an unattended run to take them, "-" names a file.
       {"/X /P /I- /O-",
        [](const AppState& s) {

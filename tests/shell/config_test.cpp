@@ -32,7 +32,7 @@ AppState StartedState() {
 // /N or /A as the command line leaves them, before the first reading.
 void ChooseFormat(AppState& state, OutputFormat format) {
   state.output_format = format;
-  state.output_format_chosen = true;
+  state.format_choice = FormatChoice::kPending;
 }
 
 // An 18-line configuration file with the given lines (1-based) filled in, the rest empty.
@@ -103,6 +103,7 @@ TEST(ReadConfig, CommandLineAndFileTakePrecedenceByTheRules) {
     std::map<int, std::string> file;
     std::function<void(AppState&)> command_line;
     std::function<void(const AppState&)> check;
+    bool monochrome = false;  // /M
   };
   const Case cases[] = {
       {"/I wins over line 2",
@@ -138,27 +139,27 @@ TEST(ReadConfig, CommandLineAndFileTakePrecedenceByTheRules) {
        [](AppState& s) { ChooseFormat(s, OutputFormat::kNasa); },
        [](const AppState& s) {
          EXPECT_EQ(s.output_format, OutputFormat::kNasa);
-         EXPECT_TRUE(s.output_format_applied);
+         EXPECT_EQ(s.format_choice, FormatChoice::kKept);
        }},
       {"/A wins over line 4",
        {{4, " 0"}},
        [](AppState& s) { ChooseFormat(s, OutputFormat::kAmsat); },
        [](const AppState& s) {
          EXPECT_EQ(s.output_format, OutputFormat::kAmsat);
-         EXPECT_TRUE(s.output_format_applied);
+         EXPECT_EQ(s.format_choice, FormatChoice::kKept);
        }},
       {"without /N or /A line 4 applies",
        {{4, "-1"}},
        [](AppState&) {},
        [](const AppState& s) {
          EXPECT_EQ(s.output_format, OutputFormat::kAmsat);
-         EXPECT_FALSE(s.output_format_applied);
+         EXPECT_NE(s.format_choice, FormatChoice::kKept);
        }},
       {"once /A is applied line 4 is ignored",
        {{4, " 0"}},
        [](AppState& s) {
          s.output_format = OutputFormat::kAmsat;
-         s.output_format_applied = true;
+         s.format_choice = FormatChoice::kKept;
        },
        [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kAmsat); }},
       {"a settled /A (a run that started without the file) lets line 4 apply",
@@ -178,16 +179,14 @@ TEST(ReadConfig, CommandLineAndFileTakePrecedenceByTheRules) {
        [](const AppState& s) { EXPECT_TRUE(s.select_active); }},
       {"/M wins over lines 13 to 18",
        {{13, "14"}, {14, "1"}, {15, "11"}, {16, "3"}, {17, "12"}, {18, "4"}},
-       [](AppState& s) {
-         SetMonochrome(s);
-         s.monochrome = true;
-       },
+       [](AppState& s) { SetMonochrome(s); },
        [](const AppState& s) {
          EXPECT_EQ(s.colors.main, (ColorPair{7, 0}));
          EXPECT_EQ(s.colors.menu, (ColorPair{7, 0}));
          EXPECT_EQ(s.colors.border, (ColorPair{7, 0}));
          EXPECT_EQ(s.colors.blink, 23);
-       }},
+       },
+       true},
       {"text that is no number reads as 0, an empty foreground as 7",
        {{1, "abc"}, {5, "x"}, {13, "abc"}, {14, "2"}, {16, "5"}, {18, "6"}},
        [](AppState&) {},
@@ -236,7 +235,11 @@ TEST(ReadConfig, CommandLineAndFileTakePrecedenceByTheRules) {
     SCOPED_TRACE(c.what);
     TempDir dir;
     WriteConfigFile(c.file);
-    AppState state = StartedState();
+    CommandOptions options;
+    options.monochrome = c.monochrome;
+    AppState state(options);
+    state.output_file = "OUTPUT.TLE";
+    state.log_file = "QUARVO.LOG";
     c.command_line(state);
     ReadConfig(state);
     c.check(state);

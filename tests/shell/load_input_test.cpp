@@ -158,7 +158,7 @@ TEST_F(LoaderTest, ASetOutOfLineFurtherDownIsRepairedAsABadFirstSetIs) {
     SCOPED_TRACE(c.what);
     TempDir case_dir;
     Harness run;
-    run.state.automated_mode = true;
+    run.options.automated = true;
     std::vector<std::string> lines = sample;
     c.damage(lines);
     WriteFile("ELEMENTS.TLE", Crlf(lines));
@@ -218,7 +218,7 @@ TEST_F(LoaderTest, ARepairOfASetOutOfLineThatCannotBeWrittenLeavesNoSets) {
   lines.erase(lines.begin() + 30);
   WriteFile("ELEMENTS.TLE", Crlf(lines));
   h.state.input_file = "ELEMENTS.TLE";
-  h.state.automated_mode = true;
+  h.options.automated = true;
   {
     testing::FileSizeLimit limit(2048);
     LoadElementFile(h.state, h.screen);
@@ -335,7 +335,7 @@ TEST_F(LoaderTest, ABlankLineEndsTheLoadAndClearsTheInputName) {
 }
 
 TEST_F(LoaderTest, ABlankLineInAnAutomatedRunWaitsForNoKey) {
-  h.state.automated_mode = true;
+  h.options.automated = true;
   h.terminal.Push("x");
   LoadBytes(Crlf(SampleLines(2)) + "\r\n");
   EXPECT_EQ(h.Text(14, 28, 23), " on Line 3 of InputFile");
@@ -379,7 +379,7 @@ TEST_F(LoaderTest, AFileThatEndsInsideASetKeepsTheCompleteSets) {
 }
 
 TEST_F(LoaderTest, BadSetsBeforeAnIncompleteEndCloseTheirListFirst) {
-  h.state.automated_mode = true;
+  h.options.automated = true;
   std::vector<std::string> lines = SampleLines(3);
   lines[5][11] = '0';
   lines.resize(7);
@@ -408,7 +408,7 @@ TEST_F(LoaderTest, AnEmptyFileLoadsNoSets) {
 }
 
 TEST_F(LoaderTest, ARepairThatFindsNoSetReportsAnEmptyFixedTle) {
-  h.state.automated_mode = true;
+  h.options.automated = true;
   Load({"HEADER", "SOMETHING", "ELSE", "MORE"});
   EXPECT_EQ(h.state.input_file, "FIXED.TLE");
   EXPECT_EQ(h.state.element_count, 0);
@@ -491,7 +491,7 @@ TEST_F(LoaderTest, OnlyACleanUnattendedLoadStandsForTheFile) {
     SCOPED_TRACE(c.what);
     TempDir case_dir;
     Harness run;
-    run.state.automated_mode = c.automated;
+    run.options.automated = c.automated;
     WriteFile("ELEMENTS.TLE", Crlf(c.lines));
     run.state.input_file = "ELEMENTS.TLE";
     LoadElementFile(run.state, run.screen);
@@ -510,7 +510,7 @@ TEST_F(LoaderTest, OnlyACleanUnattendedLoadStandsForTheFile) {
 }
 
 TEST_F(LoaderTest, AReleasedTableIsNeverTakenForTheFile) {
-  h.state.automated_mode = true;
+  h.options.automated = true;
   Load(SampleLines(3));
   ASSERT_TRUE(h.state.table_is_input_file);
   h.state.table.Release();
