@@ -52,7 +52,7 @@ void BM_VerifyAndCorrect1000Sets(benchmark::State& bench) {
   quarvo::testing::TempDir dir;
   quarvo::testing::WriteFile("ELEMENTS.TLE", quarvo::testing::Crlf(ThousandSets(10)));
   quarvo::testing::Harness h;
-  h.state.input_file = "ELEMENTS.TLE";
+  h.state.config.input_file = "ELEMENTS.TLE";
   for (auto _ : bench) {
     quarvo::VerifyChecksums(h.state, h.screen, quarvo::kTableCapacity);
     quarvo::CorrectChecksums(h.state, h.screen, quarvo::kTableCapacity);

@@ -18,10 +18,10 @@ void RunLoads(benchmark::State& bench) {
   qt::Harness h;
   h.options.automated = true;  // no key waits
   for (auto _ : bench) {
-    h.state.input_file = "ELEMENTS.TLE";
+    h.state.config.input_file = "ELEMENTS.TLE";
     quarvo::LoadElementFile(h.state, h.screen);
     benchmark::DoNotOptimize(h.state.element_count);
-    quarvo::fs::DeleteFile(h.state.log_file);
+    quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   if (h.state.element_count != 1000) bench.SkipWithError("not all sets were loaded");
 }

@@ -27,15 +27,15 @@ void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
   const bool writing = state.write_new_file;
   ElementTable table(capacity);
   AnalysisInput input;
-  if (!state.input_file.empty()) {
+  if (!state.config.input_file.empty()) {
     input = LoadAnalysisInput(state, screen, table, " Read into Array for Statistical Analysis");
   }
   SelectEntries select;
-  if (state.select_active) select = LoadSelectEntries(state, screen, capacity);
+  if (state.config.select_active) select = LoadSelectEntries(state, screen, capacity);
   const Limits limits = ReadLimits(state);
 
   DrawStatisticsScreen(screen, state);
-  if (state.input_file.empty()) {
+  if (state.config.input_file.empty()) {
     FailJob(state, "/I", "no elements loaded");
     ShowNoElementsLoaded(screen, state);
     // An unattended run has nobody to press a key; its log tells why nothing was written.
@@ -57,7 +57,7 @@ void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
   }
 
   // Selection pass: the limits inclusive; the latest epoch names the output file.
-  const Candidates candidates = FindCandidates(table, state.select_active ? &select.entries : nullptr);
+  const Candidates candidates = FindCandidates(table, state.config.select_active ? &select.entries : nullptr);
   const Limits shown = ShownLimits(state, limits);
   ProgressMark mark;
   StatisticsSummary summary;
@@ -65,7 +65,7 @@ void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
   // The counters are drawn every few sets and after the last one (DrawnDuringRun).
   char last_mark = ' ';
   for (const Candidate& candidate : candidates.list) {
-    if (!IsChosen(candidate.values, limits, state.filtering)) continue;
+    if (!IsChosen(candidate.values, limits, state.selection.filtering)) continue;
     summary.counts.Count(candidate.values);
     summary.latest.Update(*candidate.set);
     ++chosen;

@@ -16,22 +16,23 @@ AnalysisInput LoadAnalysisInput(AppState& state, Screen& screen, ElementTable& t
 
   // Without a set to work on, the analysis cannot do its job.
   if (!input.readable() || input.result.sets == 0) {
-    FailJob(state, state.input_file, input.readable() ? "holds no element sets" : ReadProblemReason(input.result));
+    FailJob(state, state.config.input_file,
+            input.readable() ? "holds no element sets" : ReadProblemReason(input.result));
   }
   if (!input.readable()) {
-    input.problems.push_back(ReadProblemText(state.input_file, input.result));
-    LogReadProblem(state, state.input_file, input.result);
+    input.problems.push_back(ReadProblemText(state.config.input_file, input.result));
+    LogReadProblem(state, state.config.input_file, input.result);
     return input;
   }
   if (input.result.sets == 0 && input.result.leftover_lines == 0) {
-    input.problems.push_back(ReadProblemText(state.input_file, input.result));
-    LogReadProblem(state, state.input_file, input.result);
+    input.problems.push_back(ReadProblemText(state.config.input_file, input.result));
+    LogReadProblem(state, state.config.input_file, input.result);
     return input;
   }
-  AppendLog(state, {"    " + state.input_file + std::string(purpose), SeparatorLine()});
+  AppendLog(state, {"    " + state.config.input_file + std::string(purpose), SeparatorLine()});
   if (!input.result.complete()) {
-    input.problems.push_back(ReadProblemText(state.input_file, input.result));
-    LogReadProblem(state, state.input_file, input.result);
+    input.problems.push_back(ReadProblemText(state.config.input_file, input.result));
+    LogReadProblem(state, state.config.input_file, input.result);
   }
   return input;
 }

@@ -23,7 +23,7 @@ namespace {
 
 void LogCorrections(AppState& state, std::string_view output_file, const std::vector<ChecksumReportEntry>& entries) {
   std::vector<std::string> lines = {
-      "    Input File: " + state.input_file + Blanks(23) + "Output File: " + std::string(output_file),
+      "    Input File: " + state.config.input_file + Blanks(23) + "Output File: " + std::string(output_file),
       "    The Following Element Sets have had their CheckSums Corrected",
       HyphenLine(),
   };
@@ -38,8 +38,8 @@ void LogCorrections(AppState& state, std::string_view output_file, const std::ve
 int WriteCorrectedFile(AppState& state, bool backup_taken, const std::vector<ElementSet>& sets) {
   if (state.automated()) {
     if (InputStaysInMemory(state)) return 0;
-    const int error =
-        WriteElementFile(state.input_file, sets, backup_taken ? std::string() : BackupName(state.input_file));
+    const int error = WriteElementFile(state.config.input_file, sets,
+                                       backup_taken ? std::string() : BackupName(state.config.input_file));
     if (error == 0 && !backup_taken) NoteBackupMade(state);
     return error;
   }
@@ -63,7 +63,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   ChecksumOutcome outcome;
   state.failure_counter = 0;
   state.element_count = 0;
-  if (state.input_file.empty()) return outcome;
+  if (state.config.input_file.empty()) return outcome;
   const bool automated = state.automated();
   // The corrected copy never takes the place of a file in use: an input named FIXCHECK.TLE
   // stays as it is (interactively the input is never changed), and so do the log and the
@@ -75,10 +75,10 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   SetReadResult read = LoadSetsForCheck(state, screen, table);
   screen.WriteAt(12, 28, Blanks(25));
   ClearArea(screen, layout::kWorkArea);
-  const std::string problem = ReadProblemText(state.input_file, read);
+  const std::string problem = ReadProblemText(state.config.input_file, read);
   if (!HoldsSets(read)) {
     ReportProblem(state, outcome.problems, {problem});
-    FailJob(state, state.input_file, ReadProblemReason(read));
+    FailJob(state, state.config.input_file, ReadProblemReason(read));
     DropFixCheck(state, fixcheck_in_use, false);
     ShowProblems(state, screen, outcome.problems);
     return outcome;
@@ -88,11 +88,11 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   const bool keep_input = automated && !read.complete();
   if (keep_input) {
     ReportProblem(state, outcome.problems,
-                  {problem, "CheckSums not corrected -- " + state.input_file + " left unchanged"});
-    FailJob(state, state.input_file, ReadProblemReason(read) + std::string(kNotCorrected));
+                  {problem, "CheckSums not corrected -- " + state.config.input_file + " left unchanged"});
+    FailJob(state, state.config.input_file, ReadProblemReason(read) + std::string(kNotCorrected));
   } else if (!problem.empty()) {
     ReportProblem(state, outcome.problems, {problem});
-    FailJob(state, state.input_file, ReadProblemReason(read));
+    FailJob(state, state.config.input_file, ReadProblemReason(read));
   }
 
   screen.WriteAt(10, 21, "Examining Checksums Element Set Number:");
@@ -114,7 +114,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
     if (DrawnDuringRun(i) || i == table.count()) screen.WriteAt(10, 60, FormatUsing("####", i));
   }
 
-  const std::string output_file = automated ? state.input_file : std::string(kFixCheckFile);
+  const std::string output_file = automated ? state.config.input_file : std::string(kFixCheckFile);
   const std::optional<InPlaceRefusal> in_place =
       automated && !InputStaysInMemory(state) ? RefuseInPlace(state) : std::nullopt;
   bool written = false;
@@ -146,12 +146,12 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
 }
 
 void CorrectChecksumsAction(AppState& state, Screen& screen) {
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   ClearArea(screen, layout::kWorkArea);
   // In place, neither the input nor its backup may be a file in use for something else (an
   // input named like its own backup, DATA.BAK, would lose its only copy): the correction is
   // refused before the stripping, and the files stay as they are.
-  if (state.automated() && !state.input_file.empty() && !InputStaysInMemory(state)) {
+  if (state.automated() && !state.config.input_file.empty() && !InputStaysInMemory(state)) {
     if (const std::optional<InPlaceRefusal> refusal = RefuseInPlace(state)) {
       std::vector<std::string> problems;
       ReportProblem(state, problems, {"CheckSums not corrected -- " + refusal->text});
@@ -165,7 +165,7 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
   ReleaseTableForStep(state);
   ChecksumOutcome outcome = CorrectChecksums(state, screen, kTableCapacity, strip.replaced);
 
-  if (state.input_file.empty()) {
+  if (state.config.input_file.empty()) {
     ShowNoFileLoaded(state, screen);
     // An unattended run goes on to the selective output without waiting for a key.
     if (!state.automated()) WaitToContinueBlinking(state, screen);
@@ -181,7 +181,7 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
       state.failure_counter = 0;
       WaitToContinueBlinking(state, screen);
     } else if (corrected_in_full) {
-      screen.SetColors(state.colors.main);
+      screen.SetColors(state.config.colors.main);
       screen.WriteAt(8, 1, Blanks(80));
       screen.WriteAt(10, 1, Blanks(80));
       screen.WriteAt(10, 18, "All Elements in File Passed No Corrections Made!!");
@@ -190,7 +190,7 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
       WaitToContinueBlinking(state, screen);  // the problem stands in the work area
     }
   }
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   if (!state.table_is_input_file) state.table.Create(kTableCapacity);
 }
 

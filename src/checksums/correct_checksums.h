@@ -12,7 +12,7 @@ class Screen;
 // The corrected copy an interactive correction writes in the current directory.
 inline constexpr std::string_view kFixCheckFile = "FIXCHECK.TLE";
 
-// Reads the input file (state.input_file) into a working table of `capacity` sets, replaces
+// Reads the input file (state.config.input_file) into a working table of `capacity` sets, replaces
 // every wrong check digit of line 1 and line 2 by the computed one (value of "+" in
 // state.options.plus_value) and writes all sets anew: interactively to FIXCHECK.TLE, in an automated
 // run over the input file itself, whose old content is kept under its backup name

@@ -7,7 +7,7 @@ namespace quarvo {
 struct AppState;
 class Screen;
 
-// Reads the input file (state.input_file) into a working table of `capacity` sets, checks
+// Reads the input file (state.config.input_file) into a working table of `capacity` sets, checks
 // the check digit of line 1 and line 2 of every set with the value of "+" in
 // state.options.plus_value, lists the failing lines on the screen and reports the outcome in the
 // log. Sets state.failure_counter to the number of failing lines and state.element_count to

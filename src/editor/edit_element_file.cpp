@@ -25,18 +25,19 @@ bool LoadTable(EditorState& s) {
   AppState& state = s.state;
   s.pages.Reset();
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
-  const EditorLoad load = LoadEditorTable(state.input_file, s.table);
+  const EditorLoad load = LoadEditorTable(state.config.input_file, s.table);
   s.cursor = SelectorCursor(s.table.count());
   s.CountChanged();
 
-  const std::string problem = LoadProblemText(state.input_file, load, s.capacity);
-  if (load.usable()) AppendLog(state, {"    " + state.input_file + " Read into Array for EDITING", SeparatorLine()});
+  const std::string problem = LoadProblemText(state.config.input_file, load, s.capacity);
+  if (load.usable())
+    AppendLog(state, {"    " + state.config.input_file + " Read into Array for EDITING", SeparatorLine()});
   if (problem.empty()) return true;
 
   AppendLog(state, {"    " + problem, SeparatorLine()});
-  screen.WriteAt(kLoadProblem.row, 1, Blanks(80), state.colors.main);
-  screen.WriteAt(kLoadProblem.row, kLoadProblem.col, Left(problem, 76), state.colors.main);
-  EditorPause(screen, state.colors, kAnyKeyToContinue, layout::kPausePrompt, BlinkOnMenu(state.colors));
+  screen.WriteAt(kLoadProblem.row, 1, Blanks(80), state.config.colors.main);
+  screen.WriteAt(kLoadProblem.row, kLoadProblem.col, Left(problem, 76), state.config.colors.main);
+  EditorPause(screen, state.config.colors, kAnyKeyToContinue, layout::kPausePrompt, BlinkOnMenu(state.config.colors));
   return load.usable();
 }
 
@@ -56,7 +57,7 @@ void EditorState::CountChanged() { state.element_count = table.count(); }
 
 void EditElementFile(AppState& state, Screen& screen, const Features& features, int capacity) {
   EditorState editor(state, screen, features, capacity);
-  editor.starting_input = state.input_file;
+  editor.starting_input = state.config.input_file;
   for (;;) {
     if (!LoadTable(editor)) break;
     if (RunSelector(editor) == SelectorExit::kLeave) break;

@@ -17,35 +17,35 @@ namespace quarvo {
 namespace {
 
 void LoadForRun(AppState& state, Screen& screen) {
-  const std::string input = state.input_file;
+  const std::string input = state.config.input_file;
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
   LoadElementFile(state, screen);
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(20));
   if (state.errors.file_not_found) {
     AppendLog(state, {"    FAILED to WRITE (Input Filename either BAD or Does Not exist)"});
-    ShowStartError(screen, state.input_file, OpenFailureReason(state));
+    ShowStartError(screen, state.config.input_file, OpenFailureReason(state));
   }
   // Blank lines make the file unusable: the loader clears the input name, and the run goes
   // on without it, but its job cannot be done.
-  if (state.input_file.empty()) FailJob(state, input, "blank lines found");
+  if (state.config.input_file.empty()) FailJob(state, input, "blank lines found");
 }
 
 }  // namespace
 
 void RunConversion(AppState& state, Screen& screen, const Features& features) {
-  if (state.input_file.empty()) ShowStartError(screen, "/I", "no input file named");
-  if (state.output_file.empty()) ShowStartError(screen, "/O", "no output file named");
+  if (state.config.input_file.empty()) ShowStartError(screen, "/I", "no input file named");
+  if (state.config.output_file.empty()) ShowStartError(screen, "/O", "no output file named");
   SetMonochrome(state);
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   WriteLogHeader(state, screen, kLabelConversion);
   if (features.convert_amsat) features.convert_amsat(state, screen);
   QuitProgram(state, screen);
 }
 
 void RunEpochDay(AppState& state, Screen& screen, const Features& features) {
-  if (state.input_file.empty()) ShowStartError(screen, "/I", "no input file named");
+  if (state.config.input_file.empty()) ShowStartError(screen, "/I", "no input file named");
   SetMonochrome(state);
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   WriteLogHeader(state, screen, kLabelEpochDay);
   LoadForRun(state, screen);
   state.table.Release();
@@ -54,12 +54,12 @@ void RunEpochDay(AppState& state, Screen& screen, const Features& features) {
 }
 
 void RunAutomatedProcessing(AppState& state, Screen& screen, const Features& features) {
-  if (state.select_active) {
+  if (state.config.select_active) {
     CountSelectFile(state);
     screen.WriteAt(12, 28, Blanks(19));
     if (state.errors.file_not_found) {
       AppendLog(state, {"    FAILED to WRITE (Select Filename either BAD or Does Not exist)"});
-      ShowStartError(screen, state.select_file, OpenFailureReason(state));
+      ShowStartError(screen, state.config.select_file, OpenFailureReason(state));
     }
   }
   LoadForRun(state, screen);

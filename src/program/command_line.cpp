@@ -87,7 +87,7 @@ bool ApplySwitch(CommandOptions& options, Screen& screen, std::string_view word)
 void ApplySwitches(CommandOptions& options, AppState& state, Screen& screen, const std::vector<std::string>& words) {
   for (const std::string& word : words) {
     if (!ApplySwitch(options, screen, ToUpper(word))) continue;
-    state.select_file = options.select_file;
+    state.config.select_file = options.select_file;
     screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, "LOADING SELECT FILE");
     CountSelectFile(state);
     screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(19));
@@ -96,16 +96,17 @@ void ApplySwitches(CommandOptions& options, AppState& state, Screen& screen, con
 
 void TakeSwitches(AppState& state) {
   const CommandOptions& options = state.options;
-  state.input_file = options.input_file;
-  state.output_file = options.output_file.empty() ? "OUTPUT.TLE" : options.output_file;
-  state.log_file = options.log_file.empty() ? "QUARVO.LOG" : options.log_file;
-  state.select_file = options.select_file;
+  Config& config = state.config;
+  config.input_file = options.input_file;
+  config.output_file = options.output_file.empty() ? "OUTPUT.TLE" : options.output_file;
+  config.log_file = options.log_file.empty() ? "QUARVO.LOG" : options.log_file;
+  config.select_file = options.select_file;
   if (options.output_format) {
-    state.output_format = *options.output_format;
+    config.output_format = *options.output_format;
     state.format_choice = FormatChoice::kPending;
   }
-  if (options.epoch_day_run) state.utc_offset = options.utc_offset;
-  if (options.exact_output_name) state.epoch_day_extension = false;
+  if (options.epoch_day_run) config.utc_offset = options.utc_offset;
+  if (options.exact_output_name) config.epoch_day_extension = false;
   if (options.monochrome) SetMonochrome(state);
   // Without the file to read, the configuration editor starts from the values in force.
   if (options.config_bypass) state.config_read = true;

@@ -42,17 +42,17 @@ void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, bool full_entry) 
   if (full_entry) DrawFrame(state, screen);
   state.cursor = MenuCursor{};
 
-  screen.WriteAt(layout::kHeadingRow, layout::kInteriorCol, Blanks(layout::kInteriorWidth), state.colors.menu);
+  screen.WriteAt(layout::kHeadingRow, layout::kInteriorCol, Blanks(layout::kInteriorWidth), state.config.colors.menu);
   screen.WriteAt(layout::kMessageRow, layout::kInteriorCol, Blanks(layout::kInteriorWidth));
   screen.WriteAt(layout::kHeadingRow, 35, "MAIN MENU");
 
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   ClearWorkArea(screen);
   menu.DrawItems(kItemLines);
   menu.DrawMarker();
 
   DrawStatusBox(state, screen);
-  screen.WriteAt(layout::kPromptRow, 21, "Select a Menu Item or press ? for Help", state.colors.menu);
+  screen.WriteAt(layout::kPromptRow, 21, "Select a Menu Item or press ? for Help", state.config.colors.menu);
 }
 
 // The statistics and the age analysis: the feature reads the input file into a table of its
@@ -106,7 +106,7 @@ std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features&
        }},
       {"5",
        [&, leave] {
-         screen.SetColors(state.colors.main);
+         screen.SetColors(state.config.colors.main);
          ClearWorkArea(screen);
          if (features.file_utilities) features.file_utilities(state, screen, features);
          return leave(Next::kWithoutFrame);
@@ -145,7 +145,7 @@ std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features&
 
 void MainMenu(AppState& state, Screen& screen, const Features& features, bool full_entry) {
   Next next = Next::kStay;
-  Menu menu(screen, state.colors, state.cursor, kItems, Actions(state, screen, features, next));
+  Menu menu(screen, state.config.colors, state.cursor, kItems, Actions(state, screen, features, next));
   // The switches are rewritten before every wait: an action may have changed them.
   menu.set_before_wait([&] { DrawSwitches(state, screen); });
   for (;;) {
@@ -176,7 +176,7 @@ void ShellToDos(AppState& state, Screen& screen, const Features& features) {
   screen.WriteLine(" to return to Quarvo");
   screen.Refresh();
   if (features.run_command_interpreter) features.run_command_interpreter(screen);
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
 }
 
 }  // namespace quarvo

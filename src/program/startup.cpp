@@ -37,9 +37,9 @@ void PauseWithMessage(AppState& state, Screen& screen, int col, std::string_view
   screen.ClearScreen();
   screen.WriteAt(kStartMessageRow, col, message);
   PauseForKey(screen, {.at = kStartPause,
-                       .colors = BlinkOnMain(state.colors),
+                       .colors = BlinkOnMain(state.config.colors),
                        .wait = PauseWait::kKeyOnly,
-                       .after = state.colors.main});
+                       .after = state.config.colors.main});
 }
 
 // Reads the configuration file, or pauses on "MISSING CONFIGURATION FILE" and keeps the
@@ -56,8 +56,8 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
   if (missing || !problem.empty()) {
     state.errors.ClearFileFlags();
     SettleOutputFormat(state);
-    state.colors.main = ColorPair{7, 0};
-    screen.SetColors(state.colors.main);
+    state.config.colors.main = ColorPair{7, 0};
+    screen.SetColors(state.config.colors.main);
     screen.ClearScreen();
     if (missing) {
       screen.WriteAt(kStartMessageRow, 27, "MISSING CONFIGURATION FILE");
@@ -66,16 +66,16 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
       screen.WriteAt(kStartMessageRow + 2, (Screen::kCols - static_cast<int>(problem.size())) / 2 + 1, problem);
       screen.WriteAt(kStartMessageRow + 3, 27, "The defaults are used instead");
     }
-    PauseForKey(screen, {.at = kStartPause, .colors = state.colors.main, .wait = PauseWait::kKeyOnly});
+    PauseForKey(screen, {.at = kStartPause, .colors = state.config.colors.main, .wait = PauseWait::kKeyOnly});
     return problem;
   }
   ReadConfig(state);
-  state.config_read = true;
   // Limits from the file become the defaults that "Get Original Defaults" restores.
-  if (!state.min_inclination.empty()) state.default_min_inclination = state.min_inclination;
-  if (!state.max_inclination.empty()) state.default_max_inclination = state.max_inclination;
-  if (!state.min_mean_motion.empty()) state.default_min_mean_motion = state.min_mean_motion;
-  if (!state.max_mean_motion.empty()) state.default_max_mean_motion = state.max_mean_motion;
+  for (std::string LimitTexts::*limit : {&LimitTexts::min_mean_motion, &LimitTexts::max_mean_motion,
+                                         &LimitTexts::min_inclination, &LimitTexts::max_inclination}) {
+    const std::string& from_file = state.config.limits.*limit;
+    if (!from_file.empty()) state.selection.original_limits.*limit = from_file;
+  }
   return "";
 }
 
@@ -87,20 +87,20 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
   bool not_found = state.errors.file_not_found;
   bool bad_name = state.errors.bad_file_name;
   if (not_found) {
-    LogNotLoaded(state, state.input_file);
-    state.input_file.clear();
+    LogNotLoaded(state, state.config.input_file);
+    state.config.input_file.clear();
     PauseWithMessage(state, screen, 32, "MISSING FILENAME");
   }
   if (bad_name) {
-    state.input_file.clear();
+    state.config.input_file.clear();
     PauseWithMessage(state, screen, 32, "BAD FILENAME");
   }
-  if (state.select_file.empty()) MainMenu(state, screen, features);
+  if (state.config.select_file.empty()) MainMenu(state, screen, features);
   CountSelectFile(state);
   screen.WriteAt(12, 28, Blanks(19));
   if (state.errors.file_not_found) {
     AppendLog(state, {"    FAILED to LOAD (Select File either BAD or Does Not exist)"});
-    ShowStartError(screen, state.select_file, OpenFailureReason(state));
+    ShowStartError(screen, state.config.select_file, OpenFailureReason(state));
   }
   MainMenu(state, screen, features);
 }
@@ -122,7 +122,7 @@ void StartProgram(CommandOptions& options, AppState& state, Screen& screen, cons
 
   if (state.options.config_bypass) {
     screen.terminal().RequireDisplay();
-    state.colors.main = ColorPair{7, 0};
+    state.config.colors.main = ColorPair{7, 0};
     TakeLogWithoutHeader(state, screen);
     MainMenu(state, screen, features);
   }
@@ -133,14 +133,14 @@ void StartProgram(CommandOptions& options, AppState& state, Screen& screen, cons
 
   const std::string config_problem = state.automated() ? "" : ReadConfigurationAtStart(state, screen);
   if (state.automated()) {
-    if (!state.select_file.empty()) state.select_active = true;
+    if (!state.config.select_file.empty()) state.config.select_active = true;
     SetMonochrome(state);
   }
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   WriteLogHeader(state, screen, state.automated() ? kLabelAutomated : std::string_view{});
   if (!config_problem.empty()) AppendLog(state, {"    " + config_problem + " -- defaults used", SeparatorLine()});
-  if (state.automated() && state.input_file.empty()) ShowStartError(screen, "/I", "no input file named");
-  if (state.input_file.empty()) MainMenu(state, screen, features);
+  if (state.automated() && state.config.input_file.empty()) ShowStartError(screen, "/I", "no input file named");
+  if (state.config.input_file.empty()) MainMenu(state, screen, features);
   if (state.automated()) RunAutomatedProcessing(state, screen, features);
   InteractiveStart(state, screen, features);
 }
@@ -157,10 +157,10 @@ ProgramEnd RunStart(CommandOptions& options, AppState& state, Screen& screen, co
       // The too-many-sets screen ends the program: the log of this run says why.
       state.errors.table_overflow = true;
       if (state.log_open) {
-        fs::AppendLines(state.log_file,
+        fs::AppendLines(state.config.log_file,
                         {"    Program ended: more than 1000 element sets or select file lines", SeparatorLine()});
       }
-      const bool select = !overflow.file.empty() && overflow.file == state.select_file;
+      const bool select = !overflow.file.empty() && overflow.file == state.config.select_file;
       ShowTooManySets(screen, overflow.file, select ? "select file lines" : "element sets");
     }
   } catch (const ProgramExit& exit) {
@@ -168,7 +168,7 @@ ProgramEnd RunStart(CommandOptions& options, AppState& state, Screen& screen, co
   } catch (const FatalError& error) {
     // The log of this run hears of it too; a log that itself failed stays as it is.
     if (state.log_open) {
-      fs::AppendLines(state.log_file,
+      fs::AppendLines(state.config.log_file,
                       {"    Program ended by an error: " + ErrorMessage(error.number), SeparatorLine()});
     }
     screen.SetColors(7, 0);

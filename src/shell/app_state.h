@@ -13,6 +13,7 @@
 #include "screen/layout.h"  // ColorScheme, the four colour roles
 #include "screen/menu.h"    // MenuCursor, shared by the main menu and the selection criteria menu
 #include "shell/command_options.h"
+#include "shell/config.h"
 #include "shell/output_format.h"
 
 namespace quarvo {
@@ -21,6 +22,15 @@ namespace quarvo {
 // QUARVO.CFG keeps it over line 4), kept over line 4 (until the configuration editor saves),
 // or spent (line 4 decides at every reading), as it is when neither was given.
 enum class FormatChoice { kPending, kKept, kSpent };
+
+// The selection criteria of this run beside the limits in force (Config::limits): whether
+// the MM / INC window filters the sets, and the limits "Get Original Defaults" restores. The
+// switch starts off and only the menus toggle it (it is never saved); the original limits are
+// the built-in ones until the start replaces each by the limit QUARVO.CFG gives, if any.
+struct Selection {
+  bool filtering = false;  // shown as "ON " or "OFF"
+  LimitTexts original_limits{"13", "17", "28", "152"};
+};
 
 // The application state every feature shares, set up at start and passed by reference.
 struct AppState {
@@ -32,33 +42,16 @@ struct AppState {
 
   const CommandOptions& options;
 
-  std::string input_file;
-  std::string output_file;
-  std::string log_file = "QUARVO.LOG";
-  std::string select_file;
-
-  bool filtering = false;  // MM / INC filtering, shown as "ON " or "OFF"
-
-  // Selection limits as typed, and the original defaults that "Get Original Defaults" restores.
-  std::string min_mean_motion, max_mean_motion, min_inclination, max_inclination;
-  std::string default_min_mean_motion = "13";
-  std::string default_max_mean_motion = "17";
-  std::string default_min_inclination = "28";
-  std::string default_max_inclination = "152";
+  // The values in force, as QUARVO.CFG holds them.
+  Config config;
+  Selection selection;
 
   bool write_new_file = false;  // the selective output (main menu item 2) is running
-
-  ColorScheme colors;
 
   int element_count = 0;
   int select_count = 0;
   int failure_counter = 0;
 
-  bool select_active = false;
-  bool epoch_day_extension = true;
-
-  float utc_offset = 0.0f;
-  OutputFormat output_format = OutputFormat::kNasa;
   FormatChoice format_choice = FormatChoice::kSpent;
   // The configuration file has been read in this run (or /X asked to go without it): the
   // configuration editor then starts from the values in force instead of reading it first.
@@ -94,7 +87,7 @@ struct AppState {
   // Whether the last screen is printed on standard output when the program ends: not for
   // an unattended run that is quiet, nor for one whose output file goes there (/O-).
   bool PrintsFinalScreen() const {
-    return options.config_bypass || !unattended() || !(options.quiet || fs::IsStandardOutput(output_file));
+    return options.config_bypass || !unattended() || !(options.quiet || fs::IsStandardOutput(config.output_file));
   }
 };
 
@@ -119,6 +112,6 @@ inline std::optional<FileUse> FileConflict(AppState& state, std::string_view nam
 }
 
 // /M and every automated run: all three pairs 7 on 0, blinking white.
-inline void SetMonochrome(AppState& state) { state.colors = ColorScheme{}; }
+inline void SetMonochrome(AppState& state) { state.config.colors = ColorScheme{}; }
 
 }  // namespace quarvo

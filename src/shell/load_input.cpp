@@ -28,9 +28,9 @@ constexpr std::string_view kCheckLog = "  Check Log File for Report";
 void PauseUnlessAutomated(AppState& state, Screen& screen) {
   if (state.automated()) return;
   PauseForKey(screen, Pause{.at = {23, 31},
-                            .colors = ColorPair{state.colors.blink, state.colors.main.bg},
+                            .colors = ColorPair{state.config.colors.blink, state.config.colors.main.bg},
                             .wait = PauseWait::kKeyOnly,
-                            .after = state.colors.main});
+                            .after = state.config.colors.main});
 }
 
 // A file that holds no set or ends inside one: the complete sets stay loaded, the rest is
@@ -53,8 +53,8 @@ void ReportBlankLines(AppState& state, Screen& screen) {
   screen.WriteAt(12, 26, kFormatError);
   screen.WriteAt(13, 30, "   BLANK LINES FOUND");
   screen.WriteAt(14, 28, " on Line" + PlainNumber(state.element_count) + "of InputFile");
-  AppendLog(state, {"    " + state.input_file + " Failed Check -- Blank Lines Found", SeparatorLine()});
-  state.input_file.clear();
+  AppendLog(state, {"    " + state.config.input_file + " Failed Check -- Blank Lines Found", SeparatorLine()});
+  state.config.input_file.clear();
   PauseUnlessAutomated(state, screen);
   state.element_count = 0;
   state.table.Create(kTableCapacity);
@@ -89,7 +89,7 @@ void ReportRepairNotWritten(AppState& state, Screen& screen, std::vector<std::st
   const std::string shown = Left(text, Screen::kCols);
   screen.WriteAt(13, (Screen::kCols - static_cast<int>(shown.size())) / 2 + 1, shown);
   screen.WriteAt(14, 26, kCheckLog);
-  state.input_file.clear();
+  state.config.input_file.clear();
   state.element_count = 0;
   PauseUnlessAutomated(state, screen);
 }
@@ -100,7 +100,7 @@ bool RepairInput(AppState& state, Screen& screen) {
   ++state.failure_counter;
   screen.ClearScreen();
   screen.WriteAt(11, 28, "Correcting Element File");
-  RepairResult repair = RepairElementFile(state.input_file, SatelliteNames::Read(), FilesInUseNow(state));
+  RepairResult repair = RepairElementFile(state.config.input_file, SatelliteNames::Read(), FilesInUseNow(state));
   // A repair file in use (the input named FIXED.TLE, this run's log) is left as it is.
   if (repair.in_use) {
     ReportRepairNotWritten(
@@ -109,7 +109,7 @@ bool RepairInput(AppState& state, Screen& screen) {
         repair.unwritten_file, InUseReason(*repair.in_use));
     return false;
   }
-  ErrorTrap(state.errors, repair.open_error, state.input_file);
+  ErrorTrap(state.errors, repair.open_error, state.config.input_file);
   if (!repair.opened()) return false;
   std::vector<std::string> log = repair.name_log;
   if (repair.write_error != 0) {
@@ -120,7 +120,7 @@ bool RepairInput(AppState& state, Screen& screen) {
   }
   state.files.Made(FileUse::kRepaired, kFixedFileName);
   if (repair.failed_lines > 0) state.files.Made(FileUse::kUnplaced, kFailedFileName);
-  log.push_back("        " + state.input_file + " Had an ERROR. File Reprocessed and Copied to FIXED.TLE");
+  log.push_back("        " + state.config.input_file + " Had an ERROR. File Reprocessed and Copied to FIXED.TLE");
   log.emplace_back(repair.name_file_available ? "        SATNAME.DAT found and used for Name Corrections"
                                               : "        SATNAME.DAT not found -- No name corrections possible.");
   if (repair.failed_lines > 0) {
@@ -128,7 +128,7 @@ bool RepairInput(AppState& state, Screen& screen) {
   }
   log.push_back(SeparatorLine());
   AppendLog(state, log);
-  state.input_file = kFixedFileName;
+  state.config.input_file = kFixedFileName;
   screen.ClearScreen();
   return true;
 }
@@ -137,7 +137,7 @@ bool RepairInput(AppState& state, Screen& screen) {
 // in the log; a blank line ends the load as a failure; a file that ends inside a set keeps
 // the sets before it.
 void ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
-  ErrorTrap(state.errors, load.open_error, state.input_file);
+  ErrorTrap(state.errors, load.open_error, state.config.input_file);
   if (load.open_error != 0) return;
   state.element_count = load.sets;
   state.failure_counter = 0;
@@ -148,11 +148,11 @@ void ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
     ReportBlankLines(state, screen);
     return;
   }
-  if (load.overflow) ErrorTrap(state.errors, 9, state.input_file);  // sets the flag and ends the program
+  if (load.overflow) ErrorTrap(state.errors, 9, state.config.input_file);  // sets the flag and ends the program
   if (listed) AppendLog(state, {SeparatorLine()});
   if (load.sets == 0 || load.leftover_lines > 0) {
     ReportIncompleteFile(state, screen,
-                         ReadProblemText(state.input_file, SetReadResult{0, load.sets, load.leftover_lines}));
+                         ReadProblemText(state.config.input_file, SetReadResult{0, load.sets, load.leftover_lines}));
     return;
   }
   // The whole file is in the table, as a plain read of it would give it (which keeps no set
@@ -163,15 +163,15 @@ void ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
 }  // namespace
 
 void LoadElementFile(AppState& state, Screen& screen) {
-  if (state.input_file.empty()) return;
+  if (state.config.input_file.empty()) return;
   state.errors.ClearFileFlags();
-  FirstSetCheck first = CheckFirstSet(state.input_file);
-  ErrorTrap(state.errors, first.open_error, state.input_file);
+  FirstSetCheck first = CheckFirstSet(state.config.input_file);
+  ErrorTrap(state.errors, first.open_error, state.config.input_file);
   if (state.errors.bad_file_name) state.errors.file_not_found = true;
   if (state.errors.file_not_found) return;
   state.table_is_input_file = false;
   if (first.needs_repair && !RepairInput(state, screen)) return;
-  LoadResult load = LoadElementSets(state.input_file, state.table);
+  LoadResult load = LoadElementSets(state.config.input_file, state.table);
   // A set out of line further down (a name line missing, a stray line) shifts every set
   // below it: read three lines a set, names would stand in data lines. The file is repaired
   // as a file whose first set is bad, before anything of this load is reported; the repair
@@ -179,7 +179,7 @@ void LoadElementFile(AppState& state, Screen& screen) {
   if (load.open_error == 0 && load.out_of_line_set > 0 && !first.needs_repair) {
     state.table.Create(kTableCapacity);
     if (!RepairInput(state, screen)) return;
-    load = LoadElementSets(state.input_file, state.table);
+    load = LoadElementSets(state.config.input_file, state.table);
   }
   ReportLoad(state, screen, load);
 }
@@ -201,20 +201,20 @@ std::string OpenFailureReason(const AppState& state) { return ErrorReason(LastOp
 
 void CountSelectFile(AppState& state) {
   state.select_count = 0;
-  if (state.select_file.empty()) return;
+  if (state.config.select_file.empty()) return;
   state.errors.ClearFileFlags();
-  SelectCount count = CountSelectLines(state.select_file);
-  ErrorTrap(state.errors, count.open_error, state.select_file);
+  SelectCount count = CountSelectLines(state.config.select_file);
+  ErrorTrap(state.errors, count.open_error, state.config.select_file);
   if (state.errors.bad_file_name) state.errors.file_not_found = true;
   if (state.errors.file_not_found) return;
   state.select_count = count.lines;
-  if (count.overflow) ErrorTrap(state.errors, 9, state.select_file);
+  if (count.overflow) ErrorTrap(state.errors, 9, state.config.select_file);
 }
 
 SetReadResult ReadInputSets(AppState& state, ElementTable& table) {
   if (!state.table_is_input_file || state.table.count() == 0 || state.table.count() > table.capacity()) {
     state.table_is_input_file = false;
-    return ReadElementSets(state.input_file, table);
+    return ReadElementSets(state.config.input_file, table);
   }
   state.table_is_input_file = false;
   std::swap(table, state.table);

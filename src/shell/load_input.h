@@ -10,7 +10,7 @@ class Screen;
 class ElementTable;
 struct SetReadResult;
 
-// Checks the input data file (state.input_file), repairs it into "FIXED.TLE" when its first
+// Checks the input data file (state.config.input_file), repairs it into "FIXED.TLE" when its first
 // set is not in clean NASA two-line form, and loads it set by set into state.table, with
 // the screens and log lines of each step. The caller reads afterwards: the input name
 // (changed to "FIXED.TLE" after a repair, cleared after a blank-line failure),
@@ -24,7 +24,7 @@ void LogNotLoaded(AppState& state, std::string_view name);
 // found", "bad file name").
 std::string OpenFailureReason(const AppState& state);
 
-// Counts the lines of the select file (state.select_file) into state.select_count and sets
+// Counts the lines of the select file (state.config.select_file) into state.select_count and sets
 // the file-not-found flag (also for a bad name) when it cannot be opened. Line 1001 is the
 // table overflow.
 void CountSelectFile(AppState& state);

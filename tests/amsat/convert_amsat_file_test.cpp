@@ -31,11 +31,11 @@ class ConvertAmsat : public ::testing::Test {
  protected:
   ConvertAmsat() {
     testing::DistinctColors(h.state);
-    h.state.colors.main = ColorPair{6, 1};  // a foreground that can also be a background
-    h.state.output_file = "CONVERTED.TLE";
+    h.state.config.colors.main = ColorPair{6, 1};  // a foreground that can also be a background
+    h.state.config.output_file = "CONVERTED.TLE";
   }
   void Run() { ConvertAmsatFile(h.state, h.screen); }
-  ColorPair Reversed() const { return ColorPair{h.state.colors.main.bg, h.state.colors.main.fg}; }
+  ColorPair Reversed() const { return ColorPair{h.state.config.colors.main.bg, h.state.config.colors.main.fg}; }
   TempDir dir;
   testing::ShellHarness h;
 };
@@ -300,9 +300,9 @@ TEST_F(ConvertAmsat, NoFileInUseIsOverwrittenByTheOutput) {
       WriteFile(name, "kept\r\n");
     }
     const std::string before = ReadFile(c.kept);
-    h.state.input_file = "EL.TLE";
-    h.state.select_file = "AM.SEL";
-    h.state.output_file = c.output;
+    h.state.config.input_file = "EL.TLE";
+    h.state.config.select_file = "AM.SEL";
+    h.state.config.output_file = c.output;
     h.state.job_failure.clear();
     h.TypeLine("KEPS.TXT");
     h.Keys({"x"});
@@ -320,7 +320,7 @@ TEST_F(ConvertAmsat, NoFileInUseIsOverwrittenByTheOutput) {
 
 TEST_F(ConvertAmsat, AnOutputThatCannotBeWrittenIsReported) {
   WriteFile("KEPS.TXT", Crlf(AmsatFileLines(SampleLines(1))));
-  h.state.output_file = "NODIR/OUT.TLE";
+  h.state.config.output_file = "NODIR/OUT.TLE";
   h.TypeLine("KEPS.TXT");
   Run();
   EXPECT_EQ(h.state.job_failure, "NODIR/OUT.TLE: path not found");
@@ -331,7 +331,7 @@ TEST_F(ConvertAmsat, AnOutputThatCannotBeWrittenIsReported) {
 TEST_F(ConvertAmsat, UnderCTheInputFileIsConvertedWithoutAnyKey) {
   WriteFile("KEPS.TXT", Crlf(AmsatFileLines(SampleLines(2))));
   h.options.auto_conversion = true;
-  h.state.input_file = "KEPS.TXT";
+  h.state.config.input_file = "KEPS.TXT";
   Run();
   EXPECT_EQ(ReadLines("CONVERTED.TLE").size(), 6u);
   EXPECT_EQ(h.terminal.polls(), 0);

@@ -14,8 +14,8 @@ using namespace quarvo::testing;
 class AgeRun : public ::testing::Test {
  protected:
   AgeRun() {
-    h.state.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
-    h.state.input_file = "IN.TLE";
+    h.state.config.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
+    h.state.config.input_file = "IN.TLE";
   }
   std::vector<std::string> Log() { return ReadLines("QUARVO.LOG"); }
   TempDir dir;
@@ -116,7 +116,7 @@ TEST_F(AgeRun, WWritesEverySetsAgeToTheLog) {
 }
 
 TEST_F(AgeRun, TheUnattendedRunLogsWithoutAskingWithItsOffset) {
-  h.state.utc_offset = 5.0f;
+  h.state.config.utc_offset = 5.0f;
   WriteSets("IN.TLE", {{.name = "ABCDEFGH", .catalog = "12345", .epoch = "18018.25000000"}});
   AnalyseAges(h.state, h.screen, true, 1000);
   EXPECT_EQ(h.terminal.polls(), 0);
@@ -129,7 +129,7 @@ TEST_F(AgeRun, TheUnattendedRunLogsWithoutAskingWithItsOffset) {
 }
 
 TEST_F(AgeRun, AMissingFileIsReportedAndNothingIsAged) {
-  h.state.input_file = "NOFILE.TLE";
+  h.state.config.input_file = "NOFILE.TLE";
   h.Keys({"w"});
   AnalyseAges(h.state, h.screen, false, 1000);
   EXPECT_EQ(h.Text(20, 4, 26), "NOFILE.TLE: File not found");
@@ -153,7 +153,7 @@ TEST_F(AgeRun, AFileEndingInsideASetAgesItsCompleteSets) {
 }
 
 TEST_F(AgeRun, NoInputNameShowsNoElementsLoaded) {
-  h.state.input_file = "";
+  h.state.config.input_file = "";
   h.Keys({"w", "y"});
   AnalyseAges(h.state, h.screen, false, 1000);
   EXPECT_EQ(h.Text(24, 31, 18), "No Elements Loaded");

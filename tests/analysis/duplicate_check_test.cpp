@@ -21,11 +21,11 @@ using namespace quarvo::testing;
 class DuplicateCheckTest : public ::testing::Test {
  protected:
   DuplicateCheckTest() {
-    h.state.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
-    h.state.input_file = "IN.TLE";
+    h.state.config.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
+    h.state.config.input_file = "IN.TLE";
   }
   void Run() { CheckDuplicates(h.state, h.screen, 1000); }
-  std::vector<std::string> Log() { return ReadLines(h.state.log_file); }
+  std::vector<std::string> Log() { return ReadLines(h.state.config.log_file); }
 
   TempDir dir;
   Harness h;
@@ -148,7 +148,7 @@ TEST_F(DuplicateCheckTest, AFailedWriteLeavesTheOlderFileWhole) {
 
 TEST_F(DuplicateCheckTest, AnInputOrLogNamedNodupsIsNeitherReplacedNorRemoved) {
   for (const auto& sets : {DuplicatedSatellites(2), std::vector<SetFields>{{.name = "A"}}}) {
-    h.state.input_file = "NODUPS.TLE";
+    h.state.config.input_file = "NODUPS.TLE";
     WriteSets("NODUPS.TLE", sets);
     const std::string input = ReadFile("NODUPS.TLE");
     Run();
@@ -156,8 +156,8 @@ TEST_F(DuplicateCheckTest, AnInputOrLogNamedNodupsIsNeitherReplacedNorRemoved) {
   }
   fs::DeleteFile("NODUPS.TLE");
   h.state.job_failure.clear();
-  h.state.input_file = "IN.TLE";
-  h.state.log_file = "nodups.tle";
+  h.state.config.input_file = "IN.TLE";
+  h.state.config.log_file = "nodups.tle";
   WriteSets("IN.TLE", DuplicatedSatellites(2));
   Run();
   const auto log = Log();
@@ -176,7 +176,7 @@ TEST_F(DuplicateCheckTest, ASelectFileNamedNodupsIsNeitherReplacedNorRemoved) {
       SCOPED_TRACE(select);
       WriteFile("NODUPS.TLE", "25544:ISS\r\n");
       WriteSets("IN.TLE", sets);
-      h.state.select_file = select;
+      h.state.config.select_file = select;
       Run();
       EXPECT_EQ(ReadFile("NODUPS.TLE"), "25544:ISS\r\n");
       if (sets.size() > 1) {
@@ -199,7 +199,7 @@ TEST_F(DuplicateCheckTest, FilesThatCannotBeCheckedAreReported) {
   for (const auto& c : cases) {
     fs::DeleteFile("IN.TLE");
     if (c.content != nullptr) WriteFile("IN.TLE", c.content);
-    fs::DeleteFile(h.state.log_file);
+    fs::DeleteFile(h.state.config.log_file);
     h.state.job_failure.clear();
     Run();
     EXPECT_EQ(h.TrimmedRow(16), "  " + c.problem);

@@ -45,18 +45,18 @@ TEST(StatisticsClasses, BoundsBelongToTheLowerClass) {
 
 TEST(Selection, LimitTextsAreRoundedToWholeNumbersHalfToEven) {
   Harness h;
-  h.state.min_mean_motion = "13.5";
-  h.state.max_mean_motion = "12.5";
-  h.state.min_inclination = "14.5";
-  h.state.max_inclination = "15.7";
+  h.state.config.limits.min_mean_motion = "13.5";
+  h.state.config.limits.max_mean_motion = "12.5";
+  h.state.config.limits.min_inclination = "14.5";
+  h.state.config.limits.max_inclination = "15.7";
   Limits limits = ReadLimits(h.state);
   EXPECT_EQ(limits.min_mean_motion, 14);
   EXPECT_EQ(limits.max_mean_motion, 12);
   EXPECT_EQ(limits.min_inclination, 14);
   EXPECT_EQ(limits.max_inclination, 16);
-  h.state.min_mean_motion = "15.5";
-  h.state.max_mean_motion = "";
-  h.state.min_inclination = "abc";
+  h.state.config.limits.min_mean_motion = "15.5";
+  h.state.config.limits.max_mean_motion = "";
+  h.state.config.limits.min_inclination = "abc";
   limits = ReadLimits(h.state);
   EXPECT_EQ(limits.min_mean_motion, 16);
   EXPECT_EQ(limits.max_mean_motion, 0);
@@ -107,8 +107,8 @@ TEST(ProgressMark, CyclesThroughFourMarks) {
 class StatisticsRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    h.state.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
-    h.state.input_file = "IN.TLE";
+    h.state.config.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
+    h.state.config.input_file = "IN.TLE";
     WriteSets("IN.TLE", {
                             {.epoch = "18100.25000000",
                              .drag = "-.00100000",
@@ -174,9 +174,9 @@ TEST_F(StatisticsRun, AppendsTheReportWithTheCountsOfTheChosenSets) {
 }
 
 TEST_F(StatisticsRun, ShowsTheCountsNamesAndLimitsOnTheDisplay) {
-  h.state.filtering = false;
-  h.state.min_mean_motion = "13";
-  h.state.max_mean_motion = "15";
+  h.state.selection.filtering = false;
+  h.state.config.limits.min_mean_motion = "13";
+  h.state.config.limits.max_mean_motion = "15";
   h.Keys({"x"});
   AnalyseInputFile(h.state, h.screen, 1000);
 
@@ -283,9 +283,9 @@ TEST_F(StatisticsRun, TheFrameRowsAreDrawnInTheirColourRoles) {
 }
 
 TEST_F(StatisticsRun, NothingChosenLeavesTheFieldsEmptyAndReportsZeros) {
-  h.state.filtering = true;
-  h.state.min_mean_motion = "20";
-  h.state.max_mean_motion = "30";
+  h.state.selection.filtering = true;
+  h.state.config.limits.min_mean_motion = "20";
+  h.state.config.limits.max_mean_motion = "30";
   AnalyseInputFile(h.state, h.screen, 1000);
   EXPECT_EQ(h.Text(4, 46, 6), "      ");
   EXPECT_EQ(h.Text(4, 69, 8), "        ");
@@ -299,7 +299,7 @@ TEST_F(StatisticsRun, NothingChosenLeavesTheFieldsEmptyAndReportsZeros) {
 TEST(Statistics, NoInputFileNameShowsNoElementsLoaded) {
   TempDir dir;
   Harness h;
-  h.state.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
+  h.state.config.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
   h.Keys({"x", "y"});
   AnalyseInputFile(h.state, h.screen, 1000);
   EXPECT_EQ(h.Text(24, 31, 18), "No Elements Loaded");
@@ -312,7 +312,7 @@ TEST(Statistics, NoInputFileNameShowsNoElementsLoaded) {
 TEST(Statistics, AFileEndingInsideASetIsAnalysedUpToItsLastCompleteSet) {
   TempDir dir;
   Harness h;
-  h.state.input_file = "CUT.TLE";
+  h.state.config.input_file = "CUT.TLE";
   auto lines = FileLines({{}, {.catalog = "00005"}});
   lines.push_back("NAME OF A SET WITHOUT ITS LINES");
   WriteFile("CUT.TLE", Crlf(lines));
@@ -331,7 +331,7 @@ TEST(Statistics, AFileEndingInsideASetIsAnalysedUpToItsLastCompleteSet) {
 TEST(Statistics, AnEmptyFileIsReportedAndCountsNothing) {
   TempDir dir;
   Harness h;
-  h.state.input_file = "EMPTY.TLE";
+  h.state.config.input_file = "EMPTY.TLE";
   WriteFile("EMPTY.TLE", "");
   AnalyseInputFile(h.state, h.screen, 1000);
   EXPECT_EQ(h.Text(18, 4, 31), "EMPTY.TLE holds no element sets");
@@ -344,7 +344,7 @@ TEST(Statistics, AnEmptyFileIsReportedAndCountsNothing) {
 TEST(Statistics, AMissingFileIsReportedWithoutAReport) {
   TempDir dir;
   Harness h;
-  h.state.input_file = "NOFILE.TLE";
+  h.state.config.input_file = "NOFILE.TLE";
   h.state.element_count = 12;
   AnalyseInputFile(h.state, h.screen, 1000);
   EXPECT_EQ(h.state.element_count, 0);
@@ -356,7 +356,7 @@ TEST(Statistics, AMissingFileIsReportedWithoutAReport) {
 TEST(Statistics, MoreSetsThanTheCapacityOverflowTheTable) {
   TempDir dir;
   Harness h;
-  h.state.input_file = "IN.TLE";
+  h.state.config.input_file = "IN.TLE";
   WriteSets("IN.TLE", {{}, {}, {}});
   EXPECT_THROW(AnalyseInputFile(h.state, h.screen, 2), TableOverflow);
 }

@@ -32,7 +32,7 @@ TEST(ChecksumListing, SixteenEntriesFillOnePageWithoutAPrompt) {
     WriteFile("ELEMENTS.TLE", Crlf(lines));
     Harness h;
     UseDistinctColors(h.state);
-    h.state.input_file = "ELEMENTS.TLE";
+    h.state.config.input_file = "ELEMENTS.TLE";
     h.Keys({"x"});
     listing.run(h.state, h.screen);
 
@@ -55,7 +55,7 @@ TEST(ChecksumListing, TheSeventeenthEntryStandsAloneOnTheNextPage) {
     WriteFile("ELEMENTS.TLE", Crlf(lines));
     Harness h;
     UseDistinctColors(h.state);
-    h.state.input_file = "ELEMENTS.TLE";
+    h.state.config.input_file = "ELEMENTS.TLE";
     h.Keys({"x", "y"});
     listing.run(h.state, h.screen);
 

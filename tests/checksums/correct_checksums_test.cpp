@@ -22,7 +22,7 @@ std::string FixCheckLogHeading(const std::string& output) {
 
 Harness* Prepare(Harness& h, bool automated) {
   UseDistinctColors(h.state);
-  h.state.input_file = kInput;
+  h.state.config.input_file = kInput;
   if (automated) h.options.automated = true;
   return &h;
 }
@@ -95,7 +95,7 @@ TEST(CorrectChecksums, NothingWrongLeavesNoCopyAndNoLog) {
   CorrectChecksums(h.state, h.screen, kTableCapacity);
 
   EXPECT_FALSE(FileExists("FIXCHECK.TLE"));
-  EXPECT_FALSE(FileExists(h.state.log_file));
+  EXPECT_FALSE(FileExists(h.state.config.log_file));
   EXPECT_EQ(h.state.failure_counter, 0);
 }
 
@@ -144,7 +144,7 @@ TEST(CorrectChecksums, AFixCheckFileBeingCheckedIsNotDeleted) {
   WriteFile("FIXCHECK.TLE", Crlf(SampleLines(3)));
   Harness h;
   Prepare(h, false);
-  h.state.input_file = "fixcheck.tle";
+  h.state.config.input_file = "fixcheck.tle";
   CorrectChecksums(h.state, h.screen, kTableCapacity);
   EXPECT_EQ(ReadFile("FIXCHECK.TLE"), Crlf(SampleLines(3)));
 }
@@ -181,7 +181,7 @@ TEST(CorrectChecksums, AnAutomatedRunRewritesACleanFileToo) {
 
   EXPECT_EQ(ReadFile(kInput), Crlf(in));
   EXPECT_EQ(ReadFile("ELEMENTS.BAK"), Crlf(in));
-  EXPECT_FALSE(FileExists(h.state.log_file));
+  EXPECT_FALSE(FileExists(h.state.config.log_file));
 }
 
 TEST(CorrectChecksums, TheBackupStaysBesideAnInputInAnotherDirectory) {
@@ -199,7 +199,7 @@ TEST(CorrectChecksums, TheBackupStaysBesideAnInputInAnotherDirectory) {
     WriteFile(c.input, Crlf(in));
     Harness h;
     Prepare(h, true);
-    h.state.input_file = c.input;
+    h.state.config.input_file = c.input;
     CorrectChecksums(h.state, h.screen, kTableCapacity);
 
     EXPECT_EQ(ReadFile(c.input), Crlf(SampleLines(2)));
@@ -306,7 +306,7 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     EXPECT_EQ(terminal.CellAt(24, 2).fg, 12);
     EXPECT_EQ(terminal.CellAt(2, 35).fg, 15) << "the clock ticks in the menu colours";
     EXPECT_EQ(terminal.CellAt(2, 35).bg, 3);
-    EXPECT_EQ(screen.Colors(), h.state.colors.main);
+    EXPECT_EQ(screen.Colors(), h.state.config.colors.main);
     EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
   }
   {
@@ -331,14 +331,14 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     TempDir dir;
     Harness h;
     Prepare(h, false);
-    h.state.input_file.clear();
+    h.state.config.input_file.clear();
     ScreenAtWait terminal;
     Screen screen(terminal, h.clock);
     CorrectChecksumsAction(h.state, screen);
     ASSERT_TRUE(terminal.waited());
     EXPECT_EQ(terminal.Text(18, 28, 25), "No Element File Loaded !!");
     EXPECT_EQ(terminal.CellAt(18, 28).fg, 30);
-    EXPECT_FALSE(FileExists(h.state.log_file));
+    EXPECT_FALSE(FileExists(h.state.config.log_file));
   }
   {
     SCOPED_TRACE("a file that cannot be read is not passed");
@@ -355,12 +355,12 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     TempDir dir;
     Harness h;
     Prepare(h, true);
-    h.state.input_file.clear();
+    h.state.config.input_file.clear();
     h.Keys({"x"});
     CorrectChecksumsAction(h.state, h.screen);
     EXPECT_EQ(h.Text(18, 28, 25), "No Element File Loaded !!");
     EXPECT_EQ(h.terminal.remaining(), 1u);
-    EXPECT_EQ(h.screen.Colors(), h.state.colors.main);
+    EXPECT_EQ(h.screen.Colors(), h.state.config.colors.main);
   }
   {
     SCOPED_TRACE("automated: no closing screen, no key");

@@ -22,7 +22,7 @@ std::string WithColumn(std::string line, int col, char c) {
 // The sample sets loaded into the shell's table and written as the input file.
 void Load(Harness& h, const std::vector<std::string>& lines, const std::string& input = kInput) {
   WriteFile(input, Crlf(lines));
-  h.state.input_file = input;
+  h.state.config.input_file = input;
   h.state.table.Create(kTableCapacity);
   for (std::size_t i = 0; i + 2 < lines.size(); i += 3) {
     h.state.table.Add(ElementSet::From(lines[i], lines[i + 1], lines[i + 2]));
@@ -66,7 +66,7 @@ TEST(StripPlusSigns, WithoutAPlusSignNothingIsTouched) {
   EXPECT_EQ(ReadFile(kInput), Crlf(SampleLines(4)));
   EXPECT_FALSE(FileExists("ELEMENTS.BAK"));
   EXPECT_FALSE(FileExists("STRIP.TLE"));
-  EXPECT_FALSE(FileExists(h.state.log_file));
+  EXPECT_FALSE(FileExists(h.state.config.log_file));
 }
 
 TEST(StripPlusSigns, ANameWithoutExtensionBacksUpToBak) {
@@ -199,7 +199,7 @@ TEST(CorrectChecksumsAction, StripsPlusSignsFirstUnderB) {
     h.options.automated = true;
     CorrectChecksumsAction(h.state, h.screen);
     EXPECT_EQ(ReadFile(kInput), Crlf(in));
-    EXPECT_FALSE(FileExists(h.state.log_file));
+    EXPECT_FALSE(FileExists(h.state.config.log_file));
   }
 }
 

@@ -42,7 +42,7 @@ TEST(VerifyChecksums, AppliesTheRuleToEachLine) {
     TempDir dir;
     WriteFile("ONE.TLE", Crlf({"UOSAT 2 (UO-11)", c.line1, kUosatLine2}));
     Harness h;
-    h.state.input_file = "ONE.TLE";
+    h.state.config.input_file = "ONE.TLE";
     h.options.plus_value = c.plus_value;
     VerifyChecksums(h.state, h.screen, kTableCapacity);
     EXPECT_EQ(h.state.failure_counter, c.passes ? 0 : 1);
@@ -59,7 +59,7 @@ TEST(VerifyChecksums, ListsBothLinesOfASetUnderLineOnesCatalogNumber) {
   lines[7] = BreakDigit(lines[7]);
   WriteFile("ELEMENTS.TLE", Crlf(lines));
   Harness h;
-  h.state.input_file = "ELEMENTS.TLE";
+  h.state.config.input_file = "ELEMENTS.TLE";
   VerifyChecksums(h.state, h.screen, kTableCapacity);
 
   EXPECT_EQ(h.state.failure_counter, 3);
@@ -83,7 +83,7 @@ TEST(VerifyChecksumsAction, CongratulatesWhenEverySetPasses) {
   WriteFile("ELEMENTS.TLE", Crlf(SampleLines(5)));
   Harness h;
   UseDistinctColors(h.state);
-  h.state.input_file = "ELEMENTS.TLE";
+  h.state.config.input_file = "ELEMENTS.TLE";
   h.Keys({"x"});
   VerifyChecksumsAction(h.state, h.screen);
 
@@ -107,7 +107,7 @@ TEST(VerifyChecksumsAction, PointsAtTheListAndResetsTheCounter) {
   WriteFile("ELEMENTS.TLE", Crlf(SampleWithBrokenLines(4, 2)));
   Harness h;
   UseDistinctColors(h.state);
-  h.state.input_file = "ELEMENTS.TLE";
+  h.state.config.input_file = "ELEMENTS.TLE";
   ScreenAtWait terminal;
   Screen screen(terminal, h.clock);
   VerifyChecksumsAction(h.state, screen);
@@ -122,7 +122,7 @@ TEST(VerifyChecksumsAction, PointsAtTheListAndResetsTheCounter) {
   EXPECT_EQ(terminal.CellAt(2, 35).bg, 3);
   EXPECT_EQ(h.state.failure_counter, 0);
   EXPECT_EQ(screen.Row(18).find("Listed"), std::string::npos) << "row 18 is blanked after the key";
-  EXPECT_EQ(screen.Colors(), h.state.colors.main);
+  EXPECT_EQ(screen.Colors(), h.state.config.colors.main);
 }
 
 TEST(VerifyChecksumsAction, WithoutAFileSaysNoneIsLoaded) {
@@ -137,7 +137,7 @@ TEST(VerifyChecksumsAction, WithoutAFileSaysNoneIsLoaded) {
   EXPECT_EQ(terminal.Text(18, 28, 25), "No Element File Loaded !!");
   EXPECT_EQ(terminal.CellAt(18, 28).fg, 30);
   EXPECT_EQ(terminal.CellAt(18, 28).bg, 3);
-  EXPECT_FALSE(FileExists(h.state.log_file));
+  EXPECT_FALSE(FileExists(h.state.config.log_file));
   EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
 }
 
@@ -157,7 +157,7 @@ TEST(VerifyChecksumsAction, AFileWithNothingToCheckIsReportedNotPassed) {
     TempDir dir;
     if (c.content) WriteFile("MISSING.TLE", *c.content);
     Harness h;
-    h.state.input_file = "MISSING.TLE";
+    h.state.config.input_file = "MISSING.TLE";
     VerifyChecksumsAction(h.state, h.screen);
 
     EXPECT_EQ(h.TrimmedRow(16), "  " + c.problem);
@@ -174,7 +174,7 @@ TEST(VerifyChecksumsAction, AFileEndingInsideASetHasItsCompleteSetsChecked) {
   lines.resize(11);  // set 4 lacks its line 2
   WriteFile("ELEMENTS.TLE", Crlf(lines));
   Harness h;
-  h.state.input_file = "ELEMENTS.TLE";
+  h.state.config.input_file = "ELEMENTS.TLE";
   VerifyChecksumsAction(h.state, h.screen);
 
   EXPECT_EQ(h.state.element_count, 3);

@@ -66,13 +66,13 @@ class EditorRun {
  public:
   EditorRun() {
     ::setenv("QUARVO_PRINTER", (dir_.path() + "/PRINTER.TXT").c_str(), 1);
-    state.colors.main = ColorPair{14, 1};
-    state.colors.menu = ColorPair{11, 3};
-    state.colors.border = ColorPair{12, 4};
-    state.colors.blink = 30;
-    state.input_file = "IN.TLE";
-    state.output_file = "OUT.TLE";
-    state.log_file = "TEST.LOG";
+    state.config.colors.main = ColorPair{14, 1};
+    state.config.colors.menu = ColorPair{11, 3};
+    state.config.colors.border = ColorPair{12, 4};
+    state.config.colors.blink = 30;
+    state.config.input_file = "IN.TLE";
+    state.config.output_file = "OUT.TLE";
+    state.config.log_file = "TEST.LOG";
   }
   ~EditorRun() { ::unsetenv("QUARVO_PRINTER"); }
 

@@ -203,12 +203,12 @@ TEST(Selector, SortReadsTheFileItLeavesNamed) {
     std::swap(sets[0], sets[3]);
     run.WriteInput(sets, "SORTED.TLE");
     sorted = "SORTED.TLE";
-    state.input_file = "SORTED.TLE";
+    state.config.input_file = "SORTED.TLE";
   };
   run.Keys({"T", "S"});
   run.Run();
   EXPECT_EQ(started_with, "IN.TLE");
-  EXPECT_EQ(run.state.input_file, "SORTED.TLE");
+  EXPECT_EQ(run.state.config.input_file, "SORTED.TLE");
   EXPECT_EQ(run.state.element_count, 4);
   EXPECT_EQ(run.Text(6, 7, 17), "10004:SAT 4      ");
   EXPECT_EQ(run.Text(6, 3, 3), "   ");  // the mark went with the old table

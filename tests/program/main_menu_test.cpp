@@ -34,12 +34,12 @@ TEST(MainMenu, DrawsTheMainScreen) {
   TempDir dir;
   ShellHarness h;
   DistinctColors(h.state);
-  h.state.input_file = "C:\\DATA\\ELEMENTS.TLE";
+  h.state.config.input_file = "C:\\DATA\\ELEMENTS.TLE";
   h.state.element_count = 199;
-  h.state.output_file = "OUTPUT.TLE";
-  h.state.select_file = "AMATEUR.SEL";
+  h.state.config.output_file = "OUTPUT.TLE";
+  h.state.config.select_file = "AMATEUR.SEL";
   h.state.select_count = 12;
-  h.state.min_mean_motion = "13";  // the selection menu's limits row is not part of this screen
+  h.state.config.limits.min_mean_motion = "13";  // the selection menu's limits row is not part of this screen
   FeatureRecorder recorder;
   h.Keys({"0"});
   EXPECT_EQ(h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); }), 0);
@@ -202,8 +202,8 @@ TEST(MainMenu, HiddenKeysToggleFilteringAndTheSelectFile) {
     h.Keys({"0"});
     FeatureRecorder recorder;
     h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); });
-    EXPECT_EQ(h.state.filtering, c.filtering == "ON") << c.keys.front();
-    EXPECT_EQ(h.state.select_active, c.select_active) << c.keys.front();
+    EXPECT_EQ(h.state.selection.filtering, c.filtering == "ON") << c.keys.front();
+    EXPECT_EQ(h.state.config.select_active, c.select_active) << c.keys.front();
     std::size_t last = c.keys.size();  // the screen when "0" was read
     EXPECT_EQ(h.SeenText(last, 20, 52, 3), FitWidth(c.filtering, 3));
     EXPECT_EQ(h.SeenText(last, 20, 75, 3), c.select_active ? "ON " : "OFF");
@@ -301,9 +301,9 @@ TEST(ShellToDos, ClearsTheScreenRunsTheInterpreterAndKeepsTheState) {
   TempDir dir;
   ShellHarness h;
   DistinctColors(h.state);
-  h.state.input_file = "ELEMENTS.TLE";
+  h.state.config.input_file = "ELEMENTS.TLE";
   h.state.element_count = 5;
-  h.state.filtering = true;
+  h.state.selection.filtering = true;
   std::vector<Screen> during;
   FeatureRecorder recorder;
   recorder.features.run_command_interpreter = [&](Screen& screen) { during.push_back(screen); };
@@ -341,7 +341,7 @@ TEST(MainMenu, SelectionCriteriaMenuReturnsToTheMainMenuWithItsRowsCleared) {
   EXPECT_EQ(h.SeenRow(3, 4), BoxRow({{35, "MAIN MENU"}}));
   EXPECT_EQ(h.SeenRow(3, 24), BoxRow({}));
   EXPECT_EQ(h.SeenText(3, 8, 22, 41), "2. Write New File with Selection Criteria");
-  EXPECT_EQ(h.state.min_mean_motion, "13");  // accepted with "0"
+  EXPECT_EQ(h.state.config.limits.min_mean_motion, "13");  // accepted with "0"
 }
 
 }  // namespace

@@ -64,22 +64,22 @@ TEST(StartProgram, AppliesTheSwitchesInEitherCaseAndWithEitherMark) {
     std::function<void(const AppState&)> check;
   };
   const Case cases[] = {
-      {"/X /iabc.tle", [](const AppState& s) { EXPECT_EQ(s.input_file, "ABC.TLE"); }},
+      {"/X /iabc.tle", [](const AppState& s) { EXPECT_EQ(s.config.input_file, "ABC.TLE"); }},
       {"/X -p", [](const AppState& s) { EXPECT_TRUE(s.options.automated); }},
       {"/X /E",
        [](const AppState& s) {
          EXPECT_TRUE(s.options.epoch_day_run);
-         EXPECT_EQ(s.utc_offset, 0.0f);
+         EXPECT_EQ(s.config.utc_offset, 0.0f);
        }},
-      {"/X /E-5", [](const AppState& s) { EXPECT_EQ(s.utc_offset, -5.0f); }},
-      {"/X /e5.5", [](const AppState& s) { EXPECT_EQ(s.utc_offset, 5.5f); }},
+      {"/X /E-5", [](const AppState& s) { EXPECT_EQ(s.config.utc_offset, -5.0f); }},
+      {"/X /e5.5", [](const AppState& s) { EXPECT_EQ(s.config.utc_offset, 5.5f); }},
       {"/X /Oa.tle /ob.tle -lrun.log",
        [](const AppState& s) {
-         EXPECT_EQ(s.output_file, "B.TLE");
-         EXPECT_EQ(s.log_file, "RUN.LOG");
+         EXPECT_EQ(s.config.output_file, "B.TLE");
+         EXPECT_EQ(s.config.log_file, "RUN.LOG");
        }},
-      {"/X /A", [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kAmsat); }},
-      {"/X /A /N", [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kNasa); }},
+      {"/X /A", [](const AppState& s) { EXPECT_EQ(s.config.output_format, OutputFormat::kAmsat); }},
+      {"/X /A /N", [](const AppState& s) { EXPECT_EQ(s.config.output_format, OutputFormat::kNasa); }},
       {"/X word /K /Z", [](const AppState& s) { EXPECT_EQ(s.options.plus_value, 2); }},
       {"/X --quiet", [](const AppState& s) { EXPECT_TRUE(s.options.quiet); }},
       {"/X -q", [](const AppState& s) { EXPECT_TRUE(s.options.quiet); }},
@@ -87,9 +87,9 @@ TEST(StartProgram, AppliesTheSwitchesInEitherCaseAndWithEitherMark) {
       // Without an unattended run to take them, "-" names a file.
       {"/X /P /I- /O-",
        [](const AppState& s) {
-         EXPECT_EQ(s.input_file, "-");
-         EXPECT_EQ(s.output_file, "-");
-         EXPECT_TRUE(s.epoch_day_extension);
+         EXPECT_EQ(s.config.input_file, "-");
+         EXPECT_EQ(s.config.output_file, "-");
+         EXPECT_TRUE(s.config.epoch_day_extension);
        }},
   };
   for (const Case& c : cases) {
@@ -132,9 +132,9 @@ TEST(StartProgram, WithoutAConfigurationFilePausesThenUsesTheDefaults) {
   EXPECT_EQ(pause.CellAt(23, 30).fg, 7);  // not blinking
   EXPECT_EQ(pause.CellAt(23, 30).bg, 0);
   EXPECT_EQ(run.h.SeenText(1, 4, 35, 9), "MAIN MENU");
-  EXPECT_EQ(run.h.state.output_format, OutputFormat::kAmsat);
-  EXPECT_TRUE(run.h.state.epoch_day_extension);
-  EXPECT_EQ(run.h.state.min_mean_motion, "");
+  EXPECT_EQ(run.h.state.config.output_format, OutputFormat::kAmsat);
+  EXPECT_TRUE(run.h.state.config.epoch_day_extension);
+  EXPECT_EQ(run.h.state.config.limits.min_mean_motion, "");
   EXPECT_FALSE(run.h.state.config_read);  // so the configuration editor reads it first
 }
 
@@ -159,10 +159,10 @@ TEST(StartProgram, LimitsFromTheConfigurationFileBecomeTheOriginalDefaults) {
   WriteConfigFile({{9, "12"}, {10, ""}, {11, "30.5"}, {12, ""}});
   run.h.Keys({keys::kEsc});
   EXPECT_EQ(run.Start(""), 0);
-  EXPECT_EQ(run.h.state.default_min_mean_motion, "12");
-  EXPECT_EQ(run.h.state.default_max_mean_motion, "17");
-  EXPECT_EQ(run.h.state.default_min_inclination, "30.5");
-  EXPECT_EQ(run.h.state.default_max_inclination, "152");
+  EXPECT_EQ(run.h.state.selection.original_limits.min_mean_motion, "12");
+  EXPECT_EQ(run.h.state.selection.original_limits.max_mean_motion, "17");
+  EXPECT_EQ(run.h.state.selection.original_limits.min_inclination, "30.5");
+  EXPECT_EQ(run.h.state.selection.original_limits.max_inclination, "152");
   EXPECT_TRUE(run.h.state.config_read);
 }
 
@@ -186,7 +186,7 @@ TEST(StartProgram, AnInteractiveStartLoadsAFileNamedDash) {
   EXPECT_EQ(run.Start("/I- /O- --quiet"), 0);
   EXPECT_EQ(run.h.state.element_count, 5);
   EXPECT_EQ(run.h.SeenText(0, 22, 27, 5), "- (5)");
-  EXPECT_EQ(run.h.state.output_file, "-");
+  EXPECT_EQ(run.h.state.config.output_file, "-");
   EXPECT_TRUE(run.h.state.PrintsFinalScreen());
 }
 
@@ -205,7 +205,7 @@ TEST(StartProgram, NoColorInTheEnvironmentStartsInMonochromeAsSlashMDoes) {
     WriteConfigFile(coloured);
     run.h.Keys({keys::kEsc});
     EXPECT_EQ(run.Start(""), 0);
-    EXPECT_EQ(run.h.state.colors.main, c.main);
+    EXPECT_EQ(run.h.state.config.colors.main, c.main);
     EXPECT_EQ(run.h.Seen(0).CellAt(1, 1).fg, c.border_fg);  // the frame
   }
   ::unsetenv("NO_COLOR");
@@ -220,7 +220,7 @@ TEST(StartProgram, ABadInputNameShowsBothPausesAndOpensTheMenuWithoutAFile) {
   EXPECT_EQ(run.h.SeenText(1, 12, 32, 12), "BAD FILENAME");
   EXPECT_EQ(run.h.Seen(1).CellAt(23, 30).fg, 23);  // blinking
   EXPECT_EQ(run.h.SeenText(2, 4, 35, 9), "MAIN MENU");
-  EXPECT_EQ(run.h.state.input_file, "");
+  EXPECT_EQ(run.h.state.config.input_file, "");
 }
 
 bool WasShown(const std::vector<std::string>& shown, int col, const std::string& text) {
@@ -295,7 +295,7 @@ TEST(StartProgram, ConversionRunTakesTheDefaultOutputName) {
   StartRun run;
   EXPECT_EQ(run.Start("/C /Iabc.tle"), 0);
   EXPECT_EQ(run.recorder.calls, (std::vector<std::string>{"convert loaded"}));
-  EXPECT_EQ(run.h.state.output_file, "OUTPUT.TLE");
+  EXPECT_EQ(run.h.state.config.output_file, "OUTPUT.TLE");
 }
 
 }  // namespace

@@ -31,14 +31,14 @@ struct LoaderTest : ::testing::Test {
   Harness h;
 
   LoaderTest() {
-    h.state.colors.main = ColorPair{14, 1};
-    h.state.colors.blink = 30;
-    h.screen.SetColors(h.state.colors.main);
+    h.state.config.colors.main = ColorPair{14, 1};
+    h.state.config.colors.blink = 30;
+    h.screen.SetColors(h.state.config.colors.main);
   }
   void Load(const std::vector<std::string>& lines) { LoadBytes(Crlf(lines)); }
   void LoadBytes(std::string_view bytes) {
     WriteFile("ELEMENTS.TLE", bytes);
-    h.state.input_file = "ELEMENTS.TLE";
+    h.state.config.input_file = "ELEMENTS.TLE";
     LoadElementFile(h.state, h.screen);
   }
   std::vector<std::string> Log() { return ReadLines("QUARVO.LOG"); }
@@ -65,7 +65,7 @@ TEST_F(LoaderTest, ACleanFileIsLoadedAsItStands) {
   h.state.failure_counter = 3;
   std::vector<std::string> lines = SampleLines(5);
   Load(lines);
-  EXPECT_EQ(h.state.input_file, "ELEMENTS.TLE");
+  EXPECT_EQ(h.state.config.input_file, "ELEMENTS.TLE");
   EXPECT_EQ(h.state.element_count, 5);
   ExpectTableHolds(lines);
   EXPECT_EQ(h.state.failure_counter, 0);
@@ -114,7 +114,7 @@ TEST_F(LoaderTest, AFirstSetOutOfFormIsRepairedIntoFixedTleAndLoadedFromThere) {
     std::vector<std::string> lines = SampleLines(3);
     c.damage(lines);
     Load(lines);
-    EXPECT_EQ(h.state.input_file, "FIXED.TLE");
+    EXPECT_EQ(h.state.config.input_file, "FIXED.TLE");
     EXPECT_EQ(ReadFile("FIXED.TLE"), Crlf(SampleLines(3)));
     EXPECT_EQ(ReadFile("ELEMENTS.TLE"), Crlf(lines));
     EXPECT_EQ(h.state.element_count, 3);
@@ -162,10 +162,10 @@ TEST_F(LoaderTest, ASetOutOfLineFurtherDownIsRepairedAsABadFirstSetIs) {
     std::vector<std::string> lines = sample;
     c.damage(lines);
     WriteFile("ELEMENTS.TLE", Crlf(lines));
-    run.state.input_file = "ELEMENTS.TLE";
+    run.state.config.input_file = "ELEMENTS.TLE";
     LoadElementFile(run.state, run.screen);
 
-    EXPECT_EQ(run.state.input_file, "FIXED.TLE");
+    EXPECT_EQ(run.state.config.input_file, "FIXED.TLE");
     EXPECT_EQ(ReadFile("FIXED.TLE"), Crlf(c.fixed));
     EXPECT_EQ(ReadFile("ELEMENTS.TLE"), Crlf(lines));
     EXPECT_EQ(FileExists("FAILED.TXT") ? ReadLines("FAILED.TXT") : std::vector<std::string>{}, c.failed);
@@ -198,7 +198,7 @@ TEST_F(LoaderTest, ABlankLineAboveASetOutOfLineFailsTheLoad) {
   lines[3] = "";                   // and set 2 an empty one
   h.terminal.Push("x");
   Load(lines);
-  EXPECT_EQ(h.state.input_file, "");
+  EXPECT_EQ(h.state.config.input_file, "");
   EXPECT_FALSE(FileExists("FIXED.TLE"));
   EXPECT_EQ(Log(), (std::vector<std::string>{"    ELEMENTS.TLE Failed Check -- Blank Lines Found", kSeparator}));
 
@@ -206,7 +206,7 @@ TEST_F(LoaderTest, ABlankLineAboveASetOutOfLineFailsTheLoad) {
   lines.erase(lines.begin() + 3);  // set 2 has no name line
   lines[8] = "";                   // nor has set 4
   Load(lines);
-  EXPECT_EQ(h.state.input_file, "FIXED.TLE");
+  EXPECT_EQ(h.state.config.input_file, "FIXED.TLE");
   EXPECT_EQ(h.state.element_count, 4);
   EXPECT_EQ(h.state.table.at(2).name, FitWidth("Bad SatName", 40));
   EXPECT_EQ(h.state.table.at(4).name, FitWidth("No SatName Chk Input", 40));
@@ -217,14 +217,14 @@ TEST_F(LoaderTest, ARepairOfASetOutOfLineThatCannotBeWrittenLeavesNoSets) {
   std::vector<std::string> lines = SampleLines(30);
   lines.erase(lines.begin() + 30);
   WriteFile("ELEMENTS.TLE", Crlf(lines));
-  h.state.input_file = "ELEMENTS.TLE";
+  h.state.config.input_file = "ELEMENTS.TLE";
   h.options.automated = true;
   {
     testing::FileSizeLimit limit(2048);
     LoadElementFile(h.state, h.screen);
   }
   EXPECT_EQ(Log(), (std::vector<std::string>{"    FAILED to WRITE FIXED.TLE (Disk full)", kSeparator}));
-  EXPECT_EQ(h.state.input_file, "");
+  EXPECT_EQ(h.state.config.input_file, "");
   EXPECT_EQ(h.state.element_count, 0);
   EXPECT_EQ(h.state.table.count(), 0);
   EXPECT_FALSE(h.state.table_is_input_file);
@@ -268,7 +268,7 @@ TEST_F(LoaderTest, ANameFileEntryWithoutANameKeepsTheRepairedFileLoadable) {
   lines.erase(lines.begin());  // the first set has no name line
   WriteFile("SATNAME.DAT", "07530\r\n");
   Load(lines);
-  EXPECT_EQ(h.state.input_file, "FIXED.TLE");
+  EXPECT_EQ(h.state.config.input_file, "FIXED.TLE");
   EXPECT_EQ(h.state.element_count, 3);
   EXPECT_EQ(h.state.table.at(1).name, FitWidth("No SatName Chk Input", 40));
   EXPECT_EQ(h.terminal.polls(), 0);
@@ -279,7 +279,7 @@ TEST_F(LoaderTest, ARepairThatCannotBeWrittenIsReportedAndTheProgramGoesOnWithou
   lines[1][7] = 'u';
   WriteFile("ELEMENTS.TLE", Crlf(lines));
   WriteFile("FIXED.TLE", "older repair\r\n");
-  h.state.input_file = "ELEMENTS.TLE";
+  h.state.config.input_file = "ELEMENTS.TLE";
   h.Keys({" "});
   {
     testing::FileSizeLimit limit(2048);
@@ -292,7 +292,7 @@ TEST_F(LoaderTest, ARepairThatCannotBeWrittenIsReportedAndTheProgramGoesOnWithou
   // What the user read before the key.
   EXPECT_EQ(h.SeenText(0, 12, 26, 30), "ERROR in SATELLITE DATA FORMAT");
   EXPECT_EQ(h.SeenText(0, 13, 22, 37), "FAILED to WRITE FIXED.TLE (Disk full)");
-  EXPECT_EQ(h.state.input_file, "");
+  EXPECT_EQ(h.state.config.input_file, "");
   EXPECT_EQ(h.state.element_count, 0);
   EXPECT_EQ(ReadFile("ELEMENTS.TLE"), Crlf(lines));
   EXPECT_EQ(ReadFile("FIXED.TLE"), "older repair\r\n");
@@ -327,7 +327,7 @@ TEST_F(LoaderTest, ABlankLineEndsTheLoadAndClearsTheInputName) {
     EXPECT_EQ(h.Text(14, 28, static_cast<int>(on_line.size())), on_line);
     ExpectKeyPrompt();
     EXPECT_EQ(Log(), (std::vector<std::string>{"    ELEMENTS.TLE Failed Check -- Blank Lines Found", kSeparator}));
-    EXPECT_EQ(h.state.input_file, "");
+    EXPECT_EQ(h.state.config.input_file, "");
     EXPECT_EQ(h.state.element_count, 0);
     EXPECT_EQ(h.state.table.count(), 0);
     EXPECT_EQ(h.state.failure_counter, 0);
@@ -341,7 +341,7 @@ TEST_F(LoaderTest, ABlankLineInAnAutomatedRunWaitsForNoKey) {
   EXPECT_EQ(h.Text(14, 28, 23), " on Line 3 of InputFile");
   EXPECT_EQ(h.TrimmedRow(23), "");
   EXPECT_EQ(h.terminal.remaining(), 1u);
-  EXPECT_EQ(h.state.input_file, "");
+  EXPECT_EQ(h.state.config.input_file, "");
   EXPECT_EQ(h.state.element_count, 0);
 }
 
@@ -365,7 +365,7 @@ TEST_F(LoaderTest, AFileThatEndsInsideASetKeepsTheCompleteSets) {
     std::vector<std::string> lines = SampleLines(4);
     lines.resize(static_cast<std::size_t>(c.lines));
     Load(lines);
-    EXPECT_EQ(h.state.input_file, "ELEMENTS.TLE");
+    EXPECT_EQ(h.state.config.input_file, "ELEMENTS.TLE");
     EXPECT_EQ(h.state.element_count, c.sets);
     lines.resize(static_cast<std::size_t>(c.sets) * 3);
     ExpectTableHolds(lines);
@@ -401,7 +401,7 @@ TEST_F(LoaderTest, AnEmptyFileLoadsNoSets) {
   LoadBytes("");
   EXPECT_EQ(h.state.element_count, 0);
   EXPECT_EQ(h.state.table.count(), 0);
-  EXPECT_EQ(h.state.input_file, "ELEMENTS.TLE");
+  EXPECT_EQ(h.state.config.input_file, "ELEMENTS.TLE");
   EXPECT_EQ(Log(), (std::vector<std::string>{"    ELEMENTS.TLE holds no element sets", kSeparator}));
   EXPECT_EQ(Trim(h.TrimmedRow(13)), "ELEMENTS.TLE holds no element sets");
   ExpectKeyPrompt();
@@ -410,7 +410,7 @@ TEST_F(LoaderTest, AnEmptyFileLoadsNoSets) {
 TEST_F(LoaderTest, ARepairThatFindsNoSetReportsAnEmptyFixedTle) {
   h.options.automated = true;
   Load({"HEADER", "SOMETHING", "ELSE", "MORE"});
-  EXPECT_EQ(h.state.input_file, "FIXED.TLE");
+  EXPECT_EQ(h.state.config.input_file, "FIXED.TLE");
   EXPECT_EQ(h.state.element_count, 0);
   EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf({"HEADER", "SOMETHING", "ELSE", "MORE"}));
   EXPECT_EQ(Log(), (std::vector<std::string>{
@@ -424,15 +424,15 @@ TEST_F(LoaderTest, ARepairThatFindsNoSetReportsAnEmptyFixedTle) {
 }
 
 TEST_F(LoaderTest, AMissingOrBadlyNamedFileSetsTheFlagsAndReadsNothing) {
-  h.state.input_file = "NOSUCH.TLE";
+  h.state.config.input_file = "NOSUCH.TLE";
   h.state.element_count = 4;
   LoadElementFile(h.state, h.screen);
   EXPECT_TRUE(h.state.errors.file_not_found);
   EXPECT_FALSE(h.state.errors.bad_file_name);
   EXPECT_EQ(h.state.element_count, 4);
-  EXPECT_EQ(h.state.input_file, "NOSUCH.TLE");
+  EXPECT_EQ(h.state.config.input_file, "NOSUCH.TLE");
 
-  h.state.input_file = "BAD*NAME.TLE";
+  h.state.config.input_file = "BAD*NAME.TLE";
   LoadElementFile(h.state, h.screen);
   EXPECT_TRUE(h.state.errors.file_not_found);
   EXPECT_TRUE(h.state.errors.bad_file_name);
@@ -440,12 +440,12 @@ TEST_F(LoaderTest, AMissingOrBadlyNamedFileSetsTheFlagsAndReadsNothing) {
 
   // A file that is found clears both flags; no name does nothing at all.
   WriteFile("ELEMENTS.TLE", Crlf(SampleLines(1)));
-  h.state.input_file = "elements.tle";
+  h.state.config.input_file = "elements.tle";
   LoadElementFile(h.state, h.screen);
   EXPECT_FALSE(h.state.errors.file_not_found);
   EXPECT_FALSE(h.state.errors.bad_file_name);
   EXPECT_EQ(h.state.element_count, 1);
-  h.state.input_file = "";
+  h.state.config.input_file = "";
   h.state.errors.file_not_found = true;
   LoadElementFile(h.state, h.screen);
   EXPECT_TRUE(h.state.errors.file_not_found);
@@ -493,7 +493,7 @@ TEST_F(LoaderTest, OnlyACleanUnattendedLoadStandsForTheFile) {
     Harness run;
     run.options.automated = c.automated;
     WriteFile("ELEMENTS.TLE", Crlf(c.lines));
-    run.state.input_file = "ELEMENTS.TLE";
+    run.state.config.input_file = "ELEMENTS.TLE";
     LoadElementFile(run.state, run.screen);
     EXPECT_EQ(run.state.table_is_input_file, c.stands_for_file);
 

@@ -126,14 +126,14 @@ TEST(DrawStatusBox, ShowsTheLastTwelveCharactersOfEachNameWithTheCounts) {
   ShellHarness h;
   DistinctColors(h.state);
   DrawFrame(h.state, h.screen);
-  h.state.input_file = "C:\\DATA\\ELEMENTS.TLE";
+  h.state.config.input_file = "C:\\DATA\\ELEMENTS.TLE";
   h.state.element_count = 199;
-  h.state.output_file = "D:\\OUT\\LONGOUTPUT.TLE";
-  h.state.select_file = "AMATEUR.SEL";
+  h.state.config.output_file = "D:\\OUT\\LONGOUTPUT.TLE";
+  h.state.config.select_file = "AMATEUR.SEL";
   h.state.select_count = 12;
-  h.state.log_file = "QUARVO.LOG";
-  h.state.filtering = true;
-  h.state.select_active = true;
+  h.state.config.log_file = "QUARVO.LOG";
+  h.state.selection.filtering = true;
+  h.state.config.select_active = true;
   DrawStatusBox(h.state, h.screen);
 
   EXPECT_EQ(h.Row(20), testing::BoxRow({{4, "DEFAULT CONFIGURATION"},
@@ -161,10 +161,10 @@ TEST(DrawStatusBox, ShowsTheLastTwelveCharactersOfEachNameWithTheCounts) {
   EXPECT_EQ(ColorsAt(h.screen, 23, 64), value);
 
   // Shorter names later leave nothing of the longer ones behind.
-  h.state.input_file.clear();
+  h.state.config.input_file.clear();
   h.state.element_count = 0;
-  h.state.output_file = "A.TLE";
-  h.state.select_file.clear();
+  h.state.config.output_file = "A.TLE";
+  h.state.config.select_file.clear();
   h.state.select_count = 0;
   DrawStatusBox(h.state, h.screen);
   EXPECT_EQ(h.Row(22),
@@ -181,20 +181,20 @@ TEST(Toggles, FlipTheSwitchAndRewriteItsFieldOnRowTwenty) {
   EXPECT_EQ(h.Text(20, 75, 3), "OFF");
 
   ToggleFiltering(h.state, h.screen);
-  EXPECT_TRUE(h.state.filtering);
+  EXPECT_TRUE(h.state.selection.filtering);
   EXPECT_EQ(h.Text(20, 52, 3), "ON ");
   EXPECT_EQ(ColorsAt(h.screen, 20, 52), (ColorPair{11, 3}));
   EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
   ToggleFiltering(h.state, h.screen);
-  EXPECT_FALSE(h.state.filtering);
+  EXPECT_FALSE(h.state.selection.filtering);
   EXPECT_EQ(h.Text(20, 52, 3), "OFF");
 
   ToggleSelectFile(h.state, h.screen);
-  EXPECT_TRUE(h.state.select_active);
+  EXPECT_TRUE(h.state.config.select_active);
   EXPECT_EQ(h.Text(20, 75, 3), "ON ");
   EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
   ToggleSelectFile(h.state, h.screen);
-  EXPECT_FALSE(h.state.select_active);
+  EXPECT_FALSE(h.state.config.select_active);
   EXPECT_EQ(h.Text(20, 75, 3), "OFF");
 }
 

@@ -22,10 +22,10 @@ using ShellHarness = Harness;
 
 // A scheme in which every role has its own numbers, so each write shows whose colours it used.
 inline void DistinctColors(AppState& state) {
-  state.colors.main = ColorPair{14, 1};
-  state.colors.menu = ColorPair{11, 3};
-  state.colors.border = ColorPair{12, 4};
-  state.colors.blink = 30;
+  state.config.colors.main = ColorPair{14, 1};
+  state.config.colors.menu = ColorPair{11, 3};
+  state.config.colors.border = ColorPair{12, 4};
+  state.config.colors.blink = 30;
 }
 
 inline ColorPair ColorsAt(const Screen& screen, int row, int col) {

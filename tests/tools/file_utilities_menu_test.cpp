@@ -27,8 +27,8 @@ class FileUtilities : public ::testing::Test {
  protected:
   FileUtilities() {
     testing::DistinctColors(h.state);
-    h.state.input_file = "ELEMENTS.TLE";
-    h.state.output_file = "OUTPUT.TLE";
+    h.state.config.input_file = "ELEMENTS.TLE";
+    h.state.config.output_file = "OUTPUT.TLE";
     h.state.element_count = 3;
     WriteFile("ELEMENTS.TLE", Crlf(SampleLines(3)));
     WriteFile("AMATEUR.SEL", "07530:OSCAR 7 (AO-7)\r\n14781:UOSAT 2 (UO-11)\r\n");
@@ -59,7 +59,7 @@ TEST_F(FileUtilities, TheRedrawShowsTheItemsTheFilesAndTheMarker) {
   EXPECT_EQ(h.TrimmedRow(15), std::string(21, ' ') + "V. File Viewer");
   EXPECT_EQ(h.TrimmedRow(16), std::string(21, ' ') + "0. Return to Main Menu");
   EXPECT_EQ(ColorsAt(h.screen, 6, 17), (ColorPair{11, 1}));
-  EXPECT_EQ(ColorsAt(h.screen, 6, 22), h.state.colors.main);
+  EXPECT_EQ(ColorsAt(h.screen, 6, 22), h.state.config.colors.main);
   EXPECT_EQ(h.Text(18, 23, 35), "Select the Item you wish to change ");
   EXPECT_EQ(h.Text(20, 4, 21), "DEFAULT CONFIGURATION");
   EXPECT_EQ(h.Text(20, 52, 3), "OFF");
@@ -123,7 +123,7 @@ TEST_F(FileUtilities, AMaskNarrowsTheListingAndAPlainNameThenLoads) {
   EXPECT_EQ(h.SeenText(narrowed, 6, 1, 11), "AMATEUR.SEL");
   EXPECT_EQ(h.SeenText(narrowed, 18, 3, 43), "Enter the filename.ext for your data file? ");
 
-  EXPECT_EQ(h.state.input_file, "NEW.TLE");
+  EXPECT_EQ(h.state.config.input_file, "NEW.TLE");
   EXPECT_EQ(h.state.element_count, 5);
   EXPECT_EQ(h.Text(22, 27, 12), "NEW.TLE (5) ");
   EXPECT_EQ(h.Text(24, 30, 20), std::string(20, ' '));
@@ -147,7 +147,7 @@ TEST_F(FileUtilities, ItemsTwoAndFiveShareTheirMaskWithinAVisit) {
   // And the other way round; a new visit starts from "*.SEL" again.
   testing::ShellHarness again;
   again.state.element_count = 3;
-  again.state.input_file = "ELEMENTS.TLE";
+  again.state.config.input_file = "ELEMENTS.TLE";
   again.Keys({"5"});
   again.TypeLine("*.TXT");
   again.TypeLine("");
@@ -174,7 +174,7 @@ TEST_F(FileUtilities, AnEmptyAnswerReturnsWithoutAnErrorMessage) {
   h.TypeLine("");
   h.Keys({"0"});
   Run();
-  EXPECT_EQ(h.state.output_file, "OUTPUT.TLE");
+  EXPECT_EQ(h.state.config.output_file, "OUTPUT.TLE");
   const Screen& menu = h.Seen(h.terminal.seen.size() - 1);
   EXPECT_EQ(testing::ShellHarness::TextOf(menu, 24, 30, 20), std::string(20, ' '));
   EXPECT_EQ(testing::ShellHarness::TextOf(menu, 6, 22, 23), "1. Load Input Data File");
@@ -185,7 +185,7 @@ TEST_F(FileUtilities, ANameTypedAfterAnUnmatchedListingShowsTheFileError) {
   h.TypeLine("run.log");  // no *.LOG files to list
   h.Keys({"0"});
   Run();
-  EXPECT_EQ(h.state.log_file, "RUN.LOG");
+  EXPECT_EQ(h.state.config.log_file, "RUN.LOG");
   const Screen& menu = h.Seen(h.terminal.seen.size() - 1);
   EXPECT_EQ(testing::ShellHarness::TextOf(menu, 24, 30, 20), "NO FILE BY THAT NAME");
   EXPECT_EQ(ColorsAt(menu, 24, 30), (ColorPair{kBlinkOnMenuFg, 3}));
@@ -215,7 +215,7 @@ TEST_F(FileUtilities, ItemsFiveSixAndSevenNeedLoadedSets) {
     EXPECT_EQ(testing::ShellHarness::TextOf(message, 18, 16, 49), "NO INPUT FILE ACTIVE - First Load Input Data File")
         << item;
     EXPECT_EQ(ColorsAt(message, 18, 16), (ColorPair{kBlinkOnMenuFg, 3}));
-    EXPECT_EQ(ColorsAt(message, 18, 40), run.state.colors.menu);
+    EXPECT_EQ(ColorsAt(message, 18, 40), run.state.config.colors.menu);
     EXPECT_EQ(testing::ShellHarness::TextOf(message, 24, 29, 22), "HIT RETURN to CONTINUE");
     EXPECT_EQ(testing::ShellHarness::TextOf(message, 6, 22, 23), "1. Load Input Data File");  // no listing
     EXPECT_EQ(run.SeenText(2, 24, 29, 22), std::string(22, ' '));
@@ -225,7 +225,7 @@ TEST_F(FileUtilities, ItemsFiveSixAndSevenNeedLoadedSets) {
 }
 
 TEST_F(FileUtilities, ASelectFileThatDoesNotLoadLeavesTheInputAsItWas) {
-  h.state.select_file = "AMATEUR.SEL";
+  h.state.config.select_file = "AMATEUR.SEL";
   h.state.select_count = 2;
   h.Keys({"2"});
   h.TypeLine("MISSING.SEL");
@@ -233,10 +233,10 @@ TEST_F(FileUtilities, ASelectFileThatDoesNotLoadLeavesTheInputAsItWas) {
   Run();
   const int failed = SeenWhen(18, 3, "File DID NOT load LOAD Check filename");
   ASSERT_GE(failed, 0);
-  EXPECT_EQ(ColorsAt(h.Seen(failed), 18, 3), h.state.colors.menu);
+  EXPECT_EQ(ColorsAt(h.Seen(failed), 18, 3), h.state.config.colors.menu);
   EXPECT_EQ(h.state.select_count, 0);
-  EXPECT_FALSE(h.state.select_active);
-  EXPECT_EQ(h.state.input_file, "ELEMENTS.TLE");
+  EXPECT_FALSE(h.state.config.select_active);
+  EXPECT_EQ(h.state.config.input_file, "ELEMENTS.TLE");
   EXPECT_EQ(h.state.element_count, 3);
   EXPECT_FALSE(h.state.errors.file_not_found);
   EXPECT_EQ(h.Text(23, 27, 16), "MISSING.SEL (0) ");
@@ -248,9 +248,9 @@ TEST_F(FileUtilities, ASelectFileThatLoadsIsCountedAndSwitchedOn) {
   h.TypeLine("amateur.sel");
   h.Keys({"0"});
   Run();
-  EXPECT_EQ(h.state.select_file, "AMATEUR.SEL");
+  EXPECT_EQ(h.state.config.select_file, "AMATEUR.SEL");
   EXPECT_EQ(h.state.select_count, 2);
-  EXPECT_TRUE(h.state.select_active);
+  EXPECT_TRUE(h.state.config.select_active);
   EXPECT_EQ(h.Text(20, 75, 3), "ON ");
 }
 
@@ -273,7 +273,7 @@ TEST_F(FileUtilities, ARepairedInputFileIsLoadedFromFixedTle) {
   h.TypeLine("NEEDS.TLE");
   h.Keys({"0"});
   Run();
-  EXPECT_EQ(h.state.input_file, "FIXED.TLE");
+  EXPECT_EQ(h.state.config.input_file, "FIXED.TLE");
   EXPECT_EQ(h.state.element_count, 2);
   EXPECT_EQ(testing::ReadLines("FIXED.TLE"), SampleLines(2));
   // The frame stands again around the menu.
@@ -295,7 +295,7 @@ TEST_F(FileUtilities, ARepairThatCannotBeWrittenLoadsNoOlderFixedTle) {
     testing::FileSizeLimit limit(2048);
     Run();
   }
-  EXPECT_EQ(h.state.input_file, "");
+  EXPECT_EQ(h.state.config.input_file, "");
   EXPECT_EQ(h.state.element_count, 0);
   EXPECT_EQ(testing::ReadLines("FIXED.TLE"), SampleLines(5));
 }
@@ -336,11 +336,11 @@ TEST_F(FileUtilities, TheToolsRunWithTheTableReleasedAndComeBackToTheMenu) {
 TEST_F(FileUtilities, SelectFileCreationKeepsTheNameOnlyWhenSatellitesWereAdded) {
   for (int added : {0, 2}) {
     testing::ShellHarness run;
-    run.state.input_file = "ELEMENTS.TLE";
+    run.state.config.input_file = "ELEMENTS.TLE";
     run.state.element_count = 3;
     std::string loaded_when_called;
     features.create_select_file = [&](AppState& state, Screen&) {
-      loaded_when_called = std::to_string(state.element_count) + " " + state.select_file;
+      loaded_when_called = std::to_string(state.element_count) + " " + state.config.select_file;
       if (added > 0) WriteFile("NEW.SEL", "07530:OSCAR 7 (AO-7)\r\n14781:UOSAT 2 (UO-11)\r\n");
       return added;
     };
@@ -349,16 +349,16 @@ TEST_F(FileUtilities, SelectFileCreationKeepsTheNameOnlyWhenSatellitesWereAdded)
     run.Keys({"0"});
     FileUtilitiesMenu(run.state, run.screen, features);
     EXPECT_EQ(loaded_when_called, "3 NEW.SEL");
-    EXPECT_EQ(run.state.select_file, added > 0 ? "NEW.SEL" : "");
+    EXPECT_EQ(run.state.config.select_file, added > 0 ? "NEW.SEL" : "");
     EXPECT_EQ(run.state.select_count, added);
-    EXPECT_FALSE(run.state.select_active);
+    EXPECT_FALSE(run.state.config.select_active);
   }
 }
 
 TEST_F(FileUtilities, NamesChangedInTheConfigurationEditorAreLoaded) {
   features.edit_config = [](AppState& state, Screen&) {
-    state.input_file = "GONE.TLE";
-    state.select_file = "OTHER.SEL";
+    state.config.input_file = "GONE.TLE";
+    state.config.select_file = "OTHER.SEL";
   };
   h.Keys({"8", "x", "0"});
   Run();
@@ -372,13 +372,13 @@ TEST_F(FileUtilities, NamesChangedInTheConfigurationEditorAreLoaded) {
   EXPECT_FALSE(h.state.errors.file_not_found);
 
   testing::ShellHarness select;
-  features.edit_config = [](AppState& state, Screen&) { state.select_file = "MISSING.SEL"; };
-  select.state.select_file = "AMATEUR.SEL";
+  features.edit_config = [](AppState& state, Screen&) { state.config.select_file = "MISSING.SEL"; };
+  select.state.config.select_file = "AMATEUR.SEL";
   select.state.select_count = 2;
   select.Keys({"8", "x", "0"});
   FileUtilitiesMenu(select.state, select.screen, features);
   EXPECT_EQ(select.SeenText(0 + 1, 12, 20, 39), "Select DID NOT load LOAD Check filename");
-  EXPECT_EQ(select.state.select_file, "");
+  EXPECT_EQ(select.state.config.select_file, "");
   EXPECT_EQ(select.state.select_count, 0);
 }
 
@@ -399,14 +399,14 @@ TEST(FileUtilitiesFlags, ItemsFourAndFiveClearTheFlagsTheirPromptsWouldOtherwise
   four.TypeLine("new.tle");
   four.Keys({"0"});
   FileUtilitiesMenu(four.state, four.screen, features);
-  EXPECT_EQ(four.state.output_file, "NEW.TLE");
+  EXPECT_EQ(four.state.config.output_file, "NEW.TLE");
   EXPECT_EQ(four.SeenText(four.terminal.seen.size() - 1, 24, 30, 22), std::string(22, ' '));
 
   // Item 5: its listing of "*.SEL" matches nothing, which clears the file-not-found flag
   // (here nothing is added, so no count follows that would clear it as well); the next
   // redraw with the error display on shows no message.
   testing::ShellHarness five;
-  five.state.input_file = "ELEMENTS.TLE";
+  five.state.config.input_file = "ELEMENTS.TLE";
   five.state.element_count = 3;
   five.state.errors.file_not_found = true;
   features.create_select_file = [](AppState&, Screen&) { return 0; };
@@ -431,15 +431,15 @@ TEST(FileUtilitiesLog, ALogNameThatIsAFileInUseIsRefused) {
   WriteFile("ELEMENTS.TLE", Crlf(SampleLines(3)));
   testing::Harness h;
   testing::DistinctColors(h.state);
-  h.state.input_file = "ELEMENTS.TLE";
+  h.state.config.input_file = "ELEMENTS.TLE";
   h.Keys({"3"});
   h.TypeLine("elements.tle");
   h.Keys({"x", "0"});
   FileUtilitiesMenu(h.state, h.screen, Features{});
-  EXPECT_EQ(h.state.log_file, "QUARVO.LOG");
+  EXPECT_EQ(h.state.config.log_file, "QUARVO.LOG");
   EXPECT_EQ(h.SeenText(h.terminal.seen.size() - 2, 18, 3, 59),
             "ELEMENTS.TLE is the input file -- Log File Name not changed");
-  EXPECT_EQ(ColorsAt(h.Seen(h.terminal.seen.size() - 2), 18, 3), h.state.colors.menu);
+  EXPECT_EQ(ColorsAt(h.Seen(h.terminal.seen.size() - 2), 18, 3), h.state.config.colors.menu);
   EXPECT_EQ(testing::ReadFile("ELEMENTS.TLE"), Crlf(SampleLines(3)));
 }
 
@@ -460,7 +460,7 @@ TEST(FileUtilitiesPrompt, ARedoFromStartLeavesTheFrameWhole) {
   h.Keys({"0"});
   DrawFrame(h.state, h.screen);  // as the main menu leaves it
   FileUtilitiesMenu(h.state, h.screen, Features{});
-  EXPECT_EQ(h.state.log_file, "RUN.LOG");
+  EXPECT_EQ(h.state.config.log_file, "RUN.LOG");
   testing::Harness clean;
   DrawFrame(clean.state, clean.screen);
   FileUtilitiesMenu(clean.state, clean.screen, Features{});  // Esc at once: the menu as drawn
@@ -482,7 +482,7 @@ TEST(FileUtilitiesWithTheTools, TheDuplicateCheckRunsOnTheInputAndEndsWithThePau
   lines.insert(lines.end(), first.begin(), first.end());  // the first satellite twice
   WriteFile("ELEMENTS.TLE", Crlf(lines));
   testing::Harness h;
-  h.state.input_file = "ELEMENTS.TLE";
+  h.state.config.input_file = "ELEMENTS.TLE";
   h.state.element_count = 4;
   h.Keys({"7", "x", "0"});
   FileUtilitiesMenu(h.state, h.screen, MakeFeatures());

@@ -20,9 +20,9 @@ using namespace quarvo::testing;
 class SelectFileCreationTest : public ::testing::Test {
  protected:
   SelectFileCreationTest() {
-    state.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
-    state.input_file = "IN.TLE";
-    state.select_file = "NEW.SEL";
+    state.config.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
+    state.config.input_file = "IN.TLE";
+    state.config.select_file = "NEW.SEL";
   }
   void Load(const std::vector<SetFields>& sets) {
     WriteSets("IN.TLE", sets);
@@ -47,7 +47,7 @@ class SelectFileCreationTest : public ::testing::Test {
   }
   // The set number shown when key `k` was read.
   int ShownSet(std::size_t k) { return std::stoi(Text(Shot(k), 18, 68, 5)); }
-  std::vector<std::string> Log() { return ReadLines(state.log_file); }
+  std::vector<std::string> Log() { return ReadLines(state.config.log_file); }
 
   TempDir dir;
   Harness h;
@@ -150,7 +150,7 @@ TEST_F(SelectFileCreationTest, SaveOrQuitWithoutAFileToWrite) {
   Keys({"A", keys::kEsc});
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(ReadFile("NEW.SEL"), "older\r\n");
-  EXPECT_FALSE(FileExists(state.log_file));
+  EXPECT_FALSE(FileExists(state.config.log_file));
 }
 
 TEST_F(SelectFileCreationTest, ANewNameOfFortyIsKeptAndOneOfFortyOneRefused) {
@@ -239,7 +239,7 @@ TEST_F(SelectFileCreationTest, NoOtherFileInUseIsWrittenOver) {
       WriteFile(name, "kept\r\n");
     }
     const std::string input = ReadFile("IN.TLE");
-    state.select_file = c.name;
+    state.config.select_file = c.name;
     state.job_failure.clear();
     Keys({"A", "S", " "});
     EXPECT_EQ(Run(), 1);
@@ -252,7 +252,7 @@ TEST_F(SelectFileCreationTest, NoOtherFileInUseIsWrittenOver) {
   }
   // The select file in use, under another spelling, is written anew.
   WriteFile("AM.SEL", "older picks\r\n");
-  state.select_file = "./am.sel";
+  state.config.select_file = "./am.sel";
   Keys({"A", "S"});
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(ReadLines("AM.SEL").size(), 1u);
