@@ -26,7 +26,7 @@ void BM_ConvertThousandAmsatSets(benchmark::State& bench) {
     quarvo::ConvertAmsatFile(h.state, h.screen);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
-  if (!h.state.job_failure.empty() || qt::ReadLines("NASA.TLE").size() != 3000) {
+  if (!h.state.run.job_failure.empty() || qt::ReadLines("NASA.TLE").size() != 3000) {
     bench.SkipWithError("the conversion did not write 1000 sets");
   }
 }

@@ -56,7 +56,7 @@ void BM_VerifyAndCorrect1000Sets(benchmark::State& bench) {
   for (auto _ : bench) {
     quarvo::VerifyChecksums(h.state, h.screen, quarvo::kTableCapacity);
     quarvo::CorrectChecksums(h.state, h.screen, quarvo::kTableCapacity);
-    benchmark::DoNotOptimize(h.state.failure_counter);
+    benchmark::DoNotOptimize(h.state.run.failure_counter);
   }
 }
 BENCHMARK(BM_VerifyAndCorrect1000Sets)->Unit(benchmark::kMillisecond);

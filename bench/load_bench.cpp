@@ -20,10 +20,10 @@ void RunLoads(benchmark::State& bench) {
   for (auto _ : bench) {
     h.state.config.input_file = "ELEMENTS.TLE";
     quarvo::LoadElementFile(h.state, h.screen);
-    benchmark::DoNotOptimize(h.state.element_count);
+    benchmark::DoNotOptimize(h.state.run.element_count);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
-  if (h.state.element_count != 1000) bench.SkipWithError("not all sets were loaded");
+  if (h.state.run.element_count != 1000) bench.SkipWithError("not all sets were loaded");
 }
 
 void BM_LoadCleanFile(benchmark::State& bench) {

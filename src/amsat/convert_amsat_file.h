@@ -11,7 +11,7 @@ class Screen;
 // file is picked from a listing; under /C (state.options.auto_conversion) it is the input data file
 // and nothing waits for a key. The sets converted and the errors met go to the screen and
 // the log. When the conversion was not done (the AMSAT file could not be read or held no
-// set, or the output could not be written) state.job_failure says why.
+// set, or the output could not be written) state.run.job_failure says why.
 void ConvertAmsatFile(AppState& state, Screen& screen);
 
 }  // namespace quarvo

@@ -30,7 +30,7 @@ void LogAges(AppState& state, Screen& screen, const ElementTable& table, const U
       "    Input File: " + state.config.input_file +
           "                     Offset:" + FormatUsing("+###.##", state.config.utc_offset) + " hours to UTC",
       HyphenLine(),
-      "         Number of Elements in Input File:" + PlainNumber(state.element_count),
+      "         Number of Elements in Input File:" + PlainNumber(state.run.element_count),
       HyphenLine(),
   };
   lines.reserve(lines.size() + table.sets().size() + 1);

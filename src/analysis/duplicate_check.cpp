@@ -86,7 +86,7 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
 
   ElementTable table(capacity);
   const SetReadResult read = ReadElementSets(state.config.input_file, table);
-  state.element_count = read.sets;
+  state.run.element_count = read.sets;
   screen.WriteAt(kLoading.row, kLoading.col, Blanks(kLoadingWidth));
   const std::string read_problem = ReadProblemText(state.config.input_file, read);
   if (read.error != 0 || read.sets == 0) {

@@ -18,7 +18,7 @@ inline constexpr std::string_view kNoDupsFile = "NODUPS.TLE";
 // NODUPS.TLE is removed and "NO DUPLICATE ELEMENTS FOUND" is shown. NODUPS.TLE is written
 // completely before it replaces an older one, and never when it is the input file itself;
 // a file that cannot be read or written is reported on the screen and in the log. Sets
-// state.element_count to the number of sets read. The caller prepares the screen and waits
+// state.run.element_count to the number of sets read. The caller prepares the screen and waits
 // for a key afterwards.
 void CheckDuplicates(AppState& state, Screen& screen, int capacity);
 

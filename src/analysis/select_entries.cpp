@@ -20,7 +20,7 @@ std::string NameForEntry(const std::string& entry, const ElementSet& set) {
 SelectEntries LoadSelectEntries(AppState& state, Screen& screen, int capacity) {
   screen.WriteAt(11, 28, Blanks(28));
   screen.WriteAt(11, 28, "LOADING SELECT FILE");
-  state.select_count = 0;
+  state.run.select_count = 0;
   SelectEntries result;
   if (state.config.select_file.empty()) {
     result.problem = "No satellite select file named";
@@ -33,7 +33,7 @@ SelectEntries LoadSelectEntries(AppState& state, Screen& screen, int capacity) {
         if (static_cast<int>(result.entries.size()) >= capacity) throw TableOverflow{state.config.select_file};
         result.entries.push_back(FitWidth(reader.NextLine(), kSelectEntryWidth));
       }
-      state.select_count = static_cast<int>(result.entries.size());
+      state.run.select_count = static_cast<int>(result.entries.size());
       // Not one line in the NNNNN:NAME form (binary data, empty lines, some other text):
       // nothing in it can choose a satellite.
       const bool any_select_line = std::any_of(result.entries.begin(), result.entries.end(),

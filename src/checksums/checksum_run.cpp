@@ -15,7 +15,7 @@ SetReadResult LoadSetsForCheck(AppState& state, Screen& screen, ElementTable& ta
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements,
                  state.config.colors.main);
   SetReadResult result = ReadInputSets(state, table);
-  state.element_count = result.sets;
+  state.run.element_count = result.sets;
   return result;
 }
 

@@ -52,7 +52,7 @@ int WriteCorrectedFile(AppState& state, bool backup_taken, const std::vector<Ele
 // is reported and the older file stays as it was.
 void DropFixCheck(const AppState& state, bool fixcheck_in_use, bool fixcheck_written) {
   if (fixcheck_in_use || fixcheck_written) return;
-  if (state.failure_counter == 0) fs::DeleteFile(kFixCheckFile);
+  if (state.run.failure_counter == 0) fs::DeleteFile(kFixCheckFile);
 }
 
 constexpr std::string_view kNotCorrected = ", check digits not corrected";
@@ -61,8 +61,8 @@ constexpr std::string_view kNotCorrected = ", check digits not corrected";
 
 ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, bool backup_taken) {
   ChecksumOutcome outcome;
-  state.failure_counter = 0;
-  state.element_count = 0;
+  state.run.failure_counter = 0;
+  state.run.element_count = 0;
   if (state.config.input_file.empty()) return outcome;
   const bool automated = state.automated();
   // The corrected copy never takes the place of a file in use: an input named FIXCHECK.TLE
@@ -105,8 +105,8 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
       if (digit != StoredCheckDigit(*line)) {
         (*line)[kLineWidth - 1] = static_cast<char>('0' + digit);
         entries.push_back(ChecksumReportEntry::For(set));
-        ++state.failure_counter;
-        screen.WriteAt(11, 60, FormatUsing("####", state.failure_counter));
+        ++state.run.failure_counter;
+        screen.WriteAt(11, 60, FormatUsing("####", state.run.failure_counter));
       }
     }
     // The set number is drawn every few sets and at the last: the terminal shows the screen
@@ -118,14 +118,14 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   const std::optional<InPlaceRefusal> in_place =
       automated && !InputStaysInMemory(state) ? RefuseInPlace(state) : std::nullopt;
   bool written = false;
-  if (!keep_input && !automated && fixcheck_use && state.failure_counter > 0) {
+  if (!keep_input && !automated && fixcheck_use && state.run.failure_counter > 0) {
     ReportProblem(state, outcome.problems,
                   {"FAILED to WRITE " + output_file + " (" + std::string(FileUseText(*fixcheck_use)) + ")"});
     FailJob(state, output_file, InUseReason(*fixcheck_use));
   } else if (!keep_input && in_place) {
     ReportProblem(state, outcome.problems, {"CheckSums not corrected -- " + in_place->text});
     FailJob(state, in_place->file, in_place->reason + std::string(kNotCorrected));
-  } else if (!keep_input && (automated || state.failure_counter > 0)) {
+  } else if (!keep_input && (automated || state.run.failure_counter > 0)) {
     const bool replacing = automated || fs::Exists(output_file);
     int error = WriteCorrectedFile(state, backup_taken, table.sets());
     written = error == 0;
@@ -139,7 +139,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   ClearArea(screen, layout::kWorkArea);
 
   if (!automated) ListReportEntries(state, screen, entries, " Corrected", layout::kWorkArea);
-  if (written && state.failure_counter > 0) LogCorrections(state, output_file, entries);
+  if (written && state.run.failure_counter > 0) LogCorrections(state, output_file, entries);
   DropFixCheck(state, fixcheck_in_use, written && !automated);
   ShowProblems(state, screen, outcome.problems);
   return outcome;
@@ -175,10 +175,10 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
       outcome.problems.insert(outcome.problems.begin(), strip.problems.begin(), strip.problems.end());
       ShowProblems(state, screen, outcome.problems);
     }
-    if (state.failure_counter > 0) {
+    if (state.run.failure_counter > 0) {
       ClearEndingMessage(state, screen);
       screen.WriteAt(layout::kPromptRow, 11, "     Listed -- Element Sets Requiring CheckSum Corrections");
-      state.failure_counter = 0;
+      state.run.failure_counter = 0;
       WaitToContinueBlinking(state, screen);
     } else if (corrected_in_full) {
       screen.SetColors(state.config.colors.main);
@@ -191,7 +191,7 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
     }
   }
   screen.SetColors(state.config.colors.main);
-  if (!state.table_is_input_file) state.table.Create(kTableCapacity);
+  if (!state.run.table_is_input_file) state.table.Create(kTableCapacity);
 }
 
 }  // namespace quarvo

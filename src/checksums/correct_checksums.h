@@ -22,7 +22,7 @@ inline constexpr std::string_view kFixCheckFile = "FIXCHECK.TLE";
 // touched; a failed write, or a file that ends inside a set, leaves the input as it was. A
 // file that cannot be read or holds no complete set is reported and nothing is written.
 // Lists the corrected lines (interactive only) and reports them in the log. Sets
-// state.failure_counter to the number of corrected lines and state.element_count to the
+// state.run.failure_counter to the number of corrected lines and state.run.element_count to the
 // number of sets read. An empty input name reads, writes and logs nothing.
 ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, bool backup_taken = false);
 

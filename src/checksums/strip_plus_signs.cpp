@@ -64,11 +64,11 @@ StripResult StripPlusSigns(AppState& state, Screen& screen) {
   const std::vector<ElementSet> loaded = table.sets();
   for (int i = 1; i <= table.count(); ++i) {
     screen.WriteAt(10, 53, FormatUsing("####", i));
-    StripLine(table.at(i).line1, state.failure_counter);
-    StripLine(table.at(i).line2, state.failure_counter);
+    StripLine(table.at(i).line1, state.run.failure_counter);
+    StripLine(table.at(i).line2, state.run.failure_counter);
   }
 
-  const bool stripped = state.failure_counter != 0 && !state.config.input_file.empty();
+  const bool stripped = state.run.failure_counter != 0 && !state.config.input_file.empty();
   // Standard input is stripped in the table alone, which then stands for it.
   const bool in_memory = InputStaysInMemory(state);
   const std::optional<InPlaceRefusal> refusal = stripped && !in_memory ? RefuseInPlace(state) : std::nullopt;
@@ -90,11 +90,11 @@ StripResult StripPlusSigns(AppState& state, Screen& screen) {
 
   // Sets stripped in the table alone no longer match the file (standard input is only in
   // the table).
-  if (state.failure_counter != 0 && !result.replaced && !in_memory) state.table_is_input_file = false;
+  if (state.run.failure_counter != 0 && !result.replaced && !in_memory) state.run.table_is_input_file = false;
   screen.WriteAt(9, 33, Blanks(18));
   screen.WriteAt(10, 28, Blanks(33));
   ShowProblems(state, screen, result.problems);
-  state.failure_counter = 0;
+  state.run.failure_counter = 0;
   return result;
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 void LogVerification(AppState& state, const std::vector<ChecksumReportEntry>& entries) {
   std::vector<std::string> lines;
-  if (state.failure_counter > 0) {
+  if (state.run.failure_counter > 0) {
     lines.push_back("    " + state.config.input_file + " Failed CheckSum Validation");
     lines.push_back("    The following element(s) didn't pass muster.");
     for (auto& line : EntryLogLines(entries)) lines.push_back(std::move(line));
@@ -31,8 +31,8 @@ void LogVerification(AppState& state, const std::vector<ChecksumReportEntry>& en
 
 ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
   ChecksumOutcome outcome;
-  state.failure_counter = 0;
-  state.element_count = 0;
+  state.run.failure_counter = 0;
+  state.run.element_count = 0;
   if (state.config.input_file.empty()) return outcome;
 
   ElementTable table(capacity);
@@ -55,7 +55,7 @@ ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
     for (const SetLine* line : {&set.line1, &set.line2}) {
       if (!PassesChecksum(*line, state.options.plus_value)) {
         entries.push_back(ChecksumReportEntry::For(set));
-        ++state.failure_counter;
+        ++state.run.failure_counter;
       }
     }
     screen.WriteAt(10, 58, PlainNumber(i));
@@ -64,7 +64,7 @@ ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
   ClearArea(screen, kVerifyListRows);
   ListReportEntries(state, screen, entries, " Failed", kVerifyListRows);
   LogVerification(state, entries);
-  if (state.failure_counter == 0) screen.WriteAt(12, 25, Blanks(32), state.config.colors.main);
+  if (state.run.failure_counter == 0) screen.WriteAt(12, 25, Blanks(32), state.config.colors.main);
   ShowProblems(state, screen, outcome.problems);
   return outcome;
 }
@@ -77,10 +77,10 @@ void VerifyChecksumsAction(AppState& state, Screen& screen) {
 
   if (state.config.input_file.empty()) {
     ShowNoFileLoaded(state, screen);
-  } else if (state.failure_counter > 0) {
+  } else if (state.run.failure_counter > 0) {
     ClearEndingMessage(state, screen);
     screen.WriteAt(layout::kPromptRow, 11, "Listed -- Element Sets That didn't pass CheckSum Validation");
-    state.failure_counter = 0;
+    state.run.failure_counter = 0;
   } else if (outcome.clean()) {
     screen.SetColors(state.config.colors.main);
     screen.WriteAt(10, 3, Blanks(75));

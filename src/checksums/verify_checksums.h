@@ -10,7 +10,7 @@ class Screen;
 // Reads the input file (state.config.input_file) into a working table of `capacity` sets, checks
 // the check digit of line 1 and line 2 of every set with the value of "+" in
 // state.options.plus_value, lists the failing lines on the screen and reports the outcome in the
-// log. Sets state.failure_counter to the number of failing lines and state.element_count to
+// log. Sets state.run.failure_counter to the number of failing lines and state.run.element_count to
 // the number of sets read. Writes no file but the log. An empty input name reads nothing.
 ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity);
 

@@ -53,7 +53,7 @@ void ReleaseTable(EditorState& s) {
 
 }  // namespace
 
-void EditorState::CountChanged() { state.element_count = table.count(); }
+void EditorState::CountChanged() { state.run.element_count = table.count(); }
 
 void EditElementFile(AppState& state, Screen& screen, const Features& features, int capacity) {
   EditorState editor(state, screen, features, capacity);

@@ -21,7 +21,7 @@ void LoadForRun(AppState& state, Screen& screen) {
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
   LoadElementFile(state, screen);
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(20));
-  if (state.errors.file_not_found) {
+  if (state.run.errors.file_not_found) {
     AppendLog(state, {"    FAILED to WRITE (Input Filename either BAD or Does Not exist)"});
     ShowStartError(screen, state.config.input_file, OpenFailureReason(state));
   }
@@ -57,18 +57,18 @@ void RunAutomatedProcessing(AppState& state, Screen& screen, const Features& fea
   if (state.config.select_active) {
     CountSelectFile(state);
     screen.WriteAt(12, 28, Blanks(19));
-    if (state.errors.file_not_found) {
+    if (state.run.errors.file_not_found) {
       AppendLog(state, {"    FAILED to WRITE (Select Filename either BAD or Does Not exist)"});
       ShowStartError(screen, state.config.select_file, OpenFailureReason(state));
     }
   }
   LoadForRun(state, screen);
   if (state.options.verify_correct && features.correct_checksums) {
-    const bool loaded = state.job_failure.empty();
+    const bool loaded = state.run.job_failure.empty();
     features.correct_checksums(state, screen);
     // The output would come from sets that were meant to be corrected first: a failed
     // correction ends the run here, with its reason.
-    if (loaded && !state.job_failure.empty()) QuitProgram(state, screen);
+    if (loaded && !state.run.job_failure.empty()) QuitProgram(state, screen);
   }
   WriteNewFileAction(state, screen, features);
   QuitProgram(state, screen);

@@ -103,17 +103,17 @@ void TakeSwitches(AppState& state) {
   config.select_file = options.select_file;
   if (options.output_format) {
     config.output_format = *options.output_format;
-    state.format_choice = FormatChoice::kPending;
+    state.run.format_choice = FormatChoice::kPending;
   }
   if (options.epoch_day_run) config.utc_offset = options.utc_offset;
   if (options.exact_output_name) config.epoch_day_extension = false;
   if (options.monochrome) SetMonochrome(state);
   // Without the file to read, the configuration editor starts from the values in force.
-  if (options.config_bypass) state.config_read = true;
+  if (options.config_bypass) state.run.config_read = true;
 }
 
 void SettleOutputFormat(AppState& state) {
-  if (state.format_choice == FormatChoice::kPending) state.format_choice = FormatChoice::kSpent;
+  if (state.run.format_choice == FormatChoice::kPending) state.run.format_choice = FormatChoice::kSpent;
 }
 
 }  // namespace quarvo

@@ -135,7 +135,7 @@ void Editor::Run() {
     screen_.SetColors(main());
     screen_.ClearScreen();
     working_ = state_.config;
-    if (!state_.config_read) {
+    if (!state_.run.config_read) {
       ReadFile();
       continue;
     }
@@ -288,8 +288,8 @@ void Editor::EditFileName() {
   }
   if (!answer.empty()) {
     *name = answer;
-    if (row_ == 5) state_.element_count = 0;
-    if (row_ == 10) state_.select_count = 0;
+    if (row_ == 5) state_.run.element_count = 0;
+    if (row_ == 10) state_.run.select_count = 0;
   } else {
     ClearMessage(kEraseMessage);
     std::string key = ToUpper(WaitMessage(kEraseMessage, " Enter [ESC] or (E) to erase Filename. "));
@@ -394,9 +394,9 @@ void Editor::ReadFile() { ReadFile(state_.config.log_file); }
 // name from the file that may not be the log (a file in use, a file that is neither empty
 // nor a log) is not taken: `log_in_force` stays the log, and the form says why.
 void Editor::ReadFile(std::string log_in_force) {
-  const ErrorFlags before = state_.errors;
+  const ErrorFlags before = state_.run.errors;
   ReadConfig(state_);
-  state_.errors = before;
+  state_.run.errors = before;
   if (state_.config.log_file == log_in_force) return;
   if (const std::optional<LogRefusal> refusal = LogNameRefusal(state_, state_.config.log_file)) {
     refused_log_ = "Log " + state_.config.log_file + " " + refusal->shown;

@@ -47,14 +47,14 @@ void PauseWithMessage(AppState& state, Screen& screen, int col, std::string_view
 // overlong lines) is not read either: its lines would become file names and colours. The
 // reason is returned for the log, which is created only once the configuration is known.
 std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
-  state.errors.ClearFileFlags();
+  state.run.errors.ClearFileFlags();
   fs::TextReader probe;
-  ErrorTrap(state.errors, probe.Open(kConfigFileName), kConfigFileName);
+  ErrorTrap(state.run.errors, probe.Open(kConfigFileName), kConfigFileName);
   probe.Close();
-  const bool missing = state.errors.file_not_found || state.errors.bad_file_name;
+  const bool missing = state.run.errors.file_not_found || state.run.errors.bad_file_name;
   const std::string problem = missing ? "" : ConfigFileProblem();
   if (missing || !problem.empty()) {
-    state.errors.ClearFileFlags();
+    state.run.errors.ClearFileFlags();
     SettleOutputFormat(state);
     state.config.colors.main = ColorPair{7, 0};
     screen.SetColors(state.config.colors.main);
@@ -84,8 +84,8 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
   screen.ClearScreen();
   screen.WriteAt(12, 28, "CHECKING DATA FILE FORMAT");
   LoadElementFile(state, screen);
-  bool not_found = state.errors.file_not_found;
-  bool bad_name = state.errors.bad_file_name;
+  bool not_found = state.run.errors.file_not_found;
+  bool bad_name = state.run.errors.bad_file_name;
   if (not_found) {
     LogNotLoaded(state, state.config.input_file);
     state.config.input_file.clear();
@@ -98,7 +98,7 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
   if (state.config.select_file.empty()) MainMenu(state, screen, features);
   CountSelectFile(state);
   screen.WriteAt(12, 28, Blanks(19));
-  if (state.errors.file_not_found) {
+  if (state.run.errors.file_not_found) {
     AppendLog(state, {"    FAILED to LOAD (Select File either BAD or Does Not exist)"});
     ShowStartError(screen, state.config.select_file, OpenFailureReason(state));
   }
@@ -155,8 +155,8 @@ ProgramEnd RunStart(CommandOptions& options, AppState& state, Screen& screen, co
       StartProgram(options, state, screen, features, tail);
     } catch (const TableOverflow& overflow) {
       // The too-many-sets screen ends the program: the log of this run says why.
-      state.errors.table_overflow = true;
-      if (state.log_open) {
+      state.run.errors.table_overflow = true;
+      if (state.run.log_open) {
         fs::AppendLines(state.config.log_file,
                         {"    Program ended: more than 1000 element sets or select file lines", SeparatorLine()});
       }
@@ -167,7 +167,7 @@ ProgramEnd RunStart(CommandOptions& options, AppState& state, Screen& screen, co
     return {exit.status, exit.message};
   } catch (const FatalError& error) {
     // The log of this run hears of it too; a log that itself failed stays as it is.
-    if (state.log_open) {
+    if (state.run.log_open) {
       fs::AppendLines(state.config.log_file,
                       {"    Program ended by an error: " + ErrorMessage(error.number), SeparatorLine()});
     }

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "core/element_set.h"
-#include "core/error_flags.h"
 #include "core/files_in_use.h"
 #include "platform/file_system.h"
 #include "screen/cell.h"
@@ -15,13 +14,9 @@
 #include "shell/command_options.h"
 #include "shell/config.h"
 #include "shell/output_format.h"
+#include "shell/run_state.h"
 
 namespace quarvo {
-
-// How far the command line's /N or /A has come: not settled yet (the first reading of
-// QUARVO.CFG keeps it over line 4), kept over line 4 (until the configuration editor saves),
-// or spent (line 4 decides at every reading), as it is when neither was given.
-enum class FormatChoice { kPending, kKept, kSpent };
 
 // The selection criteria of this run beside the limits in force (Config::limits): whether
 // the MM / INC window filters the sets, and the limits "Get Original Defaults" restores. The
@@ -48,36 +43,14 @@ struct AppState {
 
   bool write_new_file = false;  // the selective output (main menu item 2) is running
 
-  int element_count = 0;
-  int select_count = 0;
-  int failure_counter = 0;
+  RunState run;
 
-  FormatChoice format_choice = FormatChoice::kSpent;
-  // The configuration file has been read in this run (or /X asked to go without it): the
-  // configuration editor then starts from the values in force instead of reading it first.
-  bool config_read = false;
-
-  ErrorFlags errors;
-  // Why a feature could not do its job, as the file and a plain reason ("NOPE.TLE: file not
-  // found"; "" while all went well). An unattended run that ends with it set exits with
-  // status 1 and prints it on standard error.
-  std::string job_failure;
   // The files this run has made (backups, FIXED.TLE, FAILED.TXT); with the names in force
   // they are the files in use that FilesInUseNow asks about.
   FilesInUse files;
-  // The log was created anew by this run's header, so later reports and a fatal error land
-  // in it.
-  bool log_open = false;
-  // The title line this run's log begins with (the date of the start), once the start has
-  // settled the log; and the log name known to hold a beginning already. A log this run
-  // starts under another name begins with the title too (AppendLog).
-  std::string log_title;
-  std::string log_begun;
+  // The shell's element table, which the loader fills; released while a feature reads the
+  // input into a table of its own.
   ElementTable table{kTableCapacity};
-  // In an unattended run: `table` holds exactly the sets of the input file as it stands on
-  // disk, all of it (a clean load, or the sets a step has just written there). The next step
-  // then takes the sets from it instead of reading the file once more.
-  bool table_is_input_file = false;
   MenuCursor cursor;
 
   // The automated processing run (/P).
@@ -98,7 +71,7 @@ inline const char* YesNoText(bool yes) { return yes ? "YES" : "NO"; }
 // Records why a feature could not do its job: the file and a plain reason in small letters
 // ("disk full", "holds no element sets"). The first failure of a run is the one kept.
 inline void FailJob(AppState& state, std::string_view file, std::string_view reason) {
-  if (state.job_failure.empty()) state.job_failure = std::string(file) + ": " + std::string(reason);
+  if (state.run.job_failure.empty()) state.run.job_failure = std::string(file) + ": " + std::string(reason);
 }
 
 // The guard over the files in use, with the names in force now (the input, select, log and

@@ -27,7 +27,7 @@ constexpr const char* kDefaultLogName = "QUARVO.LOG";
 ConfigText ReadConfigLines(AppState& state) {
   ConfigText lines;
   fs::TextReader reader;
-  ErrorTrap(state.errors, reader.Open(kConfigFileName), kConfigFileName);
+  ErrorTrap(state.run.errors, reader.Open(kConfigFileName), kConfigFileName);
   if (!reader.IsOpen()) return lines;
   for (std::string& line : lines) {
     if (reader.AtEnd()) break;
@@ -109,8 +109,8 @@ void KeepOverFile(AppState& state, Config& file) {
   if (KeepsName(in_force.output_file, kDefaultOutputName)) file.output_file = in_force.output_file;
   if (KeepsName(in_force.log_file, kDefaultLogName)) file.log_file = in_force.log_file;
   if (KeepsName(in_force.select_file)) file.select_file = in_force.select_file;
-  if (state.format_choice == FormatChoice::kPending) state.format_choice = FormatChoice::kKept;
-  if (state.format_choice == FormatChoice::kKept) file.output_format = in_force.output_format;
+  if (state.run.format_choice == FormatChoice::kPending) state.run.format_choice = FormatChoice::kKept;
+  if (state.run.format_choice == FormatChoice::kKept) file.output_format = in_force.output_format;
   if (state.options.monochrome) file.colors = in_force.colors;
   file.colors.blink = file.colors.main.fg + 16;
 }
@@ -134,7 +134,7 @@ std::string ConfigFileProblem() {
 }
 
 void ReadConfig(AppState& state) {
-  state.config_read = true;
+  state.run.config_read = true;
   if (!ConfigFileProblem().empty()) return;
   Config file = ConfigOfLines(ReadConfigLines(state));
   KeepOverFile(state, file);
@@ -167,7 +167,7 @@ int WriteConfig(const Config& config) {
 }
 
 void ClearOutputFormatMark(AppState& state) {
-  if (state.format_choice == FormatChoice::kKept) state.format_choice = FormatChoice::kSpent;
+  if (state.run.format_choice == FormatChoice::kKept) state.run.format_choice = FormatChoice::kSpent;
 }
 
 }  // namespace quarvo

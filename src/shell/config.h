@@ -49,7 +49,7 @@ struct Config {
 // lines (the file-not-found flag is set for a missing file). Numbers out of range read as
 // the defaults: a UTC offset beyond a day as 0, a colour the screen does not have as white
 // (foregrounds) or black (backgrounds). BlinkColor is recomputed. The configuration counts as
-// read in this run afterwards (state.config_read).
+// read in this run afterwards (state.run.config_read).
 // A file that is not a configuration file (see ConfigFileProblem) changes nothing.
 void ReadConfig(AppState& state);
 // Why "QUARVO.CFG" is no configuration file, "" when it is one or cannot be opened: a line

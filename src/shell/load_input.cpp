@@ -45,18 +45,18 @@ void ReportIncompleteFile(AppState& state, Screen& screen, const std::string& pr
   PauseUnlessAutomated(state, screen);
 }
 
-// A blank line where a set's line belongs (the set numbered state.element_count): the file
+// A blank line where a set's line belongs (the set numbered state.run.element_count): the file
 // is unusable, its name is cleared and nothing stays loaded.
 void ReportBlankLines(AppState& state, Screen& screen) {
-  state.failure_counter = 0;
+  state.run.failure_counter = 0;
   screen.ClearScreen();
   screen.WriteAt(12, 26, kFormatError);
   screen.WriteAt(13, 30, "   BLANK LINES FOUND");
-  screen.WriteAt(14, 28, " on Line" + PlainNumber(state.element_count) + "of InputFile");
+  screen.WriteAt(14, 28, " on Line" + PlainNumber(state.run.element_count) + "of InputFile");
   AppendLog(state, {"    " + state.config.input_file + " Failed Check -- Blank Lines Found", SeparatorLine()});
   state.config.input_file.clear();
   PauseUnlessAutomated(state, screen);
-  state.element_count = 0;
+  state.run.element_count = 0;
   state.table.Create(kTableCapacity);
 }
 
@@ -79,7 +79,7 @@ std::string LinesText(int count) { return std::to_string(count) + (count == 1 ? 
 // (an older FIXED.TLE, or the file in use that refused it): the failure counter is 0 again.
 void ReportRepairNotWritten(AppState& state, Screen& screen, std::vector<std::string> log, const std::string& text,
                             const std::string& file, const std::string& reason) {
-  state.failure_counter = 0;
+  state.run.failure_counter = 0;
   log.push_back("    " + text);
   log.push_back(SeparatorLine());
   AppendLog(state, log);
@@ -90,14 +90,14 @@ void ReportRepairNotWritten(AppState& state, Screen& screen, std::vector<std::st
   screen.WriteAt(13, (Screen::kCols - static_cast<int>(shown.size())) / 2 + 1, shown);
   screen.WriteAt(14, 26, kCheckLog);
   state.config.input_file.clear();
-  state.element_count = 0;
+  state.run.element_count = 0;
   PauseUnlessAutomated(state, screen);
 }
 
 // Repairs the input into FIXED.TLE, which becomes the input. False when there is no file to
 // load afterwards (the input could not be read or the repair not written).
 bool RepairInput(AppState& state, Screen& screen) {
-  ++state.failure_counter;
+  ++state.run.failure_counter;
   screen.ClearScreen();
   screen.WriteAt(11, 28, "Correcting Element File");
   RepairResult repair = RepairElementFile(state.config.input_file, SatelliteNames::Read(), FilesInUseNow(state));
@@ -109,7 +109,7 @@ bool RepairInput(AppState& state, Screen& screen) {
         repair.unwritten_file, InUseReason(*repair.in_use));
     return false;
   }
-  ErrorTrap(state.errors, repair.open_error, state.config.input_file);
+  ErrorTrap(state.run.errors, repair.open_error, state.config.input_file);
   if (!repair.opened()) return false;
   std::vector<std::string> log = repair.name_log;
   if (repair.write_error != 0) {
@@ -137,18 +137,18 @@ bool RepairInput(AppState& state, Screen& screen) {
 // in the log; a blank line ends the load as a failure; a file that ends inside a set keeps
 // the sets before it.
 void ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
-  ErrorTrap(state.errors, load.open_error, state.config.input_file);
+  ErrorTrap(state.run.errors, load.open_error, state.config.input_file);
   if (load.open_error != 0) return;
-  state.element_count = load.sets;
-  state.failure_counter = 0;
+  state.run.element_count = load.sets;
+  state.run.failure_counter = 0;
   for (const BadSet& bad : load.bad_sets) ReportBadSet(state, screen, bad, &bad == &load.bad_sets.front());
   const bool listed = !load.bad_sets.empty();
   if (load.blank_line_set > 0) {
-    state.element_count = load.blank_line_set;
+    state.run.element_count = load.blank_line_set;
     ReportBlankLines(state, screen);
     return;
   }
-  if (load.overflow) ErrorTrap(state.errors, 9, state.config.input_file);  // sets the flag and ends the program
+  if (load.overflow) ErrorTrap(state.run.errors, 9, state.config.input_file);  // sets the flag and ends the program
   if (listed) AppendLog(state, {SeparatorLine()});
   if (load.sets == 0 || load.leftover_lines > 0) {
     ReportIncompleteFile(state, screen,
@@ -157,19 +157,19 @@ void ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
   }
   // The whole file is in the table, as a plain read of it would give it (which keeps no set
   // when none has the element set format).
-  state.table_is_input_file = state.automated() && HoldsElementData(state.table.sets());
+  state.run.table_is_input_file = state.automated() && HoldsElementData(state.table.sets());
 }
 
 }  // namespace
 
 void LoadElementFile(AppState& state, Screen& screen) {
   if (state.config.input_file.empty()) return;
-  state.errors.ClearFileFlags();
+  state.run.errors.ClearFileFlags();
   FirstSetCheck first = CheckFirstSet(state.config.input_file);
-  ErrorTrap(state.errors, first.open_error, state.config.input_file);
-  if (state.errors.bad_file_name) state.errors.file_not_found = true;
-  if (state.errors.file_not_found) return;
-  state.table_is_input_file = false;
+  ErrorTrap(state.run.errors, first.open_error, state.config.input_file);
+  if (state.run.errors.bad_file_name) state.run.errors.file_not_found = true;
+  if (state.run.errors.file_not_found) return;
+  state.run.table_is_input_file = false;
   if (first.needs_repair && !RepairInput(state, screen)) return;
   LoadResult load = LoadElementSets(state.config.input_file, state.table);
   // A set out of line further down (a name line missing, a stray line) shifts every set
@@ -187,7 +187,7 @@ void LoadElementFile(AppState& state, Screen& screen) {
 namespace {
 
 int LastOpenError(const AppState& state) {
-  return state.errors.last_error != 0 ? state.errors.last_error : fs::kFileNotFound;
+  return state.run.errors.last_error != 0 ? state.run.errors.last_error : fs::kFileNotFound;
 }
 
 }  // namespace
@@ -200,36 +200,36 @@ void LogNotLoaded(AppState& state, std::string_view name) {
 std::string OpenFailureReason(const AppState& state) { return ErrorReason(LastOpenError(state)); }
 
 void CountSelectFile(AppState& state) {
-  state.select_count = 0;
+  state.run.select_count = 0;
   if (state.config.select_file.empty()) return;
-  state.errors.ClearFileFlags();
+  state.run.errors.ClearFileFlags();
   SelectCount count = CountSelectLines(state.config.select_file);
-  ErrorTrap(state.errors, count.open_error, state.config.select_file);
-  if (state.errors.bad_file_name) state.errors.file_not_found = true;
-  if (state.errors.file_not_found) return;
-  state.select_count = count.lines;
-  if (count.overflow) ErrorTrap(state.errors, 9, state.config.select_file);
+  ErrorTrap(state.run.errors, count.open_error, state.config.select_file);
+  if (state.run.errors.bad_file_name) state.run.errors.file_not_found = true;
+  if (state.run.errors.file_not_found) return;
+  state.run.select_count = count.lines;
+  if (count.overflow) ErrorTrap(state.run.errors, 9, state.config.select_file);
 }
 
 SetReadResult ReadInputSets(AppState& state, ElementTable& table) {
-  if (!state.table_is_input_file || state.table.count() == 0 || state.table.count() > table.capacity()) {
-    state.table_is_input_file = false;
+  if (!state.run.table_is_input_file || state.table.count() == 0 || state.table.count() > table.capacity()) {
+    state.run.table_is_input_file = false;
     return ReadElementSets(state.config.input_file, table);
   }
-  state.table_is_input_file = false;
+  state.run.table_is_input_file = false;
   std::swap(table, state.table);
   state.table.Create(kTableCapacity);
   return SetReadResult{.sets = table.count()};
 }
 
 void ReleaseTableForStep(AppState& state) {
-  if (!state.table_is_input_file) state.table.Release();
+  if (!state.run.table_is_input_file) state.table.Release();
 }
 
 void KeepInputSets(AppState& state, ElementTable& table) {
   if (!state.automated()) return;
   std::swap(state.table, table);
-  state.table_is_input_file = true;
+  state.run.table_is_input_file = true;
 }
 
 void LogReadProblem(AppState& state, std::string_view file_name, const SetReadResult& result) {

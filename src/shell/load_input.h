@@ -14,7 +14,7 @@ struct SetReadResult;
 // set is not in clean NASA two-line form, and loads it set by set into state.table, with
 // the screens and log lines of each step. The caller reads afterwards: the input name
 // (changed to "FIXED.TLE" after a repair, cleared after a blank-line failure),
-// state.element_count, and the file-not-found and bad-file-name flags.
+// state.run.element_count, and the file-not-found and bad-file-name flags.
 void LoadElementFile(AppState& state, Screen& screen);
 
 // Appends to the log that the input or select file `name` could not be opened (missing,
@@ -24,12 +24,12 @@ void LogNotLoaded(AppState& state, std::string_view name);
 // found", "bad file name").
 std::string OpenFailureReason(const AppState& state);
 
-// Counts the lines of the select file (state.config.select_file) into state.select_count and sets
+// Counts the lines of the select file (state.config.select_file) into state.run.select_count and sets
 // the file-not-found flag (also for a bad name) when it cannot be opened. Line 1001 is the
 // table overflow.
 void CountSelectFile(AppState& state);
 
-// When state.table holds the whole input file as it stands (state.table_is_input_file) and
+// When state.table holds the whole input file as it stands (state.run.table_is_input_file) and
 // fits `table`, moves the sets into `table` and gives what reading the file would have
 // given; otherwise reads the input file into `table` (ReadElementSets).
 SetReadResult ReadInputSets(AppState& state, ElementTable& table);

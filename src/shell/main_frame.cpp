@@ -78,10 +78,10 @@ void DrawStatusLabels(AppState& state, Screen& screen) {
 void DrawStatusBox(AppState& state, Screen& screen) {
   DrawStatusLabels(state, screen);
 
-  screen.WriteAt(kInputFileRow, kLeftValueCol, NameWithCount(state.config.input_file, state.element_count),
+  screen.WriteAt(kInputFileRow, kLeftValueCol, NameWithCount(state.config.input_file, state.run.element_count),
                  BorderOnMenu(state.config.colors));
   screen.WriteAt(kInputFileRow, kRightValueCol, FitWidth(ShownName(state.config.output_file), kRightNameWidth));
-  screen.WriteAt(kSelectFileRow, kLeftValueCol, NameWithCount(state.config.select_file, state.select_count));
+  screen.WriteAt(kSelectFileRow, kLeftValueCol, NameWithCount(state.config.select_file, state.run.select_count));
   screen.WriteAt(kSelectFileRow, kRightValueCol, FitWidth(ShownName(state.config.log_file), kRightNameWidth));
   screen.SetColors(state.config.colors.menu);
 }

@@ -27,9 +27,9 @@ std::optional<std::string> AskFileName(AppState& state, Screen& screen, const Fi
     const int listing = ListFiles(screen, prompt.mask);
     screen.ResetScrollArea();
     if (listing != 0 && prompt.unmatched_clears_flag) {
-      state.errors.file_not_found = false;
+      state.run.errors.file_not_found = false;
     } else {
-      ErrorTrap(state.errors, listing);
+      ErrorTrap(state.run.errors, listing);
     }
 
     screen.SetColors(state.config.colors.menu);

@@ -158,8 +158,8 @@ class FileUtilities {
     ClearArea(screen_, layout::kMessageArea);
     if (!visit_.error_display) return;
     std::string_view message;
-    if (state_.errors.file_not_found) message = "NO FILE BY THAT NAME";
-    if (state_.errors.bad_file_name) message = "BAD FILENAME TRY AGAIN";
+    if (state_.run.errors.file_not_found) message = "NO FILE BY THAT NAME";
+    if (state_.run.errors.bad_file_name) message = "BAD FILENAME TRY AGAIN";
     if (!message.empty()) screen_.WriteAt(kFileError.row, kFileError.col, message, BlinkOnMenu(state_.config.colors));
   }
 
@@ -204,7 +204,7 @@ class FileUtilities {
 
   // Items 5, 6 and 7 work on loaded sets: without them a message and a key.
   bool HasInput() {
-    if (state_.element_count != 0) return true;
+    if (state_.run.element_count != 0) return true;
     screen_.SetColors(state_.config.colors.menu);
     ClearArea(screen_, layout::kPromptArea);
     screen_.WriteAt(kNoInput.row, kNoInput.col, "NO INPUT FILE ACTIVE ", BlinkOnMenu(state_.config.colors));
@@ -234,7 +234,7 @@ class FileUtilities {
   void LoadInput() {
     Load();
     auto failed_again = [this] {
-      return state_.failure_counter > 0 && !state_.errors.file_not_found && !state_.errors.bad_file_name;
+      return state_.run.failure_counter > 0 && !state_.run.errors.file_not_found && !state_.run.errors.bad_file_name;
     };
     for (int reload = 0; failed_again() && reload < kMaxReloads; ++reload) {
       state_.config.input_file = kFixedFile;
@@ -247,9 +247,9 @@ class FileUtilities {
     if (!name || !MayName(*name, FilePurpose::kInputName, "Input Data File not loaded")) return;
     state_.config.input_file = *name;
     LoadInput();
-    if (!state_.errors.file_not_found) return;
+    if (!state_.run.errors.file_not_found) return;
     LogNotLoaded(state_, state_.config.input_file);
-    state_.element_count = 0;
+    state_.run.element_count = 0;
     ShowDidNotLoad();
   }
 
@@ -258,10 +258,10 @@ class FileUtilities {
     if (!name || !MayName(*name, FilePurpose::kSelectName, "Select File not loaded")) return;
     state_.config.select_file = *name;
     CountSelectFile(state_);
-    if (state_.errors.file_not_found) {
+    if (state_.run.errors.file_not_found) {
       LogNotLoaded(state_, state_.config.select_file);
       ShowDidNotLoad();
-      state_.errors.file_not_found = false;
+      state_.run.errors.file_not_found = false;
       return;
     }
     state_.config.select_active = true;
@@ -281,7 +281,7 @@ class FileUtilities {
   }
 
   void ChangeOutputFile() {
-    state_.errors.bad_file_name = false;
+    state_.run.errors.bad_file_name = false;
     auto name = Ask({"Enter the filename.ext for your output file", visit_.output_mask});
     if (name && MayName(*name, FilePurpose::kOutputName, "Output File Name not changed"))
       state_.config.output_file = *name;
@@ -295,23 +295,23 @@ class FileUtilities {
 
   void CreateSelectFile() {
     if (!HasInput()) return;
-    state_.errors.bad_file_name = false;
+    state_.run.errors.bad_file_name = false;
     auto name = Ask({"Enter filename to CREATE new Select file", visit_.select_mask, layout::kWorkRows.last, true});
     // The picks are made only for a file they may be written to.
     if (!name || !MayName(*name, FilePurpose::kSelectFile, "Select File not created")) return;
     state_.config.select_file = *name;
-    state_.select_count = 0;
+    state_.run.select_count = 0;
     ClearArea(screen_, layout::kWorkArea);
     ShowLoadingNotice(layout::kLoadingElements);
     Load();
     ClearArea(screen_, kLoadingNoticeArea);
     // The file may have gone or changed since it was loaded: without sets there is
     // nothing to pick from, and the loader or the notice below has said why.
-    if (state_.element_count == 0 || state_.errors.file_not_found) {
+    if (state_.run.element_count == 0 || state_.run.errors.file_not_found) {
       state_.config.select_file.clear();
-      if (state_.errors.file_not_found) {
+      if (state_.run.errors.file_not_found) {
         LogNotLoaded(state_, state_.config.input_file);
-        state_.element_count = 0;
+        state_.run.element_count = 0;
         ShowDidNotLoad();
       }
       screen_.SetColors(state_.config.colors.main);
@@ -377,21 +377,21 @@ class FileUtilities {
     if (state_.config.input_file != input) {
       ShowLoadingNotice(layout::kLoadingElements);
       Load();
-      if (state_.errors.file_not_found) {
+      if (state_.run.errors.file_not_found) {
         LogNotLoaded(state_, state_.config.input_file);
-        state_.element_count = 0;
-        state_.errors.file_not_found = false;
+        state_.run.element_count = 0;
+        state_.run.errors.file_not_found = false;
         ShowReloadFailed(kDidNotLoad);
       }
     }
     if (state_.config.select_file != select) {
       ShowLoadingNotice("LOADING SELECT FILE");
       CountSelectFile(state_);
-      if (state_.errors.file_not_found) {
+      if (state_.run.errors.file_not_found) {
         LogNotLoaded(state_, state_.config.select_file);
         state_.config.select_file.clear();
-        state_.errors.file_not_found = false;
-        state_.select_count = 0;
+        state_.run.errors.file_not_found = false;
+        state_.run.select_count = 0;
         ShowReloadFailed("Select DID NOT load LOAD Check filename");
       }
     }

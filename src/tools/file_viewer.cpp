@@ -151,10 +151,10 @@ bool Viewer::Open() {
   AppendLog(state_, {"    " + name_ + ": " + fs::ErrorMessage(error) + " -- not viewed", SeparatorLine()});
   screen_.WriteLine();
   if (error == fs::kBadFileName || error == fs::kBadFileNameOrNumber) {
-    state_.errors.bad_file_name = true;
+    state_.run.errors.bad_file_name = true;
     screen_.Write("BAD FILENAME try again");
   } else if (error == fs::kFileNotFound || error == fs::kPathNotFound) {
-    state_.errors.file_not_found = true;
+    state_.run.errors.file_not_found = true;
     screen_.Write("MISSING FILENAME try again");
   } else {
     // No flag tells the menu about a file that exists but cannot be read: say so here.

@@ -150,10 +150,11 @@ class SelectFileCreation {
   }
 
   void ShowSelectCount() {
-    screen_.WriteAt(kSelectCount.row, kSelectCount.col,
-                    FitWidth(Right(state_.config.select_file, 12) + " (" + std::to_string(state_.select_count) + ")",
-                             kSelectCountWidth),
-                    BorderOnMenu(state_.config.colors));
+    screen_.WriteAt(
+        kSelectCount.row, kSelectCount.col,
+        FitWidth(Right(state_.config.select_file, 12) + " (" + std::to_string(state_.run.select_count) + ")",
+                 kSelectCountWidth),
+        BorderOnMenu(state_.config.colors));
     screen_.SetColors(state_.config.colors.main);
   }
 
@@ -163,7 +164,7 @@ class SelectFileCreation {
       Message("Select File full - " + std::to_string(PickList::kCapacity) + " Satellites at most");
       return false;
     }
-    ++state_.select_count;
+    ++state_.run.select_count;
     ShowSelectCount();  // also on the last set, where nothing else is shown anew
     return true;
   }

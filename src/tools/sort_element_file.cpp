@@ -174,7 +174,7 @@ class SortScreen {
     Clear(kPageArea);
     screen_.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
     const SetReadResult read = ReadElementSets(state_.config.input_file, table_);
-    state_.element_count = read.sets;
+    state_.run.element_count = read.sets;
     for (int i = 1; i <= count(); ++i) {
       // A blank hundreds or tens digit of the epoch day reads as 0, and is saved so.
       SetLine& line1 = table_.at(i).line1;

@@ -31,7 +31,7 @@ TEST_F(AgeRun, CountsEverySetIntoItsClassOnTheDisplay) {
   h.Keys({"x"});
   AnalyseAges(h.state, h.screen, false, 1000);
 
-  EXPECT_EQ(h.state.element_count, 5);
+  EXPECT_EQ(h.state.run.element_count, 5);
   EXPECT_EQ(h.Text(2, 3, 10), "Quarvo 1.8");
   EXPECT_EQ(h.Text(4, 4, 13), "Element File:");
   EXPECT_EQ(h.Text(4, 34, 7), "Offset:");
@@ -135,7 +135,7 @@ TEST_F(AgeRun, AMissingFileIsReportedAndNothingIsAged) {
   EXPECT_EQ(h.Text(20, 4, 26), "NOFILE.TLE: File not found");
   EXPECT_EQ(h.Text(24, 21, 35), "        Hit any Key to Continue    ");
   EXPECT_EQ(Log(), (std::vector<std::string>{"    NOFILE.TLE: File not found", SeparatorLine()}));
-  EXPECT_EQ(h.state.element_count, 0);
+  EXPECT_EQ(h.state.run.element_count, 0);
 }
 
 TEST_F(AgeRun, AFileEndingInsideASetAgesItsCompleteSets) {
@@ -144,7 +144,7 @@ TEST_F(AgeRun, AFileEndingInsideASetAgesItsCompleteSets) {
   lines.push_back(SetLines({})[1]);
   WriteFile("IN.TLE", Crlf(lines));
   AnalyseAges(h.state, h.screen, true, 1000);
-  EXPECT_EQ(h.state.element_count, 1);
+  EXPECT_EQ(h.state.run.element_count, 1);
   EXPECT_EQ(h.Text(20, 4, 51), "IN.TLE ends inside an element set: 2 lines not used");
   const auto log = Log();
   ASSERT_EQ(log.size(), 12u);

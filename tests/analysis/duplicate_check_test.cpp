@@ -52,7 +52,7 @@ TEST_F(DuplicateCheckTest, ThreeSetsOfOneSatelliteGiveTheLatestAtThePlaceOfTheFi
                                 {.name = "SECOND OF THREE", .catalog = "11111", .epoch = "92101.25000000"}});
   Run();
   EXPECT_EQ(ReadLines("NODUPS.TLE"), input);
-  EXPECT_EQ(h.state.element_count, 4);
+  EXPECT_EQ(h.state.run.element_count, 4);
   EXPECT_EQ(h.Text(6, 31, 18), "Duplicate Elements");
   EXPECT_EQ(h.Text(7, 4, 26), "11111:FIRST OF THREE      ");
   EXPECT_EQ(h.CellAt(7, 4).fg, 7);
@@ -142,8 +142,8 @@ TEST_F(DuplicateCheckTest, AFailedWriteLeavesTheOlderFileWhole) {
   auto log = Log();
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(log[log.size() - 2], "    " + failure);
-  EXPECT_TRUE(h.state.job_failure.starts_with("NODUPS.TLE: ")) << h.state.job_failure;
-  EXPECT_TRUE(h.state.job_failure.ends_with(", file left unchanged")) << h.state.job_failure;
+  EXPECT_TRUE(h.state.run.job_failure.starts_with("NODUPS.TLE: ")) << h.state.run.job_failure;
+  EXPECT_TRUE(h.state.run.job_failure.ends_with(", file left unchanged")) << h.state.run.job_failure;
 }
 
 TEST_F(DuplicateCheckTest, AnInputOrLogNamedNodupsIsNeitherReplacedNorRemoved) {
@@ -155,7 +155,7 @@ TEST_F(DuplicateCheckTest, AnInputOrLogNamedNodupsIsNeitherReplacedNorRemoved) {
     EXPECT_EQ(ReadFile("NODUPS.TLE"), input);
   }
   fs::DeleteFile("NODUPS.TLE");
-  h.state.job_failure.clear();
+  h.state.run.job_failure.clear();
   h.state.config.input_file = "IN.TLE";
   h.state.config.log_file = "nodups.tle";
   WriteSets("IN.TLE", DuplicatedSatellites(2));
@@ -165,7 +165,7 @@ TEST_F(DuplicateCheckTest, AnInputOrLogNamedNodupsIsNeitherReplacedNorRemoved) {
   EXPECT_EQ(log[0], "    IN.TLE Read into Array for DUPLICATE Check");
   EXPECT_NE(std::find(log.begin(), log.end(), "    NODUPS.TLE not written -- it is the log file of this run"),
             log.end());
-  EXPECT_EQ(h.state.job_failure, "NODUPS.TLE: in use as the log file of this run, not written");
+  EXPECT_EQ(h.state.run.job_failure, "NODUPS.TLE: in use as the log file of this run, not written");
 }
 
 // The select file in use (under another spelling too) is neither written over by the
@@ -200,11 +200,11 @@ TEST_F(DuplicateCheckTest, FilesThatCannotBeCheckedAreReported) {
     fs::DeleteFile("IN.TLE");
     if (c.content != nullptr) WriteFile("IN.TLE", c.content);
     fs::DeleteFile(h.state.config.log_file);
-    h.state.job_failure.clear();
+    h.state.run.job_failure.clear();
     Run();
     EXPECT_EQ(h.TrimmedRow(16), "  " + c.problem);
     EXPECT_EQ(Log(), (std::vector<std::string>{"    " + c.problem, SeparatorLine()}));
-    EXPECT_EQ(h.state.job_failure, c.failure);
+    EXPECT_EQ(h.state.run.job_failure, c.failure);
     EXPECT_FALSE(FileExists("NODUPS.TLE"));
   }
 }

@@ -99,7 +99,7 @@ TEST_F(SelectiveOutput, SelectFileOrderAndNamesWithTheEntriesNotFound) {
   };
   // The second 25544 set is never chosen, so day 21 names the file.
   EXPECT_EQ(ReadLines("OUT.021"), expected);
-  EXPECT_EQ(h.state.select_count, 5);
+  EXPECT_EQ(h.state.run.select_count, 5);
   EXPECT_EQ(h.Text(23, 32, 16), "Select File: ON ");
 
   const auto log = ReadLines("QUARVO.LOG");
@@ -163,9 +163,9 @@ TEST_F(SelectiveOutput, AMissingSelectFileIsReportedAndGivesAnEmptyDayZeroFile) 
   WriteSets("IN.TLE", {{}});
   h.state.config.select_file = "MISSING.SEL";
   h.state.config.select_active = true;
-  h.state.select_count = 4;
+  h.state.run.select_count = 4;
   Run();
-  EXPECT_EQ(h.state.select_count, 0);
+  EXPECT_EQ(h.state.run.select_count, 0);
   ASSERT_TRUE(FileExists("OUT.000"));
   EXPECT_EQ(ReadFile("OUT.000"), "");
   EXPECT_EQ(h.Text(18, 4, 27), "MISSING.SEL: File not found");

@@ -170,7 +170,7 @@ TEST_F(StatisticsRun, AppendsTheReportWithTheCountsOfTheChosenSets) {
       SeparatorLine(),
   };
   EXPECT_EQ(ReadLines("QUARVO.LOG"), expected);
-  EXPECT_EQ(h.state.element_count, 3);
+  EXPECT_EQ(h.state.run.element_count, 3);
 }
 
 TEST_F(StatisticsRun, ShowsTheCountsNamesAndLimitsOnTheDisplay) {
@@ -317,7 +317,7 @@ TEST(Statistics, AFileEndingInsideASetIsAnalysedUpToItsLastCompleteSet) {
   lines.push_back("NAME OF A SET WITHOUT ITS LINES");
   WriteFile("CUT.TLE", Crlf(lines));
   AnalyseInputFile(h.state, h.screen, 1000);
-  EXPECT_EQ(h.state.element_count, 2);
+  EXPECT_EQ(h.state.run.element_count, 2);
   EXPECT_EQ(h.Text(4, 46, 6), "    2 ");
   EXPECT_EQ(h.Text(18, 4, 51), "CUT.TLE ends inside an element set: 1 line not used");
   const auto log = ReadLines("QUARVO.LOG");
@@ -345,9 +345,9 @@ TEST(Statistics, AMissingFileIsReportedWithoutAReport) {
   TempDir dir;
   Harness h;
   h.state.config.input_file = "NOFILE.TLE";
-  h.state.element_count = 12;
+  h.state.run.element_count = 12;
   AnalyseInputFile(h.state, h.screen, 1000);
-  EXPECT_EQ(h.state.element_count, 0);
+  EXPECT_EQ(h.state.run.element_count, 0);
   EXPECT_EQ(h.Text(18, 4, 26), "NOFILE.TLE: File not found");
   EXPECT_EQ(ReadLines("QUARVO.LOG"), (std::vector<std::string>{"    NOFILE.TLE: File not found", SeparatorLine()}));
   EXPECT_EQ(h.Text(24, 21, 35), "        Hit any Key to Continue    ");

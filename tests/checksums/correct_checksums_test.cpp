@@ -44,8 +44,8 @@ TEST(CorrectChecksums, WritesEverySetWithItsDigitsMadeRight) {
   expected[1] = expected[1].substr(0, 68) + " ";
   EXPECT_EQ(ReadFile("FIXCHECK.TLE"), Crlf(expected));
   EXPECT_EQ(ReadFile(kInput), Crlf(in)) << "interactively the input is never changed";
-  EXPECT_EQ(h.state.failure_counter, 3);
-  EXPECT_EQ(h.state.element_count, 4);
+  EXPECT_EQ(h.state.run.failure_counter, 3);
+  EXPECT_EQ(h.state.run.element_count, 4);
   EXPECT_EQ(h.TrimmedRow(7), "   " + EntryText(expected, 2) + " Corrected");
   EXPECT_EQ(h.TrimmedRow(8), "   " + EntryText(expected, 3) + " Corrected");
   EXPECT_EQ(h.TrimmedRow(9), "   " + EntryText(expected, 3) + " Corrected");
@@ -96,7 +96,7 @@ TEST(CorrectChecksums, NothingWrongLeavesNoCopyAndNoLog) {
 
   EXPECT_FALSE(FileExists("FIXCHECK.TLE"));
   EXPECT_FALSE(FileExists(h.state.config.log_file));
-  EXPECT_EQ(h.state.failure_counter, 0);
+  EXPECT_EQ(h.state.run.failure_counter, 0);
 }
 
 TEST(CorrectChecksums, AnOlderFixCheckFileGoesUnlessThisRunCorrectedSomething) {
@@ -236,7 +236,7 @@ TEST(CorrectChecksums, AFileEndingInsideASet) {
     CorrectChecksums(h.state, h.screen, kTableCapacity);
     std::vector<std::string> expected = SampleLines(2);
     EXPECT_EQ(ReadFile("FIXCHECK.TLE"), Crlf(expected));
-    EXPECT_EQ(h.state.element_count, 2);
+    EXPECT_EQ(h.state.run.element_count, 2);
     EXPECT_EQ(h.TrimmedRow(16), "  " + problem);
     std::vector<std::string> log = LogLines(h.state);
     ASSERT_EQ(log.size(), 7u);
@@ -324,7 +324,7 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     EXPECT_EQ(terminal.CellAt(24, 30).fg, 30);
     EXPECT_EQ(terminal.CellAt(24, 2).fg, 15);
     EXPECT_EQ(terminal.CellAt(2, 35).fg, 30) << "the clock ticks in the prompt's blinking colours";
-    EXPECT_EQ(h.state.failure_counter, 0);
+    EXPECT_EQ(h.state.run.failure_counter, 0);
   }
   {
     SCOPED_TRACE("no file loaded");
@@ -372,7 +372,7 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     CorrectChecksumsAction(h.state, h.screen);
     EXPECT_EQ(h.terminal.remaining(), 1u);
     EXPECT_EQ(h.TrimmedRow(24), "");
-    EXPECT_EQ(h.state.failure_counter, 2);
+    EXPECT_EQ(h.state.run.failure_counter, 2);
     EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
   }
 }

@@ -45,8 +45,8 @@ TEST(VerifyChecksums, AppliesTheRuleToEachLine) {
     h.state.config.input_file = "ONE.TLE";
     h.options.plus_value = c.plus_value;
     VerifyChecksums(h.state, h.screen, kTableCapacity);
-    EXPECT_EQ(h.state.failure_counter, c.passes ? 0 : 1);
-    EXPECT_EQ(h.state.element_count, 1);
+    EXPECT_EQ(h.state.run.failure_counter, c.passes ? 0 : 1);
+    EXPECT_EQ(h.state.run.element_count, 1);
   }
 }
 
@@ -62,7 +62,7 @@ TEST(VerifyChecksums, ListsBothLinesOfASetUnderLineOnesCatalogNumber) {
   h.state.config.input_file = "ELEMENTS.TLE";
   VerifyChecksums(h.state, h.screen, kTableCapacity);
 
-  EXPECT_EQ(h.state.failure_counter, 3);
+  EXPECT_EQ(h.state.run.failure_counter, 3);
   EXPECT_EQ(h.Text(7, 4, 33), EntryText(lines, 2) + " Failed");
   EXPECT_EQ(h.Text(8, 4, 33), "20442:LUSAT (LO-19)        Failed");
   EXPECT_EQ(h.Text(9, 4, 33), "20442:LUSAT (LO-19)        Failed");
@@ -97,7 +97,7 @@ TEST(VerifyChecksumsAction, CongratulatesWhenEverySetPasses) {
   EXPECT_EQ(h.terminal.remaining(), 0u);
   EXPECT_EQ(LogLines(h.state),
             (std::vector<std::string>{"    ELEMENTS.TLE Passed CheckSum Validation", SeparatorLine()}));
-  EXPECT_EQ(h.state.element_count, 5);
+  EXPECT_EQ(h.state.run.element_count, 5);
   EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
   EXPECT_EQ(h.state.table.count(), 0);
 }
@@ -120,7 +120,7 @@ TEST(VerifyChecksumsAction, PointsAtTheListAndResetsTheCounter) {
   EXPECT_EQ(terminal.Text(24, 30, 20), "Any Key to Continue ");
   EXPECT_EQ(terminal.CellAt(2, 35).fg, 30) << "the clock ticks in the prompt's blinking colours";
   EXPECT_EQ(terminal.CellAt(2, 35).bg, 3);
-  EXPECT_EQ(h.state.failure_counter, 0);
+  EXPECT_EQ(h.state.run.failure_counter, 0);
   EXPECT_EQ(screen.Row(18).find("Listed"), std::string::npos) << "row 18 is blanked after the key";
   EXPECT_EQ(screen.Colors(), h.state.config.colors.main);
 }
@@ -164,7 +164,7 @@ TEST(VerifyChecksumsAction, AFileWithNothingToCheckIsReportedNotPassed) {
     EXPECT_EQ(h.TrimmedRow(8), "");
     EXPECT_EQ(h.TrimmedRow(10), "");
     EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{"    " + c.problem, SeparatorLine()}));
-    EXPECT_EQ(h.state.element_count, 0);
+    EXPECT_EQ(h.state.run.element_count, 0);
   }
 }
 
@@ -177,7 +177,7 @@ TEST(VerifyChecksumsAction, AFileEndingInsideASetHasItsCompleteSetsChecked) {
   h.state.config.input_file = "ELEMENTS.TLE";
   VerifyChecksumsAction(h.state, h.screen);
 
-  EXPECT_EQ(h.state.element_count, 3);
+  EXPECT_EQ(h.state.run.element_count, 3);
   EXPECT_EQ(h.TrimmedRow(16), "  ELEMENTS.TLE ends inside an element set: 2 lines not used");
   EXPECT_EQ(h.TrimmedRow(8), "") << "a file not read in full is not congratulated";
   EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{

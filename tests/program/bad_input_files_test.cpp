@@ -116,7 +116,7 @@ Exercise Feature(std::function<void(AppState&, Screen&, const Features&)> call, 
   return [call, list](RunResult& run) {
     for (const auto& key : list) run.h.terminal.Push(key);
     run.h.state.config.input_file = "ELEMENTS.TLE";
-    run.h.state.element_count = 3;
+    run.h.state.run.element_count = 3;
     const Features features = MakeFeatures();
     run.status = 0;
     try {

@@ -33,12 +33,12 @@ struct EditorRun {
   ShellHarness h;
   EditorRun() {
     DistinctColors(h.state);
-    h.state.config_read = true;
+    h.state.run.config_read = true;
     h.state.config.input_file = "ELEMENTS.TLE";
-    h.state.element_count = 199;
+    h.state.run.element_count = 199;
     h.state.config.output_file = "OUTPUT.TLE";
     h.state.config.select_file = "AMATEUR.SEL";
-    h.state.select_count = 12;
+    h.state.run.select_count = 12;
     h.state.config.limits.min_mean_motion = "13";
     h.state.config.limits.max_mean_motion = "17";
     h.state.config.limits.min_inclination = "28";
@@ -154,8 +154,8 @@ TEST(ConfigEditor, ANewInputNameIsOnlyAWorkingCopyButResetsTheCountAtOnce) {
   EXPECT_EQ(run.Value(10, 5), "NEW.TLE");
   EXPECT_EQ(ColorsAt(run.h.Seen(10), 6, 52), run.Highlight());  // on to the next row
   EXPECT_EQ(run.h.state.config.input_file, "ELEMENTS.TLE");
-  EXPECT_EQ(run.h.state.element_count, 0);
-  EXPECT_EQ(run.h.state.select_count, 12);
+  EXPECT_EQ(run.h.state.run.element_count, 0);
+  EXPECT_EQ(run.h.state.run.select_count, 12);
 }
 
 TEST(ConfigEditor, AnEmptyNameOffersToEraseIt) {
@@ -239,7 +239,7 @@ TEST(ConfigEditor, TheColourPickerShowsASampleAndWraps) {
 
 TEST(ConfigEditor, ASaveWritesTheFileLogsItAndPutsTheValuesInForce) {
   EditorRun run;
-  run.h.state.format_choice = FormatChoice::kKept;  // /A was applied at the first reading
+  run.h.state.run.format_choice = FormatChoice::kKept;  // /A was applied at the first reading
   run.h.Keys({"D", keys::kEnter});
   run.h.TypeLine("new.tle");
   run.h.Keys({"D", "D", keys::kEnter});  // epoch-day extension off
@@ -258,7 +258,7 @@ TEST(ConfigEditor, ASaveWritesTheFileLogsItAndPutsTheValuesInForce) {
   EXPECT_EQ(run.h.state.config.colors.main, (ColorPair{15, 2}));
   EXPECT_EQ(run.h.state.config.colors.blink, 31);
   EXPECT_EQ(run.h.state.config.epoch_day_extension, false);
-  EXPECT_NE(run.h.state.format_choice, FormatChoice::kKept);
+  EXPECT_NE(run.h.state.run.format_choice, FormatChoice::kKept);
   // The form is drawn again with the saved values, in the new colours.
   const Screen& redrawn = run.h.Seen(run.h.terminal.seen.size() - 1);
   EXPECT_EQ(Trimmed(redrawn.Row(5)), "                Enter Default Input Filename.ext:  NEW.TLE");
@@ -305,16 +305,16 @@ TEST(ConfigEditor, AFailedSaveIsReportedAndKeepsTheOldFileAndTheForm) {
 
 TEST(ConfigEditor, ReadsTheFileFirstWhenItHasNotBeenReadAndOnR) {
   EditorRun run;
-  run.h.state.config_read = false;
+  run.h.state.run.config_read = false;
   // No file: the reading finds empty lines, without a message or a flag.
   run.Edit({});
-  EXPECT_TRUE(run.h.state.config_read);
+  EXPECT_TRUE(run.h.state.run.config_read);
   EXPECT_EQ(run.Value(0, 4), "0");
   EXPECT_EQ(run.Value(0, 8), "NO");
   EXPECT_EQ(run.Value(0, 12), "Revs per Day");
   EXPECT_EQ(run.Value(0, 16), "WHITE+BLACK");
   EXPECT_EQ(run.h.state.config.input_file, "ELEMENTS.TLE");
-  EXPECT_EQ(run.h.state.errors.file_not_found, 0);
+  EXPECT_EQ(run.h.state.run.errors.file_not_found, 0);
   // "R" reads the file again.
   std::vector<std::string> lines(18);
   lines[0] = " 2";

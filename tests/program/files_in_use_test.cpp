@@ -133,7 +133,7 @@ TEST(FilesInUse, ALogNameReadFromTheConfigurationFileThatIsNoLogIsNotTaken) {
   WriteFile("QUARVO.CFG", Config("NOTES.TXT"));
   WriteFile("NOTES.TXT", "my own notes\r\n");
   testing::Harness h;
-  h.state.config_read = false;  // the editor reads the file first, as after /X
+  h.state.run.config_read = false;  // the editor reads the file first, as after /X
   h.Keys({" ", keys::kEsc});
   ConfigEditor(h.state, h.screen);
   EXPECT_EQ(h.state.config.log_file, "QUARVO.LOG");
@@ -203,9 +203,9 @@ TEST(FilesInUse, TheRepairDoesNotWriteOverAnInputNamedFixedTle) {
   EXPECT_EQ(ReadLines("FIXED.TLE"), stray);
   EXPECT_FALSE(testing::FileExists("FAILED.TXT"));
   EXPECT_EQ(h.state.config.input_file, "");
-  EXPECT_EQ(h.state.element_count, 0);
+  EXPECT_EQ(h.state.run.element_count, 0);
   EXPECT_TRUE(Logged("    FAILED to WRITE FIXED.TLE (the input file)"));
-  EXPECT_EQ(h.state.job_failure, "FIXED.TLE: in use as the input file, not written");
+  EXPECT_EQ(h.state.run.job_failure, "FIXED.TLE: in use as the input file, not written");
 }
 
 // A repair the file utilities could not write is not followed by loading FIXED.TLE, which

@@ -41,7 +41,7 @@ void LoadTable(AppState& state, int sets) {
   for (std::size_t i = 0; i + 2 < lines.size(); i += 3) {
     state.table.Add(ElementSet::From(lines[i], lines[i + 1], lines[i + 2]));
   }
-  state.element_count = state.table.count();
+  state.run.element_count = state.table.count();
 }
 
 struct Writer {
@@ -86,7 +86,7 @@ std::vector<Writer> Writers() {
        }},
       {"configuration", "QUARVO.CFG", SampleLines(3),
        [](Harness& h, const Features& f) {
-         h.state.config_read = true;
+         h.state.run.config_read = true;
          h.Keys({"S", " "});
          f.edit_config(h.state, h.screen);
        }},

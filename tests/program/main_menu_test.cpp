@@ -35,10 +35,10 @@ TEST(MainMenu, DrawsTheMainScreen) {
   ShellHarness h;
   DistinctColors(h.state);
   h.state.config.input_file = "C:\\DATA\\ELEMENTS.TLE";
-  h.state.element_count = 199;
+  h.state.run.element_count = 199;
   h.state.config.output_file = "OUTPUT.TLE";
   h.state.config.select_file = "AMATEUR.SEL";
-  h.state.select_count = 12;
+  h.state.run.select_count = 12;
   h.state.config.limits.min_mean_motion = "13";  // the selection menu's limits row is not part of this screen
   FeatureRecorder recorder;
   h.Keys({"0"});
@@ -302,7 +302,7 @@ TEST(ShellToDos, ClearsTheScreenRunsTheInterpreterAndKeepsTheState) {
   ShellHarness h;
   DistinctColors(h.state);
   h.state.config.input_file = "ELEMENTS.TLE";
-  h.state.element_count = 5;
+  h.state.run.element_count = 5;
   h.state.selection.filtering = true;
   std::vector<Screen> during;
   FeatureRecorder recorder;
@@ -328,7 +328,7 @@ TEST(ShellToDos, ClearsTheScreenRunsTheInterpreterAndKeepsTheState) {
   EXPECT_EQ(h.SeenText(1, 1, 1, 1), "┌");
   EXPECT_EQ(h.SeenText(1, 22, 27, 16), "ELEMENTS.TLE (5)");
   EXPECT_EQ(h.SeenText(1, 20, 52, 3), "ON ");
-  EXPECT_EQ(h.state.element_count, 5);
+  EXPECT_EQ(h.state.run.element_count, 5);
 }
 
 TEST(MainMenu, SelectionCriteriaMenuReturnsToTheMainMenuWithItsRowsCleared) {

@@ -50,7 +50,7 @@ TEST(SelectionCriteriaMenu, DrawsItsMenuAndStatusInTheMainFrame) {
   MenuRun m;
   m.h.state.config.input_file = "ELEMENTS.TLE";
   m.h.state.config.output_file.clear();
-  m.h.state.element_count = 199;
+  m.h.state.run.element_count = 199;
   m.h.state.config.limits.min_mean_motion = "13.25";
   m.h.state.config.limits.max_mean_motion = "17";
   m.h.state.config.limits.min_inclination = "";

@@ -109,13 +109,13 @@ TEST(StartProgram, BypassOpensTheMainMenuWithNothingLoadedAndNoLogHeader) {
   WriteFile("QUARVO.LOG", Crlf({"earlier report"}));
   run.h.Keys({keys::kEsc});
   EXPECT_EQ(run.Start("/X /P /Iabc.tle"), 0);
-  EXPECT_EQ(run.h.state.element_count, 0);
+  EXPECT_EQ(run.h.state.run.element_count, 0);
   EXPECT_EQ(run.h.SeenText(0, 4, 35, 9), "MAIN MENU");
   EXPECT_EQ(run.h.SeenText(0, 22, 27, 11), "ABC.TLE (0)");
   EXPECT_EQ(run.h.Seen(0).CellAt(8, 22).fg, 7);  // the file's colours were not read
   EXPECT_EQ(ReadLines("QUARVO.LOG"), (std::vector<std::string>{"earlier report", "", "    end of Log File"}));
   EXPECT_TRUE(run.recorder.calls.empty());
-  EXPECT_TRUE(run.h.state.config_read);  // the configuration editor starts without reading the file
+  EXPECT_TRUE(run.h.state.run.config_read);  // the configuration editor starts without reading the file
 }
 
 TEST(StartProgram, WithoutAConfigurationFilePausesThenUsesTheDefaults) {
@@ -135,7 +135,7 @@ TEST(StartProgram, WithoutAConfigurationFilePausesThenUsesTheDefaults) {
   EXPECT_EQ(run.h.state.config.output_format, OutputFormat::kAmsat);
   EXPECT_TRUE(run.h.state.config.epoch_day_extension);
   EXPECT_EQ(run.h.state.config.limits.min_mean_motion, "");
-  EXPECT_FALSE(run.h.state.config_read);  // so the configuration editor reads it first
+  EXPECT_FALSE(run.h.state.run.config_read);  // so the configuration editor reads it first
 }
 
 TEST(StartProgram, WritesTheLogHeaderWithTheDateFromColumn67AndTheFooterAfterAnEmptyLine) {
@@ -163,7 +163,7 @@ TEST(StartProgram, LimitsFromTheConfigurationFileBecomeTheOriginalDefaults) {
   EXPECT_EQ(run.h.state.selection.original_limits.max_mean_motion, "17");
   EXPECT_EQ(run.h.state.selection.original_limits.min_inclination, "30.5");
   EXPECT_EQ(run.h.state.selection.original_limits.max_inclination, "152");
-  EXPECT_TRUE(run.h.state.config_read);
+  EXPECT_TRUE(run.h.state.run.config_read);
 }
 
 TEST(StartProgram, LoadsTheInputFileNamedInTheConfigurationAndShowsItsCount) {
@@ -172,7 +172,7 @@ TEST(StartProgram, LoadsTheInputFileNamedInTheConfigurationAndShowsItsCount) {
   WriteFile("elements.tle", Crlf(SampleLines(5)));
   run.h.Keys({keys::kEsc});
   EXPECT_EQ(run.Start(""), 0);
-  EXPECT_EQ(run.h.state.element_count, 5);
+  EXPECT_EQ(run.h.state.run.element_count, 5);
   EXPECT_EQ(run.h.SeenText(0, 22, 27, 16), "ELEMENTS.TLE (5)");
   EXPECT_EQ(run.h.Seen(0).CellAt(22, 27).fg, 12);
   EXPECT_EQ(run.h.Seen(0).CellAt(22, 27).bg, 3);
@@ -184,7 +184,7 @@ TEST(StartProgram, AnInteractiveStartLoadsAFileNamedDash) {
   WriteFile("-", Crlf(SampleLines(5)));
   run.h.Keys({keys::kEsc});
   EXPECT_EQ(run.Start("/I- /O- --quiet"), 0);
-  EXPECT_EQ(run.h.state.element_count, 5);
+  EXPECT_EQ(run.h.state.run.element_count, 5);
   EXPECT_EQ(run.h.SeenText(0, 22, 27, 5), "- (5)");
   EXPECT_EQ(run.h.state.config.output_file, "-");
   EXPECT_TRUE(run.h.state.PrintsFinalScreen());
@@ -235,7 +235,7 @@ TEST(StartProgram, SCountsTheSelectFileAtOnceUnderLoadingSelectFile) {
   run.h.Keys({keys::kEsc});
   EXPECT_EQ(run.Start("/X /Samateur.sel"), 0);
   EXPECT_TRUE(WasShown(run.h.terminal.shown, 28, "LOADING SELECT FILE"));
-  EXPECT_EQ(run.h.state.select_count, 3);
+  EXPECT_EQ(run.h.state.run.select_count, 3);
   EXPECT_EQ(run.h.SeenText(0, 23, 27, 15), "AMATEUR.SEL (3)");
 }
 
@@ -246,7 +246,7 @@ TEST(StartProgram, AMissingSelectFileAtTheInteractiveStartIsLoggedAndEndsWithThe
   run.h.terminal.watched_row = 12;
   EXPECT_EQ(run.Start(""), 1);
   EXPECT_TRUE(WasShown(run.h.terminal.shown, 28, "CHECKING DATA FILE FORMAT"));
-  EXPECT_EQ(run.h.state.element_count, 3);
+  EXPECT_EQ(run.h.state.run.element_count, 3);
   std::vector<std::string> log = ReadLines("QUARVO.LOG");
   ASSERT_EQ(log.size(), 3u);  // header, separator, the failure; no footer
   EXPECT_EQ(log[2], "    FAILED to LOAD (Select File either BAD or Does Not exist)");
@@ -262,7 +262,7 @@ TEST(StartProgram, AutomatedRunLoadsUnderLoadingSatelliteElementsThenCorrectsAnd
   EXPECT_EQ(run.h.terminal.shown.back(), "");
   // The loaded sets are the whole file, so the table is kept for the selective output to take.
   EXPECT_EQ(run.recorder.calls, (std::vector<std::string>{"correct loaded", "analyse YES 1000 loaded"}));
-  EXPECT_EQ(run.h.state.element_count, 3);
+  EXPECT_EQ(run.h.state.run.element_count, 3);
   EXPECT_EQ(run.h.terminal.polls(), 0);  // no key is asked for
   std::vector<std::string> log = ReadLines("QUARVO.LOG");
   ASSERT_EQ(log.size(), 5u);

@@ -32,7 +32,7 @@ AppState StartedState() {
 // /N or /A as the command line leaves them, before the first reading.
 void ChooseFormat(AppState& state, OutputFormat format) {
   state.config.output_format = format;
-  state.format_choice = FormatChoice::kPending;
+  state.run.format_choice = FormatChoice::kPending;
 }
 
 // An 18-line configuration file with the given lines (1-based) filled in, the rest empty.
@@ -141,27 +141,27 @@ TEST(ReadConfig, CommandLineAndFileTakePrecedenceByTheRules) {
        [](AppState& s) { ChooseFormat(s, OutputFormat::kNasa); },
        [](const AppState& s) {
          EXPECT_EQ(s.config.output_format, OutputFormat::kNasa);
-         EXPECT_EQ(s.format_choice, FormatChoice::kKept);
+         EXPECT_EQ(s.run.format_choice, FormatChoice::kKept);
        }},
       {"/A wins over line 4",
        {{4, " 0"}},
        [](AppState& s) { ChooseFormat(s, OutputFormat::kAmsat); },
        [](const AppState& s) {
          EXPECT_EQ(s.config.output_format, OutputFormat::kAmsat);
-         EXPECT_EQ(s.format_choice, FormatChoice::kKept);
+         EXPECT_EQ(s.run.format_choice, FormatChoice::kKept);
        }},
       {"without /N or /A line 4 applies",
        {{4, "-1"}},
        [](AppState&) {},
        [](const AppState& s) {
          EXPECT_EQ(s.config.output_format, OutputFormat::kAmsat);
-         EXPECT_NE(s.format_choice, FormatChoice::kKept);
+         EXPECT_NE(s.run.format_choice, FormatChoice::kKept);
        }},
       {"once /A is applied line 4 is ignored",
        {{4, " 0"}},
        [](AppState& s) {
          s.config.output_format = OutputFormat::kAmsat;
-         s.format_choice = FormatChoice::kKept;
+         s.run.format_choice = FormatChoice::kKept;
        },
        [](const AppState& s) { EXPECT_EQ(s.config.output_format, OutputFormat::kAmsat); }},
       {"a settled /A (a run that started without the file) lets line 4 apply",
@@ -290,7 +290,7 @@ TEST(ReadConfig, AMissingFileReadsAsEmptyLines) {
   state.config.epoch_day_extension = true;
   state.config.limits.min_mean_motion = "13";
   ReadConfig(state);
-  EXPECT_TRUE(state.errors.file_not_found);
+  EXPECT_TRUE(state.run.errors.file_not_found);
   EXPECT_EQ(state.config.input_file, "ABC.TLE");
   EXPECT_FALSE(state.config.epoch_day_extension);
   EXPECT_EQ(state.config.limits.min_mean_motion, "");

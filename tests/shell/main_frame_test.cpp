@@ -127,10 +127,10 @@ TEST(DrawStatusBox, ShowsTheLastTwelveCharactersOfEachNameWithTheCounts) {
   DistinctColors(h.state);
   DrawFrame(h.state, h.screen);
   h.state.config.input_file = "C:\\DATA\\ELEMENTS.TLE";
-  h.state.element_count = 199;
+  h.state.run.element_count = 199;
   h.state.config.output_file = "D:\\OUT\\LONGOUTPUT.TLE";
   h.state.config.select_file = "AMATEUR.SEL";
-  h.state.select_count = 12;
+  h.state.run.select_count = 12;
   h.state.config.log_file = "QUARVO.LOG";
   h.state.selection.filtering = true;
   h.state.config.select_active = true;
@@ -162,10 +162,10 @@ TEST(DrawStatusBox, ShowsTheLastTwelveCharactersOfEachNameWithTheCounts) {
 
   // Shorter names later leave nothing of the longer ones behind.
   h.state.config.input_file.clear();
-  h.state.element_count = 0;
+  h.state.run.element_count = 0;
   h.state.config.output_file = "A.TLE";
   h.state.config.select_file.clear();
-  h.state.select_count = 0;
+  h.state.run.select_count = 0;
   DrawStatusBox(h.state, h.screen);
   EXPECT_EQ(h.Row(22),
             testing::BoxRow({{10, "Input Data File:"}, {27, " (0)"}, {46, "Output Data File:"}, {64, "A.TLE"}}));

@@ -29,7 +29,7 @@ class FileUtilities : public ::testing::Test {
     testing::DistinctColors(h.state);
     h.state.config.input_file = "ELEMENTS.TLE";
     h.state.config.output_file = "OUTPUT.TLE";
-    h.state.element_count = 3;
+    h.state.run.element_count = 3;
     WriteFile("ELEMENTS.TLE", Crlf(SampleLines(3)));
     WriteFile("AMATEUR.SEL", "07530:OSCAR 7 (AO-7)\r\n14781:UOSAT 2 (UO-11)\r\n");
     WriteFile("OTHER.SEL", "07530:OSCAR 7 (AO-7)\r\n");
@@ -124,7 +124,7 @@ TEST_F(FileUtilities, AMaskNarrowsTheListingAndAPlainNameThenLoads) {
   EXPECT_EQ(h.SeenText(narrowed, 18, 3, 43), "Enter the filename.ext for your data file? ");
 
   EXPECT_EQ(h.state.config.input_file, "NEW.TLE");
-  EXPECT_EQ(h.state.element_count, 5);
+  EXPECT_EQ(h.state.run.element_count, 5);
   EXPECT_EQ(h.Text(22, 27, 12), "NEW.TLE (5) ");
   EXPECT_EQ(h.Text(24, 30, 20), std::string(20, ' '));
 }
@@ -146,7 +146,7 @@ TEST_F(FileUtilities, ItemsTwoAndFiveShareTheirMaskWithinAVisit) {
 
   // And the other way round; a new visit starts from "*.SEL" again.
   testing::ShellHarness again;
-  again.state.element_count = 3;
+  again.state.run.element_count = 3;
   again.state.config.input_file = "ELEMENTS.TLE";
   again.Keys({"5"});
   again.TypeLine("*.TXT");
@@ -169,7 +169,7 @@ TEST_F(FileUtilities, ItemsTwoAndFiveShareTheirMaskWithinAVisit) {
 }
 
 TEST_F(FileUtilities, AnEmptyAnswerReturnsWithoutAnErrorMessage) {
-  h.state.errors.file_not_found = true;
+  h.state.run.errors.file_not_found = true;
   h.Keys({"4"});
   h.TypeLine("");
   h.Keys({"0"});
@@ -192,7 +192,7 @@ TEST_F(FileUtilities, ANameTypedAfterAnUnmatchedListingShowsTheFileError) {
   EXPECT_EQ(testing::ShellHarness::TextOf(menu, 23, 64, 7), "RUN.LOG");
   // A bad file name replaces the message; neither shows before the first key.
   testing::ShellHarness bad;
-  bad.state.errors.bad_file_name = true;
+  bad.state.run.errors.bad_file_name = true;
   bad.Keys({"3"});
   bad.TypeLine("x.log");
   bad.Keys({"0"});
@@ -226,7 +226,7 @@ TEST_F(FileUtilities, ItemsFiveSixAndSevenNeedLoadedSets) {
 
 TEST_F(FileUtilities, ASelectFileThatDoesNotLoadLeavesTheInputAsItWas) {
   h.state.config.select_file = "AMATEUR.SEL";
-  h.state.select_count = 2;
+  h.state.run.select_count = 2;
   h.Keys({"2"});
   h.TypeLine("MISSING.SEL");
   h.Keys({"x", "0"});
@@ -234,11 +234,11 @@ TEST_F(FileUtilities, ASelectFileThatDoesNotLoadLeavesTheInputAsItWas) {
   const int failed = SeenWhen(18, 3, "File DID NOT load LOAD Check filename");
   ASSERT_GE(failed, 0);
   EXPECT_EQ(ColorsAt(h.Seen(failed), 18, 3), h.state.config.colors.menu);
-  EXPECT_EQ(h.state.select_count, 0);
+  EXPECT_EQ(h.state.run.select_count, 0);
   EXPECT_FALSE(h.state.config.select_active);
   EXPECT_EQ(h.state.config.input_file, "ELEMENTS.TLE");
-  EXPECT_EQ(h.state.element_count, 3);
-  EXPECT_FALSE(h.state.errors.file_not_found);
+  EXPECT_EQ(h.state.run.element_count, 3);
+  EXPECT_FALSE(h.state.run.errors.file_not_found);
   EXPECT_EQ(h.Text(23, 27, 16), "MISSING.SEL (0) ");
   EXPECT_EQ(h.Text(24, 30, 20), std::string(20, ' '));
 }
@@ -249,7 +249,7 @@ TEST_F(FileUtilities, ASelectFileThatLoadsIsCountedAndSwitchedOn) {
   h.Keys({"0"});
   Run();
   EXPECT_EQ(h.state.config.select_file, "AMATEUR.SEL");
-  EXPECT_EQ(h.state.select_count, 2);
+  EXPECT_EQ(h.state.run.select_count, 2);
   EXPECT_TRUE(h.state.config.select_active);
   EXPECT_EQ(h.Text(20, 75, 3), "ON ");
 }
@@ -260,7 +260,7 @@ TEST_F(FileUtilities, AnInputFileThatDoesNotLoadLeavesNoSets) {
   h.Keys({"x", "0"});
   Run();
   EXPECT_GE(SeenWhen(18, 3, "File DID NOT load LOAD Check filename"), 0);
-  EXPECT_EQ(h.state.element_count, 0);
+  EXPECT_EQ(h.state.run.element_count, 0);
   EXPECT_EQ(h.Text(22, 27, 14), "NONE.TLE (0)  ");
   EXPECT_EQ(h.Text(24, 30, 20), "NO FILE BY THAT NAME");
 }
@@ -274,7 +274,7 @@ TEST_F(FileUtilities, ARepairedInputFileIsLoadedFromFixedTle) {
   h.Keys({"0"});
   Run();
   EXPECT_EQ(h.state.config.input_file, "FIXED.TLE");
-  EXPECT_EQ(h.state.element_count, 2);
+  EXPECT_EQ(h.state.run.element_count, 2);
   EXPECT_EQ(testing::ReadLines("FIXED.TLE"), SampleLines(2));
   // The frame stands again around the menu.
   EXPECT_EQ(h.Text(2, 3, 10), "Quarvo 1.8");
@@ -296,7 +296,7 @@ TEST_F(FileUtilities, ARepairThatCannotBeWrittenLoadsNoOlderFixedTle) {
     Run();
   }
   EXPECT_EQ(h.state.config.input_file, "");
-  EXPECT_EQ(h.state.element_count, 0);
+  EXPECT_EQ(h.state.run.element_count, 0);
   EXPECT_EQ(testing::ReadLines("FIXED.TLE"), SampleLines(5));
 }
 
@@ -337,10 +337,10 @@ TEST_F(FileUtilities, SelectFileCreationKeepsTheNameOnlyWhenSatellitesWereAdded)
   for (int added : {0, 2}) {
     testing::ShellHarness run;
     run.state.config.input_file = "ELEMENTS.TLE";
-    run.state.element_count = 3;
+    run.state.run.element_count = 3;
     std::string loaded_when_called;
     features.create_select_file = [&](AppState& state, Screen&) {
-      loaded_when_called = std::to_string(state.element_count) + " " + state.config.select_file;
+      loaded_when_called = std::to_string(state.run.element_count) + " " + state.config.select_file;
       if (added > 0) WriteFile("NEW.SEL", "07530:OSCAR 7 (AO-7)\r\n14781:UOSAT 2 (UO-11)\r\n");
       return added;
     };
@@ -350,7 +350,7 @@ TEST_F(FileUtilities, SelectFileCreationKeepsTheNameOnlyWhenSatellitesWereAdded)
     FileUtilitiesMenu(run.state, run.screen, features);
     EXPECT_EQ(loaded_when_called, "3 NEW.SEL");
     EXPECT_EQ(run.state.config.select_file, added > 0 ? "NEW.SEL" : "");
-    EXPECT_EQ(run.state.select_count, added);
+    EXPECT_EQ(run.state.run.select_count, added);
     EXPECT_FALSE(run.state.config.select_active);
   }
 }
@@ -367,19 +367,19 @@ TEST_F(FileUtilities, NamesChangedInTheConfigurationEditorAreLoaded) {
   EXPECT_EQ(h.SeenText(failed, 11, 28, 26), "LOADING SATELLITE ELEMENTS");
   EXPECT_EQ(h.SeenText(failed, 22, 27, 19), std::string(19, ' '));  // no names while it loads
   EXPECT_EQ(h.SeenText(failed, 22, 10, 16), "Input Data File:");
-  EXPECT_EQ(h.state.element_count, 0);
-  EXPECT_EQ(h.state.select_count, 1);
-  EXPECT_FALSE(h.state.errors.file_not_found);
+  EXPECT_EQ(h.state.run.element_count, 0);
+  EXPECT_EQ(h.state.run.select_count, 1);
+  EXPECT_FALSE(h.state.run.errors.file_not_found);
 
   testing::ShellHarness select;
   features.edit_config = [](AppState& state, Screen&) { state.config.select_file = "MISSING.SEL"; };
   select.state.config.select_file = "AMATEUR.SEL";
-  select.state.select_count = 2;
+  select.state.run.select_count = 2;
   select.Keys({"8", "x", "0"});
   FileUtilitiesMenu(select.state, select.screen, features);
   EXPECT_EQ(select.SeenText(0 + 1, 12, 20, 39), "Select DID NOT load LOAD Check filename");
   EXPECT_EQ(select.state.config.select_file, "");
-  EXPECT_EQ(select.state.select_count, 0);
+  EXPECT_EQ(select.state.run.select_count, 0);
 }
 
 }  // namespace
@@ -394,7 +394,7 @@ TEST(FileUtilitiesFlags, ItemsFourAndFiveClearTheFlagsTheirPromptsWouldOtherwise
   Features features;
   // Item 4: a bad name left from before is cleared, and "*.*" lists files.
   testing::ShellHarness four;
-  four.state.errors.bad_file_name = true;
+  four.state.run.errors.bad_file_name = true;
   four.Keys({"4"});
   four.TypeLine("new.tle");
   four.Keys({"0"});
@@ -407,8 +407,8 @@ TEST(FileUtilitiesFlags, ItemsFourAndFiveClearTheFlagsTheirPromptsWouldOtherwise
   // redraw with the error display on shows no message.
   testing::ShellHarness five;
   five.state.config.input_file = "ELEMENTS.TLE";
-  five.state.element_count = 3;
-  five.state.errors.file_not_found = true;
+  five.state.run.element_count = 3;
+  five.state.run.errors.file_not_found = true;
   features.create_select_file = [](AppState&, Screen&) { return 0; };
   five.Keys({"5"});
   five.TypeLine("new.sel");
@@ -416,7 +416,7 @@ TEST(FileUtilitiesFlags, ItemsFourAndFiveClearTheFlagsTheirPromptsWouldOtherwise
   five.TypeLine("new.tle");
   five.Keys({"0"});
   FileUtilitiesMenu(five.state, five.screen, features);
-  EXPECT_FALSE(five.state.errors.file_not_found);
+  EXPECT_FALSE(five.state.run.errors.file_not_found);
   EXPECT_EQ(five.SeenText(five.terminal.seen.size() - 1, 24, 30, 22), std::string(22, ' '));
 }
 
@@ -483,7 +483,7 @@ TEST(FileUtilitiesWithTheTools, TheDuplicateCheckRunsOnTheInputAndEndsWithThePau
   WriteFile("ELEMENTS.TLE", Crlf(lines));
   testing::Harness h;
   h.state.config.input_file = "ELEMENTS.TLE";
-  h.state.element_count = 4;
+  h.state.run.element_count = 4;
   h.Keys({"7", "x", "0"});
   FileUtilitiesMenu(h.state, h.screen, MakeFeatures());
   EXPECT_EQ(testing::ReadLines("NODUPS.TLE"), SampleLines(3));

@@ -259,8 +259,8 @@ TEST(ViewFile, AFileThatCannotBeOpenedIsReportedWithoutWaiting) {
     ViewFile(run.h.state, run.h.screen, run.features, c.name);
     EXPECT_EQ(run.h.terminal.polls(), 0);
     EXPECT_EQ(run.h.TrimmedRow(20), c.message);
-    EXPECT_EQ(run.h.state.errors.file_not_found != 0, c.not_found);
-    EXPECT_EQ(run.h.state.errors.bad_file_name != 0, !c.not_found);
+    EXPECT_EQ(run.h.state.run.errors.file_not_found != 0, c.not_found);
+    EXPECT_EQ(run.h.state.run.errors.bad_file_name != 0, !c.not_found);
   }
 }
 

@@ -78,7 +78,7 @@ TEST(ShowGeneralHelp, DrawsTheHelpScreenInTheMainFrame) {
   ShellHarness h;
   DistinctColors(h.state);
   h.state.config.input_file = "ELEMENTS.TLE";
-  h.state.element_count = 199;
+  h.state.run.element_count = 199;
   h.state.config.output_file = "OUTPUT.TLE";
   h.state.config.select_active = true;
   h.state.selection.filtering = true;

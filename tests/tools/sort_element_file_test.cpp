@@ -104,7 +104,7 @@ TEST_F(SortTest, TheScreenAfterReading) {
   EXPECT_EQ(shot.CellAt(20, 6).bg, 7);
   EXPECT_EQ(Log(), (std::vector<std::string>{"    IN.TLE Read into Array for Sorting", SeparatorLine()}));
   EXPECT_EQ(state.config.input_file, "IN.TLE");
-  EXPECT_EQ(state.element_count, 7);
+  EXPECT_EQ(state.run.element_count, 7);
   EXPECT_FALSE(FileExists("SORTED.TLE"));
   // Leaving clears the page and the status row.
   for (int row = 4; row <= 20; ++row) EXPECT_EQ(Trim(screen.Row(row)), "") << row;
@@ -243,7 +243,7 @@ TEST_F(SortTest, SaveBeforeAnySortAndRestoreWriteNothing) {
   Run("START.TLE");
   EXPECT_EQ(state.config.input_file, "START.TLE");
   EXPECT_EQ(PageNames(Shot(2)), (std::vector<std::string>{"S1", "S2", "", "", ""}));
-  EXPECT_EQ(state.element_count, 2);
+  EXPECT_EQ(state.run.element_count, 2);
   EXPECT_FALSE(FileExists("SORTED.TLE"));
   EXPECT_EQ(Log(), (std::vector<std::string>{"    IN.TLE Read into Array for Sorting",
                                              "    START.TLE Read into Array for Sorting", SeparatorLine()}));
