@@ -40,7 +40,6 @@ void RunSelectiveOutput(benchmark::State& bench, quarvo::OutputFormat output_for
   Harness h;
   h.state.config.input_file = "IN.TLE";
   h.state.config.output_file = "OUT.TLE";
-  h.state.write_new_file = true;
   h.options.automated = true;
   h.state.config.output_format = output_format;
   if (select_file) {
@@ -48,7 +47,7 @@ void RunSelectiveOutput(benchmark::State& bench, quarvo::OutputFormat output_for
     h.state.config.select_active = true;
   }
   for (auto _ : bench) {
-    quarvo::AnalyseInputFile(h.state, h.screen, quarvo::kTableCapacity);
+    quarvo::AnalyseInputFile(h.state, h.screen, quarvo::AnalysisMode::kWriteNewFile, quarvo::kTableCapacity);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   bench.SetItemsProcessed(bench.iterations() * kSets);

@@ -89,7 +89,7 @@ void BM_Statistics1000Sets(benchmark::State& bench) {
   h.state.config.input_file = "IN.TLE";
   h.options.automated = true;  // no key waits
   for (auto _ : bench) {
-    quarvo::AnalyseInputFile(h.state, h.screen, quarvo::kTableCapacity);
+    quarvo::AnalyseInputFile(h.state, h.screen, quarvo::AnalysisMode::kStatistics, quarvo::kTableCapacity);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   bench.SetItemsProcessed(bench.iterations() * 1000);

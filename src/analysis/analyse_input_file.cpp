@@ -23,8 +23,8 @@ void EndOfRun(AppState& state, Screen& screen) {
 
 }  // namespace
 
-void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
-  const bool writing = state.write_new_file;
+void AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, int capacity) {
+  const bool writing = mode == AnalysisMode::kWriteNewFile;
   ElementTable table(capacity);
   AnalysisInput input;
   if (!state.config.input_file.empty()) {

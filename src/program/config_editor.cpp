@@ -390,13 +390,12 @@ bool Editor::Save() {
 void Editor::ReadFile() { ReadFile(state_.config.log_file); }
 
 // ReadConfig, which sets the reading marker. A missing file reads as empty lines without a
-// message, and leaves the file flags as they were, so no menu reports it afterwards. A log
+// message, and leaves the run's file flags as they were, so no menu reports it afterwards. A log
 // name from the file that may not be the log (a file in use, a file that is neither empty
 // nor a log) is not taken: `log_in_force` stays the log, and the form says why.
 void Editor::ReadFile(std::string log_in_force) {
-  const ErrorFlags before = state_.run.errors;
-  ReadConfig(state_);
-  state_.run.errors = before;
+  ErrorFlags not_reported;
+  ReadConfig(state_, not_reported);
   if (state_.config.log_file == log_in_force) return;
   if (const std::optional<LogRefusal> refusal = LogNameRefusal(state_, state_.config.log_file)) {
     refused_log_ = "Log " + state_.config.log_file + " " + refusal->shown;

@@ -38,9 +38,9 @@ const std::vector<MenuItem> kItems{
 // Each item line is 77 characters from column 3: 19 blanks, the text, blanks.
 constexpr MenuLines kItemLines{.col = 3, .indent = 19, .width = 77};
 
-void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, bool full_entry) {
+void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, MenuCursor& cursor, bool full_entry) {
   if (full_entry) DrawFrame(state, screen);
-  state.cursor = MenuCursor{};
+  cursor = MenuCursor{};
 
   screen.WriteAt(layout::kHeadingRow, layout::kInteriorCol, Blanks(layout::kInteriorWidth), state.config.colors.menu);
   screen.WriteAt(layout::kMessageRow, layout::kInteriorCol, Blanks(layout::kInteriorWidth));
@@ -67,7 +67,8 @@ void WithTableReleased(AppState& state, Screen& screen, Run run) {
 
 // The key table, in the order the keys are tested. Each action that leaves the menu says in
 // `next` how the menu is entered again.
-std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features& features, Next& next) {
+std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features& features, MenuCursor& cursor,
+                                Next& next) {
   auto leave = [&next](Next how) {
     next = how;
     return MenuNext::kLeave;
@@ -82,8 +83,9 @@ std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features&
       {"1",
        [&, leave] {
          WithTableReleased(state, screen, [&] {
-           state.write_new_file = false;
-           if (features.analyse_input_file) features.analyse_input_file(state, screen, kTableCapacity);
+           if (features.analyse_input_file) {
+             features.analyse_input_file(state, screen, AnalysisMode::kStatistics, kTableCapacity);
+           }
          });
          return leave(Next::kFullEntry);
        }},
@@ -101,7 +103,7 @@ std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features&
        }},
       {"4",
        [&, leave] {
-         SelectionCriteriaMenu(state, screen);
+         SelectionCriteriaMenu(state, screen, cursor);
          return leave(Next::kWithoutFrame);
        }},
       {"5",
@@ -145,11 +147,13 @@ std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features&
 
 void MainMenu(AppState& state, Screen& screen, const Features& features, bool full_entry) {
   Next next = Next::kStay;
-  Menu menu(screen, state.config.colors, state.cursor, kItems, Actions(state, screen, features, next));
+  // The arrow's place, which the selection criteria menu takes over while it runs.
+  MenuCursor cursor;
+  Menu menu(screen, state.config.colors, cursor, kItems, Actions(state, screen, features, cursor, next));
   // The switches are rewritten before every wait: an action may have changed them.
   menu.set_before_wait([&] { DrawSwitches(state, screen); });
   for (;;) {
-    DrawMainMenu(state, screen, menu, full_entry);
+    DrawMainMenu(state, screen, menu, cursor, full_entry);
     menu.Run();
     full_entry = next == Next::kFullEntry;
   }
@@ -158,9 +162,9 @@ void MainMenu(AppState& state, Screen& screen, const Features& features, bool fu
 void WriteNewFileAction(AppState& state, Screen& screen, const Features& features) {
   ReleaseTableForStep(state);
   ClearWorkArea(screen);
-  state.write_new_file = true;
-  if (features.analyse_input_file) features.analyse_input_file(state, screen, kTableCapacity);
-  state.write_new_file = false;
+  if (features.analyse_input_file) {
+    features.analyse_input_file(state, screen, AnalysisMode::kWriteNewFile, kTableCapacity);
+  }
   if (state.automated()) QuitProgram(state, screen);
   state.table.Create(kTableCapacity);
 }

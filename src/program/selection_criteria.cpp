@@ -149,10 +149,10 @@ void LogSelectionCriteria(AppState& state) {
                     "           Maximum Inclination: " + state.config.limits.max_inclination, SeparatorLine()});
 }
 
-void SelectionCriteriaMenu(AppState& state, Screen& screen) {
-  screen.WriteAt(state.cursor.row, state.cursor.col, "   ");
-  state.cursor = MenuCursor{};
-  Menu menu(screen, state.config.colors, state.cursor, kItems, {});
+void SelectionCriteriaMenu(AppState& state, Screen& screen, MenuCursor& cursor) {
+  screen.WriteAt(cursor.row, cursor.col, "   ");
+  cursor = MenuCursor{};
+  Menu menu(screen, state.config.colors, cursor, kItems, {});
   menu.set_actions(Actions(state, screen, menu));
   DrawMenu(state, screen, menu);
   DrawStatus(state, screen);

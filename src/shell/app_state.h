@@ -10,7 +10,6 @@
 #include "platform/file_system.h"
 #include "screen/cell.h"
 #include "screen/layout.h"  // ColorScheme, the four colour roles
-#include "screen/menu.h"    // MenuCursor, shared by the main menu and the selection criteria menu
 #include "shell/command_options.h"
 #include "shell/config.h"
 #include "shell/output_format.h"
@@ -41,8 +40,6 @@ struct AppState {
   Config config;
   Selection selection;
 
-  bool write_new_file = false;  // the selective output (main menu item 2) is running
-
   RunState run;
 
   // The files this run has made (backups, FIXED.TLE, FAILED.TXT); with the names in force
@@ -51,7 +48,6 @@ struct AppState {
   // The shell's element table, which the loader fills; released while a feature reads the
   // input into a table of its own.
   ElementTable table{kTableCapacity};
-  MenuCursor cursor;
 
   // The automated processing run (/P).
   bool automated() const { return options.automated; }

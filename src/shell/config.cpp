@@ -24,10 +24,10 @@ constexpr const char* kDefaultLogName = "QUARVO.LOG";
 
 // The 18 lines as typed; lines the file does not have (or a file that does not open) read
 // as empty lines.
-ConfigText ReadConfigLines(AppState& state) {
+ConfigText ReadConfigLines(ErrorFlags& open_flags) {
   ConfigText lines;
   fs::TextReader reader;
-  ErrorTrap(state.run.errors, reader.Open(kConfigFileName), kConfigFileName);
+  ErrorTrap(open_flags, reader.Open(kConfigFileName), kConfigFileName);
   if (!reader.IsOpen()) return lines;
   for (std::string& line : lines) {
     if (reader.AtEnd()) break;
@@ -133,10 +133,12 @@ std::string ConfigFileProblem() {
   return "";
 }
 
-void ReadConfig(AppState& state) {
+void ReadConfig(AppState& state) { ReadConfig(state, state.run.errors); }
+
+void ReadConfig(AppState& state, ErrorFlags& open_flags) {
   state.run.config_read = true;
   if (!ConfigFileProblem().empty()) return;
-  Config file = ConfigOfLines(ReadConfigLines(state));
+  Config file = ConfigOfLines(ReadConfigLines(open_flags));
   KeepOverFile(state, file);
   state.config = std::move(file);
 }

@@ -9,6 +9,7 @@
 namespace quarvo {
 
 struct AppState;
+struct ErrorFlags;
 
 inline constexpr const char* kConfigFileName = "QUARVO.CFG";
 inline constexpr int kConfigLines = 18;
@@ -52,6 +53,8 @@ struct Config {
 // read in this run afterwards (state.run.config_read).
 // A file that is not a configuration file (see ConfigFileProblem) changes nothing.
 void ReadConfig(AppState& state);
+// The same with the flags of a failed open set in `open_flags` instead of the run's.
+void ReadConfig(AppState& state, ErrorFlags& open_flags);
 // Why "QUARVO.CFG" is no configuration file, "" when it is one or cannot be opened: a line
 // among the 18 that holds control characters (binary data, NUL bytes) or is longer than
 // kMaxConfigLine characters, which no name or number of the file can be.

@@ -9,13 +9,17 @@ namespace quarvo {
 
 class Screen;
 
+// What AnalyseInputFile is asked for: the statistics alone (main menu item 1), or the
+// selective output written besides (item 2, and the automated run).
+enum class AnalysisMode { kStatistics, kWriteNewFile };
+
 // The feature subsystems as the shell reaches them: the main menu, the file utilities menu
 // and the unattended runs call through this table, which the program's entry fills in. An
 // entry left empty is a menu item that does nothing.
 struct Features {
-  // Statistics (write-new-file marker off) or the selective output (on), on a working
-  // table of `capacity` sets.
-  std::function<void(AppState&, Screen&, int capacity)> analyse_input_file;
+  // Statistics or the selective output, as `mode` asks, on a working table of `capacity`
+  // sets.
+  std::function<void(AppState&, Screen&, AnalysisMode mode, int capacity)> analyse_input_file;
   // Age analysis; `automated` logs every set's age without asking.
   std::function<void(AppState&, Screen&, bool automated, int capacity)> analyse_ages;
   // The menu actions of "Verify CheckSums" and "Correct CheckSums Write New File" (the

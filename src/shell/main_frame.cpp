@@ -38,8 +38,10 @@ std::string NameWithCount(const std::string& name, int count) {
 std::string FilteringText(const AppState& state) { return OnOffText(state.selection.filtering); }
 std::string SelectSwitchText(const AppState& state) { return OnOffText(state.config.select_active); }
 
-// The shared cursor as a menu without items, for the arrow's moves alone.
-Menu CursorMenu(AppState& state, Screen& screen) { return Menu(screen, state.config.colors, state.cursor, {}, {}); }
+// The cursor as a menu without items, for the arrow's moves alone.
+Menu CursorMenu(Screen& screen, const ColorScheme& colors, MenuCursor& cursor) {
+  return Menu(screen, colors, cursor, {}, {});
+}
 
 }  // namespace
 
@@ -55,9 +57,13 @@ void ClearWorkArea(Screen& screen) { ClearArea(screen, layout::kWorkArea); }
 
 void TranslateKey(std::string& key) { key = ExtendedKeyName(key); }
 
-void MoveMenuCursor(AppState& state, Screen& screen, int step) { CursorMenu(state, screen).Step(step); }
+void MoveMenuCursor(Screen& screen, const ColorScheme& colors, MenuCursor& cursor, int step) {
+  CursorMenu(screen, colors, cursor).Step(step);
+}
 
-void PlaceMenuCursor(AppState& state, Screen& screen, int row) { CursorMenu(state, screen).Place(row); }
+void PlaceMenuCursor(Screen& screen, const ColorScheme& colors, MenuCursor& cursor, int row) {
+  CursorMenu(screen, colors, cursor).Place(row);
+}
 
 void DrawSwitches(AppState& state, Screen& screen) {
   screen.WriteAt(kSwitchRow, 32, "MM / INC FILTERING: ", state.config.colors.menu);

@@ -87,9 +87,7 @@ class FileUtilities {
       : state_(state),
         screen_(screen),
         features_(features),
-        menu_(screen, state.config.colors, state.cursor, kItems, Actions()) {
-    state_.cursor =
-        MenuCursor{layout::kWorkRows.first, layout::kMenuMarkerCol, 1, layout::kWorkRows.first, layout::kWorkRows.last};
+        menu_(screen, state.config.colors, cursor_, kItems, Actions()) {
     menu_.set_on_key([this](const std::string&) { visit_.error_display = true; });
   }
 
@@ -429,6 +427,9 @@ class FileUtilities {
   Screen& screen_;
   const Features& features_;
   Visit visit_;
+  // The arrow moves over the whole work area, rows 6 to 16.
+  MenuCursor cursor_{layout::kWorkRows.first, layout::kMenuMarkerCol, 1, layout::kWorkRows.first,
+                     layout::kWorkRows.last};
   Menu menu_;
 };
 

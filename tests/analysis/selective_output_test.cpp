@@ -19,9 +19,8 @@ class SelectiveOutput : public ::testing::Test {
     h.state.config.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
     h.state.config.input_file = "IN.TLE";
     h.state.config.output_file = "OUT.TLE";
-    h.state.write_new_file = true;
   }
-  void Run() { AnalyseInputFile(h.state, h.screen, 1000); }
+  void Run() { AnalyseInputFile(h.state, h.screen, AnalysisMode::kWriteNewFile, 1000); }
   std::vector<std::string> FilesNamed(const std::string& prefix) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(".")) {
@@ -336,7 +335,7 @@ TEST_F(SelectiveOutput, MoreSelectLinesThanTheCapacityOverflowTheTable) {
   WriteFile("MANY.SEL", Crlf({"00001:A", "00002:B", "00003:C"}));
   h.state.config.select_file = "MANY.SEL";
   h.state.config.select_active = true;
-  EXPECT_THROW(AnalyseInputFile(h.state, h.screen, 2), TableOverflow);
+  EXPECT_THROW(AnalyseInputFile(h.state, h.screen, AnalysisMode::kWriteNewFile, 2), TableOverflow);
 }
 
 }  // namespace

@@ -282,12 +282,12 @@ TEST(BadInputFile, ElementFileReadAgainByTheTools) {
        })},
       {"duplicate check", reading,
        Feature([](AppState& s, Screen& sc, const Features& f) { f.check_duplicates(s, sc, 1000); })},
-      {"statistics", reading,
-       Feature([](AppState& s, Screen& sc, const Features& f) { f.analyse_input_file(s, sc, 1000); })},
+      {"statistics", reading, Feature([](AppState& s, Screen& sc, const Features& f) {
+         f.analyse_input_file(s, sc, AnalysisMode::kStatistics, 1000);
+       })},
       {"write new file", reading, Feature([](AppState& s, Screen& sc, const Features& f) {
-         s.write_new_file = true;
          s.config.output_file = "OUT";
-         f.analyse_input_file(s, sc, 1000);
+         f.analyse_input_file(s, sc, AnalysisMode::kWriteNewFile, 1000);
        })},
       {"age analysis", reading,
        Feature([](AppState& s, Screen& sc, const Features& f) { f.analyse_ages(s, sc, false, 1000); })},

@@ -161,7 +161,6 @@ TEST(MainMenu, DispatchesEachItemToItsFeature) {
     EXPECT_EQ(recorder.calls, c.calls) << "keys from " << c.keys.front();
     EXPECT_EQ(h.terminal.remaining(), 0u);
     EXPECT_EQ(h.state.table.capacity(), kTableCapacity);  // re-created after every release
-    EXPECT_FALSE(h.state.write_new_file);
   }
 }
 
@@ -270,7 +269,6 @@ TEST(MainMenu, InAutomatedModeWriteNewFileEndsTheProgram) {
   FeatureRecorder recorder;
   EXPECT_EQ(h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); }), 0);
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"analyse YES 1000 released"}));
-  EXPECT_FALSE(h.state.write_new_file);
   EXPECT_EQ(h.terminal.remaining(), 1u);
   EXPECT_EQ(testing::ReadLines("QUARVO.LOG"), (std::vector<std::string>{"", "    end of Log File"}));
 }
@@ -292,7 +290,6 @@ TEST(WriteNewFileAction, RunsTheSelectiveOutputOnAReleasedTable) {
   h.screen.WriteAt(10, 5, "old text");
   WriteNewFileAction(h.state, h.screen, recorder.features);
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"analyse YES 1000 released"}));
-  EXPECT_FALSE(h.state.write_new_file);
   EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
   EXPECT_EQ(h.TrimmedRow(10), "");
 }

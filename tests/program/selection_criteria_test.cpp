@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screen/keys.h"
+#include "screen/menu.h"
 #include "shell/log_file.h"
 #include "shell/main_frame.h"
 #include "support/harness.h"
@@ -38,12 +39,13 @@ std::ostream& operator<<(std::ostream& out, const Limits& l) {
 struct MenuRun {
   ShellHarness h;
   TempDir dir;
+  MenuCursor cursor;  // the main menu's, at its top row
 
   MenuRun() {
     DistinctColors(h.state);
     DrawFrame(h.state, h.screen);
   }
-  void Run() { SelectionCriteriaMenu(h.state, h.screen); }
+  void Run() { SelectionCriteriaMenu(h.state, h.screen, cursor); }
 };
 
 TEST(SelectionCriteriaMenu, DrawsItsMenuAndStatusInTheMainFrame) {

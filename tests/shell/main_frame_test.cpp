@@ -5,6 +5,7 @@
 #include <string>
 
 #include "screen/keys.h"
+#include "screen/menu.h"
 #include "shell/product.h"
 #include "support/shell_harness.h"
 #include "text/cp437.h"
@@ -91,32 +92,33 @@ TEST(TranslateKey, NamesTheCursorKeysAndTurnsOtherExtendedKeysIntoTheirScanChara
 TEST(MoveMenuCursor, WrapsBetweenTheTopAndBottomRows) {
   ShellHarness h;
   DistinctColors(h.state);
+  MenuCursor cursor;
   h.screen.WriteAt(7, 17, "-->");
 
-  MoveMenuCursor(h.state, h.screen, -1);  // Up on row 7
-  EXPECT_EQ(h.state.cursor.row, 15);
+  MoveMenuCursor(h.screen, h.state.config.colors, cursor, -1);  // Up on row 7
+  EXPECT_EQ(cursor.row, 15);
   EXPECT_EQ(h.Text(7, 17, 3), "   ");
   EXPECT_EQ(h.Text(15, 17, 3), "-->");
   EXPECT_EQ(ColorsAt(h.screen, 15, 17), (ColorPair{11, 1}));  // menu foreground on the main background
   EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
 
-  MoveMenuCursor(h.state, h.screen, 1);  // Down on row 15
-  EXPECT_EQ(h.state.cursor.row, 7);
+  MoveMenuCursor(h.screen, h.state.config.colors, cursor, 1);  // Down on row 15
+  EXPECT_EQ(cursor.row, 7);
   EXPECT_EQ(h.Text(15, 17, 3), "   ");
   EXPECT_EQ(h.Text(7, 17, 3), "-->");
 
-  MoveMenuCursor(h.state, h.screen, 1);
-  MoveMenuCursor(h.state, h.screen, 1);
-  EXPECT_EQ(h.state.cursor.row, 9);
-  MoveMenuCursor(h.state, h.screen, -1);
-  EXPECT_EQ(h.state.cursor.row, 8);
+  MoveMenuCursor(h.screen, h.state.config.colors, cursor, 1);
+  MoveMenuCursor(h.screen, h.state.config.colors, cursor, 1);
+  EXPECT_EQ(cursor.row, 9);
+  MoveMenuCursor(h.screen, h.state.config.colors, cursor, -1);
+  EXPECT_EQ(cursor.row, 8);
   EXPECT_EQ(h.Text(8, 17, 3), "-->");
   EXPECT_EQ(h.Text(9, 17, 3), "   ");
 
-  PlaceMenuCursor(h.state, h.screen, h.state.cursor.bottom);  // End
+  PlaceMenuCursor(h.screen, h.state.config.colors, cursor, cursor.bottom);  // End
   EXPECT_EQ(h.Text(8, 17, 3), "   ");
   EXPECT_EQ(h.Text(15, 17, 3), "-->");
-  PlaceMenuCursor(h.state, h.screen, h.state.cursor.top);  // Home
+  PlaceMenuCursor(h.screen, h.state.config.colors, cursor, cursor.top);  // Home
   EXPECT_EQ(h.Text(15, 17, 3), "   ");
   EXPECT_EQ(h.Text(7, 17, 3), "-->");
   EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));

@@ -42,7 +42,7 @@ inline std::string BoxRow(std::initializer_list<std::pair<int, std::string>> tex
 }
 
 // A feature table whose entries only record that they were called, with what they saw: the
-// write-new-file marker, whether the shell's table was released, the capacity passed.
+// selective output asked for or not (YES / NO), whether the shell's table was released, the capacity passed.
 struct FeatureRecorder {
   std::vector<std::string> calls;
   Features features;
@@ -52,8 +52,9 @@ struct FeatureRecorder {
       calls.push_back(what + (state.table.capacity() == 0 ? " released" : " loaded"));
       if (during) during(state, screen);
     };
-    features.analyse_input_file = [note](AppState& state, Screen& screen, int capacity) {
-      note(std::string("analyse ") + YesNoText(state.write_new_file) + " " + std::to_string(capacity), state, screen);
+    features.analyse_input_file = [note](AppState& state, Screen& screen, AnalysisMode mode, int capacity) {
+      note(std::string("analyse ") + YesNoText(mode == AnalysisMode::kWriteNewFile) + " " + std::to_string(capacity),
+           state, screen);
     };
     features.analyse_ages = [note](AppState& state, Screen& screen, bool automated, int capacity) {
       note(std::string("ages ") + (automated ? "auto " : "menu ") + std::to_string(capacity), state, screen);
