@@ -19,7 +19,7 @@ void RunLoads(benchmark::State& bench) {
   h.options.automated = true;  // no key waits
   for (auto _ : bench) {
     h.state.config.input_file = "ELEMENTS.TLE";
-    quarvo::LoadElementFile(h.state, h.screen);
+    quarvo::TakeSetsRead(h.state, quarvo::LoadElementFile(h.state, h.screen));
     benchmark::DoNotOptimize(h.state.run.element_count);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }

@@ -22,7 +22,7 @@ namespace quarvo {
 namespace {
 
 // The per-set ages in the log, with a heading naming the file and the offset.
-void LogAges(AppState& state, Screen& screen, const ElementTable& table, const UtcEpoch& reference,
+void LogAges(AppState& state, Screen& screen, const ElementTable& table, int sets_read, const UtcEpoch& reference,
              ProgressMark& mark) {
   std::vector<std::string> lines{
       "                               EPOCH DAY AGE ANALYSIS",
@@ -30,7 +30,7 @@ void LogAges(AppState& state, Screen& screen, const ElementTable& table, const U
       "    Input File: " + state.config.input_file +
           "                     Offset:" + FormatUsing("+###.##", state.config.utc_offset) + " hours to UTC",
       HyphenLine(),
-      "         Number of Elements in Input File:" + PlainNumber(state.run.element_count),
+      "         Number of Elements in Input File:" + PlainNumber(sets_read),
       HyphenLine(),
   };
   lines.reserve(lines.size() + table.sets().size() + 1);
@@ -56,7 +56,7 @@ void LogAges(AppState& state, Screen& screen, const ElementTable& table, const U
 
 }  // namespace
 
-void AnalyseAges(AppState& state, Screen& screen, bool automated, int capacity) {
+SetsRead AnalyseAges(AppState& state, Screen& screen, bool automated, int capacity) {
   const UtcEpoch reference = ReferenceEpoch(screen.clock().Now(), state.config.utc_offset);
   ElementTable table(capacity);
   AnalysisInput input;
@@ -68,12 +68,13 @@ void AnalyseAges(AppState& state, Screen& screen, bool automated, int capacity) 
     FailJob(state, "/I", "no elements loaded");
     ShowNoElementsLoaded(screen, state);
     if (!automated) screen.WaitKey();
-    return;
+    return std::nullopt;
   }
+  const int sets_read = input.result.sets;
   ShowProblems(screen, state, 20, input.problems);
   if (!input.readable()) {
     if (!automated) HitAnyKeyToContinue(screen, state);
-    return;
+    return sets_read;
   }
 
   ProgressMark mark;
@@ -95,9 +96,10 @@ void AnalyseAges(AppState& state, Screen& screen, bool automated, int capacity) 
                                                  .colors = BorderOnMenu(state),
                                                  .wait = PauseWait::kKeyOnly,
                                                  .after = state.config.colors.main});
-    if (ToUpper(key) != "W") return;
+    if (ToUpper(key) != "W") return sets_read;
   }
-  LogAges(state, screen, table, reference, mark);
+  LogAges(state, screen, table, sets_read, reference, mark);
+  return sets_read;
 }
 
 }  // namespace quarvo

@@ -23,7 +23,7 @@ void EndOfRun(AppState& state, Screen& screen) {
 
 }  // namespace
 
-void AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, int capacity) {
+SetsRead AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, int capacity) {
   const bool writing = mode == AnalysisMode::kWriteNewFile;
   ElementTable table(capacity);
   AnalysisInput input;
@@ -44,8 +44,9 @@ void AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, int ca
     } else {
       screen.WaitKey();
     }
-    return;
+    return std::nullopt;
   }
+  const int sets_read = input.result.sets;
   std::vector<std::string> problems = input.problems;
   if (!select.problem.empty()) problems.push_back(select.problem);
   ShowProblems(screen, state, 18, problems);
@@ -53,7 +54,7 @@ void AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, int ca
   // Nor does a select file without a select line in it: no satellite is chosen by it.
   if (!input.readable() || (writing && input.result.sets == 0) || (writing && select.no_select_lines)) {
     EndOfRun(state, screen);
-    return;
+    return sets_read;
   }
 
   // Selection pass: the limits inclusive; the latest epoch names the output file.
@@ -61,6 +62,7 @@ void AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, int ca
   const Limits shown = ShownLimits(state, limits);
   ProgressMark mark;
   StatisticsSummary summary;
+  summary.input_sets = sets_read;
   int chosen = 0;
   // The counters are drawn every few sets and after the last one (DrawnDuringRun).
   char last_mark = ' ';
@@ -79,9 +81,10 @@ void AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, int ca
   }
   summary.written = chosen;
 
-  if (writing && !WriteSelectiveOutput(state, screen, candidates, limits, mark, summary)) return;
+  if (writing && !WriteSelectiveOutput(state, screen, candidates, limits, mark, summary)) return sets_read;
   AppendLog(state, StatisticsReportLines(state, summary));
   EndOfRun(state, screen);
+  return sets_read;
 }
 
 }  // namespace quarvo

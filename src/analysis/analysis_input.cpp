@@ -12,7 +12,6 @@ AnalysisInput LoadAnalysisInput(AppState& state, Screen& screen, ElementTable& t
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
   AnalysisInput input;
   input.result = ReadInputSets(state, table);
-  state.run.element_count = input.result.sets;
 
   // Without a set to work on, the analysis cannot do its job.
   if (!input.readable() || input.result.sets == 0) {

@@ -74,8 +74,8 @@ std::vector<std::string> ReportLines(const std::vector<std::string>& entries) {
 
 }  // namespace
 
-void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
-  if (state.config.input_file.empty()) return;
+SetsRead CheckDuplicates(AppState& state, Screen& screen, int capacity) {
+  if (state.config.input_file.empty()) return std::nullopt;
   Problems problems;
 
   screen.WriteAt(kLoading.row, kLoading.col, layout::kLoadingElements, state.config.colors.main);
@@ -86,13 +86,12 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
 
   ElementTable table(capacity);
   const SetReadResult read = ReadElementSets(state.config.input_file, table);
-  state.run.element_count = read.sets;
   screen.WriteAt(kLoading.row, kLoading.col, Blanks(kLoadingWidth));
   const std::string read_problem = ReadProblemText(state.config.input_file, read);
   if (read.error != 0 || read.sets == 0) {
     problems.Report(state, read_problem, state.config.input_file, ReadProblemReason(read));
     problems.Show(state, screen);
-    return;
+    return read.sets;
   }
   AppendLog(state, {"    " + state.config.input_file + " Read into Array for DUPLICATE Check", HyphenLine()});
   if (!read_problem.empty()) problems.Report(state, read_problem, state.config.input_file, ReadProblemReason(read));
@@ -123,7 +122,7 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
                         WriteFailureReason(error, replacing));
         problems.Show(state, screen);
         screen.SetColors(state.config.colors.main);
-        return;
+        return read.sets;
       }
     }
   }
@@ -137,6 +136,7 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
   }
   problems.Show(state, screen);
   screen.SetColors(state.config.colors.main);
+  return read.sets;
 }
 
 }  // namespace quarvo

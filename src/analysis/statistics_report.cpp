@@ -30,7 +30,7 @@ std::vector<std::string> StatisticsReportLines(const AppState& state, const Stat
       HyphenLine(),
       "      Epoch year/day of Latest Element Set:" + PlainNumber(summary.latest.year) + "/" +
           PlainNumber(summary.latest.day),
-      "          Number of Elements in Input File:" + PlainNumber(state.run.element_count),
+      "          Number of Elements in Input File:" + PlainNumber(summary.input_sets),
       "           Elements Written to Output File:" + PlainNumber(summary.written),
   };
   Section(lines, "                                Mean Motion Stats");

@@ -14,9 +14,7 @@ SetReadResult LoadSetsForCheck(AppState& state, Screen& screen, ElementTable& ta
   screen.WriteAt(layout::kClock.row, layout::kClock.col, Blanks(layout::kClockWidth), state.config.colors.menu);
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements,
                  state.config.colors.main);
-  SetReadResult result = ReadInputSets(state, table);
-  state.run.element_count = result.sets;
-  return result;
+  return ReadInputSets(state, table);
 }
 
 void ReportProblem(AppState& state, std::vector<std::string>& problems, const std::vector<std::string>& lines) {

@@ -62,7 +62,6 @@ constexpr std::string_view kNotCorrected = ", check digits not corrected";
 ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, bool backup_taken) {
   ChecksumOutcome outcome;
   state.run.failure_counter = 0;
-  state.run.element_count = 0;
   if (state.config.input_file.empty()) return outcome;
   const bool automated = state.automated();
   // The corrected copy never takes the place of a file in use: an input named FIXCHECK.TLE
@@ -73,6 +72,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
 
   ElementTable table(capacity);
   SetReadResult read = LoadSetsForCheck(state, screen, table);
+  outcome.sets_read = read.sets;
   screen.WriteAt(12, 28, Blanks(25));
   ClearArea(screen, layout::kWorkArea);
   const std::string problem = ReadProblemText(state.config.input_file, read);
@@ -145,7 +145,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   return outcome;
 }
 
-void CorrectChecksumsAction(AppState& state, Screen& screen) {
+SetsRead CorrectChecksumsAction(AppState& state, Screen& screen) {
   screen.SetColors(state.config.colors.main);
   ClearArea(screen, layout::kWorkArea);
   // In place, neither the input nor its backup may be a file in use for something else (an
@@ -157,7 +157,7 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
       ReportProblem(state, problems, {"CheckSums not corrected -- " + refusal->text});
       ShowProblems(state, screen, problems);
       FailJob(state, refusal->file, refusal->reason + std::string(kNotCorrected));
-      return;
+      return std::nullopt;
     }
   }
   StripResult strip;
@@ -192,6 +192,7 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
   }
   screen.SetColors(state.config.colors.main);
   if (!state.run.table_is_input_file) state.table.Create(kTableCapacity);
+  return outcome.sets_read;
 }
 
 }  // namespace quarvo

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "checksums/checksum_run.h"
+#include "shell/app_state.h"  // SetsRead
 
 namespace quarvo {
 
@@ -22,15 +23,16 @@ inline constexpr std::string_view kFixCheckFile = "FIXCHECK.TLE";
 // touched; a failed write, or a file that ends inside a set, leaves the input as it was. A
 // file that cannot be read or holds no complete set is reported and nothing is written.
 // Lists the corrected lines (interactive only) and reports them in the log. Sets
-// state.run.failure_counter to the number of corrected lines and state.run.element_count to the
-// number of sets read. An empty input name reads, writes and logs nothing.
+// state.run.failure_counter to the number of corrected lines; the outcome has the number of
+// sets read. An empty input name reads, writes and logs nothing.
 ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, bool backup_taken = false);
 
 // Main menu item "7. Correct CheckSums Write New File", also reached by the automated run
 // under /V: plus signs stripped first under /B (StripPlusSigns, on the loaded table), the
 // shell's table released, the correction, the closing screen (in an automated run, whose
 // caller goes on with the selective output, only "No Element File Loaded !!" for an empty
-// input name, without a key wait), the table re-created empty.
-void CorrectChecksumsAction(AppState& state, Screen& screen);
+// input name, without a key wait), the table re-created empty. Returns the number of sets
+// read (none when the correction was refused before reading).
+SetsRead CorrectChecksumsAction(AppState& state, Screen& screen);
 
 }  // namespace quarvo

@@ -32,11 +32,11 @@ void LogVerification(AppState& state, const std::vector<ChecksumReportEntry>& en
 ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
   ChecksumOutcome outcome;
   state.run.failure_counter = 0;
-  state.run.element_count = 0;
   if (state.config.input_file.empty()) return outcome;
 
   ElementTable table(capacity);
   SetReadResult read = LoadSetsForCheck(state, screen, table);
+  outcome.sets_read = read.sets;
   screen.WriteAt(12, 28, Blanks(25));
   ClearArea(screen, kVerifyListRows);
   const std::string problem = ReadProblemText(state.config.input_file, read);
@@ -69,7 +69,7 @@ ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
   return outcome;
 }
 
-void VerifyChecksumsAction(AppState& state, Screen& screen) {
+SetsRead VerifyChecksumsAction(AppState& state, Screen& screen) {
   screen.SetColors(state.config.colors.main);
   ClearArea(screen, layout::kWorkArea);
   state.table.Release();
@@ -89,6 +89,7 @@ void VerifyChecksumsAction(AppState& state, Screen& screen) {
   }  // else the problem stands in the work area: a file not read in full has not passed
   WaitToContinueBlinking(state, screen);
   state.table.Create(kTableCapacity);
+  return outcome.sets_read;
 }
 
 }  // namespace quarvo

@@ -53,9 +53,7 @@ void ReleaseTable(EditorState& s) {
 
 }  // namespace
 
-void EditorState::CountChanged() { state.run.element_count = table.count(); }
-
-void EditElementFile(AppState& state, Screen& screen, const Features& features, int capacity) {
+SetsRead EditElementFile(AppState& state, Screen& screen, const Features& features, int capacity) {
   EditorState editor(state, screen, features, capacity);
   editor.starting_input = state.config.input_file;
   for (;;) {
@@ -65,10 +63,12 @@ void EditElementFile(AppState& state, Screen& screen, const Features& features, 
     // printing starts again on page 1.
     ReleaseTable(editor);
     FinishPage(editor);
+    // What the sort read is counted again when the table is read from the file it names.
     features.sort_element_file(state, screen, editor.starting_input, editor.sorted_name, capacity);
   }
   ReleaseTable(editor);
   FinishPage(editor);
+  return editor.sets;
 }
 
 }  // namespace quarvo

@@ -19,7 +19,7 @@ namespace {
 void LoadForRun(AppState& state, Screen& screen) {
   const std::string input = state.config.input_file;
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
-  LoadElementFile(state, screen);
+  TakeSetsRead(state, LoadElementFile(state, screen));
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(20));
   if (state.run.errors.file_not_found) {
     AppendLog(state, {"    FAILED to WRITE (Input Filename either BAD or Does Not exist)"});
@@ -49,7 +49,7 @@ void RunEpochDay(AppState& state, Screen& screen, const Features& features) {
   WriteLogHeader(state, screen, kLabelEpochDay);
   LoadForRun(state, screen);
   state.table.Release();
-  if (features.analyse_ages) features.analyse_ages(state, screen, true, kTableCapacity);
+  if (features.analyse_ages) TakeSetsRead(state, features.analyse_ages(state, screen, true, kTableCapacity));
   QuitProgram(state, screen);
 }
 
@@ -65,7 +65,7 @@ void RunAutomatedProcessing(AppState& state, Screen& screen, const Features& fea
   LoadForRun(state, screen);
   if (state.options.verify_correct && features.correct_checksums) {
     const bool loaded = state.run.job_failure.empty();
-    features.correct_checksums(state, screen);
+    TakeSetsRead(state, features.correct_checksums(state, screen));
     // The output would come from sets that were meant to be corrected first: a failed
     // correction ends the run here, with its reason.
     if (loaded && !state.run.job_failure.empty()) QuitProgram(state, screen);

@@ -85,7 +85,8 @@ std::string FormKey(const std::string& value) {
 class Editor {
  public:
   Editor(AppState& state, Screen& screen) : state_(state), screen_(screen) {}
-  void Run();
+  // Returns 0 sets when a new input name was typed, none otherwise.
+  SetsRead Run();
 
  private:
   enum class Next { kStay, kRedraw, kLeave };
@@ -128,9 +129,10 @@ class Editor {
   Config working_;
   int row_ = kConfigFirstRow;
   std::string refused_log_;  // a log name the last reading did not take, shown on the form
+  SetsRead sets_;            // 0 once row 5 took a new name: no set of it is loaded
 };
 
-void Editor::Run() {
+SetsRead Editor::Run() {
   for (;;) {
     screen_.SetColors(main());
     screen_.ClearScreen();
@@ -150,6 +152,7 @@ void Editor::Run() {
   }
   screen_.SetColors(main());
   screen_.ClearScreen();
+  return sets_;
 }
 
 std::string Editor::ReadFormKey() {
@@ -288,7 +291,7 @@ void Editor::EditFileName() {
   }
   if (!answer.empty()) {
     *name = answer;
-    if (row_ == 5) state_.run.element_count = 0;
+    if (row_ == 5) sets_ = 0;
     if (row_ == 10) state_.run.select_count = 0;
   } else {
     ClearMessage(kEraseMessage);
@@ -405,6 +408,6 @@ void Editor::ReadFile(std::string log_in_force) {
 
 }  // namespace
 
-void ConfigEditor(AppState& state, Screen& screen) { Editor(state, screen).Run(); }
+SetsRead ConfigEditor(AppState& state, Screen& screen) { return Editor(state, screen).Run(); }
 
 }  // namespace quarvo

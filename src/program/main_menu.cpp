@@ -84,7 +84,7 @@ std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features&
        [&, leave] {
          WithTableReleased(state, screen, [&] {
            if (features.analyse_input_file) {
-             features.analyse_input_file(state, screen, AnalysisMode::kStatistics, kTableCapacity);
+             TakeSetsRead(state, features.analyse_input_file(state, screen, AnalysisMode::kStatistics, kTableCapacity));
            }
          });
          return leave(Next::kFullEntry);
@@ -97,7 +97,7 @@ std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features&
       {"3",
        [&, leave] {
          WithTableReleased(state, screen, [&] {
-           if (features.analyse_ages) features.analyse_ages(state, screen, false, kTableCapacity);
+           if (features.analyse_ages) TakeSetsRead(state, features.analyse_ages(state, screen, false, kTableCapacity));
          });
          return leave(Next::kFullEntry);
        }},
@@ -115,12 +115,12 @@ std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features&
        }},
       {"6",
        [&, leave] {
-         if (features.verify_checksums) features.verify_checksums(state, screen);
+         if (features.verify_checksums) TakeSetsRead(state, features.verify_checksums(state, screen));
          return leave(Next::kWithoutFrame);
        }},
       {"7",
        [&, leave] {
-         if (features.correct_checksums) features.correct_checksums(state, screen);
+         if (features.correct_checksums) TakeSetsRead(state, features.correct_checksums(state, screen));
          if (!state.automated()) return leave(Next::kWithoutFrame);
          WriteNewFileAction(state, screen, features);
          return leave(Next::kFullEntry);
@@ -163,7 +163,7 @@ void WriteNewFileAction(AppState& state, Screen& screen, const Features& feature
   ReleaseTableForStep(state);
   ClearWorkArea(screen);
   if (features.analyse_input_file) {
-    features.analyse_input_file(state, screen, AnalysisMode::kWriteNewFile, kTableCapacity);
+    TakeSetsRead(state, features.analyse_input_file(state, screen, AnalysisMode::kWriteNewFile, kTableCapacity));
   }
   if (state.automated()) QuitProgram(state, screen);
   state.table.Create(kTableCapacity);

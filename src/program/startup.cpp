@@ -83,7 +83,7 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
 [[noreturn]] void InteractiveStart(AppState& state, Screen& screen, const Features& features) {
   screen.ClearScreen();
   screen.WriteAt(12, 28, "CHECKING DATA FILE FORMAT");
-  LoadElementFile(state, screen);
+  TakeSetsRead(state, LoadElementFile(state, screen));
   bool not_found = state.run.errors.file_not_found;
   bool bad_name = state.run.errors.bad_file_name;
   if (not_found) {

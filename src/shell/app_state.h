@@ -70,6 +70,17 @@ inline void FailJob(AppState& state, std::string_view file, std::string_view rea
   if (state.run.job_failure.empty()) state.run.job_failure = std::string(file) + ": " + std::string(reason);
 }
 
+// What a step leaves of the element count: the number of complete sets of the input file it
+// read (0 when the input was dropped, or a new input named that is not loaded yet), or none
+// when it leaves the count as it was (no input named, nothing read).
+using SetsRead = std::optional<int>;
+
+// The one place the element count is set: the shell's dispatch (the start, the main menu,
+// the file utilities menu, the unattended runs) takes what the loader or a feature returned.
+inline void TakeSetsRead(AppState& state, SetsRead read) {
+  if (read) state.run.element_count = *read;
+}
+
 // The guard over the files in use, with the names in force now (the input, select, log and
 // output files, QUARVO.CFG and SATNAME.DAT) and the files this run has made.
 const FilesInUse& FilesInUseNow(AppState& state);

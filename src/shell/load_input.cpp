@@ -45,18 +45,17 @@ void ReportIncompleteFile(AppState& state, Screen& screen, const std::string& pr
   PauseUnlessAutomated(state, screen);
 }
 
-// A blank line where a set's line belongs (the set numbered state.run.element_count): the file
-// is unusable, its name is cleared and nothing stays loaded.
-void ReportBlankLines(AppState& state, Screen& screen) {
+// A blank line where a line of the set numbered `set` belongs: the file is unusable, its name
+// is cleared and nothing stays loaded.
+void ReportBlankLines(AppState& state, Screen& screen, int set) {
   state.run.failure_counter = 0;
   screen.ClearScreen();
   screen.WriteAt(12, 26, kFormatError);
   screen.WriteAt(13, 30, "   BLANK LINES FOUND");
-  screen.WriteAt(14, 28, " on Line" + PlainNumber(state.run.element_count) + "of InputFile");
+  screen.WriteAt(14, 28, " on Line" + PlainNumber(set) + "of InputFile");
   AppendLog(state, {"    " + state.config.input_file + " Failed Check -- Blank Lines Found", SeparatorLine()});
   state.config.input_file.clear();
   PauseUnlessAutomated(state, screen);
-  state.run.element_count = 0;
   state.table.Create(kTableCapacity);
 }
 
@@ -75,8 +74,9 @@ std::string LinesText(int count) { return std::to_string(count) + (count == 1 ? 
 
 // The repaired file could not be written (`text` says why, `reason` for standard error);
 // there is no report of a repair. The input cannot be loaded without it: the screen and the
-// log say so, and the program goes on without a file. No repair stands to be loaded either
-// (an older FIXED.TLE, or the file in use that refused it): the failure counter is 0 again.
+// log say so, and the program goes on without a file (no sets loaded). No repair stands to be
+// loaded either (an older FIXED.TLE, or the file in use that refused it): the failure counter
+// is 0 again.
 void ReportRepairNotWritten(AppState& state, Screen& screen, std::vector<std::string> log, const std::string& text,
                             const std::string& file, const std::string& reason) {
   state.run.failure_counter = 0;
@@ -90,13 +90,21 @@ void ReportRepairNotWritten(AppState& state, Screen& screen, std::vector<std::st
   screen.WriteAt(13, (Screen::kCols - static_cast<int>(shown.size())) / 2 + 1, shown);
   screen.WriteAt(14, 26, kCheckLog);
   state.config.input_file.clear();
-  state.run.element_count = 0;
   PauseUnlessAutomated(state, screen);
 }
 
-// Repairs the input into FIXED.TLE, which becomes the input. False when there is no file to
-// load afterwards (the input could not be read or the repair not written).
-bool RepairInput(AppState& state, Screen& screen) {
+// How a repair of the input ended.
+enum class RepairEnd {
+  kRepaired,    // FIXED.TLE is the input now, to be loaded
+  kUnreadable,  // the input could not be read: nothing loaded, the element count stays
+  kUnwritten,   // the repair could not be written: the input is dropped, no sets loaded
+};
+
+// What a load that ends with the repair leaves of the element count.
+SetsRead SetsAfter(RepairEnd end) { return end == RepairEnd::kUnwritten ? SetsRead{0} : std::nullopt; }
+
+// Repairs the input into FIXED.TLE, which becomes the input.
+RepairEnd RepairInput(AppState& state, Screen& screen) {
   ++state.run.failure_counter;
   screen.ClearScreen();
   screen.WriteAt(11, 28, "Correcting Element File");
@@ -107,16 +115,16 @@ bool RepairInput(AppState& state, Screen& screen) {
         state, screen, {},
         "FAILED to WRITE " + repair.unwritten_file + " (" + std::string(FileUseText(*repair.in_use)) + ")",
         repair.unwritten_file, InUseReason(*repair.in_use));
-    return false;
+    return RepairEnd::kUnwritten;
   }
   ErrorTrap(state.run.errors, repair.open_error, state.config.input_file);
-  if (!repair.opened()) return false;
+  if (!repair.opened()) return RepairEnd::kUnreadable;
   std::vector<std::string> log = repair.name_log;
   if (repair.write_error != 0) {
     ReportRepairNotWritten(state, screen, log,
                            "FAILED to WRITE " + repair.unwritten_file + " (" + ErrorMessage(repair.write_error) + ")",
                            repair.unwritten_file, ErrorReason(repair.write_error));
-    return false;
+    return RepairEnd::kUnwritten;
   }
   state.files.Made(FileUse::kRepaired, kFixedFileName);
   if (repair.failed_lines > 0) state.files.Made(FileUse::kUnplaced, kFailedFileName);
@@ -130,47 +138,48 @@ bool RepairInput(AppState& state, Screen& screen) {
   AppendLog(state, log);
   state.config.input_file = kFixedFileName;
   screen.ClearScreen();
-  return true;
+  return RepairEnd::kRepaired;
 }
 
 // Reports the load of the input into the table. Badly formatted sets are kept and listed
 // in the log; a blank line ends the load as a failure; a file that ends inside a set keeps
-// the sets before it.
-void ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
+// the sets before it. Returns the sets loaded (none when the file could not be opened).
+SetsRead ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
   ErrorTrap(state.run.errors, load.open_error, state.config.input_file);
-  if (load.open_error != 0) return;
-  state.run.element_count = load.sets;
+  if (load.open_error != 0) return std::nullopt;
   state.run.failure_counter = 0;
   for (const BadSet& bad : load.bad_sets) ReportBadSet(state, screen, bad, &bad == &load.bad_sets.front());
   const bool listed = !load.bad_sets.empty();
   if (load.blank_line_set > 0) {
-    state.run.element_count = load.blank_line_set;
-    ReportBlankLines(state, screen);
-    return;
+    ReportBlankLines(state, screen, load.blank_line_set);
+    return 0;
   }
   if (load.overflow) ErrorTrap(state.run.errors, 9, state.config.input_file);  // sets the flag and ends the program
   if (listed) AppendLog(state, {SeparatorLine()});
   if (load.sets == 0 || load.leftover_lines > 0) {
     ReportIncompleteFile(state, screen,
                          ReadProblemText(state.config.input_file, SetReadResult{0, load.sets, load.leftover_lines}));
-    return;
+    return load.sets;
   }
   // The whole file is in the table, as a plain read of it would give it (which keeps no set
   // when none has the element set format).
   state.run.table_is_input_file = state.automated() && HoldsElementData(state.table.sets());
+  return load.sets;
 }
 
 }  // namespace
 
-void LoadElementFile(AppState& state, Screen& screen) {
-  if (state.config.input_file.empty()) return;
+SetsRead LoadElementFile(AppState& state, Screen& screen) {
+  if (state.config.input_file.empty()) return std::nullopt;
   state.run.errors.ClearFileFlags();
   FirstSetCheck first = CheckFirstSet(state.config.input_file);
   ErrorTrap(state.run.errors, first.open_error, state.config.input_file);
   if (state.run.errors.bad_file_name) state.run.errors.file_not_found = true;
-  if (state.run.errors.file_not_found) return;
+  if (state.run.errors.file_not_found) return std::nullopt;
   state.run.table_is_input_file = false;
-  if (first.needs_repair && !RepairInput(state, screen)) return;
+  if (first.needs_repair) {
+    if (const RepairEnd end = RepairInput(state, screen); end != RepairEnd::kRepaired) return SetsAfter(end);
+  }
   LoadResult load = LoadElementSets(state.config.input_file, state.table);
   // A set out of line further down (a name line missing, a stray line) shifts every set
   // below it: read three lines a set, names would stand in data lines. The file is repaired
@@ -178,10 +187,10 @@ void LoadElementFile(AppState& state, Screen& screen) {
   // places only sets in line, so FIXED.TLE is loaded once.
   if (load.open_error == 0 && load.out_of_line_set > 0 && !first.needs_repair) {
     state.table.Create(kTableCapacity);
-    if (!RepairInput(state, screen)) return;
+    if (const RepairEnd end = RepairInput(state, screen); end != RepairEnd::kRepaired) return SetsAfter(end);
     load = LoadElementSets(state.config.input_file, state.table);
   }
-  ReportLoad(state, screen, load);
+  return ReportLoad(state, screen, load);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/app_state.h"  // SetsRead
+
 namespace quarvo {
 
 struct AppState;
@@ -10,12 +12,14 @@ class Screen;
 class ElementTable;
 struct SetReadResult;
 
-// Checks the input data file (state.config.input_file), repairs it into "FIXED.TLE" when its first
-// set is not in clean NASA two-line form, and loads it set by set into state.table, with
-// the screens and log lines of each step. The caller reads afterwards: the input name
-// (changed to "FIXED.TLE" after a repair, cleared after a blank-line failure),
-// state.run.element_count, and the file-not-found and bad-file-name flags.
-void LoadElementFile(AppState& state, Screen& screen);
+// Checks the input data file (state.config.input_file), repairs it into "FIXED.TLE" when its
+// first set is not in clean NASA two-line form, and loads it set by set into state.table,
+// with the screens and log lines of each step. Returns the number of sets loaded, for the
+// element count (0 when the file proved unusable; none when it could not be opened or no
+// input is named). The caller reads afterwards: the input name (changed to "FIXED.TLE"
+// after a repair, cleared after a blank-line failure), and the file-not-found and
+// bad-file-name flags.
+SetsRead LoadElementFile(AppState& state, Screen& screen);
 
 // Appends to the log that the input or select file `name` could not be opened (missing,
 // badly named, or a folder, pipe or device), with the error the last open met.

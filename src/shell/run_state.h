@@ -16,7 +16,8 @@ enum class FormatChoice { kPending, kKept, kSpent };
 // each part as its comment says.
 struct RunState {
   // The sets of the input file as the last step that read it found them (shown beside the
-  // input name); set by the loader and by the features that read the input.
+  // input name); set only through TakeSetsRead, from what the loader and the features that
+  // read the input return.
   int element_count = 0;
   // The lines of the select file in force, as the last count or reading of it found them.
   int select_count = 0;

@@ -219,7 +219,7 @@ class FileUtilities {
   // The loader. A repair or a load report clears the screen, so the frame, the heading and
   // the labels are drawn anew afterwards.
   void Load() {
-    LoadElementFile(state_, screen_);
+    TakeSetsRead(state_, LoadElementFile(state_, screen_));
     DrawFrame(state_, screen_);
     DrawHeading();
     DrawStatusLabels(state_, screen_);
@@ -247,7 +247,7 @@ class FileUtilities {
     LoadInput();
     if (!state_.run.errors.file_not_found) return;
     LogNotLoaded(state_, state_.config.input_file);
-    state_.run.element_count = 0;
+    TakeSetsRead(state_, 0);
     ShowDidNotLoad();
   }
 
@@ -309,7 +309,7 @@ class FileUtilities {
       state_.config.select_file.clear();
       if (state_.run.errors.file_not_found) {
         LogNotLoaded(state_, state_.config.input_file);
-        state_.run.element_count = 0;
+        TakeSetsRead(state_, 0);
         ShowDidNotLoad();
       }
       screen_.SetColors(state_.config.colors.main);
@@ -332,7 +332,9 @@ class FileUtilities {
     state_.table.Release();
     screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
-    if (features_.edit_element_file) features_.edit_element_file(state_, screen_, features_, kTableCapacity);
+    if (features_.edit_element_file) {
+      TakeSetsRead(state_, features_.edit_element_file(state_, screen_, features_, kTableCapacity));
+    }
     state_.table.Create(kTableCapacity);
     screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
@@ -346,7 +348,7 @@ class FileUtilities {
     ClearArea(screen_, kClockArea);
     screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
-    if (features_.check_duplicates) features_.check_duplicates(state_, screen_, kTableCapacity);
+    if (features_.check_duplicates) TakeSetsRead(state_, features_.check_duplicates(state_, screen_, kTableCapacity));
     state_.table.Create(kTableCapacity);
     screen_.SetColors(state_.config.colors.menu);
     ClearArea(screen_, layout::kPromptArea);
@@ -363,7 +365,7 @@ class FileUtilities {
   void EditConfiguration() {
     const std::string input = state_.config.input_file;
     const std::string select = state_.config.select_file;
-    if (features_.edit_config) features_.edit_config(state_, screen_);
+    if (features_.edit_config) TakeSetsRead(state_, features_.edit_config(state_, screen_));
     DrawFrame(state_, screen_);
     ClearArea(screen_, layout::kWorkArea);
     // The redraw as far as the labels of rows 22 and 23, while the new names load.
@@ -377,7 +379,7 @@ class FileUtilities {
       Load();
       if (state_.run.errors.file_not_found) {
         LogNotLoaded(state_, state_.config.input_file);
-        state_.run.element_count = 0;
+        TakeSetsRead(state_, 0);
         state_.run.errors.file_not_found = false;
         ShowReloadFailed(kDidNotLoad);
       }

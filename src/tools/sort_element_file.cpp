@@ -101,13 +101,14 @@ class SortScreen {
   SortScreen(AppState& state, Screen& screen, const std::string& starting_input, std::string& sorted_name, int capacity)
       : state_(state), screen_(screen), starting_input_(starting_input), sorted_name_(sorted_name), table_(capacity) {}
 
-  void Run() {
+  SetsRead Run() {
     for (;;) {
       if (!ReadFile()) break;
       if (KeyLoop() != Command::kRestore) break;
       state_.config.input_file = starting_input_;
     }
     Leave();
+    return sets_read_;
   }
 
  private:
@@ -174,7 +175,7 @@ class SortScreen {
     Clear(kPageArea);
     screen_.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
     const SetReadResult read = ReadElementSets(state_.config.input_file, table_);
-    state_.run.element_count = read.sets;
+    sets_read_ = read.sets;
     for (int i = 1; i <= count(); ++i) {
       // A blank hundreds or tens digit of the epoch day reads as 0, and is saved so.
       SetLine& line1 = table_.at(i).line1;
@@ -362,6 +363,7 @@ class SortScreen {
   const std::string starting_input_;  // a copy: the caller may pass the input name itself
   std::string& sorted_name_;
   ElementTable table_;
+  SetsRead sets_read_;  // the sets the last reading found
   std::optional<SortKey> last_key_;
   int first_ = 1;
   bool status_message_ = false;  // a failed save stands on the status row until the next key
@@ -369,9 +371,9 @@ class SortScreen {
 
 }  // namespace
 
-void SortElementFile(AppState& state, Screen& screen, const std::string& starting_input, std::string& sorted_name,
-                     int capacity) {
-  SortScreen(state, screen, starting_input, sorted_name, capacity).Run();
+SetsRead SortElementFile(AppState& state, Screen& screen, const std::string& starting_input, std::string& sorted_name,
+                         int capacity) {
+  return SortScreen(state, screen, starting_input, sorted_name, capacity).Run();
 }
 
 }  // namespace quarvo

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/app_state.h"  // SetsRead
+
 namespace quarvo {
 
 struct AppState;
@@ -18,10 +20,10 @@ inline constexpr std::string_view kSortedFile = "SORTED.TLE";
 // editor started with (`starting_input`) again; Q or Esc leave, and so does S before any
 // sort. Afterwards state.config.input_file names the file to load next: the saved file after S,
 // the starting file once R was used, otherwise the file as it was; `sorted_name` receives
-// the saved file's name. Sets state.run.element_count to the number of sets read. A file that
+// the saved file's name. Returns the number of sets the last reading found. A file that
 // cannot be read, or a save that fails, is reported on the screen and in the log; after a
 // failed save the sorted sets stay on the screen for another try.
-void SortElementFile(AppState& state, Screen& screen, const std::string& starting_input, std::string& sorted_name,
-                     int capacity);
+SetsRead SortElementFile(AppState& state, Screen& screen, const std::string& starting_input, std::string& sorted_name,
+                         int capacity);
 
 }  // namespace quarvo

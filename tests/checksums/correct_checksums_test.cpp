@@ -38,14 +38,14 @@ TEST(CorrectChecksums, WritesEverySetWithItsDigitsMadeRight) {
   WriteFile(kInput, Crlf(in));
   Harness h;
   Prepare(h, false);
-  CorrectChecksums(h.state, h.screen, kTableCapacity);
+  const ChecksumOutcome outcome = CorrectChecksums(h.state, h.screen, kTableCapacity);
 
   std::vector<std::string> expected = SampleLines(4);
   expected[1] = expected[1].substr(0, 68) + " ";
   EXPECT_EQ(ReadFile("FIXCHECK.TLE"), Crlf(expected));
   EXPECT_EQ(ReadFile(kInput), Crlf(in)) << "interactively the input is never changed";
   EXPECT_EQ(h.state.run.failure_counter, 3);
-  EXPECT_EQ(h.state.run.element_count, 4);
+  EXPECT_EQ(outcome.sets_read, 4);
   EXPECT_EQ(h.TrimmedRow(7), "   " + EntryText(expected, 2) + " Corrected");
   EXPECT_EQ(h.TrimmedRow(8), "   " + EntryText(expected, 3) + " Corrected");
   EXPECT_EQ(h.TrimmedRow(9), "   " + EntryText(expected, 3) + " Corrected");
@@ -233,10 +233,10 @@ TEST(CorrectChecksums, AFileEndingInsideASet) {
     WriteFile(kInput, Crlf(in));
     Harness h;
     Prepare(h, false);
-    CorrectChecksums(h.state, h.screen, kTableCapacity);
+    const ChecksumOutcome outcome = CorrectChecksums(h.state, h.screen, kTableCapacity);
     std::vector<std::string> expected = SampleLines(2);
     EXPECT_EQ(ReadFile("FIXCHECK.TLE"), Crlf(expected));
-    EXPECT_EQ(h.state.run.element_count, 2);
+    EXPECT_EQ(outcome.sets_read, 2);
     EXPECT_EQ(h.TrimmedRow(16), "  " + problem);
     std::vector<std::string> log = LogLines(h.state);
     ASSERT_EQ(log.size(), 7u);
@@ -296,7 +296,7 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     Prepare(h, false);
     ScreenAtWait terminal;
     Screen screen(terminal, h.clock);
-    CorrectChecksumsAction(h.state, screen);
+    TakeSetsRead(h.state, CorrectChecksumsAction(h.state, screen));
     ASSERT_TRUE(terminal.waited());
     EXPECT_EQ(terminal.Text(10, 18, 49), "All Elements in File Passed No Corrections Made!!");
     EXPECT_EQ(terminal.CellAt(10, 18).fg, 14);
@@ -317,7 +317,7 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     Prepare(h, false);
     ScreenAtWait terminal;
     Screen screen(terminal, h.clock);
-    CorrectChecksumsAction(h.state, screen);
+    TakeSetsRead(h.state, CorrectChecksumsAction(h.state, screen));
     ASSERT_TRUE(terminal.waited());
     EXPECT_EQ(terminal.Text(18, 11, 58), "     Listed -- Element Sets Requiring CheckSum Corrections");
     EXPECT_EQ(terminal.CellAt(18, 11).bg, 3);
@@ -334,7 +334,7 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     h.state.config.input_file.clear();
     ScreenAtWait terminal;
     Screen screen(terminal, h.clock);
-    CorrectChecksumsAction(h.state, screen);
+    TakeSetsRead(h.state, CorrectChecksumsAction(h.state, screen));
     ASSERT_TRUE(terminal.waited());
     EXPECT_EQ(terminal.Text(18, 28, 25), "No Element File Loaded !!");
     EXPECT_EQ(terminal.CellAt(18, 28).fg, 30);
@@ -345,7 +345,7 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     TempDir dir;
     Harness h;
     Prepare(h, false);
-    CorrectChecksumsAction(h.state, h.screen);
+    TakeSetsRead(h.state, CorrectChecksumsAction(h.state, h.screen));
     EXPECT_EQ(h.TrimmedRow(16), "  ELEMENTS.TLE: File not found");
     EXPECT_EQ(h.TrimmedRow(10), "");
     EXPECT_FALSE(FileExists("FIXCHECK.TLE"));
@@ -357,7 +357,7 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     Prepare(h, true);
     h.state.config.input_file.clear();
     h.Keys({"x"});
-    CorrectChecksumsAction(h.state, h.screen);
+    TakeSetsRead(h.state, CorrectChecksumsAction(h.state, h.screen));
     EXPECT_EQ(h.Text(18, 28, 25), "No Element File Loaded !!");
     EXPECT_EQ(h.terminal.remaining(), 1u);
     EXPECT_EQ(h.screen.Colors(), h.state.config.colors.main);
@@ -369,7 +369,7 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     Harness h;
     Prepare(h, true);
     h.Keys({"x"});
-    CorrectChecksumsAction(h.state, h.screen);
+    TakeSetsRead(h.state, CorrectChecksumsAction(h.state, h.screen));
     EXPECT_EQ(h.terminal.remaining(), 1u);
     EXPECT_EQ(h.TrimmedRow(24), "");
     EXPECT_EQ(h.state.run.failure_counter, 2);

@@ -44,9 +44,9 @@ TEST(VerifyChecksums, AppliesTheRuleToEachLine) {
     Harness h;
     h.state.config.input_file = "ONE.TLE";
     h.options.plus_value = c.plus_value;
-    VerifyChecksums(h.state, h.screen, kTableCapacity);
+    const ChecksumOutcome outcome = VerifyChecksums(h.state, h.screen, kTableCapacity);
     EXPECT_EQ(h.state.run.failure_counter, c.passes ? 0 : 1);
-    EXPECT_EQ(h.state.run.element_count, 1);
+    EXPECT_EQ(outcome.sets_read, 1);
   }
 }
 
@@ -85,7 +85,7 @@ TEST(VerifyChecksumsAction, CongratulatesWhenEverySetPasses) {
   UseDistinctColors(h.state);
   h.state.config.input_file = "ELEMENTS.TLE";
   h.Keys({"x"});
-  VerifyChecksumsAction(h.state, h.screen);
+  TakeSetsRead(h.state, VerifyChecksumsAction(h.state, h.screen));
 
   EXPECT_EQ(h.Text(8, 26, 29), "C O N G R A T U L A T I O N S");
   EXPECT_EQ(h.Text(10, 19, 43), "Your Element File Passed with Flying Colors");
@@ -110,7 +110,7 @@ TEST(VerifyChecksumsAction, PointsAtTheListAndResetsTheCounter) {
   h.state.config.input_file = "ELEMENTS.TLE";
   ScreenAtWait terminal;
   Screen screen(terminal, h.clock);
-  VerifyChecksumsAction(h.state, screen);
+  TakeSetsRead(h.state, VerifyChecksumsAction(h.state, screen));
 
   ASSERT_TRUE(terminal.waited());
   EXPECT_EQ(terminal.Text(18, 11, 59), "Listed -- Element Sets That didn't pass CheckSum Validation");
@@ -131,7 +131,7 @@ TEST(VerifyChecksumsAction, WithoutAFileSaysNoneIsLoaded) {
   UseDistinctColors(h.state);
   ScreenAtWait terminal;
   Screen screen(terminal, h.clock);
-  VerifyChecksumsAction(h.state, screen);
+  TakeSetsRead(h.state, VerifyChecksumsAction(h.state, screen));
 
   ASSERT_TRUE(terminal.waited());
   EXPECT_EQ(terminal.Text(18, 28, 25), "No Element File Loaded !!");
@@ -158,7 +158,7 @@ TEST(VerifyChecksumsAction, AFileWithNothingToCheckIsReportedNotPassed) {
     if (c.content) WriteFile("MISSING.TLE", *c.content);
     Harness h;
     h.state.config.input_file = "MISSING.TLE";
-    VerifyChecksumsAction(h.state, h.screen);
+    TakeSetsRead(h.state, VerifyChecksumsAction(h.state, h.screen));
 
     EXPECT_EQ(h.TrimmedRow(16), "  " + c.problem);
     EXPECT_EQ(h.TrimmedRow(8), "");
@@ -175,7 +175,7 @@ TEST(VerifyChecksumsAction, AFileEndingInsideASetHasItsCompleteSetsChecked) {
   WriteFile("ELEMENTS.TLE", Crlf(lines));
   Harness h;
   h.state.config.input_file = "ELEMENTS.TLE";
-  VerifyChecksumsAction(h.state, h.screen);
+  TakeSetsRead(h.state, VerifyChecksumsAction(h.state, h.screen));
 
   EXPECT_EQ(h.state.run.element_count, 3);
   EXPECT_EQ(h.TrimmedRow(16), "  ELEMENTS.TLE ends inside an element set: 2 lines not used");

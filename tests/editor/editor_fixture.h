@@ -92,7 +92,9 @@ class EditorRun {
     terminal.PushText(text);
     terminal.Push("\r");
   }
-  void Run(int capacity = 1000) { EditElementFile(state, screen, features, capacity); }
+  // The editor as the file utilities menu runs it, which takes the sets it returns as the
+  // element count.
+  void Run(int capacity = 1000) { TakeSetsRead(state, EditElementFile(state, screen, features, capacity)); }
 
   // Whether a screen the user waited at showed `text` at (row, col).
   bool Shown(int row, int col, const std::string& text) const {

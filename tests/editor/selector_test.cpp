@@ -204,6 +204,7 @@ TEST(Selector, SortReadsTheFileItLeavesNamed) {
     run.WriteInput(sets, "SORTED.TLE");
     sorted = "SORTED.TLE";
     state.config.input_file = "SORTED.TLE";
+    return SetsRead{4};
   };
   run.Keys({"T", "S"});
   run.Run();

@@ -49,7 +49,7 @@ struct EditorRun {
   void Edit(std::initializer_list<std::string> keys) {
     h.Keys(keys);
     h.Keys({keys::kEsc});
-    ConfigEditor(h.state, h.screen);
+    TakeSetsRead(h.state, ConfigEditor(h.state, h.screen));  // as the file utilities menu takes it
   }
   std::string Value(std::size_t n, int row) const { return Trim(h.SeenText(n, row, 52, 29)); }
   ColorPair Highlight() const { return ColorPair{h.state.config.colors.main.bg, h.state.config.colors.main.fg & 7}; }

@@ -164,6 +164,40 @@ TEST(MainMenu, DispatchesEachItemToItsFeature) {
   }
 }
 
+// The count beside the input name is the one the feature that read the input returned; a
+// feature that read nothing leaves it as it was.
+TEST(MainMenu, ShowsTheCountTheReadingFeatureReturned) {
+  struct Case {
+    std::string key;
+    SetsRead returned;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"1", 3, "ELEMENTS.TLE (3)"},
+      {"2", 4, "ELEMENTS.TLE (4)"},
+      {"3", 0, "ELEMENTS.TLE (0)"},
+      {"6", 6, "ELEMENTS.TLE (6)"},
+      {"7", 7, "ELEMENTS.TLE (7)"},
+      {"1", std::nullopt, "ELEMENTS.TLE (199)"},
+      {"6", std::nullopt, "ELEMENTS.TLE (199)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    TempDir dir;
+    ShellHarness h;
+    h.state.config.input_file = "ELEMENTS.TLE";
+    h.state.run.element_count = 199;
+    Features features;
+    features.analyse_input_file = [&](AppState&, Screen&, AnalysisMode, int) { return c.returned; };
+    features.analyse_ages = [&](AppState&, Screen&, bool, int) { return c.returned; };
+    features.verify_checksums = [&](AppState&, Screen&) { return c.returned; };
+    features.correct_checksums = [&](AppState&, Screen&) { return c.returned; };
+    h.Keys({c.key, "0"});
+    EXPECT_EQ(h.RunUntilExit([&] { MainMenu(h.state, h.screen, features); }), 0);
+    EXPECT_EQ(h.SeenText(1, 22, 27, static_cast<int>(c.shown.size())), c.shown);
+  }
+}
+
 TEST(MainMenu, QuitKeysEndTheProgramAtOnce) {
   const std::vector<std::string> quits[] = {{"0"}, {keys::kEsc}, {keys::kEnd, keys::kEnter}, {keys::kUp, keys::kEnter}};
   for (const auto& keys_to_quit : quits) {

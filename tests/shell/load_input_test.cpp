@@ -39,7 +39,7 @@ struct LoaderTest : ::testing::Test {
   void LoadBytes(std::string_view bytes) {
     WriteFile("ELEMENTS.TLE", bytes);
     h.state.config.input_file = "ELEMENTS.TLE";
-    LoadElementFile(h.state, h.screen);
+    TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
   }
   std::vector<std::string> Log() { return ReadLines("QUARVO.LOG"); }
   void ExpectTableHolds(const std::vector<std::string>& lines) {
@@ -163,7 +163,7 @@ TEST_F(LoaderTest, ASetOutOfLineFurtherDownIsRepairedAsABadFirstSetIs) {
     c.damage(lines);
     WriteFile("ELEMENTS.TLE", Crlf(lines));
     run.state.config.input_file = "ELEMENTS.TLE";
-    LoadElementFile(run.state, run.screen);
+    TakeSetsRead(run.state, LoadElementFile(run.state, run.screen));
 
     EXPECT_EQ(run.state.config.input_file, "FIXED.TLE");
     EXPECT_EQ(ReadFile("FIXED.TLE"), Crlf(c.fixed));
@@ -221,7 +221,7 @@ TEST_F(LoaderTest, ARepairOfASetOutOfLineThatCannotBeWrittenLeavesNoSets) {
   h.options.automated = true;
   {
     testing::FileSizeLimit limit(2048);
-    LoadElementFile(h.state, h.screen);
+    TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
   }
   EXPECT_EQ(Log(), (std::vector<std::string>{"    FAILED to WRITE FIXED.TLE (Disk full)", kSeparator}));
   EXPECT_EQ(h.state.config.input_file, "");
@@ -283,7 +283,7 @@ TEST_F(LoaderTest, ARepairThatCannotBeWrittenIsReportedAndTheProgramGoesOnWithou
   h.Keys({" "});
   {
     testing::FileSizeLimit limit(2048);
-    LoadElementFile(h.state, h.screen);
+    TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
   }
   std::vector<std::string> log = Log();
   ASSERT_EQ(log.size(), 2u);
@@ -426,14 +426,14 @@ TEST_F(LoaderTest, ARepairThatFindsNoSetReportsAnEmptyFixedTle) {
 TEST_F(LoaderTest, AMissingOrBadlyNamedFileSetsTheFlagsAndReadsNothing) {
   h.state.config.input_file = "NOSUCH.TLE";
   h.state.run.element_count = 4;
-  LoadElementFile(h.state, h.screen);
+  TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
   EXPECT_TRUE(h.state.run.errors.file_not_found);
   EXPECT_FALSE(h.state.run.errors.bad_file_name);
   EXPECT_EQ(h.state.run.element_count, 4);
   EXPECT_EQ(h.state.config.input_file, "NOSUCH.TLE");
 
   h.state.config.input_file = "BAD*NAME.TLE";
-  LoadElementFile(h.state, h.screen);
+  TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
   EXPECT_TRUE(h.state.run.errors.file_not_found);
   EXPECT_TRUE(h.state.run.errors.bad_file_name);
   EXPECT_FALSE(FileExists("QUARVO.LOG"));
@@ -441,13 +441,13 @@ TEST_F(LoaderTest, AMissingOrBadlyNamedFileSetsTheFlagsAndReadsNothing) {
   // A file that is found clears both flags; no name does nothing at all.
   WriteFile("ELEMENTS.TLE", Crlf(SampleLines(1)));
   h.state.config.input_file = "elements.tle";
-  LoadElementFile(h.state, h.screen);
+  TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
   EXPECT_FALSE(h.state.run.errors.file_not_found);
   EXPECT_FALSE(h.state.run.errors.bad_file_name);
   EXPECT_EQ(h.state.run.element_count, 1);
   h.state.config.input_file = "";
   h.state.run.errors.file_not_found = true;
-  LoadElementFile(h.state, h.screen);
+  TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
   EXPECT_TRUE(h.state.run.errors.file_not_found);
   EXPECT_EQ(h.state.run.element_count, 1);
 }
@@ -494,7 +494,7 @@ TEST_F(LoaderTest, OnlyACleanUnattendedLoadStandsForTheFile) {
     run.options.automated = c.automated;
     WriteFile("ELEMENTS.TLE", Crlf(c.lines));
     run.state.config.input_file = "ELEMENTS.TLE";
-    LoadElementFile(run.state, run.screen);
+    TakeSetsRead(run.state, LoadElementFile(run.state, run.screen));
     EXPECT_EQ(run.state.run.table_is_input_file, c.stands_for_file);
 
     // Whichever way the sets come, the step gets what reading the file gives.

@@ -52,15 +52,24 @@ struct FeatureRecorder {
       calls.push_back(what + (state.table.capacity() == 0 ? " released" : " loaded"));
       if (during) during(state, screen);
     };
+    // The entries that read the input leave the element count as it was.
     features.analyse_input_file = [note](AppState& state, Screen& screen, AnalysisMode mode, int capacity) {
       note(std::string("analyse ") + YesNoText(mode == AnalysisMode::kWriteNewFile) + " " + std::to_string(capacity),
            state, screen);
+      return SetsRead{};
     };
     features.analyse_ages = [note](AppState& state, Screen& screen, bool automated, int capacity) {
       note(std::string("ages ") + (automated ? "auto " : "menu ") + std::to_string(capacity), state, screen);
+      return SetsRead{};
     };
-    features.verify_checksums = [note](AppState& state, Screen& screen) { note("verify", state, screen); };
-    features.correct_checksums = [note](AppState& state, Screen& screen) { note("correct", state, screen); };
+    features.verify_checksums = [note](AppState& state, Screen& screen) {
+      note("verify", state, screen);
+      return SetsRead{};
+    };
+    features.correct_checksums = [note](AppState& state, Screen& screen) {
+      note("correct", state, screen);
+      return SetsRead{};
+    };
     features.convert_amsat = [note](AppState& state, Screen& screen) { note("convert", state, screen); };
     features.file_utilities = [note](AppState& state, Screen& screen, const Features&) {
       note("utilities", state, screen);

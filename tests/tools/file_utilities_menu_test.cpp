@@ -204,8 +204,14 @@ TEST_F(FileUtilities, ANameTypedAfterAnUnmatchedListingShowsTheFileError) {
 TEST_F(FileUtilities, ItemsFiveSixAndSevenNeedLoadedSets) {
   int tool_calls = 0;
   features.create_select_file = [&](AppState&, Screen&) { return ++tool_calls; };
-  features.edit_element_file = [&](AppState&, Screen&, const Features&, int) { ++tool_calls; };
-  features.check_duplicates = [&](AppState&, Screen&, int) { ++tool_calls; };
+  features.edit_element_file = [&](AppState&, Screen&, const Features&, int) {
+    ++tool_calls;
+    return SetsRead{};
+  };
+  features.check_duplicates = [&](AppState&, Screen&, int) {
+    ++tool_calls;
+    return SetsRead{};
+  };
   for (const std::string item : {"5", "6", "7"}) {
     testing::ShellHarness run;
     testing::DistinctColors(run.state);
@@ -306,9 +312,11 @@ TEST_F(FileUtilities, TheToolsRunWithTheTableReleasedAndComeBackToTheMenu) {
   };
   features.edit_element_file = [&](AppState& state, Screen&, const Features&, int capacity) {
     note("edit " + std::to_string(capacity), state);
+    return SetsRead{};
   };
   features.check_duplicates = [&](AppState& state, Screen&, int capacity) {
     note("dups " + std::to_string(capacity), state);
+    return SetsRead{};
   };
   features.convert_amsat = [&](AppState& state, Screen& screen) {
     note("convert", state);
@@ -359,6 +367,7 @@ TEST_F(FileUtilities, NamesChangedInTheConfigurationEditorAreLoaded) {
   features.edit_config = [](AppState& state, Screen&) {
     state.config.input_file = "GONE.TLE";
     state.config.select_file = "OTHER.SEL";
+    return SetsRead{};
   };
   h.Keys({"8", "x", "0"});
   Run();
@@ -372,7 +381,10 @@ TEST_F(FileUtilities, NamesChangedInTheConfigurationEditorAreLoaded) {
   EXPECT_FALSE(h.state.run.errors.file_not_found);
 
   testing::ShellHarness select;
-  features.edit_config = [](AppState& state, Screen&) { state.config.select_file = "MISSING.SEL"; };
+  features.edit_config = [](AppState& state, Screen&) {
+    state.config.select_file = "MISSING.SEL";
+    return SetsRead{};
+  };
   select.state.config.select_file = "AMATEUR.SEL";
   select.state.run.select_count = 2;
   select.Keys({"8", "x", "0"});

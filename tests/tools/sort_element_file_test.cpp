@@ -32,7 +32,9 @@ class SortTest : public ::testing::Test {
     terminal.PushText(text);
     terminal.Push("\r");
   }
-  void Run(const std::string& starting = "IN.TLE") { SortElementFile(state, screen, starting, sorted_name, 1000); }
+  void Run(const std::string& starting = "IN.TLE") {
+    TakeSetsRead(state, SortElementFile(state, screen, starting, sorted_name, 1000));
+  }
   // The screen as it stood when key `k` (from 0) was read.
   const Screen& Shot(std::size_t k) { return h.Seen(k); }
   static std::string Text(const Screen& s, int row, int col, int length) {
