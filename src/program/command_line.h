@@ -37,8 +37,8 @@ void TakeSwitches(AppState& state);
 [[noreturn]] void RefuseSwitch(Screen& screen, const std::string& reason);
 
 // Settles the output format for a run that does not read the configuration file: the format
-// /N or /A chose stays (NASA 2-Line without them), and no later reading of the file keeps it
-// over line 4.
+// /N or /A chose stays (NASA 2-Line without them), and no later reading of the file keeps
+// it over line 4.
 void SettleOutputFormat(AppState& state);
 
 }  // namespace quarvo

@@ -94,9 +94,9 @@ class Editor {
   ColorPair main() const { return state_.config.colors.main; }
   ColorPair menu() const { return state_.config.colors.menu; }
 
-  // Rows 7, 8 and 11, and the select file switch an erased select name turns off, change the
-  // value in force at once (it stays changed when the editor is left without saving) and in
-  // the copy the form shows and saves.
+  // Rows 7, 8 and 11, and the select file switch an erased select name turns off, change
+  // the value in force at once (it stays changed when the editor is left without saving)
+  // and in the copy the form shows and saves.
   template <typename Value>
   void ChangeAtOnce(Value Config::*value, Value to) {
     working_.*value = to;
@@ -393,9 +393,9 @@ bool Editor::Save() {
 void Editor::ReadFile() { ReadFile(state_.config.log_file); }
 
 // ReadConfig, which sets the reading marker. A missing file reads as empty lines without a
-// message, and leaves the run's file flags as they were, so no menu reports it afterwards. A log
-// name from the file that may not be the log (a file in use, a file that is neither empty
-// nor a log) is not taken: `log_in_force` stays the log, and the form says why.
+// message, and leaves the run's file flags as they were, so no menu reports it afterwards.
+// A log name from the file that may not be the log (a file in use, a file that is neither
+// empty nor a log) is not taken: `log_in_force` stays the log, and the form says why.
 void Editor::ReadFile(std::string log_in_force) {
   ErrorFlags not_reported;
   ReadConfig(state_, not_reported);

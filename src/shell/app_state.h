@@ -8,7 +8,6 @@
 #include "core/element_set.h"
 #include "core/files_in_use.h"
 #include "platform/file_system.h"
-#include "screen/cell.h"
 #include "screen/layout.h"  // ColorScheme, the four colour roles
 #include "shell/command_options.h"
 #include "shell/config.h"
@@ -18,15 +17,19 @@
 namespace quarvo {
 
 // The selection criteria of this run beside the limits in force (Config::limits): whether
-// the MM / INC window filters the sets, and the limits "Get Original Defaults" restores. The
-// switch starts off and only the menus toggle it (it is never saved); the original limits are
-// the built-in ones until the start replaces each by the limit QUARVO.CFG gives, if any.
+// the MM / INC window filters the sets, and the limits "Get Original Defaults" restores.
+// The switch starts off and only the menus toggle it (it is never saved); the original
+// limits are the built-in ones until the start replaces each by the limit QUARVO.CFG gives,
+// if any.
 struct Selection {
   bool filtering = false;  // shown as "ON " or "OFF"
   LimitTexts original_limits{"13", "17", "28", "152"};
 };
 
-// The application state every feature shares, set up at start and passed by reference.
+// The state of a run as the shell and every feature are passed it: a thin holder of parts
+// that live differently. The program's entry makes one for the run (RunProgram) and passes
+// it by reference until the program ends; a feature that needs only some of it reads just
+// those parts.
 struct AppState {
   // A run started without switches.
   AppState();
@@ -34,19 +37,22 @@ struct AppState {
   // (ApplySwitch) holds the object itself.
   explicit AppState(const CommandOptions& given) : options(given) {}
 
+  // The command line's switches: complete once the start has applied the words, const from
+  // the first to the last step.
   const CommandOptions& options;
-
-  // The values in force, as QUARVO.CFG holds them.
+  // The values in force, as QUARVO.CFG holds them: from the switches and the readings of
+  // the file, changed by the menus and the configuration editor.
   Config config;
+  // The MM / INC filtering switch and the original limits.
   Selection selection;
-
+  // The counts and flags of what the run has done so far.
   RunState run;
-
-  // The files this run has made (backups, FIXED.TLE, FAILED.TXT); with the names in force
-  // they are the files in use that FilesInUseNow asks about.
+  // The guard over the files in use: the files this run has made (backups, FIXED.TLE,
+  // FAILED.TXT), which keep their use to the end of the run; with the names in force they
+  // are the files in use that FilesInUseNow asks about.
   FilesInUse files;
   // The shell's element table, which the loader fills; released while a feature reads the
-  // input into a table of its own.
+  // input into a table of its own, and created empty again afterwards.
   ElementTable table{kTableCapacity};
 
   // The automated processing run (/P).
@@ -76,7 +82,8 @@ inline void FailJob(AppState& state, std::string_view file, std::string_view rea
 using SetsRead = std::optional<int>;
 
 // The one place the element count is set: the shell's dispatch (the start, the main menu,
-// the file utilities menu, the unattended runs) takes what the loader or a feature returned.
+// the file utilities menu, the unattended runs) takes what the loader or a feature
+// returned.
 inline void TakeSetsRead(AppState& state, SetsRead read) {
   if (read) state.run.element_count = *read;
 }

@@ -8,8 +8,8 @@
 namespace quarvo {
 
 // The switches of the command line, as they were given. The start fills them once from the
-// words of the command line (ApplySwitch), before anything is read or written, and makes the
-// names and values among them the ones in force; for the rest of the run they are held
+// words of the command line (ApplySwitch), before anything is read or written, and makes
+// the names and values among them the ones in force; for the rest of the run they are held
 // const: the features and the menus read them, nothing changes them.
 struct CommandOptions {
   // The file names given with /I, /O, /L and /S, "" when not given.

@@ -22,13 +22,13 @@ struct LimitTexts {
   std::string max_inclination;
 };
 
-// The values QUARVO.CFG holds, in file order (lines 1 to 18), as the program uses them.
-// The run holds one Config, the values in force (AppState::config), from the start to the
-// end: the start fills it from the switches and the first reading of the file; each reading
-// (ReadConfig) replaces it whole, keeping what wins over the file's lines; the configuration
-// editor edits a copy and saves that copy whole (WriteConfig); the menus change single names
-// and switches in it as the user picks them. The file's forms (-1 and 0, blanks) exist only in
-// the reading and the writing.
+// The values QUARVO.CFG holds, in file order (lines 1 to 18), as the program uses them. The
+// run holds one Config, the values in force (AppState::config), from the start to the end:
+// the start fills it from the switches and the first reading of the file; each reading
+// (ReadConfig) replaces it whole, keeping what wins over the file's lines; the
+// configuration editor edits a copy and saves that copy whole (WriteConfig); the menus
+// change single names and switches in it as the user picks them. The file's forms (-1 and
+// 0, blanks) exist only in the reading and the writing.
 struct Config {
   float utc_offset = 0.0f;  // line 1: hours to add to local time to get UTC
   std::string input_file;   // line 2: the input data file
@@ -39,19 +39,20 @@ struct Config {
   std::string select_file;     // line 7: the satellite select file
   bool select_active = false;  // line 8: the select file chooses the sets
   LimitTexts limits;           // lines 9 to 12
-  // Lines 13 to 18: the main, menu and border pairs; BlinkColor follows the main foreground.
+  // Lines 13 to 18: the main, menu and border pairs; BlinkColor follows the main
+  // foreground.
   ColorScheme colors;
 };
 
 // Reads "QUARVO.CFG" into the values in force (state.config), replacing them whole but for
 // what wins over the file: names from the command line (for the output and log names only
-// when they are not the built-in names), /N or /A at the first reading, /M over the colours.
-// A file that cannot be found, or that ends before line 18, reads its missing lines as empty
-// lines (the file-not-found flag is set for a missing file). Numbers out of range read as
-// the defaults: a UTC offset beyond a day as 0, a colour the screen does not have as white
-// (foregrounds) or black (backgrounds). BlinkColor is recomputed. The configuration counts as
-// read in this run afterwards (state.run.config_read).
-// A file that is not a configuration file (see ConfigFileProblem) changes nothing.
+// when they are not the built-in names), /N or /A at the first reading, /M over the
+// colours. A file that cannot be found, or that ends before line 18, reads its missing
+// lines as empty lines (the file-not-found flag is set for a missing file). Numbers out of
+// range read as the defaults: a UTC offset beyond a day as 0, a colour the screen does not
+// have as white (foregrounds) or black (backgrounds). BlinkColor is recomputed. The
+// configuration counts as read in this run afterwards (state.run.config_read). A file that
+// is not a configuration file (see ConfigFileProblem) changes nothing.
 void ReadConfig(AppState& state);
 // The same with the flags of a failed open set in `open_flags` instead of the run's.
 void ReadConfig(AppState& state, ErrorFlags& open_flags);

@@ -45,8 +45,8 @@ struct Features {
   std::function<SetsRead(AppState&, Screen&, int capacity)> check_duplicates;
   // Select file creation (file utilities item 5); returns the number of satellites added.
   std::function<int(AppState&, Screen&)> create_select_file;
-  // The configuration editor (file utilities item 8): 0 sets when a new input name was typed
-  // (row 5), whose sets are not loaded.
+  // The configuration editor (file utilities item 8): 0 sets when a new input name was
+  // typed (row 5), whose sets are not loaded.
   std::function<SetsRead(AppState&, Screen&)> edit_config;
   // The file viewer (file utilities item V) on the named file; its "(" key reaches
   // `features.run_command_interpreter`.

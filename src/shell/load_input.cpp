@@ -45,8 +45,8 @@ void ReportIncompleteFile(AppState& state, Screen& screen, const std::string& pr
   PauseUnlessAutomated(state, screen);
 }
 
-// A blank line where a line of the set numbered `set` belongs: the file is unusable, its name
-// is cleared and nothing stays loaded.
+// A blank line where a line of the set numbered `set` belongs: the file is unusable, its
+// name is cleared and nothing stays loaded.
 void ReportBlankLines(AppState& state, Screen& screen, int set) {
   state.run.failure_counter = 0;
   screen.ClearScreen();
@@ -74,9 +74,9 @@ std::string LinesText(int count) { return std::to_string(count) + (count == 1 ? 
 
 // The repaired file could not be written (`text` says why, `reason` for standard error);
 // there is no report of a repair. The input cannot be loaded without it: the screen and the
-// log say so, and the program goes on without a file (no sets loaded). No repair stands to be
-// loaded either (an older FIXED.TLE, or the file in use that refused it): the failure counter
-// is 0 again.
+// log say so, and the program goes on without a file (no sets loaded). No repair stands to
+// be loaded either (an older FIXED.TLE, or the file in use that refused it): the failure
+// counter is 0 again.
 void ReportRepairNotWritten(AppState& state, Screen& screen, std::vector<std::string> log, const std::string& text,
                             const std::string& file, const std::string& reason) {
   state.run.failure_counter = 0;

@@ -22,8 +22,8 @@ void ClearWorkArea(Screen& screen);
 // One-character keys are left alone.
 void TranslateKey(std::string& key);
 
-// The menu arrow at `cursor` one row up (step -1) or down (+1), wrapping between the top and
-// bottom rows; MainColors afterwards.
+// The menu arrow at `cursor` one row up (step -1) or down (+1), wrapping between the top
+// and bottom rows; MainColors afterwards.
 void MoveMenuCursor(Screen& screen, const ColorScheme& colors, MenuCursor& cursor, int step);
 // The menu arrow to `row` (Home: the top row, End: the bottom row); MainColors afterwards.
 void PlaceMenuCursor(Screen& screen, const ColorScheme& colors, MenuCursor& cursor, int row);

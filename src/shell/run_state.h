@@ -7,8 +7,8 @@
 namespace quarvo {
 
 // How far the command line's /N or /A has come: not settled yet (the first reading of
-// QUARVO.CFG keeps it over line 4), kept over line 4 (until the configuration editor saves),
-// or spent (line 4 decides at every reading), as it is when neither was given.
+// QUARVO.CFG keeps it over line 4), kept over line 4 (until the configuration editor
+// saves), or spent (line 4 decides at every reading), as it is when neither was given.
 enum class FormatChoice { kPending, kKept, kSpent };
 
 // What this run has counted and met so far. It starts empty with the run and lasts to its
@@ -21,10 +21,11 @@ struct RunState {
   int element_count = 0;
   // The lines of the select file in force, as the last count or reading of it found them.
   int select_count = 0;
-  // The failures the last check found (the loader's repair, the verification, the correction,
-  // the plus-sign stripping); read by its caller right after it returns.
+  // The failures the last check found (the loader's repair, the verification, the
+  // correction, the plus-sign stripping); read by its caller right after it returns.
   int failure_counter = 0;
-  // The file errors the error trap turned into flags; cleared by the code that opens a file.
+  // The file errors the error trap turned into flags; cleared by the code that opens a
+  // file.
   ErrorFlags errors;
   // Why a feature could not do its job, as the file and a plain reason ("NOPE.TLE: file not
   // found"; "" while all went well); set through FailJob. An unattended run that ends with
@@ -49,8 +50,8 @@ struct RunState {
   FormatChoice format_choice = FormatChoice::kSpent;
 
   // In an unattended run: the shell's table holds exactly the sets of the input file as it
-  // stands on disk, all of it (a clean load, or the sets a step has just written there). The
-  // next step then takes the sets from it instead of reading the file once more.
+  // stands on disk, all of it (a clean load, or the sets a step has just written there).
+  // The next step then takes the sets from it instead of reading the file once more.
   bool table_is_input_file = false;
 };
 

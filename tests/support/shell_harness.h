@@ -42,7 +42,8 @@ inline std::string BoxRow(std::initializer_list<std::pair<int, std::string>> tex
 }
 
 // A feature table whose entries only record that they were called, with what they saw: the
-// selective output asked for or not (YES / NO), whether the shell's table was released, the capacity passed.
+// selective output asked for or not (YES / NO), whether the shell's table was released, the
+// capacity passed.
 struct FeatureRecorder {
   std::vector<std::string> calls;
   Features features;
