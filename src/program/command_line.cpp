@@ -98,8 +98,8 @@ void TakeSwitches(AppState& state) {
   const CommandOptions& options = state.options;
   Config& config = state.config;
   config.input_file = options.input_file;
-  config.output_file = options.output_file.empty() ? "OUTPUT.TLE" : options.output_file;
-  config.log_file = options.log_file.empty() ? "QUARVO.LOG" : options.log_file;
+  config.output_file = options.output_file.empty() ? kDefaultOutputName : options.output_file;
+  config.log_file = options.log_file.empty() ? kDefaultLogName : options.log_file;
   config.select_file = options.select_file;
   if (options.output_format) {
     config.output_format = *options.output_format;

@@ -361,7 +361,7 @@ void Editor::ClearMessage(Position at) { screen_.WriteAt(at.row, at.col, Blanks(
 // replaced only once the new content is complete; when that fails the old file stays as it
 // was, the form keeps the user's values, and the failure is shown and logged.
 bool Editor::Save() {
-  if (working_.log_file.empty()) working_.log_file = "QUARVO.LOG";
+  if (working_.log_file.empty()) working_.log_file = kDefaultLogName;
   if (state_.config.log_file.empty()) state_.config.log_file = working_.log_file;
   // QUARVO.CFG in use as another file (the input, the log) is not written over.
   const std::optional<FileUse> use = FileConflict(state_, kConfigFileName, FilePurpose::kConfiguration);

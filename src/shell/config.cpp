@@ -19,9 +19,6 @@ namespace {
 
 using ConfigText = std::array<std::string, kConfigLines>;
 
-constexpr const char* kDefaultOutputName = "OUTPUT.TLE";
-constexpr const char* kDefaultLogName = "QUARVO.LOG";
-
 // The 18 lines as typed; lines the file does not have (or a file that does not open) read
 // as empty lines.
 ConfigText ReadConfigLines(ErrorFlags& open_flags) {

@@ -13,6 +13,10 @@ struct ErrorFlags;
 
 inline constexpr const char* kConfigFileName = "QUARVO.CFG";
 inline constexpr int kConfigLines = 18;
+// The built-in output and log names: the names without a switch or a line of the file, and
+// the names the file's lines 3 and 6 may replace.
+inline constexpr const char* kDefaultOutputName = "OUTPUT.TLE";
+inline constexpr const char* kDefaultLogName = "QUARVO.LOG";
 
 // The four selection limits as typed (numbers as text; empty when not set).
 struct LimitTexts {
@@ -32,10 +36,10 @@ struct LimitTexts {
 struct Config {
   float utc_offset = 0.0f;  // line 1: hours to add to local time to get UTC
   std::string input_file;   // line 2: the input data file
-  std::string output_file = "OUTPUT.TLE";
+  std::string output_file = kDefaultOutputName;
   OutputFormat output_format = OutputFormat::kNasa;  // line 4: 0, or -1 for AMSAT
   bool epoch_day_extension = true;                   // line 5: output files are named after the latest epoch day
-  std::string log_file = "QUARVO.LOG";
+  std::string log_file = kDefaultLogName;
   std::string select_file;     // line 7: the satellite select file
   bool select_active = false;  // line 8: the select file chooses the sets
   LimitTexts limits;           // lines 9 to 12
