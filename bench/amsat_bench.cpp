@@ -19,14 +19,14 @@ void BM_ConvertThousandAmsatSets(benchmark::State& bench) {
   const std::vector<std::string> nasa = qt::RepeatedSampleLines(1000);
   qt::WriteFile("KEPS.TXT", qt::Crlf(qt::AmsatFileLines(nasa)));
   qt::Harness h;
-  h.state.auto_conversion = true;
-  h.state.input_file = "KEPS.TXT";
-  h.state.output_file = "NASA.TLE";
+  h.options.auto_conversion = true;
+  h.state.config.input_file = "KEPS.TXT";
+  h.state.config.output_file = "NASA.TLE";
   for (auto _ : bench) {
     quarvo::ConvertAmsatFile(h.state, h.screen);
-    quarvo::fs::DeleteFile(h.state.log_file);
+    quarvo::fs::DeleteFile(h.state.config.log_file);
   }
-  if (!h.state.job_failure.empty() || qt::ReadLines("NASA.TLE").size() != 3000) {
+  if (!h.state.run.job_failure.empty() || qt::ReadLines("NASA.TLE").size() != 3000) {
     bench.SkipWithError("the conversion did not write 1000 sets");
   }
 }

@@ -38,18 +38,17 @@ void RunSelectiveOutput(benchmark::State& bench, quarvo::OutputFormat output_for
   WriteThousandSets("IN.TLE");
   if (select_file) WriteSelectFile("WANTED.SEL");
   Harness h;
-  h.state.input_file = "IN.TLE";
-  h.state.output_file = "OUT.TLE";
-  h.state.write_new_file = true;
-  h.state.automated_mode = true;
-  h.state.output_format = output_format;
+  h.state.config.input_file = "IN.TLE";
+  h.state.config.output_file = "OUT.TLE";
+  h.options.automated = true;
+  h.state.config.output_format = output_format;
   if (select_file) {
-    h.state.select_file = "WANTED.SEL";
-    h.state.select_active = true;
+    h.state.config.select_file = "WANTED.SEL";
+    h.state.config.select_active = true;
   }
   for (auto _ : bench) {
-    quarvo::AnalyseInputFile(h.state, h.screen, quarvo::kTableCapacity);
-    quarvo::fs::DeleteFile(h.state.log_file);
+    quarvo::AnalyseInputFile(h.state, h.screen, quarvo::AnalysisMode::kWriteNewFile, quarvo::kTableCapacity);
+    quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   bench.SetItemsProcessed(bench.iterations() * kSets);
 }
@@ -66,11 +65,11 @@ void BM_AgeAnalysis(benchmark::State& bench) {
   TempDir dir;
   WriteThousandSets("IN.TLE");
   Harness h;
-  h.state.input_file = "IN.TLE";
-  h.state.utc_offset = -5.5f;
+  h.state.config.input_file = "IN.TLE";
+  h.state.config.utc_offset = -5.5f;
   for (auto _ : bench) {
     quarvo::AnalyseAges(h.state, h.screen, true, quarvo::kTableCapacity);
-    quarvo::fs::DeleteFile(h.state.log_file);
+    quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   bench.SetItemsProcessed(bench.iterations() * kSets);
 }

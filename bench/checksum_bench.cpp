@@ -52,11 +52,11 @@ void BM_VerifyAndCorrect1000Sets(benchmark::State& bench) {
   quarvo::testing::TempDir dir;
   quarvo::testing::WriteFile("ELEMENTS.TLE", quarvo::testing::Crlf(ThousandSets(10)));
   quarvo::testing::Harness h;
-  h.state.input_file = "ELEMENTS.TLE";
+  h.state.config.input_file = "ELEMENTS.TLE";
   for (auto _ : bench) {
     quarvo::VerifyChecksums(h.state, h.screen, quarvo::kTableCapacity);
     quarvo::CorrectChecksums(h.state, h.screen, quarvo::kTableCapacity);
-    benchmark::DoNotOptimize(h.state.failure_counter);
+    benchmark::DoNotOptimize(h.state.run.failure_counter);
   }
 }
 BENCHMARK(BM_VerifyAndCorrect1000Sets)->Unit(benchmark::kMillisecond);

@@ -34,14 +34,14 @@ void RunEditor(benchmark::State& bench, const std::vector<std::string>& keys) {
   TempDir dir;
   quarvo::testing::WriteFile("IN.TLE", quarvo::testing::Crlf(ThousandSetLines()));
   Harness h;
-  h.state.input_file = "IN.TLE";
+  h.state.config.input_file = "IN.TLE";
   const quarvo::Features features;
   for (auto _ : bench) {
     for (const auto& key : keys) h.terminal.Push(key);
     h.terminal.Push(quarvo::keys::kEsc);
     h.terminal.Push(quarvo::keys::kEsc);
     quarvo::EditElementFile(h.state, h.screen, features, quarvo::kTableCapacity);
-    quarvo::fs::DeleteFile(h.state.log_file);
+    quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   bench.SetItemsProcessed(bench.iterations() * kSets);
 }

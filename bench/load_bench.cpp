@@ -16,14 +16,14 @@ namespace qt = quarvo::testing;
 
 void RunLoads(benchmark::State& bench) {
   qt::Harness h;
-  h.state.automated_mode = true;  // no key waits
+  h.options.automated = true;  // no key waits
   for (auto _ : bench) {
-    h.state.input_file = "ELEMENTS.TLE";
-    quarvo::LoadElementFile(h.state, h.screen);
-    benchmark::DoNotOptimize(h.state.element_count);
-    quarvo::fs::DeleteFile(h.state.log_file);
+    h.state.config.input_file = "ELEMENTS.TLE";
+    quarvo::TakeSetsRead(h.state, quarvo::LoadElementFile(h.state, h.screen));
+    benchmark::DoNotOptimize(h.state.run.element_count);
+    quarvo::fs::DeleteFile(h.state.config.log_file);
   }
-  if (h.state.element_count != 1000) bench.SkipWithError("not all sets were loaded");
+  if (h.state.run.element_count != 1000) bench.SkipWithError("not all sets were loaded");
 }
 
 void BM_LoadCleanFile(benchmark::State& bench) {

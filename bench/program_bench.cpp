@@ -86,11 +86,11 @@ void BM_Statistics1000Sets(benchmark::State& bench) {
   qt::TempDir dir;
   qt::WriteFile("IN.TLE", qt::Crlf(qt::RepeatedSampleLines(1000)));
   qt::Harness h;
-  h.state.input_file = "IN.TLE";
-  h.state.automated_mode = true;  // no key waits
+  h.state.config.input_file = "IN.TLE";
+  h.options.automated = true;  // no key waits
   for (auto _ : bench) {
-    quarvo::AnalyseInputFile(h.state, h.screen, quarvo::kTableCapacity);
-    quarvo::fs::DeleteFile(h.state.log_file);
+    quarvo::AnalyseInputFile(h.state, h.screen, quarvo::AnalysisMode::kStatistics, quarvo::kTableCapacity);
+    quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   bench.SetItemsProcessed(bench.iterations() * 1000);
 }

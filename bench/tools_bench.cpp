@@ -67,11 +67,11 @@ void BM_SortElementFile(benchmark::State& bench) {
   bench.SetLabel(std::string(quarvo::SortKeyName(KeyOf(bench))));
   Harness h;
   for (auto _ : bench) {
-    h.state.input_file = "IN.TLE";
+    h.state.config.input_file = "IN.TLE";
     h.Keys({std::string(1, letter), "S", "\r"});
     std::string sorted_name;
     quarvo::SortElementFile(h.state, h.screen, "IN.TLE", sorted_name, quarvo::kTableCapacity);
-    quarvo::fs::DeleteFile(h.state.log_file);
+    quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   bench.SetItemsProcessed(bench.iterations() * kSets);
 }
@@ -80,10 +80,10 @@ void BM_CheckDuplicates(benchmark::State& bench) {
   TempDir dir;
   quarvo::testing::WriteFile("IN.TLE", quarvo::testing::Crlf(ThousandSetLines()));
   Harness h;
-  h.state.input_file = "IN.TLE";
+  h.state.config.input_file = "IN.TLE";
   for (auto _ : bench) {
     quarvo::CheckDuplicates(h.state, h.screen, quarvo::kTableCapacity);
-    quarvo::fs::DeleteFile(h.state.log_file);
+    quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   bench.SetItemsProcessed(bench.iterations() * kSets);
 }

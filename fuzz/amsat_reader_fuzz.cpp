@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   fuzz::Run run;
-  run.state.auto_conversion = true;
-  run.state.input_file = "AMSAT.TXT";
-  run.state.output_file = "OUTPUT.TLE";
+  run.options.auto_conversion = true;
+  run.state.config.input_file = "AMSAT.TXT";
+  run.state.config.output_file = "OUTPUT.TLE";
   run.Guarded([&] { ConvertAmsatFile(run.state, run.screen); });
   if (fuzz::ReadFile("AMSAT.TXT") != fuzz::AsText(data, size)) __builtin_trap();
   return 0;

@@ -2,7 +2,6 @@
 // switch by switch, as the start does.
 #include "fuzz_target.h"
 #include "program/command_line.h"
-#include "text/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quarvo;
@@ -10,11 +9,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Run run;
   std::vector<std::string> words = SplitCommandLine(fuzz::AsText(data, size));
   if (words.size() > static_cast<std::size_t>(kMaxCommandWords)) __builtin_trap();
+  for (const std::string& word : words) {
+    if (word.empty()) __builtin_trap();
+  }
   run.Guarded([&] {
-    for (const std::string& word : words) {
-      if (word.empty()) __builtin_trap();
-      ApplySwitch(run.state, run.screen, ToUpper(word));
-    }
+    ApplySwitches(run.options, run.state, run.screen, words);
+    TakeSwitches(run.state);
     SettleOutputFormat(run.state);
   });
   return 0;

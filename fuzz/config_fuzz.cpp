@@ -12,12 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Run run;
   run.Guarded([&] {
     ReadConfig(run.state);
-    const ColorScheme& c = run.state.colors;
+    const ColorScheme& c = run.state.config.colors;
     for (const ColorPair& pair : {c.main, c.menu, c.border}) {
       if (!IsForegroundColor(pair.fg) || !IsBackgroundColor(pair.bg)) __builtin_trap();
     }
-    if (!IsUtcOffset(run.state.utc_offset)) __builtin_trap();
-    (void)CurrentConfig(run.state);
+    if (!IsUtcOffset(run.state.config.utc_offset)) __builtin_trap();
   });
   return 0;
 }

@@ -16,9 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteFile("INPUT.TLE", input);
   {
     fuzz::Run run;
-    run.state.input_file = "INPUT.TLE";
-    run.Guarded([&] { LoadElementFile(run.state, run.screen); });
-    if (run.state.element_count < 0 || run.state.element_count > kTableCapacity) __builtin_trap();
+    run.state.config.input_file = "INPUT.TLE";
+    SetsRead loaded;
+    run.Guarded([&] { loaded = LoadElementFile(run.state, run.screen); });
+    if (loaded && (*loaded < 0 || *loaded > kTableCapacity)) __builtin_trap();
     if (fuzz::ReadFile("INPUT.TLE") != input) __builtin_trap();
   }
 

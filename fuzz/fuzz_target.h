@@ -47,7 +47,9 @@ struct Run {
   ManualClock clock{DateTime{2018, 1, 21, 12, 0, 0, 0}};
   NoKeysTerminal terminal;
   Screen screen{terminal, clock};
-  AppState state;
+  // The switches the run was started with: set them before the feature runs.
+  CommandOptions options;
+  AppState state{options};
 
   Run();
   // Runs `body`, taking the ways the program itself ends (an exit, the too-many-sets screen,

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::ResetScratchFolder();
   fuzz::WriteFile("WANTED.SEL", fuzz::AsText(data, size));
   fuzz::Run run;
-  run.state.select_file = "WANTED.SEL";
+  run.state.config.select_file = "WANTED.SEL";
   run.Guarded([&] { CountSelectFile(run.state); });
   run.Guarded([&] {
     const SelectCount count = CountSelectLines("WANTED.SEL");

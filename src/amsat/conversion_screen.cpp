@@ -53,8 +53,8 @@ constexpr std::array<const char*, 12> kLabels{
 
 void ReversedRows(AppState& state, Screen& screen, int top, int col, std::initializer_list<std::string_view> rows) {
   int row = top;
-  for (std::string_view text : rows) screen.WriteAt(row++, col, text, Reversed(state.colors.main));
-  screen.SetColors(state.colors.main);
+  for (std::string_view text : rows) screen.WriteAt(row++, col, text, Reversed(state.config.colors.main));
+  screen.SetColors(state.config.colors.main);
 }
 
 }  // namespace
@@ -62,25 +62,25 @@ void ReversedRows(AppState& state, Screen& screen, int top, int col, std::initia
 void DrawFrame(AppState& state, Screen& screen) {
   screen.ResetScrollArea();
   screen.ClearScreen();
-  DrawBox(screen, kTitleBox, state.colors.border, state.colors.menu);
-  DrawBox(screen, kFileBox, state.colors.border, state.colors.menu);
-  screen.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, state.colors.menu);
+  DrawBox(screen, kTitleBox, state.config.colors.border, state.config.colors.menu);
+  DrawBox(screen, kFileBox, state.config.colors.border, state.config.colors.menu);
+  screen.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, state.config.colors.menu);
   screen.WriteAt(layout::kNotice.row, layout::kNotice.col, kProductNotice);
   screen.WriteAt(kFileRow, kInputLabelCol, "Input Data File:");
   screen.WriteAt(kFileRow, kOutputLabelCol, "Output Data File:");
-  screen.WriteAt(kFileRow, kOutputNameCol, Right(state.output_file, 12), BorderOnMenu(state.colors));
-  screen.WriteAt(kProcessRow, kProcessCol, "FORMAT CONVERTION PROCESS", state.colors.menu);
+  screen.WriteAt(kFileRow, kOutputNameCol, Right(state.config.output_file, 12), BorderOnMenu(state.config.colors));
+  screen.WriteAt(kProcessRow, kProcessCol, "FORMAT CONVERTION PROCESS", state.config.colors.menu);
   screen.WriteAt(kProcessRow, kDirectionCol, "Converting AMSAT Element Sets to NASA 2-Line");
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
 }
 
 void ShowAmsatFile(AppState& state, Screen& screen, std::string_view name) {
-  screen.WriteAt(kFileRow, kInputNameCol, Right(name, 12), BorderOnMenu(state.colors));
-  screen.SetColors(state.colors.main);
+  screen.WriteAt(kFileRow, kInputNameCol, Right(name, 12), BorderOnMenu(state.config.colors));
+  screen.SetColors(state.config.colors.main);
 }
 
 void ShowSet(AppState& state, Screen& screen, const ElementSet& set) {
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   screen.WriteAt(kNameRow, kSetCol, set.name);
   screen.WriteAt(kNameRow + 1, kSetCol, set.line1);
   screen.WriteAt(kNameRow + 2, kSetCol, set.line2);
@@ -93,19 +93,20 @@ void ShowSet(AppState& state, Screen& screen, const ElementSet& set) {
 }
 
 void ShowWriting(AppState& state, Screen& screen, char mark) {
-  screen.WriteAt(kWritingRow, kWritingCol, Left("Writing File " + state.output_file + "  " + mark, kWritingWidth),
-                 state.colors.menu);
-  screen.SetColors(state.colors.main);
+  screen.WriteAt(kWritingRow, kWritingCol,
+                 Left("Writing File " + state.config.output_file + "  " + mark, kWritingWidth),
+                 state.config.colors.menu);
+  screen.SetColors(state.config.colors.main);
 }
 
 void ShowProcessed(AppState& state, Screen& screen, int converted) {
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   screen.WriteAt(kProcessedRow, kProcessedCol, "ELEMENTS PROCESSED:");
   screen.WriteAt(kProcessedRow, kProcessedCountCol, PlainNumber(converted));
 }
 
 void ShowNotice(AppState& state, Screen& screen, std::string_view notice) {
-  screen.WriteAt(kNoticeRow, kNoticeCol, FitWidth(notice, layout::kScreenCols - kNoticeCol), state.colors.main);
+  screen.WriteAt(kNoticeRow, kNoticeCol, FitWidth(notice, layout::kScreenCols - kNoticeCol), state.config.colors.main);
 }
 
 void ShowPossibleErrors(AppState& state, Screen& screen) {
@@ -121,9 +122,9 @@ void PauseAtEnd(AppState& state, Screen& screen) {
   Pause pause;
   pause.text = kAnyKeyToContinueBoxed;
   pause.at = {kKeyBoxTop + 1, kKeyBoxCol};
-  pause.colors = Reversed(state.colors.main);
+  pause.colors = Reversed(state.config.colors.main);
   pause.wait = PauseWait::kKeyOnly;
-  pause.after = state.colors.main;
+  pause.after = state.config.colors.main;
   PauseForKey(screen, pause);
 }
 

@@ -37,7 +37,7 @@ struct Conversion {
 // The AMSAT file: the input data file under /C, otherwise the user's pick from a listing of
 // all files ("" when the answer is empty).
 std::string ChooseAmsatFile(AppState& state, Screen& screen) {
-  if (state.auto_conversion) return state.input_file;
+  if (state.options.auto_conversion) return state.config.input_file;
   screen.SetScrollArea(cs::kListTop, cs::kListBottom);
   ListFiles(screen, "*.*");
   screen.ResetScrollArea();
@@ -60,7 +60,7 @@ void Fail(AppState& state, Screen& screen, const std::string& text, std::string_
 
 // Interactively the user reads the end screen before going back; /C goes on at once.
 void PauseUnlessAutomated(AppState& state, Screen& screen) {
-  if (!state.auto_conversion) cs::PauseAtEnd(state, screen);
+  if (!state.options.auto_conversion) cs::PauseAtEnd(state, screen);
 }
 
 // The set's check digits from columns 1 to 68 with the value of "+" in force.
@@ -119,7 +119,7 @@ void ConvertSets(AppState& state, Screen& screen, fs::TextReader& file, Conversi
           undrawn = read.set;
           undrawn_mark = progress;
         }
-        PutCheckDigits(read.set, state.plus_value);
+        PutCheckDigits(read.set, state.options.plus_value);
         AppendNasaText(conversion.output, read.set);
         break;
       }
@@ -155,24 +155,24 @@ void ConvertAmsatFile(AppState& state, Screen& screen) {
   // The output never takes the place of a file in use: the AMSAT file being converted (the
   // input under /C), this run's log, the configuration or the select file.
   const std::optional<FileUse> output_use =
-      FileConflict(state, state.output_file, FilePurpose::kNewFile, {{FileUse::kInput, amsat_file}});
+      FileConflict(state, state.config.output_file, FilePurpose::kNewFile, {{FileUse::kInput, amsat_file}});
   if (int error = file.Open(amsat_file)) {
     Fail(state, screen, "AMSAT file " + amsat_file + ": " + fs::ErrorMessage(error), amsat_file, ErrorReason(error));
   } else if (output_use) {
-    Fail(state, screen, "output file " + state.output_file + " is " + std::string(FileUseText(*output_use)),
-         state.output_file, InUseReason(*output_use));
+    Fail(state, screen, "output file " + state.config.output_file + " is " + std::string(FileUseText(*output_use)),
+         state.config.output_file, InUseReason(*output_use));
   } else {
     Conversion conversion;
     ConvertSets(state, screen, file, conversion);
-    if (!state.auto_conversion && conversion.errors > 0) cs::ShowPossibleErrors(state, screen);
+    if (!state.options.auto_conversion && conversion.errors > 0) cs::ShowPossibleErrors(state, screen);
     if (conversion.converted == 0) {
       // Nothing to write: an older output file stays as it was.
       LogReport(state, conversion);
       Fail(state, screen, "no element set converted from AMSAT file " + amsat_file, amsat_file,
            "no element set converted");
-    } else if (int write_error = WriteElementText(state.output_file, conversion.output)) {
-      Fail(state, screen, "output file " + state.output_file + ": " + fs::ErrorMessage(write_error), state.output_file,
-           WriteFailureReason(write_error, false));
+    } else if (int write_error = WriteElementText(state.config.output_file, conversion.output)) {
+      Fail(state, screen, "output file " + state.config.output_file + ": " + fs::ErrorMessage(write_error),
+           state.config.output_file, WriteFailureReason(write_error, false));
     } else {
       LogReport(state, conversion);
     }

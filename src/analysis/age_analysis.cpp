@@ -22,21 +22,22 @@ namespace quarvo {
 namespace {
 
 // The per-set ages in the log, with a heading naming the file and the offset.
-void LogAges(AppState& state, Screen& screen, const ElementTable& table, const UtcEpoch& reference,
+void LogAges(AppState& state, Screen& screen, const ElementTable& table, int sets_read, const UtcEpoch& reference,
              ProgressMark& mark) {
   std::vector<std::string> lines{
       "                               EPOCH DAY AGE ANALYSIS",
       HyphenLine(),
-      "    Input File: " + state.input_file +
-          "                     Offset:" + FormatUsing("+###.##", state.utc_offset) + " hours to UTC",
+      "    Input File: " + state.config.input_file +
+          "                     Offset:" + FormatUsing("+###.##", state.config.utc_offset) + " hours to UTC",
       HyphenLine(),
-      "         Number of Elements in Input File:" + PlainNumber(state.element_count),
+      "         Number of Elements in Input File:" + PlainNumber(sets_read),
       HyphenLine(),
   };
   lines.reserve(lines.size() + table.sets().size() + 1);
   // The progress line is drawn every few sets and after the last.
   auto show_progress = [&](char progress) {
-    screen.WriteAt(24, 27, "       Writing File " + std::string("  ") + progress + Blanks(12), state.colors.menu);
+    screen.WriteAt(24, 27, "       Writing File " + std::string("  ") + progress + Blanks(12),
+                   state.config.colors.menu);
   };
   int written = 0;
   char last_mark = ' ';
@@ -50,28 +51,30 @@ void LogAges(AppState& state, Screen& screen, const ElementTable& table, const U
   if (DrawnAfterRun(written)) show_progress(last_mark);
   lines.push_back(SeparatorLine());
   AppendLog(state, lines);
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
 }
 
 }  // namespace
 
-void AnalyseAges(AppState& state, Screen& screen, bool automated, int capacity) {
-  const UtcEpoch reference = ReferenceEpoch(screen.clock().Now(), state.utc_offset);
+SetsRead AnalyseAges(AppState& state, Screen& screen, bool automated, int capacity) {
+  const UtcEpoch reference = ReferenceEpoch(screen.clock().Now(), state.config.utc_offset);
   ElementTable table(capacity);
   AnalysisInput input;
-  if (!state.input_file.empty()) input = LoadAnalysisInput(state, screen, table, " Read into Array for Age Analysis");
+  if (!state.config.input_file.empty())
+    input = LoadAnalysisInput(state, screen, table, " Read into Array for Age Analysis");
 
   DrawAgeScreen(screen, state);
-  if (state.input_file.empty()) {
+  if (state.config.input_file.empty()) {
     FailJob(state, "/I", "no elements loaded");
     ShowNoElementsLoaded(screen, state);
     if (!automated) screen.WaitKey();
-    return;
+    return std::nullopt;
   }
+  const int sets_read = input.result.sets;
   ShowProblems(screen, state, 20, input.problems);
   if (!input.readable()) {
     if (!automated) HitAnyKeyToContinue(screen, state);
-    return;
+    return sets_read;
   }
 
   ProgressMark mark;
@@ -87,15 +90,16 @@ void AnalyseAges(AppState& state, Screen& screen, bool automated, int capacity) 
   if (DrawnAfterRun(processed)) ShowAgeCounts(screen, state, counts, processed, last_mark);
 
   if (!automated) {
-    screen.WriteAt(22, 12, "To Write the age of all Satellites to the LogFile Press (W)", state.colors.menu);
+    screen.WriteAt(22, 12, "To Write the age of all Satellites to the LogFile Press (W)", state.config.colors.menu);
     const std::string key = PauseForKey(screen, {.text = kAnyOtherKeyToContinue,
                                                  .at = {layout::kMessageRow, 28},
                                                  .colors = BorderOnMenu(state),
                                                  .wait = PauseWait::kKeyOnly,
-                                                 .after = state.colors.main});
-    if (ToUpper(key) != "W") return;
+                                                 .after = state.config.colors.main});
+    if (ToUpper(key) != "W") return sets_read;
   }
-  LogAges(state, screen, table, reference, mark);
+  LogAges(state, screen, table, sets_read, reference, mark);
+  return sets_read;
 }
 
 }  // namespace quarvo

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "shell/app_state.h"  // SetsRead
+
 namespace quarvo {
 
 struct AppState;
 class Screen;
 
-// How old the sets of the input file are: reads the file into a working table of
-// `capacity` sets, ages every set against the current moment in UTC (state.utc_offset),
-// counts the sets into 19 age classes on a full-screen display and writes every set's age
-// to the log when the user presses W, or always when `automated` (the unattended epoch-day
-// run, which asks for no key).
-void AnalyseAges(AppState& state, Screen& screen, bool automated, int capacity);
+// How old the sets of the input file are: reads the file into a working table of `capacity`
+// sets, ages every set against the current moment in UTC (state.config.utc_offset), counts
+// the sets into 19 age classes on a full-screen display and writes every set's age to the
+// log when the user presses W, or always when `automated` (the unattended epoch-day run,
+// which asks for no key). Returns the number of complete sets read (none without an input
+// name).
+SetsRead AnalyseAges(AppState& state, Screen& screen, bool automated, int capacity);
 
 }  // namespace quarvo

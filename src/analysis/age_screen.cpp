@@ -40,20 +40,20 @@ Place CountPlace(int age_class) {
 
 void DrawAgeScreen(Screen& screen, const AppState& state) {
   // The title band in MenuColors, the counts in MainColors, the prompts below in BorderColors.
-  DrawBox(screen, {1, layout::kFrameLeft, 25, layout::kFrameRight}, state.colors.border,
+  DrawBox(screen, {1, layout::kFrameLeft, 25, layout::kFrameRight}, state.config.colors.border,
           [&](int row) {
-            if (row == 2 || row == 4) return state.colors.menu;
-            if (row > 5 && row < 21) return state.colors.main;
-            return state.colors.border;
+            if (row == 2 || row == 4) return state.config.colors.menu;
+            if (row > 5 && row < 21) return state.config.colors.main;
+            return state.config.colors.border;
           },
           {3, 5, 21});
   TitleRow(screen, state);
 
-  screen.WriteAt(4, 4, "Element File:                 Offset:             Number of Sets:", state.colors.menu);
-  screen.WriteAt(4, 17, FileField(state.input_file), Reversed(state));
-  screen.WriteAt(4, 41, FormatUsing("+###.##", state.utc_offset) + " ");
+  screen.WriteAt(4, 4, "Element File:                 Offset:             Number of Sets:", state.config.colors.menu);
+  screen.WriteAt(4, 17, FileField(state.config.input_file), Reversed(state));
+  screen.WriteAt(4, 41, FormatUsing("+###.##", state.config.utc_offset) + " ");
 
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   screen.WriteAt(6, 30, "EPOCH DAY AGE ANALYSIS");
   for (int i = 0; i < 9; ++i) screen.WriteAt(8 + i, 4, kClassLabels[i]);
   screen.WriteAt(18, 20, "Element Sets Older Than 90 Days Old:");
@@ -66,8 +66,8 @@ void ShowAgeCounts(Screen& screen, const AppState& state, const AgeCounts& count
     screen.WriteAt(place.row, place.col, FormatUsing("####", counts[c - 1]));
   }
   screen.WriteAt(4, 69, Padded(FormatUsing("####", processed)));
-  screen.WriteAt(24, 36, std::string("Working ") + mark, state.colors.menu);
-  screen.SetColors(state.colors.main);
+  screen.WriteAt(24, 36, std::string("Working ") + mark, state.config.colors.menu);
+  screen.SetColors(state.config.colors.main);
 }
 
 }  // namespace quarvo

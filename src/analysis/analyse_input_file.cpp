@@ -23,19 +23,19 @@ void EndOfRun(AppState& state, Screen& screen) {
 
 }  // namespace
 
-void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
-  const bool writing = state.write_new_file;
+SetsRead AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, int capacity) {
+  const bool writing = mode == AnalysisMode::kWriteNewFile;
   ElementTable table(capacity);
   AnalysisInput input;
-  if (!state.input_file.empty()) {
+  if (!state.config.input_file.empty()) {
     input = LoadAnalysisInput(state, screen, table, " Read into Array for Statistical Analysis");
   }
   SelectEntries select;
-  if (state.select_active) select = LoadSelectEntries(state, screen, capacity);
+  if (state.config.select_active) select = LoadSelectEntries(state, screen, capacity);
   const Limits limits = ReadLimits(state);
 
   DrawStatisticsScreen(screen, state);
-  if (state.input_file.empty()) {
+  if (state.config.input_file.empty()) {
     FailJob(state, "/I", "no elements loaded");
     ShowNoElementsLoaded(screen, state);
     // An unattended run has nobody to press a key; its log tells why nothing was written.
@@ -44,8 +44,9 @@ void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
     } else {
       screen.WaitKey();
     }
-    return;
+    return std::nullopt;
   }
+  const int sets_read = input.result.sets;
   std::vector<std::string> problems = input.problems;
   if (!select.problem.empty()) problems.push_back(select.problem);
   ShowProblems(screen, state, 18, problems);
@@ -53,19 +54,20 @@ void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
   // Nor does a select file without a select line in it: no satellite is chosen by it.
   if (!input.readable() || (writing && input.result.sets == 0) || (writing && select.no_select_lines)) {
     EndOfRun(state, screen);
-    return;
+    return sets_read;
   }
 
   // Selection pass: the limits inclusive; the latest epoch names the output file.
-  const Candidates candidates = FindCandidates(table, state.select_active ? &select.entries : nullptr);
+  const Candidates candidates = FindCandidates(table, state.config.select_active ? &select.entries : nullptr);
   const Limits shown = ShownLimits(state, limits);
   ProgressMark mark;
   StatisticsSummary summary;
+  summary.input_sets = sets_read;
   int chosen = 0;
   // The counters are drawn every few sets and after the last one (DrawnDuringRun).
   char last_mark = ' ';
   for (const Candidate& candidate : candidates.list) {
-    if (!IsChosen(candidate.values, limits, state.filtering)) continue;
+    if (!IsChosen(candidate.values, limits, state.selection.filtering)) continue;
     summary.counts.Count(candidate.values);
     summary.latest.Update(*candidate.set);
     ++chosen;
@@ -79,9 +81,10 @@ void AnalyseInputFile(AppState& state, Screen& screen, int capacity) {
   }
   summary.written = chosen;
 
-  if (writing && !WriteSelectiveOutput(state, screen, candidates, limits, mark, summary)) return;
+  if (writing && !WriteSelectiveOutput(state, screen, candidates, limits, mark, summary)) return sets_read;
   AppendLog(state, StatisticsReportLines(state, summary));
   EndOfRun(state, screen);
+  return sets_read;
 }
 
 }  // namespace quarvo

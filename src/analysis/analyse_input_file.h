@@ -1,15 +1,18 @@
 #pragma once
 
+#include "shell/features.h"  // AnalysisMode
+
 namespace quarvo {
 
 struct AppState;
 class Screen;
 
-// Statistics of the input file (state.write_new_file off) or the selective output (on):
+// Statistics of the input file, or (AnalysisMode::kWriteNewFile) the selective output:
 // reads the input file and, with the select file on, the select file into working tables of
 // `capacity` entries, chooses the sets by the select file and the mean motion / inclination
 // window, shows their statistics on the full-screen display, writes the output file in
-// writing mode and appends the "STATISTICAL ANALYSIS" report to the log.
-void AnalyseInputFile(AppState& state, Screen& screen, int capacity);
+// writing mode and appends the "STATISTICAL ANALYSIS" report to the log. Returns the
+// number of complete sets read (none without an input name).
+SetsRead AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, int capacity);
 
 }  // namespace quarvo

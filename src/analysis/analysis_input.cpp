@@ -12,26 +12,26 @@ AnalysisInput LoadAnalysisInput(AppState& state, Screen& screen, ElementTable& t
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
   AnalysisInput input;
   input.result = ReadInputSets(state, table);
-  state.element_count = input.result.sets;
 
   // Without a set to work on, the analysis cannot do its job.
   if (!input.readable() || input.result.sets == 0) {
-    FailJob(state, state.input_file, input.readable() ? "holds no element sets" : ReadProblemReason(input.result));
+    FailJob(state, state.config.input_file,
+            input.readable() ? "holds no element sets" : ReadProblemReason(input.result));
   }
   if (!input.readable()) {
-    input.problems.push_back(ReadProblemText(state.input_file, input.result));
-    LogReadProblem(state, state.input_file, input.result);
+    input.problems.push_back(ReadProblemText(state.config.input_file, input.result));
+    LogReadProblem(state, state.config.input_file, input.result);
     return input;
   }
   if (input.result.sets == 0 && input.result.leftover_lines == 0) {
-    input.problems.push_back(ReadProblemText(state.input_file, input.result));
-    LogReadProblem(state, state.input_file, input.result);
+    input.problems.push_back(ReadProblemText(state.config.input_file, input.result));
+    LogReadProblem(state, state.config.input_file, input.result);
     return input;
   }
-  AppendLog(state, {"    " + state.input_file + std::string(purpose), SeparatorLine()});
+  AppendLog(state, {"    " + state.config.input_file + std::string(purpose), SeparatorLine()});
   if (!input.result.complete()) {
-    input.problems.push_back(ReadProblemText(state.input_file, input.result));
-    LogReadProblem(state, state.input_file, input.result);
+    input.problems.push_back(ReadProblemText(state.config.input_file, input.result));
+    LogReadProblem(state, state.config.input_file, input.result);
   }
   return input;
 }

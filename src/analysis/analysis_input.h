@@ -22,10 +22,10 @@ struct AnalysisInput {
 };
 
 // Reads the input data file into `table` (created with its capacity): "LOADING SATELLITE
-// ELEMENTS" at row 11, column 28, the element count set to the complete sets read, and in
-// the log the input name followed by `purpose` (" Read into Array for Age Analysis") and
-// the separator, or what went wrong. The complete sets of a file that ends inside a set are
-// kept; an unreadable file leaves the table empty.
+// ELEMENTS" at row 11, column 28, and in the log the input name followed by `purpose`
+// (" Read into Array for Age Analysis") and the separator, or what went wrong. The complete
+// sets of a file that ends inside a set are kept; an unreadable file leaves the table
+// empty.
 AnalysisInput LoadAnalysisInput(AppState& state, Screen& screen, ElementTable& table, std::string_view purpose);
 
 }  // namespace quarvo

@@ -10,14 +10,14 @@
 
 namespace quarvo {
 
-ColorPair Reversed(const AppState& state) { return Reversed(state.colors.main); }
-ColorPair BorderOnMenu(const AppState& state) { return BorderOnMenu(state.colors); }
-ColorPair BlinkOnMain(const AppState& state) { return BlinkOnMain(state.colors); }
+ColorPair Reversed(const AppState& state) { return Reversed(state.config.colors.main); }
+ColorPair BorderOnMenu(const AppState& state) { return BorderOnMenu(state.config.colors); }
+ColorPair BlinkOnMain(const AppState& state) { return BlinkOnMain(state.config.colors); }
 
 void TitleRow(Screen& screen, const AppState& state) {
-  DrawBoxRow(screen, layout::kTitleRow, layout::kFrameLeft, layout::kFrameRight, BoxLine::kSide, state.colors.border,
-             state.colors.menu);
-  screen.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, state.colors.menu);
+  DrawBoxRow(screen, layout::kTitleRow, layout::kFrameLeft, layout::kFrameRight, BoxLine::kSide,
+             state.config.colors.border, state.config.colors.menu);
+  screen.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, state.config.colors.menu);
   screen.WriteAt(layout::kNotice.row, layout::kNotice.col, kProductNotice);
 }
 
@@ -32,7 +32,7 @@ std::string FileField(std::string_view name) { return Padded(Right(name, 12)); }
 
 void ShowNoElementsLoaded(Screen& screen, const AppState& state) {
   screen.WriteAt(24, 31, "No Elements Loaded", BlinkOnMain(state));
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
 }
 
 void ShowProblems(Screen& screen, const AppState& state, int row, const std::vector<std::string>& problems) {
@@ -40,7 +40,7 @@ void ShowProblems(Screen& screen, const AppState& state, int row, const std::vec
   std::string text;
   for (const auto& problem : problems) text += (text.empty() ? "" : "; ") + problem;
   screen.WriteAt(row, 4, Left(text, 76), BlinkOnMain(state));
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
 }
 
 void HitAnyKeyToContinue(Screen& screen, const AppState& state) {
@@ -48,7 +48,7 @@ void HitAnyKeyToContinue(Screen& screen, const AppState& state) {
                        .at = {layout::kMessageRow, 21},
                        .colors = BorderOnMenu(state),
                        .wait = PauseWait::kKeyOnly,
-                       .after = state.colors.main});
+                       .after = state.config.colors.main});
 }
 
 }  // namespace quarvo

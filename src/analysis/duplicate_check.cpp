@@ -50,7 +50,7 @@ class Problems {
   void Show(const AppState& state, Screen& screen) const {
     int row = kLastProblemRow + 1 - static_cast<int>(texts_.size());
     for (const auto& text : texts_) {
-      if (row > kListEnd) screen.WriteAt(row, 3, FitWidth(text, 77), state.colors.main);
+      if (row > kListEnd) screen.WriteAt(row, 3, FitWidth(text, 77), state.config.colors.main);
       ++row;
     }
   }
@@ -74,38 +74,37 @@ std::vector<std::string> ReportLines(const std::vector<std::string>& entries) {
 
 }  // namespace
 
-void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
-  if (state.input_file.empty()) return;
+SetsRead CheckDuplicates(AppState& state, Screen& screen, int capacity) {
+  if (state.config.input_file.empty()) return std::nullopt;
   Problems problems;
 
-  screen.WriteAt(kLoading.row, kLoading.col, layout::kLoadingElements, state.colors.main);
+  screen.WriteAt(kLoading.row, kLoading.col, layout::kLoadingElements, state.config.colors.main);
   DrawBoxRow(screen, layout::kFrameBottomRow, layout::kFrameLeft, layout::kFrameRight, BoxLine::kBottom,
-             state.colors.border, state.colors.border);
-  screen.WriteAt(kStatusRow, kStatusCol, Blanks(kStatusWidth), state.colors.menu);
-  screen.SetColors(state.colors.main);
+             state.config.colors.border, state.config.colors.border);
+  screen.WriteAt(kStatusRow, kStatusCol, Blanks(kStatusWidth), state.config.colors.menu);
+  screen.SetColors(state.config.colors.main);
 
   ElementTable table(capacity);
-  const SetReadResult read = ReadElementSets(state.input_file, table);
-  state.element_count = read.sets;
+  const SetReadResult read = ReadElementSets(state.config.input_file, table);
   screen.WriteAt(kLoading.row, kLoading.col, Blanks(kLoadingWidth));
-  const std::string read_problem = ReadProblemText(state.input_file, read);
+  const std::string read_problem = ReadProblemText(state.config.input_file, read);
   if (read.error != 0 || read.sets == 0) {
-    problems.Report(state, read_problem, state.input_file, ReadProblemReason(read));
+    problems.Report(state, read_problem, state.config.input_file, ReadProblemReason(read));
     problems.Show(state, screen);
-    return;
+    return read.sets;
   }
-  AppendLog(state, {"    " + state.input_file + " Read into Array for DUPLICATE Check", HyphenLine()});
-  if (!read_problem.empty()) problems.Report(state, read_problem, state.input_file, ReadProblemReason(read));
+  AppendLog(state, {"    " + state.config.input_file + " Read into Array for DUPLICATE Check", HyphenLine()});
+  if (!read_problem.empty()) problems.Report(state, read_problem, state.config.input_file, ReadProblemReason(read));
 
   screen.WriteAt(kAboveLoading.row, kAboveLoading.col, Blanks(kAboveLoadingWidth));
-  screen.WriteAt(kChecking.row, kChecking.col, "Checking Element Set", BorderOnMenu(state.colors));
-  screen.WriteAt(kHeading.row, kHeading.col, "Duplicate Elements", state.colors.main);
+  screen.WriteAt(kChecking.row, kChecking.col, "Checking Element Set", BorderOnMenu(state.config.colors));
+  screen.WriteAt(kHeading.row, kHeading.col, "Duplicate Elements", state.config.colors.main);
 
   const DuplicateResult result = FindDuplicates(table);
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   PagedList(kEntries).ShowAll(screen, result.entries, {});
-  screen.SetColors(state.colors.menu);
-  screen.WriteAt(kStatusRow, kCounterCol, PlainNumber(table.count()), BorderOnMenu(state.colors));
+  screen.SetColors(state.config.colors.menu);
+  screen.WriteAt(kStatusRow, kCounterCol, PlainNumber(table.count()), BorderOnMenu(state.config.colors));
 
   // A file in use (the file being checked, the log, the select file) is never written over
   // nor removed.
@@ -122,21 +121,22 @@ void CheckDuplicates(AppState& state, Screen& screen, int capacity) {
         problems.Report(state, WriteFailureText(kNoDupsFile, error, replacing), kNoDupsFile,
                         WriteFailureReason(error, replacing));
         problems.Show(state, screen);
-        screen.SetColors(state.colors.main);
-        return;
+        screen.SetColors(state.config.colors.main);
+        return read.sets;
       }
     }
   }
   AppendLog(state, ReportLines(result.entries));
 
   if (result.entries.empty()) {
-    screen.WriteAt(kHeading.row, 3, Blanks(58), state.colors.main);
+    screen.WriteAt(kHeading.row, 3, Blanks(58), state.config.colors.main);
     screen.WriteAt(kLoading.row, kLoading.col, "NO DUPLICATE ELEMENTS FOUND");
     // An older NODUPS.TLE would stand for a file that no longer has duplicates.
     if (!nodups_use) fs::DeleteFile(kNoDupsFile);
   }
   problems.Show(state, screen);
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
+  return read.sets;
 }
 
 }  // namespace quarvo

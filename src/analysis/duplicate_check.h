@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "shell/app_state.h"  // SetsRead
+
 namespace quarvo {
 
 struct AppState;
@@ -11,15 +13,15 @@ class Screen;
 inline constexpr std::string_view kNoDupsFile = "NODUPS.TLE";
 
 // File utilities item "7. Check Input File for Duplicates": reads the input file
-// (state.input_file) into a working table of `capacity` sets, keeps the latest set of each
-// catalog number at the place of its first set and writes the result to NODUPS.TLE, lists
-// the duplicated satellites in two columns of seven on the screen (the fifteenth entry
-// over the first, and so on) and reports all of them in the log. Without duplicates
+// (state.config.input_file) into a working table of `capacity` sets, keeps the latest set
+// of each catalog number at the place of its first set and writes the result to NODUPS.TLE,
+// lists the duplicated satellites in two columns of seven on the screen (the fifteenth
+// entry over the first, and so on) and reports all of them in the log. Without duplicates
 // NODUPS.TLE is removed and "NO DUPLICATE ELEMENTS FOUND" is shown. NODUPS.TLE is written
-// completely before it replaces an older one, and never when it is the input file itself;
-// a file that cannot be read or written is reported on the screen and in the log. Sets
-// state.element_count to the number of sets read. The caller prepares the screen and waits
-// for a key afterwards.
-void CheckDuplicates(AppState& state, Screen& screen, int capacity);
+// completely before it replaces an older one, and never when it is the input file itself; a
+// file that cannot be read or written is reported on the screen and in the log. Returns the
+// number of complete sets read (none without an input name). The caller prepares the screen
+// and waits for a key afterwards.
+SetsRead CheckDuplicates(AppState& state, Screen& screen, int capacity);
 
 }  // namespace quarvo

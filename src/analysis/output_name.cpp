@@ -19,7 +19,8 @@ std::string EpochDayFileName(std::string_view output_name, int day) {
 }
 
 std::string SelectiveOutputName(const AppState& state, int latest_day) {
-  return state.epoch_day_extension ? EpochDayFileName(state.output_file, latest_day) : state.output_file;
+  return state.config.epoch_day_extension ? EpochDayFileName(state.config.output_file, latest_day)
+                                          : state.config.output_file;
 }
 
 }  // namespace quarvo

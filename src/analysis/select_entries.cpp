@@ -20,20 +20,20 @@ std::string NameForEntry(const std::string& entry, const ElementSet& set) {
 SelectEntries LoadSelectEntries(AppState& state, Screen& screen, int capacity) {
   screen.WriteAt(11, 28, Blanks(28));
   screen.WriteAt(11, 28, "LOADING SELECT FILE");
-  state.select_count = 0;
+  state.run.select_count = 0;
   SelectEntries result;
-  if (state.select_file.empty()) {
+  if (state.config.select_file.empty()) {
     result.problem = "No satellite select file named";
   } else {
     fs::TextReader reader;
-    if (int error = reader.Open(state.select_file)) {
-      result.problem = state.select_file + ": " + ErrorMessage(error);
+    if (int error = reader.Open(state.config.select_file)) {
+      result.problem = state.config.select_file + ": " + ErrorMessage(error);
     } else {
       while (!reader.AtEnd()) {
-        if (static_cast<int>(result.entries.size()) >= capacity) throw TableOverflow{state.select_file};
+        if (static_cast<int>(result.entries.size()) >= capacity) throw TableOverflow{state.config.select_file};
         result.entries.push_back(FitWidth(reader.NextLine(), kSelectEntryWidth));
       }
-      state.select_count = static_cast<int>(result.entries.size());
+      state.run.select_count = static_cast<int>(result.entries.size());
       // Not one line in the NNNNN:NAME form (binary data, empty lines, some other text):
       // nothing in it can choose a satellite.
       const bool any_select_line = std::any_of(result.entries.begin(), result.entries.end(),
@@ -41,12 +41,12 @@ SelectEntries LoadSelectEntries(AppState& state, Screen& screen, int capacity) {
       if (!any_select_line) {
         result.entries.clear();
         result.no_select_lines = true;
-        result.problem = state.select_file + " holds no select file lines";
+        result.problem = state.config.select_file + " holds no select file lines";
         AppendLog(state, {"    " + result.problem, SeparatorLine()});
-        FailJob(state, state.select_file, "holds no select file lines");
+        FailJob(state, state.config.select_file, "holds no select file lines");
         return result;
       }
-      AppendLog(state, {"    " + state.select_file + " Satellite Select File Read into Array", SeparatorLine()});
+      AppendLog(state, {"    " + state.config.select_file + " Satellite Select File Read into Array", SeparatorLine()});
       return result;
     }
   }

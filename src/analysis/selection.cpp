@@ -20,12 +20,12 @@ bool AtLeastMinimums(const StatisticsValues& v, const Limits& limits) {
 }  // namespace
 
 Limits ReadLimits(const AppState& state) {
-  return Limits{WholeLimit(state.min_mean_motion), WholeLimit(state.max_mean_motion), WholeLimit(state.min_inclination),
-                WholeLimit(state.max_inclination)};
+  return Limits{WholeLimit(state.config.limits.min_mean_motion), WholeLimit(state.config.limits.max_mean_motion),
+                WholeLimit(state.config.limits.min_inclination), WholeLimit(state.config.limits.max_inclination)};
 }
 
 Limits ShownLimits(const AppState& state, const Limits& limits) {
-  return !state.filtering ? Limits{0, 17, 0, 180} : limits;
+  return !state.selection.filtering ? Limits{0, 17, 0, 180} : limits;
 }
 
 bool IsChosen(const StatisticsValues& v, const Limits& limits, bool filtering) {

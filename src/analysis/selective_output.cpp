@@ -29,9 +29,9 @@ void SameNameFailure(AppState& state, Screen& screen, const std::string& output)
   }
   PauseForKey(screen, {.text = "Sorry but your input and output filenames are the same!!!!",
                        .at = {layout::kMessageRow, 12},
-                       .colors = BlinkOnMenu(state.colors),
+                       .colors = BlinkOnMenu(state.config.colors),
                        .wait = PauseWait::kKeyOnly,
-                       .after = state.colors.main});
+                       .after = state.config.colors.main});
 }
 
 // The output file could not be written: the log and the screen say why (`why`), standard
@@ -42,8 +42,8 @@ void WriteFailure(AppState& state, Screen& screen, const std::string& output, st
   FailJob(state, output, reason);
   AppendLog(state, {"    FAILED to WRITE (" + text + ")", SeparatorLine()});
   screen.WriteAt(24, 10, Blanks(60), BorderOnMenu(state));
-  screen.WriteAt(24, 12, Left(text, 66), BlinkOnMenu(state.colors));
-  screen.SetColors(state.colors.main);
+  screen.WriteAt(24, 12, Left(text, 66), BlinkOnMenu(state.config.colors));
+  screen.SetColors(state.config.colors.main);
   if (!state.automated()) screen.WaitKey();
 }
 
@@ -86,13 +86,13 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
   // The progress line is drawn every few sets and after the last (DrawnDuringRun).
   auto show_progress = [&](char progress) {
     // Kept inside the frame however long the name is.
-    screen.WriteAt(24, 27, Left("Writing File " + output + "  " + progress, 53), state.colors.menu);
-    screen.SetColors(state.colors.main);
+    screen.WriteAt(24, 27, Left("Writing File " + output + "  " + progress, 53), state.config.colors.menu);
+    screen.SetColors(state.config.colors.main);
   };
   char last_mark = ' ';
   for (const Candidate& candidate : candidates.list) {
     const ElementSet& set = *candidate.set;
-    if (!IsWritten(candidate.values, limits, state.filtering)) continue;
+    if (!IsWritten(candidate.values, limits, state.selection.filtering)) continue;
     // Under the select file each set is written with the name its entry gives.
     if (candidate.entry != nullptr) {
       written.push_back(ElementSet::From(NameForEntry(*candidate.entry, set), set.line1, set.line2));
@@ -105,11 +105,11 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
     if (DrawnDuringRun(summary.written)) show_progress(last_mark);
   }
   if (DrawnAfterRun(summary.written)) show_progress(last_mark);
-  if (state.select_active) LogNotFound(state, candidates.not_found);
+  if (state.config.select_active) LogNotFound(state, candidates.not_found);
 
   // Written beside the target and moved into place, so a failed write leaves any older file
   // of that name as it was.
-  const AppendSetText append = state.output_format == OutputFormat::kAmsat ? AppendAmsatSet : AppendNasaText;
+  const AppendSetText append = state.config.output_format == OutputFormat::kAmsat ? AppendAmsatSet : AppendNasaText;
   if (int error = WriteElementFile(output, written, {}, append)) {
     WriteFailure(state, screen, output, ErrorMessage(error), WriteFailureReason(error, false));
     return false;
@@ -118,7 +118,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
   screen.WriteAt(24, 10, Blanks(60));
   screen.WriteAt(24, 10, "FINISHED");
   screen.WriteAt(24, 63, "FINISHED");
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   summary.output_file = output;
   return true;
 }

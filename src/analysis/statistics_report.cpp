@@ -17,7 +17,7 @@ void Section(std::vector<std::string>& lines, const char* title) {
 }  // namespace
 
 std::string OutputFormatName(const AppState& state) {
-  return state.output_format == OutputFormat::kAmsat ? "AMSAT Format" : "NASA 2-Line Format";
+  return state.config.output_format == OutputFormat::kAmsat ? "AMSAT Format" : "NASA 2-Line Format";
 }
 
 std::vector<std::string> StatisticsReportLines(const AppState& state, const StatisticsSummary& summary) {
@@ -25,12 +25,12 @@ std::vector<std::string> StatisticsReportLines(const AppState& state, const Stat
   std::vector<std::string> lines{
       "                               STATISTICAL ANALYSIS",
       HyphenLine(),
-      "   Input File: " + state.input_file + "   " + "Output File: " + summary.output_file + "    " +
+      "   Input File: " + state.config.input_file + "   " + "Output File: " + summary.output_file + "    " +
           OutputFormatName(state),
       HyphenLine(),
       "      Epoch year/day of Latest Element Set:" + PlainNumber(summary.latest.year) + "/" +
           PlainNumber(summary.latest.day),
-      "          Number of Elements in Input File:" + PlainNumber(state.element_count),
+      "          Number of Elements in Input File:" + PlainNumber(summary.input_sets),
       "           Elements Written to Output File:" + PlainNumber(summary.written),
   };
   Section(lines, "                                Mean Motion Stats");

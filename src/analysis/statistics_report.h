@@ -14,7 +14,8 @@ struct AppState;
 struct StatisticsSummary {
   std::string output_file = "none";  // the file written, "none" for the statistics alone
   LatestEpoch latest;
-  int written = 0;  // sets written, or chosen when nothing is written
+  int input_sets = 0;  // the complete sets read from the input file
+  int written = 0;     // sets written, or chosen when nothing is written
   StatisticsCounts counts;
 };
 

@@ -14,14 +14,14 @@ namespace {
 std::string Count4(long long value) { return FormatUsing("####", static_cast<double>(value)); }
 
 void DrawFrame(Screen& screen, const AppState& state) {
-  const ColorPair border = state.colors.border;
+  const ColorPair border = state.config.colors.border;
   // The lines in BorderColors, but those of rows 10 and 14 on the work area's background; the
   // title band in MenuColors, the counts in MainColors, the limits box below in BorderColors.
   DrawBox(screen, {1, layout::kFrameLeft, 25, layout::kFrameRight}, border,
           [&](int row) {
-            if (row == 10 || row == 14) return BorderOnMain(state.colors);
-            if (row == 2 || row == 4) return state.colors.menu;
-            if (row > 5 && row < 19) return state.colors.main;
+            if (row == 10 || row == 14) return BorderOnMain(state.config.colors);
+            if (row == 2 || row == 4) return state.config.colors.menu;
+            if (row > 5 && row < 19) return state.config.colors.main;
             return border;
           },
           {3, 5, 10, 14, 19});
@@ -32,12 +32,12 @@ void DrawFrame(Screen& screen, const AppState& state) {
 void DrawStatisticsScreen(Screen& screen, const AppState& state) {
   DrawFrame(screen, state);
   TitleRow(screen, state);
-  screen.SetColors(state.colors.menu);
+  screen.SetColors(state.config.colors.menu);
   screen.WriteAt(4, 3, "Element File:");
   screen.WriteAt(4, 31, "Number of Sets:");
   screen.WriteAt(4, 54, "Epoch year/day:");
 
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   screen.WriteAt(6, 35, "Mean Motion");
   screen.WriteAt(7, 4, "Element Sets  with  MM  <=  1.5:      Sets with MM > 12.0 and <= 14.0:");
   screen.WriteAt(8, 4, "Sets with  MM > 1.5 and <=  7.0:      Sets with MM > 14.0 and <= 15.5:");
@@ -50,15 +50,15 @@ void DrawStatisticsScreen(Screen& screen, const AppState& state) {
   screen.WriteAt(16, 4, "El Sets with  ECC < .3:               Low Drag Sets <= .0005:");
   screen.WriteAt(17, 4, "El Sets with ECC >= .3:               High Drag Sets > .0005:");
 
-  screen.SetColors(state.colors.menu);
+  screen.SetColors(state.config.colors.menu);
   screen.WriteAt(20, 25, "Element Set Selection Criteria");
   screen.WriteAt(21, 11, "Minimum Mean Motion:                Minimum Inclination:");
   screen.WriteAt(22, 11, "Maximum Mean Motion:                Maximum Inclination:");
   screen.WriteAt(23, 32, "Select File: ");
-  screen.WriteAt(23, 45, OnOffText(state.select_active));
+  screen.WriteAt(23, 45, OnOffText(state.config.select_active));
 
-  screen.WriteAt(4, 16, FileField(state.input_file), Reversed(state));
-  screen.SetColors(state.colors.main);
+  screen.WriteAt(4, 16, FileField(state.config.input_file), Reversed(state));
+  screen.SetColors(state.config.colors.main);
 }
 
 void ShowChosenSet(Screen& screen, const AppState& state, const StatisticsCounts& counts, const Limits& shown,
@@ -90,8 +90,8 @@ void ShowChosenSet(Screen& screen, const AppState& state, const StatisticsCounts
   screen.SetColors(Reversed(state));
   screen.WriteAt(4, 69, Padded(FormatUsing("##", latest.year) + "/" + FormatUsing("###", latest.day)));
   screen.WriteAt(4, 46, Padded(Count4(chosen)));
-  screen.WriteAt(24, 36, std::string("Working ") + mark, state.colors.menu);
-  screen.SetColors(state.colors.main);
+  screen.WriteAt(24, 36, std::string("Working ") + mark, state.config.colors.menu);
+  screen.SetColors(state.config.colors.main);
 }
 
 }  // namespace quarvo

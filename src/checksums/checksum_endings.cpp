@@ -20,26 +20,28 @@ void WaitToContinue(const AppState& state, Screen& screen, ColorPair blank_color
                        .clear = layout::kMessageArea,
                        .clear_colors = blank_colors});
   ClearArea(screen, layout::kPromptArea);
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
 }
 
 }  // namespace
 
 void ClearEndingMessage(const AppState& state, Screen& screen) {
-  screen.WriteAt(layout::kPromptRow, 3, Blanks(75), state.colors.menu);
+  screen.WriteAt(layout::kPromptRow, 3, Blanks(75), state.config.colors.menu);
 }
 
 void ShowNoFileLoaded(const AppState& state, Screen& screen) {
   ClearEndingMessage(state, screen);
-  screen.WriteAt(layout::kPromptRow, 28, "No Element File Loaded !!", BlinkOnMenu(state.colors));
+  screen.WriteAt(layout::kPromptRow, 28, "No Element File Loaded !!", BlinkOnMenu(state.config.colors));
 }
 
 void WaitToContinueBlinking(const AppState& state, Screen& screen) {
-  WaitToContinue(state, screen, state.colors.menu, BlinkOnMenu(state.colors), BlinkOnMenu(state.colors));
+  WaitToContinue(state, screen, state.config.colors.menu, BlinkOnMenu(state.config.colors),
+                 BlinkOnMenu(state.config.colors));
 }
 
 void WaitToContinueSteady(const AppState& state, Screen& screen) {
-  WaitToContinue(state, screen, BorderOnMenu(state.colors), BorderOnMenu(state.colors), state.colors.menu);
+  WaitToContinue(state, screen, BorderOnMenu(state.config.colors), BorderOnMenu(state.config.colors),
+                 state.config.colors.menu);
 }
 
 }  // namespace quarvo

@@ -24,14 +24,14 @@ void ListReportEntries(const AppState& state, Screen& screen, const std::vector<
   std::vector<std::string> texts;
   texts.reserve(entries.size());
   for (const auto& entry : entries) texts.push_back(entry.Text() + std::string(suffix));
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   PagedList(kEntryColumns).ShowAll(screen, texts, [&] {
     PauseForKey(screen, {.text = kMoreEntries,
                          .at = {layout::kPromptRow, 11},
-                         .colors = state.colors.menu,
+                         .colors = state.config.colors.menu,
                          .wait = PauseWait::kKeyOnly,
                          .clear = layout::kPromptArea,
-                         .after = state.colors.main});
+                         .after = state.config.colors.main});
     ClearArea(screen, rows);
   });
 }

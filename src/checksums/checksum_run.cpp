@@ -11,11 +11,10 @@
 namespace quarvo {
 
 SetReadResult LoadSetsForCheck(AppState& state, Screen& screen, ElementTable& table) {
-  screen.WriteAt(layout::kClock.row, layout::kClock.col, Blanks(layout::kClockWidth), state.colors.menu);
-  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements, state.colors.main);
-  SetReadResult result = ReadInputSets(state, table);
-  state.element_count = result.sets;
-  return result;
+  screen.WriteAt(layout::kClock.row, layout::kClock.col, Blanks(layout::kClockWidth), state.config.colors.menu);
+  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements,
+                 state.config.colors.main);
+  return ReadInputSets(state, table);
 }
 
 void ReportProblem(AppState& state, std::vector<std::string>& problems, const std::vector<std::string>& lines) {
@@ -31,7 +30,7 @@ void ReportProblem(AppState& state, std::vector<std::string>& problems, const st
 void ShowProblems(const AppState& state, Screen& screen, const std::vector<std::string>& problems) {
   int row = 17 - static_cast<int>(problems.size());
   for (const auto& text : problems) {
-    if (row >= 6) screen.WriteAt(row, 3, FitWidth(text, 78), state.colors.main);
+    if (row >= 6) screen.WriteAt(row, 3, FitWidth(text, 78), state.config.colors.main);
     ++row;
   }
 }

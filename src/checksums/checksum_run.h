@@ -17,13 +17,13 @@ class Screen;
 // that could not be read or ends inside a set, a file that could not be written), as shown
 // in the work area and logged. A run with problems is never closed with a success screen.
 struct ChecksumOutcome {
+  int sets_read = 0;  // the complete sets of the input file read (0 without an input name)
   std::vector<std::string> problems;
   bool clean() const { return problems.empty(); }
 };
 
 // The loading both checks share: the clock field blanked, "LOADING SATELLITE ELEMENTS" while
-// the input file is read into `table`; the element count becomes the number of complete sets
-// read.
+// the input file is read into `table`.
 SetReadResult LoadSetsForCheck(AppState& state, Screen& screen, ElementTable& table);
 
 // Whether the read gave anything to check: the file was read and holds at least one

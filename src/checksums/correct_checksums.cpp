@@ -23,7 +23,7 @@ namespace {
 
 void LogCorrections(AppState& state, std::string_view output_file, const std::vector<ChecksumReportEntry>& entries) {
   std::vector<std::string> lines = {
-      "    Input File: " + state.input_file + Blanks(23) + "Output File: " + std::string(output_file),
+      "    Input File: " + state.config.input_file + Blanks(23) + "Output File: " + std::string(output_file),
       "    The Following Element Sets have had their CheckSums Corrected",
       HyphenLine(),
   };
@@ -38,8 +38,8 @@ void LogCorrections(AppState& state, std::string_view output_file, const std::ve
 int WriteCorrectedFile(AppState& state, bool backup_taken, const std::vector<ElementSet>& sets) {
   if (state.automated()) {
     if (InputStaysInMemory(state)) return 0;
-    const int error =
-        WriteElementFile(state.input_file, sets, backup_taken ? std::string() : BackupName(state.input_file));
+    const int error = WriteElementFile(state.config.input_file, sets,
+                                       backup_taken ? std::string() : BackupName(state.config.input_file));
     if (error == 0 && !backup_taken) NoteBackupMade(state);
     return error;
   }
@@ -52,7 +52,7 @@ int WriteCorrectedFile(AppState& state, bool backup_taken, const std::vector<Ele
 // is reported and the older file stays as it was.
 void DropFixCheck(const AppState& state, bool fixcheck_in_use, bool fixcheck_written) {
   if (fixcheck_in_use || fixcheck_written) return;
-  if (state.failure_counter == 0) fs::DeleteFile(kFixCheckFile);
+  if (state.run.failure_counter == 0) fs::DeleteFile(kFixCheckFile);
 }
 
 constexpr std::string_view kNotCorrected = ", check digits not corrected";
@@ -61,9 +61,8 @@ constexpr std::string_view kNotCorrected = ", check digits not corrected";
 
 ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, bool backup_taken) {
   ChecksumOutcome outcome;
-  state.failure_counter = 0;
-  state.element_count = 0;
-  if (state.input_file.empty()) return outcome;
+  state.run.failure_counter = 0;
+  if (state.config.input_file.empty()) return outcome;
   const bool automated = state.automated();
   // The corrected copy never takes the place of a file in use: an input named FIXCHECK.TLE
   // stays as it is (interactively the input is never changed), and so do the log and the
@@ -73,12 +72,13 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
 
   ElementTable table(capacity);
   SetReadResult read = LoadSetsForCheck(state, screen, table);
+  outcome.sets_read = read.sets;
   screen.WriteAt(12, 28, Blanks(25));
   ClearArea(screen, layout::kWorkArea);
-  const std::string problem = ReadProblemText(state.input_file, read);
+  const std::string problem = ReadProblemText(state.config.input_file, read);
   if (!HoldsSets(read)) {
     ReportProblem(state, outcome.problems, {problem});
-    FailJob(state, state.input_file, ReadProblemReason(read));
+    FailJob(state, state.config.input_file, ReadProblemReason(read));
     DropFixCheck(state, fixcheck_in_use, false);
     ShowProblems(state, screen, outcome.problems);
     return outcome;
@@ -88,11 +88,11 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   const bool keep_input = automated && !read.complete();
   if (keep_input) {
     ReportProblem(state, outcome.problems,
-                  {problem, "CheckSums not corrected -- " + state.input_file + " left unchanged"});
-    FailJob(state, state.input_file, ReadProblemReason(read) + std::string(kNotCorrected));
+                  {problem, "CheckSums not corrected -- " + state.config.input_file + " left unchanged"});
+    FailJob(state, state.config.input_file, ReadProblemReason(read) + std::string(kNotCorrected));
   } else if (!problem.empty()) {
     ReportProblem(state, outcome.problems, {problem});
-    FailJob(state, state.input_file, ReadProblemReason(read));
+    FailJob(state, state.config.input_file, ReadProblemReason(read));
   }
 
   screen.WriteAt(10, 21, "Examining Checksums Element Set Number:");
@@ -101,12 +101,12 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   for (int i = 1; i <= table.count(); ++i) {
     ElementSet& set = table.at(i);
     for (SetLine* line : {&set.line1, &set.line2}) {
-      int digit = ComputeCheckDigit(*line, state.plus_value);
+      int digit = ComputeCheckDigit(*line, state.options.plus_value);
       if (digit != StoredCheckDigit(*line)) {
         (*line)[kLineWidth - 1] = static_cast<char>('0' + digit);
         entries.push_back(ChecksumReportEntry::For(set));
-        ++state.failure_counter;
-        screen.WriteAt(11, 60, FormatUsing("####", state.failure_counter));
+        ++state.run.failure_counter;
+        screen.WriteAt(11, 60, FormatUsing("####", state.run.failure_counter));
       }
     }
     // The set number is drawn every few sets and at the last: the terminal shows the screen
@@ -114,18 +114,18 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
     if (DrawnDuringRun(i) || i == table.count()) screen.WriteAt(10, 60, FormatUsing("####", i));
   }
 
-  const std::string output_file = automated ? state.input_file : std::string(kFixCheckFile);
+  const std::string output_file = automated ? state.config.input_file : std::string(kFixCheckFile);
   const std::optional<InPlaceRefusal> in_place =
       automated && !InputStaysInMemory(state) ? RefuseInPlace(state) : std::nullopt;
   bool written = false;
-  if (!keep_input && !automated && fixcheck_use && state.failure_counter > 0) {
+  if (!keep_input && !automated && fixcheck_use && state.run.failure_counter > 0) {
     ReportProblem(state, outcome.problems,
                   {"FAILED to WRITE " + output_file + " (" + std::string(FileUseText(*fixcheck_use)) + ")"});
     FailJob(state, output_file, InUseReason(*fixcheck_use));
   } else if (!keep_input && in_place) {
     ReportProblem(state, outcome.problems, {"CheckSums not corrected -- " + in_place->text});
     FailJob(state, in_place->file, in_place->reason + std::string(kNotCorrected));
-  } else if (!keep_input && (automated || state.failure_counter > 0)) {
+  } else if (!keep_input && (automated || state.run.failure_counter > 0)) {
     const bool replacing = automated || fs::Exists(output_file);
     int error = WriteCorrectedFile(state, backup_taken, table.sets());
     written = error == 0;
@@ -139,33 +139,33 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   ClearArea(screen, layout::kWorkArea);
 
   if (!automated) ListReportEntries(state, screen, entries, " Corrected", layout::kWorkArea);
-  if (written && state.failure_counter > 0) LogCorrections(state, output_file, entries);
+  if (written && state.run.failure_counter > 0) LogCorrections(state, output_file, entries);
   DropFixCheck(state, fixcheck_in_use, written && !automated);
   ShowProblems(state, screen, outcome.problems);
   return outcome;
 }
 
-void CorrectChecksumsAction(AppState& state, Screen& screen) {
-  screen.SetColors(state.colors.main);
+SetsRead CorrectChecksumsAction(AppState& state, Screen& screen) {
+  screen.SetColors(state.config.colors.main);
   ClearArea(screen, layout::kWorkArea);
   // In place, neither the input nor its backup may be a file in use for something else (an
   // input named like its own backup, DATA.BAK, would lose its only copy): the correction is
   // refused before the stripping, and the files stay as they are.
-  if (state.automated() && !state.input_file.empty() && !InputStaysInMemory(state)) {
+  if (state.automated() && !state.config.input_file.empty() && !InputStaysInMemory(state)) {
     if (const std::optional<InPlaceRefusal> refusal = RefuseInPlace(state)) {
       std::vector<std::string> problems;
       ReportProblem(state, problems, {"CheckSums not corrected -- " + refusal->text});
       ShowProblems(state, screen, problems);
       FailJob(state, refusal->file, refusal->reason + std::string(kNotCorrected));
-      return;
+      return std::nullopt;
     }
   }
   StripResult strip;
-  if (state.strip_plus) strip = StripPlusSigns(state, screen);
+  if (state.options.strip_plus) strip = StripPlusSigns(state, screen);
   ReleaseTableForStep(state);
   ChecksumOutcome outcome = CorrectChecksums(state, screen, kTableCapacity, strip.replaced);
 
-  if (state.input_file.empty()) {
+  if (state.config.input_file.empty()) {
     ShowNoFileLoaded(state, screen);
     // An unattended run goes on to the selective output without waiting for a key.
     if (!state.automated()) WaitToContinueBlinking(state, screen);
@@ -175,13 +175,13 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
       outcome.problems.insert(outcome.problems.begin(), strip.problems.begin(), strip.problems.end());
       ShowProblems(state, screen, outcome.problems);
     }
-    if (state.failure_counter > 0) {
+    if (state.run.failure_counter > 0) {
       ClearEndingMessage(state, screen);
       screen.WriteAt(layout::kPromptRow, 11, "     Listed -- Element Sets Requiring CheckSum Corrections");
-      state.failure_counter = 0;
+      state.run.failure_counter = 0;
       WaitToContinueBlinking(state, screen);
     } else if (corrected_in_full) {
-      screen.SetColors(state.colors.main);
+      screen.SetColors(state.config.colors.main);
       screen.WriteAt(8, 1, Blanks(80));
       screen.WriteAt(10, 1, Blanks(80));
       screen.WriteAt(10, 18, "All Elements in File Passed No Corrections Made!!");
@@ -190,8 +190,9 @@ void CorrectChecksumsAction(AppState& state, Screen& screen) {
       WaitToContinueBlinking(state, screen);  // the problem stands in the work area
     }
   }
-  screen.SetColors(state.colors.main);
-  if (!state.table_is_input_file) state.table.Create(kTableCapacity);
+  screen.SetColors(state.config.colors.main);
+  if (!state.run.table_is_input_file) state.table.Create(kTableCapacity);
+  return outcome.sets_read;
 }
 
 }  // namespace quarvo

@@ -7,7 +7,7 @@
 namespace quarvo {
 
 std::optional<InPlaceRefusal> RefuseInPlace(AppState& state) {
-  const std::string& input = state.input_file;
+  const std::string& input = state.config.input_file;
   if (const auto use = FileConflict(state, input, FilePurpose::kInputInPlace)) {
     const std::string text(FileUseText(*use));
     return InPlaceRefusal{input + " is " + text, input, "in use as " + text};
@@ -23,8 +23,8 @@ std::optional<InPlaceRefusal> RefuseInPlace(AppState& state) {
   return std::nullopt;
 }
 
-bool InputStaysInMemory(const AppState& state) { return fs::IsStandardInput(state.input_file); }
+bool InputStaysInMemory(const AppState& state) { return fs::IsStandardInput(state.config.input_file); }
 
-void NoteBackupMade(AppState& state) { state.files.Made(FileUse::kBackup, BackupName(state.input_file)); }
+void NoteBackupMade(AppState& state) { state.files.Made(FileUse::kBackup, BackupName(state.config.input_file)); }
 
 }  // namespace quarvo

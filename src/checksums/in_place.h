@@ -15,7 +15,7 @@ struct InPlaceRefusal {
   std::string reason;  // the plain reason there: "would be its own backup"
 };
 
-// Asks the files in use whether state.input_file may be replaced in place keeping a
+// Asks the files in use whether state.config.input_file may be replaced in place keeping a
 // backup: none when it may.
 std::optional<InPlaceRefusal> RefuseInPlace(AppState& state);
 

@@ -35,19 +35,20 @@ bool IsWholeFile(AppState& state, const std::vector<ElementSet>& loaded, std::ve
   ElementTable on_disk(kTableCapacity);
   SetReadResult read;
   try {
-    read = ReadElementSets(state.input_file, on_disk);
+    read = ReadElementSets(state.config.input_file, on_disk);
   } catch (const TableOverflow&) {
     return false;  // more sets than the table holds: it cannot hold the whole file
   }
   if (read.complete() && on_disk.sets() == loaded) return true;
-  std::string problem = ReadProblemText(state.input_file, read);
+  std::string problem = ReadProblemText(state.config.input_file, read);
   std::string reason = ReadProblemReason(read);
   if (problem.empty()) {
-    problem = state.input_file + " has changed since it was loaded";
+    problem = state.config.input_file + " has changed since it was loaded";
     reason = "has changed since it was loaded";
   }
-  ReportProblem(state, problems, {problem, "Plus signs not stripped -- " + state.input_file + " left unchanged"});
-  FailJob(state, state.input_file, reason + std::string(kNotStripped));
+  ReportProblem(state, problems,
+                {problem, "Plus signs not stripped -- " + state.config.input_file + " left unchanged"});
+  FailJob(state, state.config.input_file, reason + std::string(kNotStripped));
   return false;
 }
 
@@ -63,11 +64,11 @@ StripResult StripPlusSigns(AppState& state, Screen& screen) {
   const std::vector<ElementSet> loaded = table.sets();
   for (int i = 1; i <= table.count(); ++i) {
     screen.WriteAt(10, 53, FormatUsing("####", i));
-    StripLine(table.at(i).line1, state.failure_counter);
-    StripLine(table.at(i).line2, state.failure_counter);
+    StripLine(table.at(i).line1, state.run.failure_counter);
+    StripLine(table.at(i).line2, state.run.failure_counter);
   }
 
-  const bool stripped = state.failure_counter != 0 && !state.input_file.empty();
+  const bool stripped = state.run.failure_counter != 0 && !state.config.input_file.empty();
   // Standard input is stripped in the table alone, which then stands for it.
   const bool in_memory = InputStaysInMemory(state);
   const std::optional<InPlaceRefusal> refusal = stripped && !in_memory ? RefuseInPlace(state) : std::nullopt;
@@ -75,24 +76,25 @@ StripResult StripPlusSigns(AppState& state, Screen& screen) {
     ReportProblem(state, result.problems, {"Plus signs not stripped -- " + refusal->text});
     FailJob(state, refusal->file, refusal->reason + std::string(kNotStripped));
   } else if (stripped && IsWholeFile(state, loaded, result.problems)) {
-    const int error = in_memory ? 0 : WriteElementFile(state.input_file, table.sets(), BackupName(state.input_file));
+    const int error =
+        in_memory ? 0 : WriteElementFile(state.config.input_file, table.sets(), BackupName(state.config.input_file));
     if (error == 0) {
       result.replaced = !in_memory;
       if (result.replaced) NoteBackupMade(state);
-      AppendLog(state, {"    Plus sign stripped from " + state.input_file, SeparatorLine()});
+      AppendLog(state, {"    Plus sign stripped from " + state.config.input_file, SeparatorLine()});
     } else {
-      ReportProblem(state, result.problems, {WriteFailureText(state.input_file, error, true)});
-      FailJob(state, state.input_file, WriteFailureReason(error, true));
+      ReportProblem(state, result.problems, {WriteFailureText(state.config.input_file, error, true)});
+      FailJob(state, state.config.input_file, WriteFailureReason(error, true));
     }
   }
 
   // Sets stripped in the table alone no longer match the file (standard input is only in
   // the table).
-  if (state.failure_counter != 0 && !result.replaced && !in_memory) state.table_is_input_file = false;
+  if (state.run.failure_counter != 0 && !result.replaced && !in_memory) state.run.table_is_input_file = false;
   screen.WriteAt(9, 33, Blanks(18));
   screen.WriteAt(10, 28, Blanks(33));
   ShowProblems(state, screen, result.problems);
-  state.failure_counter = 0;
+  state.run.failure_counter = 0;
   return result;
 }
 

@@ -16,12 +16,12 @@ namespace {
 
 void LogVerification(AppState& state, const std::vector<ChecksumReportEntry>& entries) {
   std::vector<std::string> lines;
-  if (state.failure_counter > 0) {
-    lines.push_back("    " + state.input_file + " Failed CheckSum Validation");
+  if (state.run.failure_counter > 0) {
+    lines.push_back("    " + state.config.input_file + " Failed CheckSum Validation");
     lines.push_back("    The following element(s) didn't pass muster.");
     for (auto& line : EntryLogLines(entries)) lines.push_back(std::move(line));
   } else {
-    lines.push_back("    " + state.input_file + " Passed CheckSum Validation");
+    lines.push_back("    " + state.config.input_file + " Passed CheckSum Validation");
   }
   lines.push_back(SeparatorLine());
   AppendLog(state, lines);
@@ -31,15 +31,15 @@ void LogVerification(AppState& state, const std::vector<ChecksumReportEntry>& en
 
 ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
   ChecksumOutcome outcome;
-  state.failure_counter = 0;
-  state.element_count = 0;
-  if (state.input_file.empty()) return outcome;
+  state.run.failure_counter = 0;
+  if (state.config.input_file.empty()) return outcome;
 
   ElementTable table(capacity);
   SetReadResult read = LoadSetsForCheck(state, screen, table);
+  outcome.sets_read = read.sets;
   screen.WriteAt(12, 28, Blanks(25));
   ClearArea(screen, kVerifyListRows);
-  const std::string problem = ReadProblemText(state.input_file, read);
+  const std::string problem = ReadProblemText(state.config.input_file, read);
   if (!problem.empty()) ReportProblem(state, outcome.problems, {problem});
   // A file that could not be read or holds no complete set has not passed: only its problem
   // is reported.
@@ -53,9 +53,9 @@ ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
   for (int i = 1; i <= table.count(); ++i) {
     const ElementSet& set = table.at(i);
     for (const SetLine* line : {&set.line1, &set.line2}) {
-      if (!PassesChecksum(*line, state.plus_value)) {
+      if (!PassesChecksum(*line, state.options.plus_value)) {
         entries.push_back(ChecksumReportEntry::For(set));
-        ++state.failure_counter;
+        ++state.run.failure_counter;
       }
     }
     screen.WriteAt(10, 58, PlainNumber(i));
@@ -64,31 +64,32 @@ ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
   ClearArea(screen, kVerifyListRows);
   ListReportEntries(state, screen, entries, " Failed", kVerifyListRows);
   LogVerification(state, entries);
-  if (state.failure_counter == 0) screen.WriteAt(12, 25, Blanks(32), state.colors.main);
+  if (state.run.failure_counter == 0) screen.WriteAt(12, 25, Blanks(32), state.config.colors.main);
   ShowProblems(state, screen, outcome.problems);
   return outcome;
 }
 
-void VerifyChecksumsAction(AppState& state, Screen& screen) {
-  screen.SetColors(state.colors.main);
+SetsRead VerifyChecksumsAction(AppState& state, Screen& screen) {
+  screen.SetColors(state.config.colors.main);
   ClearArea(screen, layout::kWorkArea);
   state.table.Release();
   ChecksumOutcome outcome = VerifyChecksums(state, screen, kTableCapacity);
 
-  if (state.input_file.empty()) {
+  if (state.config.input_file.empty()) {
     ShowNoFileLoaded(state, screen);
-  } else if (state.failure_counter > 0) {
+  } else if (state.run.failure_counter > 0) {
     ClearEndingMessage(state, screen);
     screen.WriteAt(layout::kPromptRow, 11, "Listed -- Element Sets That didn't pass CheckSum Validation");
-    state.failure_counter = 0;
+    state.run.failure_counter = 0;
   } else if (outcome.clean()) {
-    screen.SetColors(state.colors.main);
+    screen.SetColors(state.config.colors.main);
     screen.WriteAt(10, 3, Blanks(75));
     screen.WriteAt(8, 26, "C O N G R A T U L A T I O N S");
     screen.WriteAt(10, 19, "Your Element File Passed with Flying Colors");
   }  // else the problem stands in the work area: a file not read in full has not passed
   WaitToContinueBlinking(state, screen);
   state.table.Create(kTableCapacity);
+  return outcome.sets_read;
 }
 
 }  // namespace quarvo

@@ -25,18 +25,19 @@ bool LoadTable(EditorState& s) {
   AppState& state = s.state;
   s.pages.Reset();
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
-  const EditorLoad load = LoadEditorTable(state.input_file, s.table);
+  const EditorLoad load = LoadEditorTable(state.config.input_file, s.table);
   s.cursor = SelectorCursor(s.table.count());
   s.CountChanged();
 
-  const std::string problem = LoadProblemText(state.input_file, load, s.capacity);
-  if (load.usable()) AppendLog(state, {"    " + state.input_file + " Read into Array for EDITING", SeparatorLine()});
+  const std::string problem = LoadProblemText(state.config.input_file, load, s.capacity);
+  if (load.usable())
+    AppendLog(state, {"    " + state.config.input_file + " Read into Array for EDITING", SeparatorLine()});
   if (problem.empty()) return true;
 
   AppendLog(state, {"    " + problem, SeparatorLine()});
-  screen.WriteAt(kLoadProblem.row, 1, Blanks(80), state.colors.main);
-  screen.WriteAt(kLoadProblem.row, kLoadProblem.col, Left(problem, 76), state.colors.main);
-  EditorPause(screen, state.colors, kAnyKeyToContinue, layout::kPausePrompt, BlinkOnMenu(state.colors));
+  screen.WriteAt(kLoadProblem.row, 1, Blanks(80), state.config.colors.main);
+  screen.WriteAt(kLoadProblem.row, kLoadProblem.col, Left(problem, 76), state.config.colors.main);
+  EditorPause(screen, state.config.colors, kAnyKeyToContinue, layout::kPausePrompt, BlinkOnMenu(state.config.colors));
   return load.usable();
 }
 
@@ -52,11 +53,9 @@ void ReleaseTable(EditorState& s) {
 
 }  // namespace
 
-void EditorState::CountChanged() { state.element_count = table.count(); }
-
-void EditElementFile(AppState& state, Screen& screen, const Features& features, int capacity) {
+SetsRead EditElementFile(AppState& state, Screen& screen, const Features& features, int capacity) {
   EditorState editor(state, screen, features, capacity);
-  editor.starting_input = state.input_file;
+  editor.starting_input = state.config.input_file;
   for (;;) {
     if (!LoadTable(editor)) break;
     if (RunSelector(editor) == SelectorExit::kLeave) break;
@@ -64,10 +63,12 @@ void EditElementFile(AppState& state, Screen& screen, const Features& features, 
     // printing starts again on page 1.
     ReleaseTable(editor);
     FinishPage(editor);
+    // What the sort read is counted again when the table is read from the file it names.
     features.sort_element_file(state, screen, editor.starting_input, editor.sorted_name, capacity);
   }
   ReleaseTable(editor);
   FinishPage(editor);
+  return editor.sets;
 }
 
 }  // namespace quarvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/app_state.h"  // SetsRead
+
 namespace quarvo {
 
 struct AppState;
@@ -8,8 +10,9 @@ class Screen;
 
 // The element editor: reads the input data file into a working table of `capacity` sets and
 // runs the selector until the user leaves. Nothing is written to the input file; the marked
-// sets reach the output data file only through W. On return the element count is the number
-// of sets in the working table (read and added); the sort (S) may have changed the input name.
-void EditElementFile(AppState& state, Screen& screen, const Features& features, int capacity);
+// sets reach the output data file only through W. Returns the number of sets in the working
+// table when the editor was left (read and added); the sort (S) may have changed the input
+// name.
+SetsRead EditElementFile(AppState& state, Screen& screen, const Features& features, int capacity);
 
 }  // namespace quarvo

@@ -25,7 +25,7 @@ void ClearAt(Screen& screen, int row, int col, int width) { screen.WriteAt(row, 
 
 void DrawEditorScreen(EditorState& s, const SetCopy& edit, int parameter_row) {
   Screen& screen = s.screen;
-  const ColorScheme& colors = s.state.colors;
+  const ColorScheme& colors = s.state.config.colors;
   screen.WriteAt(kCommandRow1, 55, "  [ESC] from Editor     ", colors.menu);
   screen.WriteAt(kCommandRow3, 55, "  (S)ave Edited Set     ", colors.menu);
   screen.SetColors(colors.main);
@@ -45,8 +45,8 @@ void DrawEditorScreen(EditorState& s, const SetCopy& edit, int parameter_row) {
 // Message lines at column 46, a key, and the rows 12 to `clear_to` cleared again.
 void ShowMessage(EditorState& s, const std::vector<MessageLine>& lines, int clear_to) {
   Screen& screen = s.screen;
-  for (const MessageLine& line : lines) screen.WriteAt(line.row, kAnswerCol, line.text, s.state.colors.main);
-  EditorPause(screen, s.state.colors, {}, {}, s.state.colors.menu);
+  for (const MessageLine& line : lines) screen.WriteAt(line.row, kAnswerCol, line.text, s.state.config.colors.main);
+  EditorPause(screen, s.state.config.colors, {}, {}, s.state.config.colors.menu);
   for (int row = 12; row <= clear_to; ++row) ClearAt(screen, row, kAnswerCol, kMessageWidth);
 }
 
@@ -54,7 +54,7 @@ void ShowMessage(EditorState& s, const std::vector<MessageLine>& lines, int clea
 // Returns the lines to show once the editor screen is drawn again (an over-long entry).
 std::vector<MessageLine> EnterValue(EditorState& s, SetCopy& edit, int row) {
   Screen& screen = s.screen;
-  const ColorScheme& colors = s.state.colors;
+  const ColorScheme& colors = s.state.config.colors;
   const Parameter parameter = ParameterOfRow(row);
   const std::string current = CurrentValue(parameter, edit.line1, edit.line2);
 
@@ -92,7 +92,7 @@ std::vector<MessageLine> EnterValue(EditorState& s, SetCopy& edit, int row) {
 
 void EditElementSet(EditorState& s, SetCopy edit, int& parameter_row) {
   Screen& screen = s.screen;
-  const ColorScheme& colors = s.state.colors;
+  const ColorScheme& colors = s.state.config.colors;
   std::vector<MessageLine> kept;
   DrawEditorScreen(s, edit, parameter_row);
   for (;;) {

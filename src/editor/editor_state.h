@@ -45,10 +45,13 @@ struct EditorState {
   std::string starting_input;  // the input data file name as the editor started
   std::string sorted_name;     // the name the sort saved its file under
 
+  // The number of sets in the table, which the editor returns as the element count.
+  int sets = 0;
+
   // The entry under the cursor.
   EditorEntry& current() { return table.at(cursor.cursor()); }
-  // The shared element count follows the table.
-  void CountChanged();
+  // The element count follows the table.
+  void CountChanged() { sets = table.count(); }
 };
 
 }  // namespace quarvo

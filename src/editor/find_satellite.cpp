@@ -26,12 +26,13 @@ constexpr layout::Position kRedo{kMessageRow - 1, 5};
 // last search is shown cut rather than pushing the prompt onto the frame below.
 constexpr int kLeastAnswerWidth = 10;
 
-void ClearMessageRow(EditorState& s) { s.screen.WriteAt(kMessageRow, 1, Blanks(78), s.state.colors.main); }
+void ClearMessageRow(EditorState& s) { s.screen.WriteAt(kMessageRow, 1, Blanks(78), s.state.config.colors.main); }
 
 // Shows a message on the message row and waits for a key without the clock.
 std::string Tell(EditorState& s, layout::Position at, std::string_view text) {
   ClearMessageRow(s);
-  const std::string key = EditorPause(s.screen, s.state.colors, text, at, s.state.colors.main, PauseWait::kKeyOnly);
+  const std::string key =
+      EditorPause(s.screen, s.state.config.colors, text, at, s.state.config.colors.main, PauseWait::kKeyOnly);
   ClearMessageRow(s);
   return key;
 }
@@ -56,8 +57,8 @@ void FindSatellite(EditorState& s) {
     prompt += " (last: " + Left(s.last_search, std::max(0, room)) + ")";
   }
   prompt += ":";
-  screen.WriteAt(kPrompt.row, kPrompt.col, prompt, s.state.colors.main);
-  s.search_text = AskFieldInPlace(screen, FieldAtCursor(screen), kRedo, s.state.colors.main);
+  screen.WriteAt(kPrompt.row, kPrompt.col, prompt, s.state.config.colors.main);
+  s.search_text = AskFieldInPlace(screen, FieldAtCursor(screen), kRedo, s.state.config.colors.main);
   if (s.search_text.empty()) s.search_text = s.last_search;
   if (s.search_text.empty()) {
     ClearMessageRow(s);

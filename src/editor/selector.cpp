@@ -25,7 +25,7 @@ constexpr layout::Position kFullTableMessage{kMessageRow, 5};
 // The command rows of the lower box, in MenuColors.
 void DrawCommandRows(EditorState& s) {
   Screen& screen = s.screen;
-  const ColorPair menu = s.state.colors.menu;
+  const ColorPair menu = s.state.config.colors.menu;
   screen.WriteAt(kCommandRow1, 2, Blanks(8), menu);
   screen.WriteAt(kCommandRow1, 2, "   (S)ort Element Set     ", menu);
   screen.WriteAt(kCommandRow2, 2, "   (A)dd Element Set      ", menu);
@@ -38,14 +38,14 @@ void DrawCommandRows(EditorState& s) {
   screen.WriteAt(kCommandRow1, 57, "   (F)ind Satellite   ", menu);
   screen.WriteAt(kCommandRow2, 57, "   (Q)uit no Save", menu);
   screen.WriteAt(kCommandRow3, 55, "     (W)rite Changes", menu);
-  screen.SetColors(s.state.colors.main);
+  screen.SetColors(s.state.config.colors.main);
 }
 
 void DrawSelectorScreen(EditorState& s) {
   s.screen.ResetScrollArea();
-  s.screen.SetColors(s.state.colors.main);
+  s.screen.SetColors(s.state.config.colors.main);
   s.screen.ClearScreen();
-  DrawEditorFrame(s.screen, s.state.colors);
+  DrawEditorFrame(s.screen, s.state.config.colors);
   DrawSelectorPage(s);
   DrawCommandRows(s);
 }
@@ -54,11 +54,11 @@ void DrawSelectorScreen(EditorState& s) {
 void AddBlankSet(EditorState& s) {
   if (s.table.full()) {
     Screen& screen = s.screen;
-    screen.WriteAt(kMessageRow, 1, Blanks(78), s.state.colors.main);
-    EditorPause(screen, s.state.colors,
+    screen.WriteAt(kMessageRow, 1, Blanks(78), s.state.config.colors.main);
+    EditorPause(screen, s.state.config.colors,
                 "The table is full (" + std::to_string(s.capacity) + " sets) -- No Set Added -- Any Key to Continue",
-                kFullTableMessage, s.state.colors.main, PauseWait::kKeyOnly);
-    screen.WriteAt(kMessageRow, 1, Blanks(78), s.state.colors.main);
+                kFullTableMessage, s.state.config.colors.main, PauseWait::kKeyOnly);
+    screen.WriteAt(kMessageRow, 1, Blanks(78), s.state.config.colors.main);
     return;
   }
   s.table.entries.push_back(EditorEntry{false, NewSatellite()});
@@ -96,7 +96,7 @@ std::string EntryText(const ElementSet& set) { return set.CatalogNumber() + ":" 
 
 void DrawSelectorPage(EditorState& s) {
   Screen& screen = s.screen;
-  screen.SetColors(s.state.colors.main);
+  screen.SetColors(s.state.config.colors.main);
   ClearEditorBody(screen);
   const SelectorCursor& cursor = s.cursor;
   SelectorList().ForEachOnPage(SelectorList().PageOf(cursor.first() - 1), s.table.count(),
@@ -112,7 +112,7 @@ namespace {
 // Set n's entry text at its place on the page shown, with the cursor bar or without it.
 void DrawEntry(EditorState& s, int n, bool bar) {
   const layout::Position at = SelectorList().PositionOf(n - 1);
-  const ColorPair main = s.state.colors.main;
+  const ColorPair main = s.state.config.colors.main;
   s.screen.WriteAt(at.row, at.col, EntryText(s.table.at(n).set), bar ? Reversed(main) : main);
   s.screen.SetColors(main);
 }
@@ -121,7 +121,7 @@ void DrawEntry(EditorState& s, int n, bool bar) {
 void DrawSelectorCursor(EditorState& s) {
   if (s.table.count() == 0) return;
   const SelectorCursor& c = s.cursor;
-  s.screen.WriteAt(c.row(), c.column() - kMarkOffset, MarkText(s.current().marked), s.state.colors.main);
+  s.screen.WriteAt(c.row(), c.column() - kMarkOffset, MarkText(s.current().marked), s.state.config.colors.main);
   DrawEntry(s, c.cursor(), true);
 }
 
@@ -140,7 +140,7 @@ void ShowCursorMove(EditorState& s, bool page_changed, int previous) {
 
 SelectorExit RunSelector(EditorState& s) {
   Screen& screen = s.screen;
-  const ColorScheme& colors = s.state.colors;
+  const ColorScheme& colors = s.state.config.colors;
   DrawSelectorScreen(s);
   for (;;) {
     screen.WriteAt(kHeading.row, kHeading.col, "Satellite Element Selector/Editor", colors.main);

@@ -38,7 +38,7 @@ constexpr std::array<std::string_view, 12> kLabels{
 
 void DrawCommandRows(EditorState& s) {
   Screen& screen = s.screen;
-  const ColorPair menu = s.state.colors.menu;
+  const ColorPair menu = s.state.config.colors.menu;
   screen.WriteAt(kCommandRow1, 3, std::string{'\x1b', cp437::kArrowUp, cp437::kArrowDown, cp437::kArrowRight}, menu);
   screen.WriteAt(kCommandRow1, 9, "Arrow Keys Navigate", menu);
   screen.WriteAt(kCommandRow2, 3, "(T)oggle Satellite Marks", menu);
@@ -47,7 +47,7 @@ void DrawCommandRows(EditorState& s) {
   screen.WriteAt(kCommandRow3, 33, "(F)orm Feed", menu);
   screen.WriteAt(kCommandRow1, 57, "[ESC] to Select Screen", menu);
   screen.WriteAt(kCommandRow2, 57, "(Q)uit no Save", menu);
-  screen.SetColors(s.state.colors.main);
+  screen.SetColors(s.state.config.colors.main);
 }
 
 // The derived values of the set at column 42 of rows 8 to 19.
@@ -94,7 +94,7 @@ void DrawDerivedValues(EditorState& s, const ElementSet& set, const ReferenceTex
 // values. Returns the working copy.
 SetCopy ShowSet(EditorState& s, const ReferenceTexts& reference, bool from_field_editor) {
   Screen& screen = s.screen;
-  const ColorScheme& colors = s.state.colors;
+  const ColorScheme& colors = s.state.config.colors;
   screen.WriteAt(kCommandRow3, kSaveLineCol, Blanks(22), colors.menu);
   if (from_field_editor) screen.WriteAt(kCommandRow1, kSaveLineCol, "[ESC] to Select Screen", colors.menu);
   screen.SetColors(colors.main);
@@ -116,7 +116,7 @@ SetCopy ShowSet(EditorState& s, const ReferenceTexts& reference, bool from_field
 
 void DrawMarkIndicator(EditorState& s) {
   Screen& screen = s.screen;
-  const ColorPair main = s.state.colors.main;
+  const ColorPair main = s.state.config.colors.main;
   if (s.current().marked) {
     screen.WriteAt(kMarkIndicator.row, kMarkIndicator.col, Blanks(20), Reversed(main));
     screen.WriteAt(kMarkIndicator.row, kMarkIndicator.col + 1, "Marked Element Set", Reversed(main));
@@ -128,8 +128,8 @@ void DrawMarkIndicator(EditorState& s) {
 }
 
 void PrintShownSet(EditorState& s, const SetCopy& working, const ReferenceTexts& reference) {
-  const PrintedSet printed{s.current().set,    working,          s.cursor.cursor(),
-                           s.state.input_file, s.screen.Today(), reference};
+  const PrintedSet printed{s.current().set,           working,          s.cursor.cursor(),
+                           s.state.config.input_file, s.screen.Today(), reference};
   if (!s.pages.PrintElementSet(printed)) ShowPrinterFailure(s);
 }
 
@@ -141,17 +141,17 @@ void ShowPrinterFailure(EditorState& s) {
     AppendLog(s.state, {"    Printer " + s.printer_refusal, SeparatorLine()});
     s.printer_refusal.clear();
   }
-  EditorPause(s.screen, s.state.colors, "Check Your Printer - Press Any Key to Contiune", kPrinterMessage,
-              BlinkOnMain(s.state.colors));
+  EditorPause(s.screen, s.state.config.colors, "Check Your Printer - Press Any Key to Contiune", kPrinterMessage,
+              BlinkOnMain(s.state.config.colors));
 }
 
 DetailExit SetDetailScreen(EditorState& s) {
   Screen& screen = s.screen;
-  const ColorScheme& colors = s.state.colors;
+  const ColorScheme& colors = s.state.config.colors;
   DrawEditorFrame(screen, colors);
   DrawCommandRows(s);
   int parameter_row = kFirstParameterRow;
-  const ReferenceTexts reference = MakeReferenceTexts(screen.clock().Now(), s.state.utc_offset);
+  const ReferenceTexts reference = MakeReferenceTexts(screen.clock().Now(), s.state.config.utc_offset);
 
   SetCopy working = ShowSet(s, reference, false);
   for (;;) {

@@ -50,11 +50,12 @@ void CorrectCheckDigit(SetLine& line, int plus_value) {
 // The output file was not written: the log and the message row say why.
 void ReportNotCreated(EditorState& s, std::string_view why) {
   AppState& state = s.state;
-  const std::string reason = state.output_file + " NOT Created: " + std::string(why);
+  const std::string reason = state.config.output_file + " NOT Created: " + std::string(why);
   AppendLog(state, {"    " + reason, SeparatorLine()});
-  s.screen.WriteAt(kFailure.row, 1, Blanks(78), state.colors.main);
-  EditorPause(s.screen, state.colors, Left(reason + " -- Any Key to Continue", 77), kFailure, state.colors.main);
-  s.screen.WriteAt(kFailure.row, 1, Blanks(78), state.colors.main);
+  s.screen.WriteAt(kFailure.row, 1, Blanks(78), state.config.colors.main);
+  EditorPause(s.screen, state.config.colors, Left(reason + " -- Any Key to Continue", 77), kFailure,
+              state.config.colors.main);
+  s.screen.WriteAt(kFailure.row, 1, Blanks(78), state.config.colors.main);
 }
 
 }  // namespace
@@ -73,25 +74,25 @@ std::vector<ElementSet> MarkedSets(EditorTable& table, int plus_value) {
 void WriteMarkedSets(EditorState& s) {
   Screen& screen = s.screen;
   AppState& state = s.state;
-  const ColorPair reversed = Reversed(state.colors.main);
+  const ColorPair reversed = Reversed(state.config.colors.main);
 
   DrawLines(screen, kConfirmCol, kConfirmation, reversed);
   screen.MoveCursor(kAnswer.row, kAnswer.col);
   screen.SetColors(reversed);
   const std::string answer = ToUpper(screen.AskField("", AskStyle::kNoQuestion));
-  screen.SetColors(state.colors.main);
-  state.input_file = ToUpper(Trim(state.input_file));
-  state.output_file = ToUpper(Trim(state.output_file));
+  screen.SetColors(state.config.colors.main);
+  state.config.input_file = ToUpper(Trim(state.config.input_file));
+  state.config.output_file = ToUpper(Trim(state.config.output_file));
   if (answer != "Y") return;
 
   // The output never replaces a file in use: the input (the same name, or another name for
   // the same file) gets the refusal box, any other (this run's log, the select file, the
   // configuration) a message.
-  const std::optional<FileUse> use = FileConflict(state, state.output_file, FilePurpose::kNewFile);
-  if (state.output_file.empty() || use == FileUse::kInput) {
+  const std::optional<FileUse> use = FileConflict(state, state.config.output_file, FilePurpose::kNewFile);
+  if (state.config.output_file.empty() || use == FileUse::kInput) {
     DrawLines(screen, kRefusalCol, kRefusal, reversed);
-    screen.SetColors(state.colors.main);
-    EditorPause(screen, state.colors, {}, {}, state.colors.menu);
+    screen.SetColors(state.config.colors.main);
+    EditorPause(screen, state.config.colors, {}, {}, state.config.colors.menu);
     return;
   }
   if (use) {
@@ -99,18 +100,18 @@ void WriteMarkedSets(EditorState& s) {
     return;
   }
 
-  const std::vector<ElementSet> sets = MarkedSets(s.table, state.plus_value);
+  const std::vector<ElementSet> sets = MarkedSets(s.table, state.options.plus_value);
   const int written = static_cast<int>(sets.size());
   for (int n = 1; n <= written; ++n) screen.WriteAt(kAnswer.row, kAnswer.col, n % 2 == 1 ? "\\" : "/", reversed);
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
 
   // The new file replaces an old one only once it is complete.
-  if (const int error = WriteElementFile(state.output_file, sets); error != 0) {
+  if (const int error = WriteElementFile(state.config.output_file, sets); error != 0) {
     ReportNotCreated(s, fs::ErrorMessage(error));
     return;
   }
-  AppendLog(state,
-            {"    " + state.output_file + " Created with " + PlainNumber(written) + " Element Sets", SeparatorLine()});
+  AppendLog(state, {"    " + state.config.output_file + " Created with " + PlainNumber(written) + " Element Sets",
+                    SeparatorLine()});
 }
 
 }  // namespace quarvo

@@ -17,58 +17,58 @@ namespace quarvo {
 namespace {
 
 void LoadForRun(AppState& state, Screen& screen) {
-  const std::string input = state.input_file;
+  const std::string input = state.config.input_file;
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
-  LoadElementFile(state, screen);
+  TakeSetsRead(state, LoadElementFile(state, screen));
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(20));
-  if (state.errors.file_not_found) {
+  if (state.run.errors.file_not_found) {
     AppendLog(state, {"    FAILED to WRITE (Input Filename either BAD or Does Not exist)"});
-    ShowStartError(screen, state.input_file, OpenFailureReason(state));
+    ShowStartError(screen, state.config.input_file, OpenFailureReason(state));
   }
   // Blank lines make the file unusable: the loader clears the input name, and the run goes
   // on without it, but its job cannot be done.
-  if (state.input_file.empty()) FailJob(state, input, "blank lines found");
+  if (state.config.input_file.empty()) FailJob(state, input, "blank lines found");
 }
 
 }  // namespace
 
 void RunConversion(AppState& state, Screen& screen, const Features& features) {
-  if (state.input_file.empty()) ShowStartError(screen, "/I", "no input file named");
-  if (state.output_file.empty()) ShowStartError(screen, "/O", "no output file named");
+  if (state.config.input_file.empty()) ShowStartError(screen, "/I", "no input file named");
+  if (state.config.output_file.empty()) ShowStartError(screen, "/O", "no output file named");
   SetMonochrome(state);
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   WriteLogHeader(state, screen, kLabelConversion);
   if (features.convert_amsat) features.convert_amsat(state, screen);
   QuitProgram(state, screen);
 }
 
 void RunEpochDay(AppState& state, Screen& screen, const Features& features) {
-  if (state.input_file.empty()) ShowStartError(screen, "/I", "no input file named");
+  if (state.config.input_file.empty()) ShowStartError(screen, "/I", "no input file named");
   SetMonochrome(state);
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   WriteLogHeader(state, screen, kLabelEpochDay);
   LoadForRun(state, screen);
   state.table.Release();
-  if (features.analyse_ages) features.analyse_ages(state, screen, true, kTableCapacity);
+  if (features.analyse_ages) TakeSetsRead(state, features.analyse_ages(state, screen, true, kTableCapacity));
   QuitProgram(state, screen);
 }
 
 void RunAutomatedProcessing(AppState& state, Screen& screen, const Features& features) {
-  if (state.select_active) {
+  if (state.config.select_active) {
     CountSelectFile(state);
     screen.WriteAt(12, 28, Blanks(19));
-    if (state.errors.file_not_found) {
+    if (state.run.errors.file_not_found) {
       AppendLog(state, {"    FAILED to WRITE (Select Filename either BAD or Does Not exist)"});
-      ShowStartError(screen, state.select_file, OpenFailureReason(state));
+      ShowStartError(screen, state.config.select_file, OpenFailureReason(state));
     }
   }
   LoadForRun(state, screen);
-  if (state.verify_correct && features.correct_checksums) {
-    const bool loaded = state.job_failure.empty();
-    features.correct_checksums(state, screen);
+  if (state.options.verify_correct && features.correct_checksums) {
+    const bool loaded = state.run.job_failure.empty();
+    TakeSetsRead(state, features.correct_checksums(state, screen));
     // The output would come from sets that were meant to be corrected first: a failed
     // correction ends the run here, with its reason.
-    if (loaded && !state.job_failure.empty()) QuitProgram(state, screen);
+    if (loaded && !state.run.job_failure.empty()) QuitProgram(state, screen);
   }
   WriteNewFileAction(state, screen, features);
   QuitProgram(state, screen);

@@ -2,9 +2,11 @@
 
 #include "core/utc_offset.h"
 #include "program/ending_screens.h"
+#include "screen/layout.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
+#include "shell/command_options.h"
 #include "shell/config.h"
 #include "shell/load_input.h"
 #include "shell/product.h"
@@ -38,18 +40,8 @@ void RefuseSwitch(Screen& screen, const std::string& reason) {
   throw ProgramExit{1, reason};
 }
 
-namespace {
-
-// /A or /N: the format, marked as chosen on the command line until it is settled.
-void ChooseOutputFormat(AppState& state, OutputFormat format) {
-  state.output_format = format;
-  state.output_format_chosen = true;
-}
-
-}  // namespace
-
-void ApplySwitch(AppState& state, Screen& screen, std::string_view word) {
-  if (word.size() < 2 || (word[0] != '/' && word[0] != '-')) return;
+bool ApplySwitch(CommandOptions& options, Screen& screen, std::string_view word) {
+  if (word.size() < 2 || (word[0] != '/' && word[0] != '-')) return false;
   if (word == "--HELP") ShowUsage(screen);
   if (word == "--VERSION") {
     screen.SetColors(7, 0);
@@ -58,53 +50,70 @@ void ApplySwitch(AppState& state, Screen& screen, std::string_view word) {
     throw ProgramExit{0, ""};
   }
   if (word == "--QUIET") {
-    state.quiet = true;
-    return;
+    options.quiet = true;
+    return false;
   }
   std::string rest(word.substr(2));
   switch (word[1]) {
-    case 'I': state.input_file = rest; break;
-    case 'O': state.output_file = rest; break;
-    case 'L': state.log_file = rest; break;
-    case 'S':
-      state.select_file = rest;
-      screen.WriteAt(11, 28, "LOADING SELECT FILE");
-      CountSelectFile(state);
-      screen.WriteAt(11, 28, Blanks(19));
-      break;
-    case 'A': ChooseOutputFormat(state, OutputFormat::kAmsat); break;
-    case 'N': ChooseOutputFormat(state, OutputFormat::kNasa); break;
-    case 'B': state.strip_plus = true; break;
-    case 'C': state.auto_conversion = true; break;
+    case 'I': options.input_file = rest; break;
+    case 'O': options.output_file = rest; break;
+    case 'L': options.log_file = rest; break;
+    case 'S': options.select_file = rest; return true;
+    case 'A': options.output_format = OutputFormat::kAmsat; break;
+    case 'N': options.output_format = OutputFormat::kNasa; break;
+    case 'B': options.strip_plus = true; break;
+    case 'C': options.auto_conversion = true; break;
     case 'E': {
-      state.epoch_day_run = true;
+      options.epoch_day_run = true;
       const double offset = ParseNumber(rest);
       if (!IsUtcOffset(offset)) RefuseSwitch(screen, "Quarvo: the UTC offset of /E must lie between -24 and +24 hours");
-      state.utc_offset = static_cast<float>(offset);
+      options.utc_offset = static_cast<float>(offset);
       break;
     }
-    case 'F': state.epoch_day_extension = false; break;
+    case 'F': options.exact_output_name = true; break;
     case 'H':
     case '?': ShowUsage(screen);
-    case 'M':
-      SetMonochrome(state);
-      state.monochrome = true;
-      break;
-    case 'P': state.automated_mode = true; break;
-    case 'Q': state.quiet = true; break;
-    case 'V': state.verify_correct = true; break;
-    case 'X':
-      state.config_bypass = true;
-      state.config_read = true;
-      break;
-    case 'Z': state.plus_value = 2; break;
+    case 'M': options.monochrome = true; break;
+    case 'P': options.automated = true; break;
+    case 'Q': options.quiet = true; break;
+    case 'V': options.verify_correct = true; break;
+    case 'X': options.config_bypass = true; break;
+    case 'Z': options.plus_value = 2; break;
     default: break;
+  }
+  return false;
+}
+
+void ApplySwitches(CommandOptions& options, AppState& state, Screen& screen, const std::vector<std::string>& words) {
+  for (const std::string& word : words) {
+    if (!ApplySwitch(options, screen, ToUpper(word))) continue;
+    state.config.select_file = options.select_file;
+    screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, "LOADING SELECT FILE");
+    CountSelectFile(state);
+    screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(19));
   }
 }
 
+void TakeSwitches(AppState& state) {
+  const CommandOptions& options = state.options;
+  Config& config = state.config;
+  config.input_file = options.input_file;
+  config.output_file = options.output_file.empty() ? kDefaultOutputName : options.output_file;
+  config.log_file = options.log_file.empty() ? kDefaultLogName : options.log_file;
+  config.select_file = options.select_file;
+  if (options.output_format) {
+    config.output_format = *options.output_format;
+    state.run.format_choice = FormatChoice::kPending;
+  }
+  if (options.epoch_day_run) config.utc_offset = options.utc_offset;
+  if (options.exact_output_name) config.epoch_day_extension = false;
+  if (options.monochrome) SetMonochrome(state);
+  // Without the file to read, the configuration editor starts from the values in force.
+  if (options.config_bypass) state.run.config_read = true;
+}
+
 void SettleOutputFormat(AppState& state) {
-  if (!state.output_format_chosen) state.output_format = OutputFormat::kNasa;
-  state.output_format_chosen = false;
+  if (state.run.format_choice == FormatChoice::kPending) state.run.format_choice = FormatChoice::kSpent;
 }
 
 }  // namespace quarvo

@@ -7,6 +7,7 @@
 namespace quarvo {
 
 struct AppState;
+struct CommandOptions;
 class Screen;
 
 inline constexpr int kMaxCommandWords = 10;
@@ -15,17 +16,29 @@ inline constexpr int kMaxCommandWords = 10;
 // of the tail after that is ignored.
 std::vector<std::string> SplitCommandLine(std::string_view tail, int max_words = kMaxCommandWords);
 
-// Applies one command-line word (already upper-cased): "/" or "-", the switch letter and,
-// for /I, /O, /L and /S, the file name; or one of the long words --HELP, --VERSION and
-// --QUIET. Other words are ignored.
-void ApplySwitch(AppState& state, Screen& screen, std::string_view word);
+// Applies one command-line word (already upper-cased) to `options`: "/" or "-", the switch
+// letter and, for /I, /O, /L and /S, the file name; or one of the long words --HELP,
+// --VERSION and --QUIET. Other words are ignored. True when the word named a select file
+// (/S), which the start counts at once.
+bool ApplySwitch(CommandOptions& options, Screen& screen, std::string_view word);
+
+// Applies the words in their order, each upper-cased, to `options`, the object
+// `state.options` refers to. The select file each /S names is counted at once, under
+// "LOADING SELECT FILE".
+void ApplySwitches(CommandOptions& options, AppState& state, Screen& screen, const std::vector<std::string>& words);
+
+// Makes the names and values the switches give the ones in force, once all words are
+// applied: the four file names (the output and log names fall back to OUTPUT.TLE and
+// QUARVO.LOG), /N or /A, the offset of /E, /F, the colours of /M, and /X's reading marker.
+void TakeSwitches(AppState& state);
 
 // Ends the program before anything is read or written because of a switch that cannot be
 // used: `reason` ("Quarvo: ..."), on the screen and on standard error; status 1.
 [[noreturn]] void RefuseSwitch(Screen& screen, const std::string& reason);
 
-// Settles the output format for a run that does not read the configuration file:
-// AMSAT when /A was given, NASA 2-Line otherwise.
+// Settles the output format for a run that does not read the configuration file: the format
+// /N or /A chose stays (NASA 2-Line without them), and no later reading of the file keeps
+// it over line 4.
 void SettleOutputFormat(AppState& state);
 
 }  // namespace quarvo

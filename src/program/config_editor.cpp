@@ -85,13 +85,23 @@ std::string FormKey(const std::string& value) {
 class Editor {
  public:
   Editor(AppState& state, Screen& screen) : state_(state), screen_(screen) {}
-  void Run();
+  // Returns 0 sets when a new input name was typed, none otherwise.
+  SetsRead Run();
 
  private:
   enum class Next { kStay, kRedraw, kLeave };
 
-  ColorPair main() const { return state_.colors.main; }
-  ColorPair menu() const { return state_.colors.menu; }
+  ColorPair main() const { return state_.config.colors.main; }
+  ColorPair menu() const { return state_.config.colors.menu; }
+
+  // Rows 7, 8 and 11, and the select file switch an erased select name turns off, change
+  // the value in force at once (it stays changed when the editor is left without saving)
+  // and in the copy the form shows and saves.
+  template <typename Value>
+  void ChangeAtOnce(Value Config::*value, Value to) {
+    working_.*value = to;
+    state_.config.*value = to;
+  }
 
   std::string ReadFormKey();
   void DrawForm();
@@ -119,14 +129,15 @@ class Editor {
   Config working_;
   int row_ = kConfigFirstRow;
   std::string refused_log_;  // a log name the last reading did not take, shown on the form
+  SetsRead sets_;            // 0 once row 5 took a new name: no set of it is loaded
 };
 
-void Editor::Run() {
+SetsRead Editor::Run() {
   for (;;) {
     screen_.SetColors(main());
     screen_.ClearScreen();
-    working_ = CurrentConfig(state_);
-    if (!state_.config_read) {
+    working_ = state_.config;
+    if (!state_.run.config_read) {
       ReadFile();
       continue;
     }
@@ -141,6 +152,7 @@ void Editor::Run() {
   }
   screen_.SetColors(main());
   screen_.ClearScreen();
+  return sets_;
 }
 
 std::string Editor::ReadFormKey() {
@@ -151,8 +163,8 @@ std::string Editor::ReadFormKey() {
 }
 
 void Editor::DrawForm() {
-  DrawBox(screen_, kTitleBox, state_.colors.border, menu());
-  DrawBox(screen_, kKeyBox, state_.colors.border, menu());
+  DrawBox(screen_, kTitleBox, state_.config.colors.border, menu());
+  DrawBox(screen_, kKeyBox, state_.config.colors.border, menu());
   screen_.WriteAt(kTitle.row, kTitle.col, kProductTitle, menu());
   screen_.WriteAt(kNotice.row, kNotice.col, kProductNotice);
   for (const KeyLegend& legend : kLegends) screen_.WriteAt(legend.at.row, legend.at.col, legend.text);
@@ -167,7 +179,7 @@ void Editor::DrawForm() {
 
 void Editor::ShowValue(int row, bool highlighted) {
   screen_.WriteAt(row, kValueCol, Blanks(kValueWidth), main());
-  screen_.WriteAt(row, kValueCol, Right(ConfigValueText(row, working_, state_), kValueWidth),
+  screen_.WriteAt(row, kValueCol, Right(ConfigValueText(row, working_), kValueWidth),
                   highlighted ? Reversed(main()) : main());
   screen_.SetColors(main());
 }
@@ -206,13 +218,16 @@ void Editor::Edit() {
       EditFileName();
       MoveTo(row_ + 1);
       return;
-    case ConfigRowKind::kOutputFormat: state_.output_format = FlippedOutputFormat(state_.output_format); break;
-    case ConfigRowKind::kEpochDayExtension: state_.epoch_day_extension = !state_.epoch_day_extension; break;
+    case ConfigRowKind::kOutputFormat:
+      ChangeAtOnce(&Config::output_format, FlippedOutputFormat(working_.output_format));
+      break;
+    case ConfigRowKind::kEpochDayExtension:
+      ChangeAtOnce(&Config::epoch_day_extension, !working_.epoch_day_extension);
+      break;
     case ConfigRowKind::kSelectActive: FlipSelectFile(); break;
     case ConfigRowKind::kLimit: {
       std::string answer = AskInPlace(Answer::kText);
-      Config in_force = CurrentConfig(state_);
-      *WorkingText(row_, working_) = answer.empty() ? *WorkingText(row_, in_force) : answer;
+      *WorkingText(row_, working_) = answer.empty() ? *WorkingText(row_, state_.config) : answer;
       ClearMessage(kEraseMessage);
       MoveTo(row_ + 1);
       return;
@@ -276,14 +291,14 @@ void Editor::EditFileName() {
   }
   if (!answer.empty()) {
     *name = answer;
-    if (row_ == 5) state_.element_count = 0;
-    if (row_ == 10) state_.select_count = 0;
+    if (row_ == 5) sets_ = 0;
+    if (row_ == 10) state_.run.select_count = 0;
   } else {
     ClearMessage(kEraseMessage);
     std::string key = ToUpper(WaitMessage(kEraseMessage, " Enter [ESC] or (E) to erase Filename. "));
     if (key == "E" || key == keys::kEsc) {
       name->clear();
-      if (row_ == 10) state_.select_active = false;
+      if (row_ == 10) ChangeAtOnce(&Config::select_active, false);
     } else {
       *name = old;
     }
@@ -297,7 +312,7 @@ void Editor::FlipSelectFile() {
     ClearMessage(kSelectMessage);
     return;
   }
-  state_.select_active = !state_.select_active;
+  ChangeAtOnce(&Config::select_active, !working_.select_active);
 }
 
 void Editor::PickColors() {
@@ -328,9 +343,9 @@ void Editor::PickColors() {
 
 void Editor::DrawSample() {
   const std::string rule(5, cp437::kHorizontal);
-  screen_.WriteAt(kSampleMain.row, kSampleMain.col, kSampleText, ColorPair{working_.main_fg, working_.main_bg});
-  screen_.WriteAt(kSampleMenu.row, kSampleMenu.col, " MENU TEXT COLORS", ColorPair{working_.menu_fg, working_.menu_bg});
-  screen_.SetColors(working_.border_fg, working_.border_bg);
+  screen_.WriteAt(kSampleMain.row, kSampleMain.col, kSampleText, working_.colors.main);
+  screen_.WriteAt(kSampleMenu.row, kSampleMenu.col, " MENU TEXT COLORS", working_.colors.menu);
+  screen_.SetColors(working_.colors.border);
   screen_.Write(rule + " Borders" + rule + " ");
   screen_.SetColors(main());
 }
@@ -346,11 +361,11 @@ void Editor::ClearMessage(Position at) { screen_.WriteAt(at.row, at.col, Blanks(
 // replaced only once the new content is complete; when that fails the old file stays as it
 // was, the form keeps the user's values, and the failure is shown and logged.
 bool Editor::Save() {
-  if (working_.log_file.empty()) working_.log_file = "QUARVO.LOG";
-  if (state_.log_file.empty()) state_.log_file = working_.log_file;
+  if (working_.log_file.empty()) working_.log_file = kDefaultLogName;
+  if (state_.config.log_file.empty()) state_.config.log_file = working_.log_file;
   // QUARVO.CFG in use as another file (the input, the log) is not written over.
   const std::optional<FileUse> use = FileConflict(state_, kConfigFileName, FilePurpose::kConfiguration);
-  const int error = use ? fs::kOk : WriteConfig(ConfigToSave(working_, state_));
+  const int error = use ? fs::kOk : WriteConfig(working_);
   if (use || error != fs::kOk) {
     const std::string why = use ? "it is " + std::string(FileUseText(*use)) : fs::ErrorMessage(error);
     std::string message = " QUARVO.CFG NOT SAVED - ";
@@ -361,40 +376,38 @@ bool Editor::Save() {
     WaitMessage(kSaveMessage, message);
     ClearMessage(kSaveMessage);
     // The disk that refused the file may refuse the log too; the screen has told the user.
-    fs::AppendLines(state_.log_file, {log_line, SeparatorLine()});
+    fs::AppendLines(state_.config.log_file, {log_line, SeparatorLine()});
     return false;
   }
   ClearOutputFormatMark(state_);
   AppendLog(state_, {"    QUARVO.CFG configuration file modified.", SeparatorLine()});
-  const std::string log_in_force = state_.log_file;
-  state_.input_file.clear();
-  state_.output_file.clear();
-  state_.select_file.clear();
-  state_.log_file.clear();
+  const std::string log_in_force = state_.config.log_file;
+  state_.config.input_file.clear();
+  state_.config.output_file.clear();
+  state_.config.select_file.clear();
+  state_.config.log_file.clear();
   ReadFile(log_in_force);
   return true;
 }
 
-void Editor::ReadFile() { ReadFile(state_.log_file); }
+void Editor::ReadFile() { ReadFile(state_.config.log_file); }
 
-// ReadConfig with the reading marker set. A missing file reads as empty lines without a
-// message, and leaves the file flags as they were, so no menu reports it afterwards. A log
-// name from the file that may not be the log (a file in use, a file that is neither empty
-// nor a log) is not taken: `log_in_force` stays the log, and the form says why.
+// ReadConfig, which sets the reading marker. A missing file reads as empty lines without a
+// message, and leaves the run's file flags as they were, so no menu reports it afterwards.
+// A log name from the file that may not be the log (a file in use, a file that is neither
+// empty nor a log) is not taken: `log_in_force` stays the log, and the form says why.
 void Editor::ReadFile(std::string log_in_force) {
-  const ErrorFlags before = state_.errors;
-  state_.config_read = true;
-  ReadConfig(state_);
-  state_.errors = before;
-  if (state_.log_file == log_in_force) return;
-  if (const std::optional<LogRefusal> refusal = LogNameRefusal(state_, state_.log_file)) {
-    refused_log_ = "Log " + state_.log_file + " " + refusal->shown;
-    state_.log_file = log_in_force;
+  ErrorFlags not_reported;
+  ReadConfig(state_, not_reported);
+  if (state_.config.log_file == log_in_force) return;
+  if (const std::optional<LogRefusal> refusal = LogNameRefusal(state_, state_.config.log_file)) {
+    refused_log_ = "Log " + state_.config.log_file + " " + refusal->shown;
+    state_.config.log_file = log_in_force;
   }
 }
 
 }  // namespace
 
-void ConfigEditor(AppState& state, Screen& screen) { Editor(state, screen).Run(); }
+SetsRead ConfigEditor(AppState& state, Screen& screen) { return Editor(state, screen).Run(); }
 
 }  // namespace quarvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/app_state.h"  // SetsRead
+
 namespace quarvo {
 
 struct AppState;
@@ -9,7 +11,9 @@ class Screen;
 // value. The user moves a highlight over the lines, edits names, limits and the UTC offset in
 // place, flips the three yes/no values, picks the colour pairs with the arrow keys, and saves
 // QUARVO.CFG (which makes the saved values the ones in force), reads it again, or leaves.
-// The caller redraws its own screen afterwards.
-void ConfigEditor(AppState& state, Screen& screen);
+// The caller redraws its own screen afterwards. Returns 0 sets when a new input name was
+// typed (row 5), which the caller takes as the element count although the name in force
+// changes only with a save: no set of the new file is loaded.
+SetsRead ConfigEditor(AppState& state, Screen& screen);
 
 }  // namespace quarvo

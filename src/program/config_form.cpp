@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "shell/app_state.h"
 #include "text/number_format.h"
 
 namespace quarvo {
@@ -35,6 +34,9 @@ constexpr std::array<const char*, 16> kColorNames{
 
 std::string YesNo(bool flag) { return flag ? "YES" : " NO"; }
 
+// A colour pair as the form names it: "BRIGHT YELLOW+BLUE".
+std::string PairName(ColorPair pair) { return ColorName(pair.fg) + "+" + ColorName(pair.bg); }
+
 int Wrap(int value, int step, int count) { return ((value + step) % count + count) % count; }
 
 }  // namespace
@@ -46,46 +48,46 @@ const ConfigRow& ConfigRowAt(int row) {
 
 std::string ColorName(int color) { return kColorNames[static_cast<std::size_t>(color & 15)]; }
 
-std::string ConfigValueText(int row, const Config& working, const AppState& state) {
+std::string ConfigValueText(int row, const Config& working) {
   switch (row) {
     case 4: return PlainNumber(working.utc_offset);
     case 5: return working.input_file;
     case 6: return working.output_file;
-    case 7: return state.output_format == OutputFormat::kAmsat ? "AMSAT FORMAT" : "NASA 2-LINE ";
-    case 8: return YesNo(state.epoch_day_extension);
+    case 7: return working.output_format == OutputFormat::kAmsat ? "AMSAT FORMAT" : "NASA 2-LINE ";
+    case 8: return YesNo(working.epoch_day_extension);
     case 9: return working.log_file;
     case 10: return working.select_file;
-    case 11: return YesNo(state.select_active);
-    case 12: return working.min_mean_motion + " Revs per Day";
-    case 13: return working.max_mean_motion + " Revs per Day";
-    case 14: return working.min_inclination + " Degrees";
-    case 15: return working.max_inclination + " Degrees";
-    case 16: return ColorName(working.main_fg) + "+" + ColorName(working.main_bg);
-    case 17: return ColorName(working.menu_fg) + "+" + ColorName(working.menu_bg);
-    case 18: return ColorName(working.border_fg) + "+" + ColorName(working.border_bg);
+    case 11: return YesNo(working.select_active);
+    case 12: return working.limits.min_mean_motion + " Revs per Day";
+    case 13: return working.limits.max_mean_motion + " Revs per Day";
+    case 14: return working.limits.min_inclination + " Degrees";
+    case 15: return working.limits.max_inclination + " Degrees";
+    case 16: return PairName(working.colors.main);
+    case 17: return PairName(working.colors.menu);
+    case 18: return PairName(working.colors.border);
     default: return "";
   }
 }
 
-std::string* WorkingText(int row, Config& working) {
+std::string* WorkingText(int row, Config& config) {
   switch (row) {
-    case 5: return &working.input_file;
-    case 6: return &working.output_file;
-    case 9: return &working.log_file;
-    case 10: return &working.select_file;
-    case 12: return &working.min_mean_motion;
-    case 13: return &working.max_mean_motion;
-    case 14: return &working.min_inclination;
-    case 15: return &working.max_inclination;
+    case 5: return &config.input_file;
+    case 6: return &config.output_file;
+    case 9: return &config.log_file;
+    case 10: return &config.select_file;
+    case 12: return &config.limits.min_mean_motion;
+    case 13: return &config.limits.max_mean_motion;
+    case 14: return &config.limits.min_inclination;
+    case 15: return &config.limits.max_inclination;
     default: return nullptr;
   }
 }
 
 WorkingColors WorkingColorsOf(int row, Config& working) {
   switch (row) {
-    case 16: return {&working.main_fg, &working.main_bg};
-    case 17: return {&working.menu_fg, &working.menu_bg};
-    case 18: return {&working.border_fg, &working.border_bg};
+    case 16: return {&working.colors.main.fg, &working.colors.main.bg};
+    case 17: return {&working.colors.menu.fg, &working.colors.menu.bg};
+    case 18: return {&working.colors.border.fg, &working.colors.border.bg};
     default: return {};
   }
 }
@@ -95,15 +97,6 @@ int StepBackground(int bg, int step) { return Wrap(bg, step, 8); }
 
 OutputFormat FlippedOutputFormat(OutputFormat format) {
   return format == OutputFormat::kAmsat ? OutputFormat::kNasa : OutputFormat::kAmsat;
-}
-
-Config ConfigToSave(const Config& working, const AppState& state) {
-  Config saved = working;
-  saved.output_format = state.output_format;
-  saved.epoch_day_extension = state.epoch_day_extension;
-  saved.select_active = state.select_active;
-  if (saved.log_file.empty()) saved.log_file = "QUARVO.LOG";
-  return saved;
 }
 
 }  // namespace quarvo

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "shell/app_state.h"
 #include "shell/config.h"
 
 namespace quarvo {
@@ -34,13 +33,11 @@ const ConfigRow& ConfigRowAt(int row);
 // The colour's name: 0 "BLACK" to 15 "BRIGHT WHITE".
 std::string ColorName(int color);
 
-// The value a row shows at column 52: the working copies for the edited values, the values
-// in force for the three that change at once (output format, epoch-day extension, select
-// file active).
-std::string ConfigValueText(int row, const Config& working, const AppState& state);
+// The value a row shows at column 52, from the copy the form edits.
+std::string ConfigValueText(int row, const Config& working);
 
-// The working copy of a row that holds text (names and limits); nullptr for other rows.
-std::string* WorkingText(int row, Config& working);
+// The text a row edits in `config` (names and limits); nullptr for other rows.
+std::string* WorkingText(int row, Config& config);
 // The working foreground and background of a colour row (16 main, 17 menu, 18 border).
 struct WorkingColors {
   int* fg = nullptr;
@@ -55,9 +52,5 @@ int StepBackground(int bg, int step);
 
 // Row 7's flip: NASA 2-Line becomes AMSAT and AMSAT becomes NASA 2-Line.
 OutputFormat FlippedOutputFormat(OutputFormat format);
-
-// What a save writes: the working copies, with the three values that change at once taken
-// from the state. An empty log name becomes "QUARVO.LOG".
-Config ConfigToSave(const Config& working, const AppState& state);
 
 }  // namespace quarvo

@@ -38,21 +38,21 @@ const std::vector<MenuItem> kItems{
 // Each item line is 77 characters from column 3: 19 blanks, the text, blanks.
 constexpr MenuLines kItemLines{.col = 3, .indent = 19, .width = 77};
 
-void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, bool full_entry) {
+void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, MenuCursor& cursor, bool full_entry) {
   if (full_entry) DrawFrame(state, screen);
-  state.cursor = MenuCursor{};
+  cursor = MenuCursor{};
 
-  screen.WriteAt(layout::kHeadingRow, layout::kInteriorCol, Blanks(layout::kInteriorWidth), state.colors.menu);
+  screen.WriteAt(layout::kHeadingRow, layout::kInteriorCol, Blanks(layout::kInteriorWidth), state.config.colors.menu);
   screen.WriteAt(layout::kMessageRow, layout::kInteriorCol, Blanks(layout::kInteriorWidth));
   screen.WriteAt(layout::kHeadingRow, 35, "MAIN MENU");
 
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   ClearWorkArea(screen);
   menu.DrawItems(kItemLines);
   menu.DrawMarker();
 
   DrawStatusBox(state, screen);
-  screen.WriteAt(layout::kPromptRow, 21, "Select a Menu Item or press ? for Help", state.colors.menu);
+  screen.WriteAt(layout::kPromptRow, 21, "Select a Menu Item or press ? for Help", state.config.colors.menu);
 }
 
 // The statistics and the age analysis: the feature reads the input file into a table of its
@@ -67,7 +67,8 @@ void WithTableReleased(AppState& state, Screen& screen, Run run) {
 
 // The key table, in the order the keys are tested. Each action that leaves the menu says in
 // `next` how the menu is entered again.
-std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features& features, Next& next) {
+std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features& features, MenuCursor& cursor,
+                                Next& next) {
   auto leave = [&next](Next how) {
     next = how;
     return MenuNext::kLeave;
@@ -82,8 +83,9 @@ std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features&
       {"1",
        [&, leave] {
          WithTableReleased(state, screen, [&] {
-           state.write_new_file = false;
-           if (features.analyse_input_file) features.analyse_input_file(state, screen, kTableCapacity);
+           if (features.analyse_input_file) {
+             TakeSetsRead(state, features.analyse_input_file(state, screen, AnalysisMode::kStatistics, kTableCapacity));
+           }
          });
          return leave(Next::kFullEntry);
        }},
@@ -95,30 +97,30 @@ std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features&
       {"3",
        [&, leave] {
          WithTableReleased(state, screen, [&] {
-           if (features.analyse_ages) features.analyse_ages(state, screen, false, kTableCapacity);
+           if (features.analyse_ages) TakeSetsRead(state, features.analyse_ages(state, screen, false, kTableCapacity));
          });
          return leave(Next::kFullEntry);
        }},
       {"4",
        [&, leave] {
-         SelectionCriteriaMenu(state, screen);
+         SelectionCriteriaMenu(state, screen, cursor);
          return leave(Next::kWithoutFrame);
        }},
       {"5",
        [&, leave] {
-         screen.SetColors(state.colors.main);
+         screen.SetColors(state.config.colors.main);
          ClearWorkArea(screen);
          if (features.file_utilities) features.file_utilities(state, screen, features);
          return leave(Next::kWithoutFrame);
        }},
       {"6",
        [&, leave] {
-         if (features.verify_checksums) features.verify_checksums(state, screen);
+         if (features.verify_checksums) TakeSetsRead(state, features.verify_checksums(state, screen));
          return leave(Next::kWithoutFrame);
        }},
       {"7",
        [&, leave] {
-         if (features.correct_checksums) features.correct_checksums(state, screen);
+         if (features.correct_checksums) TakeSetsRead(state, features.correct_checksums(state, screen));
          if (!state.automated()) return leave(Next::kWithoutFrame);
          WriteNewFileAction(state, screen, features);
          return leave(Next::kFullEntry);
@@ -145,11 +147,13 @@ std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features&
 
 void MainMenu(AppState& state, Screen& screen, const Features& features, bool full_entry) {
   Next next = Next::kStay;
-  Menu menu(screen, state.colors, state.cursor, kItems, Actions(state, screen, features, next));
+  // The arrow's place, which the selection criteria menu takes over while it runs.
+  MenuCursor cursor;
+  Menu menu(screen, state.config.colors, cursor, kItems, Actions(state, screen, features, cursor, next));
   // The switches are rewritten before every wait: an action may have changed them.
   menu.set_before_wait([&] { DrawSwitches(state, screen); });
   for (;;) {
-    DrawMainMenu(state, screen, menu, full_entry);
+    DrawMainMenu(state, screen, menu, cursor, full_entry);
     menu.Run();
     full_entry = next == Next::kFullEntry;
   }
@@ -158,9 +162,9 @@ void MainMenu(AppState& state, Screen& screen, const Features& features, bool fu
 void WriteNewFileAction(AppState& state, Screen& screen, const Features& features) {
   ReleaseTableForStep(state);
   ClearWorkArea(screen);
-  state.write_new_file = true;
-  if (features.analyse_input_file) features.analyse_input_file(state, screen, kTableCapacity);
-  state.write_new_file = false;
+  if (features.analyse_input_file) {
+    TakeSetsRead(state, features.analyse_input_file(state, screen, AnalysisMode::kWriteNewFile, kTableCapacity));
+  }
   if (state.automated()) QuitProgram(state, screen);
   state.table.Create(kTableCapacity);
 }
@@ -176,7 +180,7 @@ void ShellToDos(AppState& state, Screen& screen, const Features& features) {
   screen.WriteLine(" to return to Quarvo");
   screen.Refresh();
   if (features.run_command_interpreter) features.run_command_interpreter(screen);
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
 }
 
 }  // namespace quarvo

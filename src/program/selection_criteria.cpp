@@ -34,29 +34,24 @@ const std::vector<MenuItem> kItems{
 // The limit that items 3 to 6 ask for, and its prompt.
 struct LimitItem {
   const char* key;
-  std::string AppState::*limit;
+  std::string LimitTexts::*limit;
   const char* prompt;
 };
 constexpr std::array<LimitItem, 4> kLimitItems{{
-    {"3", &AppState::min_mean_motion, " Enter the minimum Mean Motion:"},
-    {"4", &AppState::max_mean_motion, " Enter the maximum Mean Motion:"},
-    {"5", &AppState::min_inclination, " Enter the minimum Inclination:"},
-    {"6", &AppState::max_inclination, " Enter the maximum Inclination:"},
+    {"3", &LimitTexts::min_mean_motion, " Enter the minimum Mean Motion:"},
+    {"4", &LimitTexts::max_mean_motion, " Enter the maximum Mean Motion:"},
+    {"5", &LimitTexts::min_inclination, " Enter the minimum Inclination:"},
+    {"6", &LimitTexts::max_inclination, " Enter the maximum Inclination:"},
 }};
 
 // The prompt row's part that the menu clears and asks on: 54 columns from column 12.
 constexpr int kPromptCol = 12;
 constexpr int kPromptWidth = 54;
 
-void RestoreDefaults(AppState& state) {
-  state.min_mean_motion = state.default_min_mean_motion;
-  state.max_mean_motion = state.default_max_mean_motion;
-  state.min_inclination = state.default_min_inclination;
-  state.max_inclination = state.default_max_inclination;
-}
+void RestoreDefaults(AppState& state) { state.config.limits = state.selection.original_limits; }
 
 void ClearPrompt(AppState& state, Screen& screen) {
-  screen.WriteAt(layout::kPromptRow, kPromptCol, Blanks(kPromptWidth), state.colors.menu);
+  screen.WriteAt(layout::kPromptRow, kPromptCol, Blanks(kPromptWidth), state.config.colors.menu);
 }
 
 void DrawStatus(AppState& state, Screen& screen) {
@@ -68,8 +63,8 @@ void DrawStatus(AppState& state, Screen& screen) {
 
 // The menu's heading, items and arrow in the work area.
 void DrawMenu(AppState& state, Screen& screen, Menu& menu) {
-  screen.WriteAt(layout::kHeadingRow, 28, "Selection Criteria Menu", state.colors.menu);
-  screen.SetColors(state.colors.main);
+  screen.WriteAt(layout::kHeadingRow, 28, "Selection Criteria Menu", state.config.colors.menu);
+  screen.SetColors(state.config.colors.main);
   ClearWorkArea(screen);
   menu.DrawItems({});
   menu.DrawMarker();
@@ -83,14 +78,14 @@ void AskLimit(AppState& state, Screen& screen, Menu& menu, const LimitItem& item
   // The answer's field ends with the part of the row the menu clears, so no typed character
   // is left behind on the status box.
   std::string answer = screen.AskField(item.prompt, AskStyle::kQuestion, kPromptCol + kPromptWidth - 1);
-  if (!answer.empty()) state.*item.limit = answer;
+  if (!answer.empty()) state.config.limits.*item.limit = answer;
   // A "Redo from start" wrote over the frame below the prompt and may have scrolled the
   // screen: draw the whole menu again so no damage stays behind.
   if (screen.CursorRow() != layout::kPromptRow + 1) {
     DrawFrame(state, screen);
     DrawMenu(state, screen, menu);
   }
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
 }
 
 // The key table, in the order the keys are tested.
@@ -135,29 +130,29 @@ std::vector<MenuAction> Actions(AppState& state, Screen& screen, Menu& menu) {
 
 void ShowLimits(AppState& state, Screen& screen) {
   constexpr int row = layout::kMessageRow;
-  screen.WriteAt(row, 4, "Min Mean Mot:", state.colors.menu);
+  screen.WriteAt(row, 4, "Min Mean Mot:", state.config.colors.menu);
   screen.WriteAt(row, 25, "Max Mean Mot:");
   screen.WriteAt(row, 46, "Min Inc:");
   screen.WriteAt(row, 66, "Max Inc:");
-  screen.WriteAt(row, 18, FormatUsing("\\ \\", state.min_mean_motion), BorderOnMenu(state.colors));
-  screen.WriteAt(row, 39, FormatUsing("\\ \\", state.max_mean_motion));
-  screen.WriteAt(row, 55, FormatUsing("\\ \\", state.min_inclination));
-  screen.WriteAt(row, 75, FormatUsing("\\ \\", state.max_inclination));
-  screen.SetColors(state.colors.menu);
+  screen.WriteAt(row, 18, FormatUsing("\\ \\", state.config.limits.min_mean_motion), BorderOnMenu(state.config.colors));
+  screen.WriteAt(row, 39, FormatUsing("\\ \\", state.config.limits.max_mean_motion));
+  screen.WriteAt(row, 55, FormatUsing("\\ \\", state.config.limits.min_inclination));
+  screen.WriteAt(row, 75, FormatUsing("\\ \\", state.config.limits.max_inclination));
+  screen.SetColors(state.config.colors.menu);
 }
 
 void LogSelectionCriteria(AppState& state) {
   AppendLog(state, {"                   MEAN MOTION AND INCLINATION PARAMETERS", HyphenLine(),
-                    "           Minimum Mean Motion: " + state.min_mean_motion,
-                    "           Maximum Mean Motion: " + state.max_mean_motion,
-                    "           Minimum Inclination: " + state.min_inclination,
-                    "           Maximum Inclination: " + state.max_inclination, SeparatorLine()});
+                    "           Minimum Mean Motion: " + state.config.limits.min_mean_motion,
+                    "           Maximum Mean Motion: " + state.config.limits.max_mean_motion,
+                    "           Minimum Inclination: " + state.config.limits.min_inclination,
+                    "           Maximum Inclination: " + state.config.limits.max_inclination, SeparatorLine()});
 }
 
-void SelectionCriteriaMenu(AppState& state, Screen& screen) {
-  screen.WriteAt(state.cursor.row, state.cursor.col, "   ");
-  state.cursor = MenuCursor{};
-  Menu menu(screen, state.colors, state.cursor, kItems, {});
+void SelectionCriteriaMenu(AppState& state, Screen& screen, MenuCursor& cursor) {
+  screen.WriteAt(cursor.row, cursor.col, "   ");
+  cursor = MenuCursor{};
+  Menu menu(screen, state.config.colors, cursor, kItems, {});
   menu.set_actions(Actions(state, screen, menu));
   DrawMenu(state, screen, menu);
   DrawStatus(state, screen);

@@ -10,19 +10,19 @@
 namespace quarvo {
 
 void TakeStandardStreams(AppState& state, Screen& screen) {
-  if (state.output_file == kStreamName) {
+  if (state.config.output_file == kStreamName) {
     fs::UseStandardOutput();
-    state.output_file = fs::kStandardOutputName;
-    state.epoch_day_extension = false;
+    state.config.output_file = fs::kStandardOutputName;
+    state.config.epoch_day_extension = false;
   }
-  if (state.input_file != kStreamName) return;
+  if (state.config.input_file != kStreamName) return;
   if (fs::StandardInputIsTerminal()) {
     RefuseSwitch(screen, "Quarvo: /I-: standard input is a terminal; pipe the file in");
   }
   if (const int error = fs::TakeStandardInput()) {
     RefuseSwitch(screen, "Quarvo: " + std::string(fs::kStandardInputName) + ": " + ErrorReason(error));
   }
-  state.input_file = fs::kStandardInputName;
+  state.config.input_file = fs::kStandardInputName;
 }
 
 }  // namespace quarvo

@@ -14,6 +14,7 @@
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
+#include "shell/command_options.h"
 #include "shell/config.h"
 #include "shell/error_trap.h"
 #include "shell/features.h"
@@ -36,9 +37,9 @@ void PauseWithMessage(AppState& state, Screen& screen, int col, std::string_view
   screen.ClearScreen();
   screen.WriteAt(kStartMessageRow, col, message);
   PauseForKey(screen, {.at = kStartPause,
-                       .colors = BlinkOnMain(state.colors),
+                       .colors = BlinkOnMain(state.config.colors),
                        .wait = PauseWait::kKeyOnly,
-                       .after = state.colors.main});
+                       .after = state.config.colors.main});
 }
 
 // Reads the configuration file, or pauses on "MISSING CONFIGURATION FILE" and keeps the
@@ -46,17 +47,17 @@ void PauseWithMessage(AppState& state, Screen& screen, int col, std::string_view
 // overlong lines) is not read either: its lines would become file names and colours. The
 // reason is returned for the log, which is created only once the configuration is known.
 std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
-  state.errors.ClearFileFlags();
+  state.run.errors.ClearFileFlags();
   fs::TextReader probe;
-  ErrorTrap(state.errors, probe.Open(kConfigFileName), kConfigFileName);
+  ErrorTrap(state.run.errors, probe.Open(kConfigFileName), kConfigFileName);
   probe.Close();
-  const bool missing = state.errors.file_not_found || state.errors.bad_file_name;
+  const bool missing = state.run.errors.file_not_found || state.run.errors.bad_file_name;
   const std::string problem = missing ? "" : ConfigFileProblem();
   if (missing || !problem.empty()) {
-    state.errors.ClearFileFlags();
+    state.run.errors.ClearFileFlags();
     SettleOutputFormat(state);
-    state.colors.main = ColorPair{7, 0};
-    screen.SetColors(state.colors.main);
+    state.config.colors.main = ColorPair{7, 0};
+    screen.SetColors(state.config.colors.main);
     screen.ClearScreen();
     if (missing) {
       screen.WriteAt(kStartMessageRow, 27, "MISSING CONFIGURATION FILE");
@@ -65,16 +66,16 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
       screen.WriteAt(kStartMessageRow + 2, (Screen::kCols - static_cast<int>(problem.size())) / 2 + 1, problem);
       screen.WriteAt(kStartMessageRow + 3, 27, "The defaults are used instead");
     }
-    PauseForKey(screen, {.at = kStartPause, .colors = state.colors.main, .wait = PauseWait::kKeyOnly});
+    PauseForKey(screen, {.at = kStartPause, .colors = state.config.colors.main, .wait = PauseWait::kKeyOnly});
     return problem;
   }
   ReadConfig(state);
-  state.config_read = true;
   // Limits from the file become the defaults that "Get Original Defaults" restores.
-  if (!state.min_inclination.empty()) state.default_min_inclination = state.min_inclination;
-  if (!state.max_inclination.empty()) state.default_max_inclination = state.max_inclination;
-  if (!state.min_mean_motion.empty()) state.default_min_mean_motion = state.min_mean_motion;
-  if (!state.max_mean_motion.empty()) state.default_max_mean_motion = state.max_mean_motion;
+  for (std::string LimitTexts::*limit : {&LimitTexts::min_mean_motion, &LimitTexts::max_mean_motion,
+                                         &LimitTexts::min_inclination, &LimitTexts::max_inclination}) {
+    const std::string& from_file = state.config.limits.*limit;
+    if (!from_file.empty()) state.selection.original_limits.*limit = from_file;
+  }
   return "";
 }
 
@@ -82,64 +83,64 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
 [[noreturn]] void InteractiveStart(AppState& state, Screen& screen, const Features& features) {
   screen.ClearScreen();
   screen.WriteAt(12, 28, "CHECKING DATA FILE FORMAT");
-  LoadElementFile(state, screen);
-  bool not_found = state.errors.file_not_found;
-  bool bad_name = state.errors.bad_file_name;
+  TakeSetsRead(state, LoadElementFile(state, screen));
+  bool not_found = state.run.errors.file_not_found;
+  bool bad_name = state.run.errors.bad_file_name;
   if (not_found) {
-    LogNotLoaded(state, state.input_file);
-    state.input_file.clear();
+    LogNotLoaded(state, state.config.input_file);
+    state.config.input_file.clear();
     PauseWithMessage(state, screen, 32, "MISSING FILENAME");
   }
   if (bad_name) {
-    state.input_file.clear();
+    state.config.input_file.clear();
     PauseWithMessage(state, screen, 32, "BAD FILENAME");
   }
-  if (state.select_file.empty()) MainMenu(state, screen, features);
+  if (state.config.select_file.empty()) MainMenu(state, screen, features);
   CountSelectFile(state);
   screen.WriteAt(12, 28, Blanks(19));
-  if (state.errors.file_not_found) {
+  if (state.run.errors.file_not_found) {
     AppendLog(state, {"    FAILED to LOAD (Select File either BAD or Does Not exist)"});
-    ShowStartError(screen, state.select_file, OpenFailureReason(state));
+    ShowStartError(screen, state.config.select_file, OpenFailureReason(state));
   }
   MainMenu(state, screen, features);
 }
 
 }  // namespace
 
-void StartProgram(AppState& state, Screen& screen, const Features& features, std::string_view tail) {
+void StartProgram(CommandOptions& options, AppState& state, Screen& screen, const Features& features,
+                  std::string_view tail) {
   state.table.Create(kTableCapacity);
   screen.SetColors(7, 0);
   screen.ClearScreen();
   // NO_COLOR set to any text in the environment asks for no colours: monochrome, as /M.
   if (const char* no_color = std::getenv("NO_COLOR"); no_color != nullptr && *no_color != '\0') {
-    ApplySwitch(state, screen, "/M");
+    ApplySwitch(options, screen, "/M");
   }
-  for (const std::string& word : SplitCommandLine(tail)) ApplySwitch(state, screen, ToUpper(word));
-  if (state.output_file.empty()) state.output_file = "OUTPUT.TLE";
-  if (state.log_file.empty()) state.log_file = "QUARVO.LOG";
-  if (state.automated() || state.auto_conversion || state.config_bypass) SettleOutputFormat(state);
+  ApplySwitches(options, state, screen, SplitCommandLine(tail));
+  TakeSwitches(state);
+  if (state.automated() || state.options.auto_conversion || state.options.config_bypass) SettleOutputFormat(state);
 
-  if (state.config_bypass) {
+  if (state.options.config_bypass) {
     screen.terminal().RequireDisplay();
-    state.colors.main = ColorPair{7, 0};
+    state.config.colors.main = ColorPair{7, 0};
     TakeLogWithoutHeader(state, screen);
     MainMenu(state, screen, features);
   }
   if (state.unattended()) TakeStandardStreams(state, screen);
-  if (state.auto_conversion) RunConversion(state, screen, features);
-  if (state.epoch_day_run) RunEpochDay(state, screen, features);
+  if (state.options.auto_conversion) RunConversion(state, screen, features);
+  if (state.options.epoch_day_run) RunEpochDay(state, screen, features);
   if (!state.automated()) screen.terminal().RequireDisplay();
 
   const std::string config_problem = state.automated() ? "" : ReadConfigurationAtStart(state, screen);
   if (state.automated()) {
-    if (!state.select_file.empty()) state.select_active = true;
+    if (!state.config.select_file.empty()) state.config.select_active = true;
     SetMonochrome(state);
   }
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   WriteLogHeader(state, screen, state.automated() ? kLabelAutomated : std::string_view{});
   if (!config_problem.empty()) AppendLog(state, {"    " + config_problem + " -- defaults used", SeparatorLine()});
-  if (state.automated() && state.input_file.empty()) ShowStartError(screen, "/I", "no input file named");
-  if (state.input_file.empty()) MainMenu(state, screen, features);
+  if (state.automated() && state.config.input_file.empty()) ShowStartError(screen, "/I", "no input file named");
+  if (state.config.input_file.empty()) MainMenu(state, screen, features);
   if (state.automated()) RunAutomatedProcessing(state, screen, features);
   InteractiveStart(state, screen, features);
 }
@@ -147,26 +148,27 @@ void StartProgram(AppState& state, Screen& screen, const Features& features, std
 namespace {
 
 // Runs the start and turns the way it ended into the exit status and the message.
-ProgramEnd RunStart(AppState& state, Screen& screen, const Features& features, std::string_view tail) {
+ProgramEnd RunStart(CommandOptions& options, AppState& state, Screen& screen, const Features& features,
+                    std::string_view tail) {
   try {
     try {
-      StartProgram(state, screen, features, tail);
+      StartProgram(options, state, screen, features, tail);
     } catch (const TableOverflow& overflow) {
       // The too-many-sets screen ends the program: the log of this run says why.
-      state.errors.table_overflow = true;
-      if (state.log_open) {
-        fs::AppendLines(state.log_file,
+      state.run.errors.table_overflow = true;
+      if (state.run.log_open) {
+        fs::AppendLines(state.config.log_file,
                         {"    Program ended: more than 1000 element sets or select file lines", SeparatorLine()});
       }
-      const bool select = !overflow.file.empty() && overflow.file == state.select_file;
+      const bool select = !overflow.file.empty() && overflow.file == state.config.select_file;
       ShowTooManySets(screen, overflow.file, select ? "select file lines" : "element sets");
     }
   } catch (const ProgramExit& exit) {
     return {exit.status, exit.message};
   } catch (const FatalError& error) {
     // The log of this run hears of it too; a log that itself failed stays as it is.
-    if (state.log_open) {
-      fs::AppendLines(state.log_file,
+    if (state.run.log_open) {
+      fs::AppendLines(state.config.log_file,
                       {"    Program ended by an error: " + ErrorMessage(error.number), SeparatorLine()});
     }
     screen.SetColors(7, 0);
@@ -186,8 +188,9 @@ int RunProgram(Screen& screen, const Features& features, std::string_view tail, 
 }
 
 ProgramEnd RunProgram(Screen& screen, const Features& features, std::string_view tail) {
-  AppState state;
-  ProgramEnd end = RunStart(state, screen, features, tail);
+  CommandOptions options;
+  AppState state(options);
+  ProgramEnd end = RunStart(options, state, screen, features, tail);
   end.print_screen = state.PrintsFinalScreen();
   return end;
 }

@@ -6,13 +6,16 @@
 namespace quarvo {
 
 struct AppState;
+struct CommandOptions;
 struct Features;
 class Screen;
 
 // The program's start: defaults, switches, then exactly one of the bypass to the main menu,
 // the three unattended runs or the interactive start. Never returns normally: every way
-// ends through ProgramExit.
-[[noreturn]] void StartProgram(AppState& state, Screen& screen, const Features& features, std::string_view tail);
+// ends through ProgramExit. The switches of `tail` are applied to `options`, the object
+// `state.options` refers to; from then on the run only reads them.
+[[noreturn]] void StartProgram(CommandOptions& options, AppState& state, Screen& screen, const Features& features,
+                               std::string_view tail);
 
 // How the program ended, for the operating system: the exit status, the message for
 // standard error ("" for none), and whether the last screen is printed on standard output.

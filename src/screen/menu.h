@@ -15,8 +15,9 @@ class Screen;
 // What a menu does after an action: wait for the next key, or return from Run.
 enum class MenuNext { kStay, kLeave };
 
-// The menu cursor: the arrow's row and column, the last step, and the rows it moves between.
-// The main menu and the selection criteria menu share one (it lives in the application state).
+// The menu cursor: the arrow's row and column, the last step, and the rows it moves
+// between. The main menu and the selection criteria menu share one: the main menu holds it
+// and passes it on.
 struct MenuCursor {
   int row = layout::kMenuRows.first;
   int col = layout::kMenuMarkerCol;

@@ -6,95 +6,63 @@
 #include <string_view>
 
 #include "core/element_set.h"
-#include "core/error_flags.h"
 #include "core/files_in_use.h"
 #include "platform/file_system.h"
-#include "screen/cell.h"
 #include "screen/layout.h"  // ColorScheme, the four colour roles
-#include "screen/menu.h"    // MenuCursor, shared by the main menu and the selection criteria menu
+#include "shell/command_options.h"
+#include "shell/config.h"
+#include "shell/output_format.h"
+#include "shell/run_state.h"
 
 namespace quarvo {
 
-// The format output files are written in. The configuration file stores it as 0 (NASA
-// 2-Line) or -1 (AMSAT).
-enum class OutputFormat { kNasa, kAmsat };
+// The selection criteria of this run beside the limits in force (Config::limits): whether
+// the MM / INC window filters the sets, and the limits "Get Original Defaults" restores.
+// The switch starts off and only the menus toggle it (it is never saved); the original
+// limits are the built-in ones until the start replaces each by the limit QUARVO.CFG gives,
+// if any.
+struct Selection {
+  bool filtering = false;  // shown as "ON " or "OFF"
+  LimitTexts original_limits{"13", "17", "28", "152"};
+};
 
-// The application state every feature shares, set up at start and passed by reference.
+// The state of a run as the shell and every feature are passed it: a thin holder of parts
+// that live differently. The program's entry makes one for the run (RunProgram) and passes
+// it by reference until the program ends; a feature that needs only some of it reads just
+// those parts.
 struct AppState {
-  std::string input_file;
-  std::string output_file;
-  std::string log_file = "QUARVO.LOG";
-  std::string select_file;
+  // A run started without switches.
+  AppState();
+  // A run with the switches `given`, which the state only reads: the start that fills them
+  // (ApplySwitch) holds the object itself.
+  explicit AppState(const CommandOptions& given) : options(given) {}
 
-  bool automated_mode = false;  // /P
-  bool filtering = false;       // MM / INC filtering, shown as "ON " or "OFF"
-
-  // Selection limits as typed, and the original defaults that "Get Original Defaults" restores.
-  std::string min_mean_motion, max_mean_motion, min_inclination, max_inclination;
-  std::string default_min_mean_motion = "13";
-  std::string default_max_mean_motion = "17";
-  std::string default_min_inclination = "28";
-  std::string default_max_inclination = "152";
-
-  bool write_new_file = false;  // the selective output (main menu item 2) is running
-  bool monochrome = false;      // /M
-  bool config_bypass = false;   // /X
-
-  ColorScheme colors;
-  int plus_value = 0;  // 0, or 2 after /Z
-
-  int element_count = 0;
-  int select_count = 0;
-  int failure_counter = 0;
-
-  bool select_active = false;
-  bool epoch_day_extension = true;
-  bool verify_correct = false;   // /V
-  bool auto_conversion = false;  // /C
-  bool epoch_day_run = false;    // /E
-  bool strip_plus = false;       // /B
-  bool quiet = false;            // --quiet or -q: a finished unattended run prints nothing
-
-  float utc_offset = 0.0f;
-  OutputFormat output_format = OutputFormat::kNasa;
-  // /N or /A chose `output_format` on the command line and the choice is not settled yet: the
-  // first reading of the configuration file then keeps it over line 4.
-  bool output_format_chosen = false;
-  bool output_format_applied = false;  // the command line's /N or /A has been applied once
-  // The configuration file has been read in this run (or /X asked to go without it): the
-  // configuration editor then starts from the values in force instead of reading it first.
-  bool config_read = false;
-
-  ErrorFlags errors;
-  // Why a feature could not do its job, as the file and a plain reason ("NOPE.TLE: file not
-  // found"; "" while all went well). An unattended run that ends with it set exits with
-  // status 1 and prints it on standard error.
-  std::string job_failure;
-  // The files this run has made (backups, FIXED.TLE, FAILED.TXT); with the names in force
-  // they are the files in use that FilesInUseNow asks about.
+  // The command line's switches: complete once the start has applied the words, const from
+  // the first to the last step.
+  const CommandOptions& options;
+  // The values in force, as QUARVO.CFG holds them: from the switches and the readings of
+  // the file, changed by the menus and the configuration editor.
+  Config config;
+  // The MM / INC filtering switch and the original limits.
+  Selection selection;
+  // The counts and flags of what the run has done so far.
+  RunState run;
+  // The guard over the files in use: the files this run has made (backups, FIXED.TLE,
+  // FAILED.TXT), which keep their use to the end of the run; with the names in force they
+  // are the files in use that FilesInUseNow asks about.
   FilesInUse files;
-  // The log was created anew by this run's header, so later reports and a fatal error land
-  // in it.
-  bool log_open = false;
-  // The title line this run's log begins with (the date of the start), once the start has
-  // settled the log; and the log name known to hold a beginning already. A log this run
-  // starts under another name begins with the title too (AppendLog).
-  std::string log_title;
-  std::string log_begun;
+  // The shell's element table, which the loader fills; released while a feature reads the
+  // input into a table of its own, and created empty again afterwards.
   ElementTable table{kTableCapacity};
-  // In an unattended run: `table` holds exactly the sets of the input file as it stands on
-  // disk, all of it (a clean load, or the sets a step has just written there). The next step
-  // then takes the sets from it instead of reading the file once more.
-  bool table_is_input_file = false;
-  MenuCursor cursor;
 
-  bool automated() const { return automated_mode; }
+  // The automated processing run (/P).
+  bool automated() const { return options.automated; }
   // One of the runs that do their job without a key press: /P, /C or /E.
-  bool unattended() const { return automated_mode || auto_conversion || epoch_day_run; }
+  bool unattended() const { return options.unattended(); }
   // Whether the last screen is printed on standard output when the program ends: not for
   // an unattended run that is quiet, nor for one whose output file goes there (/O-).
   bool PrintsFinalScreen() const {
-    return config_bypass || !unattended() || !(quiet || fs::IsStandardOutput(output_file));
+    return options.config_bypass || !unattended() || !(options.quiet || fs::IsStandardOutput(config.output_file));
   }
 };
 
@@ -105,7 +73,19 @@ inline const char* YesNoText(bool yes) { return yes ? "YES" : "NO"; }
 // Records why a feature could not do its job: the file and a plain reason in small letters
 // ("disk full", "holds no element sets"). The first failure of a run is the one kept.
 inline void FailJob(AppState& state, std::string_view file, std::string_view reason) {
-  if (state.job_failure.empty()) state.job_failure = std::string(file) + ": " + std::string(reason);
+  if (state.run.job_failure.empty()) state.run.job_failure = std::string(file) + ": " + std::string(reason);
+}
+
+// What a step leaves of the element count: the number of complete sets of the input file it
+// read (0 when the input was dropped, or a new input named that is not loaded yet), or none
+// when it leaves the count as it was (no input named, nothing read).
+using SetsRead = std::optional<int>;
+
+// The one place the element count is set: the shell's dispatch (the start, the main menu,
+// the file utilities menu, the unattended runs) takes what the loader or a feature
+// returned.
+inline void TakeSetsRead(AppState& state, SetsRead read) {
+  if (read) state.run.element_count = *read;
 }
 
 // The guard over the files in use, with the names in force now (the input, select, log and
@@ -119,6 +99,6 @@ inline std::optional<FileUse> FileConflict(AppState& state, std::string_view nam
 }
 
 // /M and every automated run: all three pairs 7 on 0, blinking white.
-inline void SetMonochrome(AppState& state) { state.colors = ColorScheme{}; }
+inline void SetMonochrome(AppState& state) { state.config.colors = ColorScheme{}; }
 
 }  // namespace quarvo

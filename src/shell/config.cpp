@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <utility>
 #include <vector>
 
 #include "core/utc_offset.h"
@@ -18,15 +19,12 @@ namespace {
 
 using ConfigText = std::array<std::string, kConfigLines>;
 
-constexpr const char* kDefaultOutputName = "OUTPUT.TLE";
-constexpr const char* kDefaultLogName = "QUARVO.LOG";
-
 // The 18 lines as typed; lines the file does not have (or a file that does not open) read
 // as empty lines.
-ConfigText ReadConfigLines(AppState& state) {
+ConfigText ReadConfigLines(ErrorFlags& open_flags) {
   ConfigText lines;
   fs::TextReader reader;
-  ErrorTrap(state.errors, reader.Open(kConfigFileName), kConfigFileName);
+  ErrorTrap(open_flags, reader.Open(kConfigFileName), kConfigFileName);
   if (!reader.IsOpen()) return lines;
   for (std::string& line : lines) {
     if (reader.AtEnd()) break;
@@ -69,12 +67,49 @@ float UtcOffsetLine(const std::string& line) {
   return IsUtcOffset(hours) ? static_cast<float>(hours) : 0.0f;
 }
 
-// A name line that replaces `name` only when the name is still `built_in` (or empty); an
-// empty line gives `built_in` again.
-void ApplyDefaultableName(std::string& name, const std::string& line, const char* built_in) {
-  if (!name.empty() && name != built_in) return;
-  name = TrimRight(line);
-  if (name.empty()) name = built_in;
+// A name line: the name without trailing blanks; an empty line gives `built_in`.
+std::string NameLine(const std::string& line, const char* built_in) {
+  std::string name = TrimRight(line);
+  return name.empty() ? std::string(built_in) : name;
+}
+
+// The values the 18 lines give, before anything in force is kept over them.
+Config ConfigOfLines(const ConfigText& line) {
+  Config file;
+  file.utc_offset = UtcOffsetLine(line[0]);
+  file.input_file = TrimRight(line[1]);
+  file.output_file = NameLine(line[2], kDefaultOutputName);
+  file.output_format = FormatLine(line[3]);
+  file.epoch_day_extension = FlagLine(line[4]);
+  file.log_file = NameLine(line[5], kDefaultLogName);
+  file.select_file = TrimRight(line[6]);
+  file.select_active = FlagLine(line[7]);
+  file.limits = LimitTexts{TrimRight(line[8]), TrimRight(line[9]), TrimRight(line[10]), TrimRight(line[11])};
+  file.colors.main = ColorPair{ForegroundLine(line[12]), BackgroundLine(line[13])};
+  file.colors.menu = ColorPair{ForegroundLine(line[14]), BackgroundLine(line[15])};
+  file.colors.border = ColorPair{ForegroundLine(line[16]), BackgroundLine(line[17])};
+  return file;
+}
+
+// A name in force that the file does not replace: one that is set and is not the built-in
+// name the file's line may replace.
+bool KeepsName(const std::string& in_force, const char* built_in = "") {
+  return !in_force.empty() && in_force != built_in;
+}
+
+// What wins over the file's lines, in one place: the input and select names in force (from
+// the command line, or typed since), the output and log names in force unless they are the
+// built-in ones, /N or /A from the first reading until the editor saves, and /M's colours.
+void KeepOverFile(AppState& state, Config& file) {
+  const Config& in_force = state.config;
+  if (KeepsName(in_force.input_file)) file.input_file = in_force.input_file;
+  if (KeepsName(in_force.output_file, kDefaultOutputName)) file.output_file = in_force.output_file;
+  if (KeepsName(in_force.log_file, kDefaultLogName)) file.log_file = in_force.log_file;
+  if (KeepsName(in_force.select_file)) file.select_file = in_force.select_file;
+  if (state.run.format_choice == FormatChoice::kPending) state.run.format_choice = FormatChoice::kKept;
+  if (state.run.format_choice == FormatChoice::kKept) file.output_format = in_force.output_format;
+  if (state.options.monochrome) file.colors = in_force.colors;
+  file.colors.blink = file.colors.main.fg + 16;
 }
 
 }  // namespace
@@ -95,42 +130,18 @@ std::string ConfigFileProblem() {
   return "";
 }
 
-void ReadConfig(AppState& state) {
+void ReadConfig(AppState& state) { ReadConfig(state, state.run.errors); }
+
+void ReadConfig(AppState& state, ErrorFlags& open_flags) {
+  state.run.config_read = true;
   if (!ConfigFileProblem().empty()) return;
-  const ConfigText line = ReadConfigLines(state);
-
-  state.utc_offset = UtcOffsetLine(line[0]);
-  if (state.input_file.empty()) state.input_file = TrimRight(line[1]);
-  ApplyDefaultableName(state.output_file, line[2], kDefaultOutputName);
-
-  if (!state.output_format_applied) {
-    if (state.output_format_chosen) {
-      state.output_format_chosen = false;
-      state.output_format_applied = true;
-    } else {
-      state.output_format = FormatLine(line[3]);
-    }
-  }
-
-  state.epoch_day_extension = FlagLine(line[4]);
-  ApplyDefaultableName(state.log_file, line[5], kDefaultLogName);
-  if (state.select_file.empty()) state.select_file = TrimRight(line[6]);
-  state.select_active = FlagLine(line[7]);
-
-  state.min_mean_motion = TrimRight(line[8]);
-  state.max_mean_motion = TrimRight(line[9]);
-  state.min_inclination = TrimRight(line[10]);
-  state.max_inclination = TrimRight(line[11]);
-
-  if (!state.monochrome) {
-    state.colors.main = ColorPair{ForegroundLine(line[12]), BackgroundLine(line[13])};
-    state.colors.menu = ColorPair{ForegroundLine(line[14]), BackgroundLine(line[15])};
-    state.colors.border = ColorPair{ForegroundLine(line[16]), BackgroundLine(line[17])};
-  }
-  state.colors.blink = state.colors.main.fg + 16;
+  Config file = ConfigOfLines(ReadConfigLines(open_flags));
+  KeepOverFile(state, file);
+  state.config = std::move(file);
 }
 
 int WriteConfig(const Config& config) {
+  const ColorScheme& colors = config.colors;
   std::vector<std::string> lines{
       NumberText(config.utc_offset),
       config.input_file,
@@ -140,43 +151,22 @@ int WriteConfig(const Config& config) {
       config.log_file.empty() ? std::string(kDefaultLogName) : config.log_file,
       config.select_file,
       FlagText(config.select_active),
-      config.min_mean_motion,
-      config.max_mean_motion,
-      config.min_inclination,
-      config.max_inclination,
-      NumberText(config.main_fg),
-      NumberText(config.main_bg),
-      NumberText(config.menu_fg),
-      NumberText(config.menu_bg),
-      NumberText(config.border_fg),
-      NumberText(config.border_bg),
+      config.limits.min_mean_motion,
+      config.limits.max_mean_motion,
+      config.limits.min_inclination,
+      config.limits.max_inclination,
+      NumberText(colors.main.fg),
+      NumberText(colors.main.bg),
+      NumberText(colors.menu.fg),
+      NumberText(colors.menu.bg),
+      NumberText(colors.border.fg),
+      NumberText(colors.border.bg),
   };
   return fs::ReplaceFile(kConfigFileName, "", lines);
 }
 
-Config CurrentConfig(const AppState& state) {
-  Config config;
-  config.utc_offset = state.utc_offset;
-  config.input_file = state.input_file;
-  config.output_file = state.output_file;
-  config.output_format = state.output_format;
-  config.epoch_day_extension = state.epoch_day_extension;
-  config.log_file = state.log_file;
-  config.select_file = state.select_file;
-  config.select_active = state.select_active;
-  config.min_mean_motion = state.min_mean_motion;
-  config.max_mean_motion = state.max_mean_motion;
-  config.min_inclination = state.min_inclination;
-  config.max_inclination = state.max_inclination;
-  config.main_fg = state.colors.main.fg;
-  config.main_bg = state.colors.main.bg;
-  config.menu_fg = state.colors.menu.fg;
-  config.menu_bg = state.colors.menu.bg;
-  config.border_fg = state.colors.border.fg;
-  config.border_bg = state.colors.border.bg;
-  return config;
+void ClearOutputFormatMark(AppState& state) {
+  if (state.run.format_choice == FormatChoice::kKept) state.run.format_choice = FormatChoice::kSpent;
 }
-
-void ClearOutputFormatMark(AppState& state) { state.output_format_applied = false; }
 
 }  // namespace quarvo

@@ -9,19 +9,24 @@ namespace quarvo {
 
 class Screen;
 
+// What AnalyseInputFile is asked for: the statistics alone (main menu item 1), or the
+// selective output written besides (item 2, and the automated run).
+enum class AnalysisMode { kStatistics, kWriteNewFile };
+
 // The feature subsystems as the shell reaches them: the main menu, the file utilities menu
 // and the unattended runs call through this table, which the program's entry fills in. An
-// entry left empty is a menu item that does nothing.
+// entry left empty is a menu item that does nothing. The entries that read the input file
+// return what they leave of the element count (SetsRead), which the caller takes.
 struct Features {
-  // Statistics (write-new-file marker off) or the selective output (on), on a working
-  // table of `capacity` sets.
-  std::function<void(AppState&, Screen&, int capacity)> analyse_input_file;
+  // Statistics or the selective output, as `mode` asks, on a working table of `capacity`
+  // sets.
+  std::function<SetsRead(AppState&, Screen&, AnalysisMode mode, int capacity)> analyse_input_file;
   // Age analysis; `automated` logs every set's age without asking.
-  std::function<void(AppState&, Screen&, bool automated, int capacity)> analyse_ages;
+  std::function<SetsRead(AppState&, Screen&, bool automated, int capacity)> analyse_ages;
   // The menu actions of "Verify CheckSums" and "Correct CheckSums Write New File" (the
   // latter strips plus signs first under /B).
-  std::function<void(AppState&, Screen&)> verify_checksums;
-  std::function<void(AppState&, Screen&)> correct_checksums;
+  std::function<SetsRead(AppState&, Screen&)> verify_checksums;
+  std::function<SetsRead(AppState&, Screen&)> correct_checksums;
   // AMSAT to NASA 2-Line conversion (file utilities item 9, and /C).
   std::function<void(AppState&, Screen&)> convert_amsat;
   // The file utilities menu (main-menu item 5); it reaches the file tools through `features`.
@@ -30,18 +35,19 @@ struct Features {
   std::function<void(AppState&, Screen&, int capacity)> help;
   // The element selector and editor (file utilities item 6); its S key reaches
   // `features.sort_element_file`.
-  std::function<void(AppState&, Screen&, const Features& features, int capacity)> edit_element_file;
+  std::function<SetsRead(AppState&, Screen&, const Features& features, int capacity)> edit_element_file;
   // The sort from the editor: sorts the input file; afterwards the input file name names the
   // file to load next. `starting_input` is the input name as the editor started with it;
   // `sorted_name` receives the name the sorted file was saved under.
-  std::function<void(AppState&, Screen&, const std::string& starting_input, std::string& sorted_name, int capacity)>
+  std::function<SetsRead(AppState&, Screen&, const std::string& starting_input, std::string& sorted_name, int capacity)>
       sort_element_file;
   // The duplicate check (file utilities item 7): NODUPS.TLE, the screen and the log.
-  std::function<void(AppState&, Screen&, int capacity)> check_duplicates;
+  std::function<SetsRead(AppState&, Screen&, int capacity)> check_duplicates;
   // Select file creation (file utilities item 5); returns the number of satellites added.
   std::function<int(AppState&, Screen&)> create_select_file;
-  // The configuration editor (file utilities item 8).
-  std::function<void(AppState&, Screen&)> edit_config;
+  // The configuration editor (file utilities item 8): 0 sets when a new input name was
+  // typed (row 5), whose sets are not loaded.
+  std::function<SetsRead(AppState&, Screen&)> edit_config;
   // The file viewer (file utilities item V) on the named file; its "(" key reaches
   // `features.run_command_interpreter`.
   std::function<void(AppState&, Screen&, const Features& features, const std::string& name)> view_file;

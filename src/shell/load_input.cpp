@@ -28,9 +28,9 @@ constexpr std::string_view kCheckLog = "  Check Log File for Report";
 void PauseUnlessAutomated(AppState& state, Screen& screen) {
   if (state.automated()) return;
   PauseForKey(screen, Pause{.at = {23, 31},
-                            .colors = ColorPair{state.colors.blink, state.colors.main.bg},
+                            .colors = ColorPair{state.config.colors.blink, state.config.colors.main.bg},
                             .wait = PauseWait::kKeyOnly,
-                            .after = state.colors.main});
+                            .after = state.config.colors.main});
 }
 
 // A file that holds no set or ends inside one: the complete sets stay loaded, the rest is
@@ -45,18 +45,17 @@ void ReportIncompleteFile(AppState& state, Screen& screen, const std::string& pr
   PauseUnlessAutomated(state, screen);
 }
 
-// A blank line where a set's line belongs (the set numbered state.element_count): the file
-// is unusable, its name is cleared and nothing stays loaded.
-void ReportBlankLines(AppState& state, Screen& screen) {
-  state.failure_counter = 0;
+// A blank line where a line of the set numbered `set` belongs: the file is unusable, its
+// name is cleared and nothing stays loaded.
+void ReportBlankLines(AppState& state, Screen& screen, int set) {
+  state.run.failure_counter = 0;
   screen.ClearScreen();
   screen.WriteAt(12, 26, kFormatError);
   screen.WriteAt(13, 30, "   BLANK LINES FOUND");
-  screen.WriteAt(14, 28, " on Line" + PlainNumber(state.element_count) + "of InputFile");
-  AppendLog(state, {"    " + state.input_file + " Failed Check -- Blank Lines Found", SeparatorLine()});
-  state.input_file.clear();
+  screen.WriteAt(14, 28, " on Line" + PlainNumber(set) + "of InputFile");
+  AppendLog(state, {"    " + state.config.input_file + " Failed Check -- Blank Lines Found", SeparatorLine()});
+  state.config.input_file.clear();
   PauseUnlessAutomated(state, screen);
-  state.element_count = 0;
   state.table.Create(kTableCapacity);
 }
 
@@ -75,11 +74,12 @@ std::string LinesText(int count) { return std::to_string(count) + (count == 1 ? 
 
 // The repaired file could not be written (`text` says why, `reason` for standard error);
 // there is no report of a repair. The input cannot be loaded without it: the screen and the
-// log say so, and the program goes on without a file. No repair stands to be loaded either
-// (an older FIXED.TLE, or the file in use that refused it): the failure counter is 0 again.
+// log say so, and the program goes on without a file (no sets loaded). No repair stands to
+// be loaded either (an older FIXED.TLE, or the file in use that refused it): the failure
+// counter is 0 again.
 void ReportRepairNotWritten(AppState& state, Screen& screen, std::vector<std::string> log, const std::string& text,
                             const std::string& file, const std::string& reason) {
-  state.failure_counter = 0;
+  state.run.failure_counter = 0;
   log.push_back("    " + text);
   log.push_back(SeparatorLine());
   AppendLog(state, log);
@@ -89,38 +89,46 @@ void ReportRepairNotWritten(AppState& state, Screen& screen, std::vector<std::st
   const std::string shown = Left(text, Screen::kCols);
   screen.WriteAt(13, (Screen::kCols - static_cast<int>(shown.size())) / 2 + 1, shown);
   screen.WriteAt(14, 26, kCheckLog);
-  state.input_file.clear();
-  state.element_count = 0;
+  state.config.input_file.clear();
   PauseUnlessAutomated(state, screen);
 }
 
-// Repairs the input into FIXED.TLE, which becomes the input. False when there is no file to
-// load afterwards (the input could not be read or the repair not written).
-bool RepairInput(AppState& state, Screen& screen) {
-  ++state.failure_counter;
+// How a repair of the input ended.
+enum class RepairEnd {
+  kRepaired,    // FIXED.TLE is the input now, to be loaded
+  kUnreadable,  // the input could not be read: nothing loaded, the element count stays
+  kUnwritten,   // the repair could not be written: the input is dropped, no sets loaded
+};
+
+// What a load that ends with the repair leaves of the element count.
+SetsRead SetsAfter(RepairEnd end) { return end == RepairEnd::kUnwritten ? SetsRead{0} : std::nullopt; }
+
+// Repairs the input into FIXED.TLE, which becomes the input.
+RepairEnd RepairInput(AppState& state, Screen& screen) {
+  ++state.run.failure_counter;
   screen.ClearScreen();
   screen.WriteAt(11, 28, "Correcting Element File");
-  RepairResult repair = RepairElementFile(state.input_file, SatelliteNames::Read(), FilesInUseNow(state));
+  RepairResult repair = RepairElementFile(state.config.input_file, SatelliteNames::Read(), FilesInUseNow(state));
   // A repair file in use (the input named FIXED.TLE, this run's log) is left as it is.
   if (repair.in_use) {
     ReportRepairNotWritten(
         state, screen, {},
         "FAILED to WRITE " + repair.unwritten_file + " (" + std::string(FileUseText(*repair.in_use)) + ")",
         repair.unwritten_file, InUseReason(*repair.in_use));
-    return false;
+    return RepairEnd::kUnwritten;
   }
-  ErrorTrap(state.errors, repair.open_error, state.input_file);
-  if (!repair.opened()) return false;
+  ErrorTrap(state.run.errors, repair.open_error, state.config.input_file);
+  if (!repair.opened()) return RepairEnd::kUnreadable;
   std::vector<std::string> log = repair.name_log;
   if (repair.write_error != 0) {
     ReportRepairNotWritten(state, screen, log,
                            "FAILED to WRITE " + repair.unwritten_file + " (" + ErrorMessage(repair.write_error) + ")",
                            repair.unwritten_file, ErrorReason(repair.write_error));
-    return false;
+    return RepairEnd::kUnwritten;
   }
   state.files.Made(FileUse::kRepaired, kFixedFileName);
   if (repair.failed_lines > 0) state.files.Made(FileUse::kUnplaced, kFailedFileName);
-  log.push_back("        " + state.input_file + " Had an ERROR. File Reprocessed and Copied to FIXED.TLE");
+  log.push_back("        " + state.config.input_file + " Had an ERROR. File Reprocessed and Copied to FIXED.TLE");
   log.emplace_back(repair.name_file_available ? "        SATNAME.DAT found and used for Name Corrections"
                                               : "        SATNAME.DAT not found -- No name corrections possible.");
   if (repair.failed_lines > 0) {
@@ -128,66 +136,67 @@ bool RepairInput(AppState& state, Screen& screen) {
   }
   log.push_back(SeparatorLine());
   AppendLog(state, log);
-  state.input_file = kFixedFileName;
+  state.config.input_file = kFixedFileName;
   screen.ClearScreen();
-  return true;
+  return RepairEnd::kRepaired;
 }
 
 // Reports the load of the input into the table. Badly formatted sets are kept and listed
 // in the log; a blank line ends the load as a failure; a file that ends inside a set keeps
-// the sets before it.
-void ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
-  ErrorTrap(state.errors, load.open_error, state.input_file);
-  if (load.open_error != 0) return;
-  state.element_count = load.sets;
-  state.failure_counter = 0;
+// the sets before it. Returns the sets loaded (none when the file could not be opened).
+SetsRead ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
+  ErrorTrap(state.run.errors, load.open_error, state.config.input_file);
+  if (load.open_error != 0) return std::nullopt;
+  state.run.failure_counter = 0;
   for (const BadSet& bad : load.bad_sets) ReportBadSet(state, screen, bad, &bad == &load.bad_sets.front());
   const bool listed = !load.bad_sets.empty();
   if (load.blank_line_set > 0) {
-    state.element_count = load.blank_line_set;
-    ReportBlankLines(state, screen);
-    return;
+    ReportBlankLines(state, screen, load.blank_line_set);
+    return 0;
   }
-  if (load.overflow) ErrorTrap(state.errors, 9, state.input_file);  // sets the flag and ends the program
+  if (load.overflow) ErrorTrap(state.run.errors, 9, state.config.input_file);  // sets the flag and ends the program
   if (listed) AppendLog(state, {SeparatorLine()});
   if (load.sets == 0 || load.leftover_lines > 0) {
     ReportIncompleteFile(state, screen,
-                         ReadProblemText(state.input_file, SetReadResult{0, load.sets, load.leftover_lines}));
-    return;
+                         ReadProblemText(state.config.input_file, SetReadResult{0, load.sets, load.leftover_lines}));
+    return load.sets;
   }
   // The whole file is in the table, as a plain read of it would give it (which keeps no set
   // when none has the element set format).
-  state.table_is_input_file = state.automated() && HoldsElementData(state.table.sets());
+  state.run.table_is_input_file = state.automated() && HoldsElementData(state.table.sets());
+  return load.sets;
 }
 
 }  // namespace
 
-void LoadElementFile(AppState& state, Screen& screen) {
-  if (state.input_file.empty()) return;
-  state.errors.ClearFileFlags();
-  FirstSetCheck first = CheckFirstSet(state.input_file);
-  ErrorTrap(state.errors, first.open_error, state.input_file);
-  if (state.errors.bad_file_name) state.errors.file_not_found = true;
-  if (state.errors.file_not_found) return;
-  state.table_is_input_file = false;
-  if (first.needs_repair && !RepairInput(state, screen)) return;
-  LoadResult load = LoadElementSets(state.input_file, state.table);
+SetsRead LoadElementFile(AppState& state, Screen& screen) {
+  if (state.config.input_file.empty()) return std::nullopt;
+  state.run.errors.ClearFileFlags();
+  FirstSetCheck first = CheckFirstSet(state.config.input_file);
+  ErrorTrap(state.run.errors, first.open_error, state.config.input_file);
+  if (state.run.errors.bad_file_name) state.run.errors.file_not_found = true;
+  if (state.run.errors.file_not_found) return std::nullopt;
+  state.run.table_is_input_file = false;
+  if (first.needs_repair) {
+    if (const RepairEnd end = RepairInput(state, screen); end != RepairEnd::kRepaired) return SetsAfter(end);
+  }
+  LoadResult load = LoadElementSets(state.config.input_file, state.table);
   // A set out of line further down (a name line missing, a stray line) shifts every set
   // below it: read three lines a set, names would stand in data lines. The file is repaired
   // as a file whose first set is bad, before anything of this load is reported; the repair
   // places only sets in line, so FIXED.TLE is loaded once.
   if (load.open_error == 0 && load.out_of_line_set > 0 && !first.needs_repair) {
     state.table.Create(kTableCapacity);
-    if (!RepairInput(state, screen)) return;
-    load = LoadElementSets(state.input_file, state.table);
+    if (const RepairEnd end = RepairInput(state, screen); end != RepairEnd::kRepaired) return SetsAfter(end);
+    load = LoadElementSets(state.config.input_file, state.table);
   }
-  ReportLoad(state, screen, load);
+  return ReportLoad(state, screen, load);
 }
 
 namespace {
 
 int LastOpenError(const AppState& state) {
-  return state.errors.last_error != 0 ? state.errors.last_error : fs::kFileNotFound;
+  return state.run.errors.last_error != 0 ? state.run.errors.last_error : fs::kFileNotFound;
 }
 
 }  // namespace
@@ -200,36 +209,36 @@ void LogNotLoaded(AppState& state, std::string_view name) {
 std::string OpenFailureReason(const AppState& state) { return ErrorReason(LastOpenError(state)); }
 
 void CountSelectFile(AppState& state) {
-  state.select_count = 0;
-  if (state.select_file.empty()) return;
-  state.errors.ClearFileFlags();
-  SelectCount count = CountSelectLines(state.select_file);
-  ErrorTrap(state.errors, count.open_error, state.select_file);
-  if (state.errors.bad_file_name) state.errors.file_not_found = true;
-  if (state.errors.file_not_found) return;
-  state.select_count = count.lines;
-  if (count.overflow) ErrorTrap(state.errors, 9, state.select_file);
+  state.run.select_count = 0;
+  if (state.config.select_file.empty()) return;
+  state.run.errors.ClearFileFlags();
+  SelectCount count = CountSelectLines(state.config.select_file);
+  ErrorTrap(state.run.errors, count.open_error, state.config.select_file);
+  if (state.run.errors.bad_file_name) state.run.errors.file_not_found = true;
+  if (state.run.errors.file_not_found) return;
+  state.run.select_count = count.lines;
+  if (count.overflow) ErrorTrap(state.run.errors, 9, state.config.select_file);
 }
 
 SetReadResult ReadInputSets(AppState& state, ElementTable& table) {
-  if (!state.table_is_input_file || state.table.count() == 0 || state.table.count() > table.capacity()) {
-    state.table_is_input_file = false;
-    return ReadElementSets(state.input_file, table);
+  if (!state.run.table_is_input_file || state.table.count() == 0 || state.table.count() > table.capacity()) {
+    state.run.table_is_input_file = false;
+    return ReadElementSets(state.config.input_file, table);
   }
-  state.table_is_input_file = false;
+  state.run.table_is_input_file = false;
   std::swap(table, state.table);
   state.table.Create(kTableCapacity);
   return SetReadResult{.sets = table.count()};
 }
 
 void ReleaseTableForStep(AppState& state) {
-  if (!state.table_is_input_file) state.table.Release();
+  if (!state.run.table_is_input_file) state.table.Release();
 }
 
 void KeepInputSets(AppState& state, ElementTable& table) {
   if (!state.automated()) return;
   std::swap(state.table, table);
-  state.table_is_input_file = true;
+  state.run.table_is_input_file = true;
 }
 
 void LogReadProblem(AppState& state, std::string_view file_name, const SetReadResult& result) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/app_state.h"  // SetsRead
+
 namespace quarvo {
 
 struct AppState;
@@ -10,12 +12,14 @@ class Screen;
 class ElementTable;
 struct SetReadResult;
 
-// Checks the input data file (state.input_file), repairs it into "FIXED.TLE" when its first
-// set is not in clean NASA two-line form, and loads it set by set into state.table, with
-// the screens and log lines of each step. The caller reads afterwards: the input name
-// (changed to "FIXED.TLE" after a repair, cleared after a blank-line failure),
-// state.element_count, and the file-not-found and bad-file-name flags.
-void LoadElementFile(AppState& state, Screen& screen);
+// Checks the input data file (state.config.input_file), repairs it into "FIXED.TLE" when
+// its first set is not in clean NASA two-line form, and loads it set by set into
+// state.table, with the screens and log lines of each step. Returns the number of sets
+// loaded, for the element count (0 when the file proved unusable; none when it could not be
+// opened or no input is named). The caller reads afterwards: the input name (changed to
+// "FIXED.TLE" after a repair, cleared after a blank-line failure), and the file-not-found
+// and bad-file-name flags.
+SetsRead LoadElementFile(AppState& state, Screen& screen);
 
 // Appends to the log that the input or select file `name` could not be opened (missing,
 // badly named, or a folder, pipe or device), with the error the last open met.
@@ -24,13 +28,13 @@ void LogNotLoaded(AppState& state, std::string_view name);
 // found", "bad file name").
 std::string OpenFailureReason(const AppState& state);
 
-// Counts the lines of the select file (state.select_file) into state.select_count and sets
-// the file-not-found flag (also for a bad name) when it cannot be opened. Line 1001 is the
-// table overflow.
+// Counts the lines of the select file (state.config.select_file) into
+// state.run.select_count and sets the file-not-found flag (also for a bad name) when it
+// cannot be opened. Line 1001 is the table overflow.
 void CountSelectFile(AppState& state);
 
-// When state.table holds the whole input file as it stands (state.table_is_input_file) and
-// fits `table`, moves the sets into `table` and gives what reading the file would have
+// When state.table holds the whole input file as it stands (state.run.table_is_input_file)
+// and fits `table`, moves the sets into `table` and gives what reading the file would have
 // given; otherwise reads the input file into `table` (ReadElementSets).
 SetReadResult ReadInputSets(AppState& state, ElementTable& table);
 // Before a step that reads the input into a table of its own: the storage of state.table

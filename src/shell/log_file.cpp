@@ -49,33 +49,34 @@ bool HoldsNothing(std::string_view name) {
   screen.SetColors(7, 0);
   screen.ClearScreen();
   screen.WriteAt(11, 1, FitWidth("  LOG FILE NOT CREATED", Screen::kCols));
-  screen.WriteAt(13, 1, FitWidth("  " + state.log_file + " " + refusal.shown + " and stays as it is.", Screen::kCols));
+  screen.WriteAt(13, 1,
+                 FitWidth("  " + state.config.log_file + " " + refusal.shown + " and stays as it is.", Screen::kCols));
   screen.WriteAt(14, 1, FitWidth("  Choose another log file name (/L or line 6 of QUARVO.CFG).", Screen::kCols));
-  throw ProgramExit{1, "Quarvo: " + state.log_file + ": " + refusal.reason};
+  throw ProgramExit{1, "Quarvo: " + state.config.log_file + ": " + refusal.reason};
 }
 
 // The log's failures end the program, naming the log.
 void TrapLogError(AppState& state, int error) {
   if (error == fs::kBadFileName || error == fs::kFileNotFound) {
-    ErrorTrap(state.errors, error, state.log_file);
+    ErrorTrap(state.run.errors, error, state.config.log_file);
     error = fs::kBadFileNameOrNumber;
   }
-  ErrorTrap(state.errors, error, state.log_file);
+  ErrorTrap(state.run.errors, error, state.config.log_file);
 }
 
 }  // namespace
 
 void AppendLog(AppState& state, const std::vector<std::string>& lines) {
-  if (!state.log_title.empty() && !fs::IsSameFile(state.log_begun, state.log_file)) {
-    state.log_begun = state.log_file;
-    if (HoldsNothing(state.log_file)) {
-      std::vector<std::string> begun{state.log_title, SeparatorLine()};
+  if (!state.run.log_title.empty() && !fs::IsSameFile(state.run.log_begun, state.config.log_file)) {
+    state.run.log_begun = state.config.log_file;
+    if (HoldsNothing(state.config.log_file)) {
+      std::vector<std::string> begun{state.run.log_title, SeparatorLine()};
       begun.insert(begun.end(), lines.begin(), lines.end());
-      TrapLogError(state, fs::AppendLines(state.log_file, begun));
+      TrapLogError(state, fs::AppendLines(state.config.log_file, begun));
       return;
     }
   }
-  TrapLogError(state, fs::AppendLines(state.log_file, lines));
+  TrapLogError(state, fs::AppendLines(state.config.log_file, lines));
 }
 
 std::optional<LogRefusal> LogNameRefusal(AppState& state, std::string_view log_name,
@@ -93,18 +94,19 @@ std::optional<LogRefusal> LogNameRefusal(AppState& state, std::string_view log_n
 std::string LogTitleLine(Screen& screen) { return LogTitle() + screen.Today(); }
 
 void WriteLogHeader(AppState& state, Screen& screen, std::string_view label) {
-  if (const auto refusal = LogNameRefusal(state, state.log_file)) RefuseLogName(state, screen, *refusal);
-  state.log_title = LogTitleLine(screen);
-  std::vector<std::string> lines{state.log_title, SeparatorLine()};
+  if (const auto refusal = LogNameRefusal(state, state.config.log_file)) RefuseLogName(state, screen, *refusal);
+  state.run.log_title = LogTitleLine(screen);
+  std::vector<std::string> lines{state.run.log_title, SeparatorLine()};
   if (!label.empty()) lines.emplace_back(label);
-  TrapLogError(state, fs::WriteAllLines(state.log_file, lines));
-  state.log_begun = state.log_file;
-  state.log_open = true;
+  TrapLogError(state, fs::WriteAllLines(state.config.log_file, lines));
+  state.run.log_begun = state.config.log_file;
+  state.run.log_open = true;
 }
 
 void TakeLogWithoutHeader(AppState& state, Screen& screen) {
-  if (const auto refusal = LogNameRefusal(state, state.log_file, {}, true)) RefuseLogName(state, screen, *refusal);
-  state.log_title = LogTitleLine(screen);
+  if (const auto refusal = LogNameRefusal(state, state.config.log_file, {}, true))
+    RefuseLogName(state, screen, *refusal);
+  state.run.log_title = LogTitleLine(screen);
 }
 
 void QuitProgram(AppState& state, Screen& screen) {
@@ -115,9 +117,9 @@ void QuitProgram(AppState& state, Screen& screen) {
   screen.WriteAt(1, 1, "Thank you for using Quarvo!");
   // An unattended run whose job was not done says so: the reason on the screen and on
   // standard error, and status 1 for the script that started it.
-  if (state.unattended() && !state.job_failure.empty()) {
-    screen.WriteAt(3, 1, FitWidth("Not done: " + state.job_failure, Screen::kCols));
-    throw ProgramExit{1, "Quarvo: " + state.job_failure};
+  if (state.unattended() && !state.run.job_failure.empty()) {
+    screen.WriteAt(3, 1, FitWidth("Not done: " + state.run.job_failure, Screen::kCols));
+    throw ProgramExit{1, "Quarvo: " + state.run.job_failure};
   }
   throw ProgramExit{0, ""};
 }

@@ -35,41 +35,47 @@ std::string NameWithCount(const std::string& name, int count) {
   return FitWidth(ShownName(name) + " (" + std::to_string(count) + ")", kNameCountWidth);
 }
 
-std::string FilteringText(const AppState& state) { return OnOffText(state.filtering); }
-std::string SelectSwitchText(const AppState& state) { return OnOffText(state.select_active); }
+std::string FilteringText(const AppState& state) { return OnOffText(state.selection.filtering); }
+std::string SelectSwitchText(const AppState& state) { return OnOffText(state.config.select_active); }
 
-// The shared cursor as a menu without items, for the arrow's moves alone.
-Menu CursorMenu(AppState& state, Screen& screen) { return Menu(screen, state.colors, state.cursor, {}, {}); }
+// The cursor as a menu without items, for the arrow's moves alone.
+Menu CursorMenu(Screen& screen, const ColorScheme& colors, MenuCursor& cursor) {
+  return Menu(screen, colors, cursor, {}, {});
+}
 
 }  // namespace
 
 void DrawFrame(AppState& state, Screen& screen) {
   screen.ResetScrollArea();
-  DrawScreenFrame(screen, state.colors);
-  screen.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, state.colors.menu);
+  DrawScreenFrame(screen, state.config.colors);
+  screen.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, state.config.colors.menu);
   screen.WriteAt(layout::kNotice.row, layout::kNotice.col, kProductNotice);
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
 }
 
 void ClearWorkArea(Screen& screen) { ClearArea(screen, layout::kWorkArea); }
 
 void TranslateKey(std::string& key) { key = ExtendedKeyName(key); }
 
-void MoveMenuCursor(AppState& state, Screen& screen, int step) { CursorMenu(state, screen).Step(step); }
+void MoveMenuCursor(Screen& screen, const ColorScheme& colors, MenuCursor& cursor, int step) {
+  CursorMenu(screen, colors, cursor).Step(step);
+}
 
-void PlaceMenuCursor(AppState& state, Screen& screen, int row) { CursorMenu(state, screen).Place(row); }
+void PlaceMenuCursor(Screen& screen, const ColorScheme& colors, MenuCursor& cursor, int row) {
+  CursorMenu(screen, colors, cursor).Place(row);
+}
 
 void DrawSwitches(AppState& state, Screen& screen) {
-  screen.WriteAt(kSwitchRow, 32, "MM / INC FILTERING: ", state.colors.menu);
+  screen.WriteAt(kSwitchRow, 32, "MM / INC FILTERING: ", state.config.colors.menu);
   screen.WriteAt(kSwitchRow, kFilteringCol, FilteringText(state));
   screen.WriteAt(kSwitchRow, 62, "SELECT FILE:");
   screen.WriteAt(kSwitchRow, kSelectSwitchCol, SelectSwitchText(state));
 }
 
 void DrawStatusLabels(AppState& state, Screen& screen) {
-  screen.WriteAt(kSwitchRow, 4, "DEFAULT CONFIGURATION", state.colors.menu);
+  screen.WriteAt(kSwitchRow, 4, "DEFAULT CONFIGURATION", state.config.colors.menu);
   DrawSwitches(state, screen);
-  screen.WriteAt(kInputFileRow, 10, "Input Data File:", state.colors.menu);
+  screen.WriteAt(kInputFileRow, 10, "Input Data File:", state.config.colors.menu);
   screen.WriteAt(kInputFileRow, 46, "Output Data File:");
   screen.WriteAt(kSelectFileRow, 4, "Satellite Select File:");
   screen.WriteAt(kSelectFileRow, 49, "Log File Name:");
@@ -78,24 +84,24 @@ void DrawStatusLabels(AppState& state, Screen& screen) {
 void DrawStatusBox(AppState& state, Screen& screen) {
   DrawStatusLabels(state, screen);
 
-  screen.WriteAt(kInputFileRow, kLeftValueCol, NameWithCount(state.input_file, state.element_count),
-                 BorderOnMenu(state.colors));
-  screen.WriteAt(kInputFileRow, kRightValueCol, FitWidth(ShownName(state.output_file), kRightNameWidth));
-  screen.WriteAt(kSelectFileRow, kLeftValueCol, NameWithCount(state.select_file, state.select_count));
-  screen.WriteAt(kSelectFileRow, kRightValueCol, FitWidth(ShownName(state.log_file), kRightNameWidth));
-  screen.SetColors(state.colors.menu);
+  screen.WriteAt(kInputFileRow, kLeftValueCol, NameWithCount(state.config.input_file, state.run.element_count),
+                 BorderOnMenu(state.config.colors));
+  screen.WriteAt(kInputFileRow, kRightValueCol, FitWidth(ShownName(state.config.output_file), kRightNameWidth));
+  screen.WriteAt(kSelectFileRow, kLeftValueCol, NameWithCount(state.config.select_file, state.run.select_count));
+  screen.WriteAt(kSelectFileRow, kRightValueCol, FitWidth(ShownName(state.config.log_file), kRightNameWidth));
+  screen.SetColors(state.config.colors.menu);
 }
 
 void ToggleFiltering(AppState& state, Screen& screen) {
-  state.filtering = !state.filtering;
-  screen.WriteAt(kSwitchRow, kFilteringCol, FilteringText(state), state.colors.menu);
-  screen.SetColors(state.colors.main);
+  state.selection.filtering = !state.selection.filtering;
+  screen.WriteAt(kSwitchRow, kFilteringCol, FilteringText(state), state.config.colors.menu);
+  screen.SetColors(state.config.colors.main);
 }
 
 void ToggleSelectFile(AppState& state, Screen& screen) {
-  state.select_active = !state.select_active;
-  screen.WriteAt(kSwitchRow, kSelectSwitchCol, SelectSwitchText(state), state.colors.menu);
-  screen.SetColors(state.colors.main);
+  state.config.select_active = !state.config.select_active;
+  screen.WriteAt(kSwitchRow, kSelectSwitchCol, SelectSwitchText(state), state.config.colors.menu);
+  screen.SetColors(state.config.colors.main);
 }
 
 }  // namespace quarvo

@@ -5,6 +5,8 @@
 namespace quarvo {
 
 struct AppState;
+struct ColorScheme;
+struct MenuCursor;
 class Screen;
 
 // The frame of the main screens: the title box (rows 1 to 5), the status box (rows 17 to 25)
@@ -20,11 +22,11 @@ void ClearWorkArea(Screen& screen);
 // One-character keys are left alone.
 void TranslateKey(std::string& key);
 
-// The menu arrow one row up (step -1) or down (+1), wrapping between the top and bottom
-// rows; MainColors afterwards.
-void MoveMenuCursor(AppState& state, Screen& screen, int step);
+// The menu arrow at `cursor` one row up (step -1) or down (+1), wrapping between the top
+// and bottom rows; MainColors afterwards.
+void MoveMenuCursor(Screen& screen, const ColorScheme& colors, MenuCursor& cursor, int step);
 // The menu arrow to `row` (Home: the top row, End: the bottom row); MainColors afterwards.
-void PlaceMenuCursor(AppState& state, Screen& screen, int row);
+void PlaceMenuCursor(Screen& screen, const ColorScheme& colors, MenuCursor& cursor, int row);
 
 // The status box as the main menu, the selection criteria menu and the help screen show it:
 // "DEFAULT CONFIGURATION" and the two switches on row 20, the four file names (their last 12

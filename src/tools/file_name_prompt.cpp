@@ -21,23 +21,23 @@ bool IsListingMask(std::string_view answer) { return answer.find_first_of("?*") 
 std::optional<std::string> AskFileName(AppState& state, Screen& screen, const FileNamePrompt& prompt,
                                        const std::function<void()>& redraw_frame) {
   for (;;) {
-    screen.SetColors(state.colors.main);
+    screen.SetColors(state.config.colors.main);
     ClearArea(screen, layout::kWorkArea);
     screen.SetScrollArea(layout::kWorkRows.first, prompt.listing_bottom);
     const int listing = ListFiles(screen, prompt.mask);
     screen.ResetScrollArea();
     if (listing != 0 && prompt.unmatched_clears_flag) {
-      state.errors.file_not_found = false;
+      state.run.errors.file_not_found = false;
     } else {
-      ErrorTrap(state.errors, listing);
+      ErrorTrap(state.run.errors, listing);
     }
 
-    screen.SetColors(state.colors.menu);
+    screen.SetColors(state.config.colors.menu);
     ClearArea(screen, layout::kMessageArea);
     ClearArea(screen, layout::kPromptArea);
     screen.MoveCursor(kQuestion.row, kQuestion.col);
     const std::string answer = ToUpper(screen.AskField(prompt.question));
-    screen.SetColors(state.colors.main);
+    screen.SetColors(state.config.colors.main);
     if (screen.CursorRow() != kQuestion.row + 1 && redraw_frame) redraw_frame();
 
     if (answer.empty()) return std::nullopt;

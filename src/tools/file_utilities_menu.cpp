@@ -87,9 +87,7 @@ class FileUtilities {
       : state_(state),
         screen_(screen),
         features_(features),
-        menu_(screen, state.colors, state.cursor, kItems, Actions()) {
-    state_.cursor =
-        MenuCursor{layout::kWorkRows.first, layout::kMenuMarkerCol, 1, layout::kWorkRows.first, layout::kWorkRows.last};
+        menu_(screen, state.config.colors, cursor_, kItems, Actions()) {
     menu_.set_on_key([this](const std::string&) { visit_.error_display = true; });
   }
 
@@ -126,7 +124,7 @@ class FileUtilities {
 
   // The heading on row 4, with row 18 and the file fields of rows 22 and 23 cleared.
   void DrawHeading() {
-    screen_.SetColors(state_.colors.menu);
+    screen_.SetColors(state_.config.colors.menu);
     ClearArea(screen_, kHeadingArea);
     ClearArea(screen_, layout::kPromptArea);
     ClearArea(screen_, kInputField);
@@ -136,31 +134,31 @@ class FileUtilities {
 
   // The menu redraw that ends every item.
   void Redraw() {
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     DrawHeading();
-    screen_.WriteAt(kPromptText.row, kPromptText.col, "Select the Item you wish to change ", state_.colors.menu);
+    screen_.WriteAt(kPromptText.row, kPromptText.col, "Select the Item you wish to change ", state_.config.colors.menu);
     DrawStatusBox(state_, screen_);
 
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
     menu_.DrawItems(kItemLines);
     menu_.DrawMarker();
     DrawBoxRow(screen_, layout::kFrameBottomRow, layout::kFrameLeft, layout::kFrameRight, BoxLine::kBottom,
-               state_.colors.border, state_.colors.border);
+               state_.config.colors.border, state_.config.colors.border);
     ShowFileError();
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
   }
 
   // Row 24: what went wrong with the last file, while the error display is on; a bad name
   // wins over a missing file.
   void ShowFileError() {
-    screen_.SetColors(state_.colors.menu);
+    screen_.SetColors(state_.config.colors.menu);
     ClearArea(screen_, layout::kMessageArea);
     if (!visit_.error_display) return;
     std::string_view message;
-    if (state_.errors.file_not_found) message = "NO FILE BY THAT NAME";
-    if (state_.errors.bad_file_name) message = "BAD FILENAME TRY AGAIN";
-    if (!message.empty()) screen_.WriteAt(kFileError.row, kFileError.col, message, BlinkOnMenu(state_.colors));
+    if (state_.run.errors.file_not_found) message = "NO FILE BY THAT NAME";
+    if (state_.run.errors.bad_file_name) message = "BAD FILENAME TRY AGAIN";
+    if (!message.empty()) screen_.WriteAt(kFileError.row, kFileError.col, message, BlinkOnMenu(state_.config.colors));
   }
 
   std::optional<std::string> Ask(const FileNamePrompt& prompt) {
@@ -179,7 +177,7 @@ class FileUtilities {
   }
 
   // "File DID NOT load ..." on the prompt row, and a key.
-  void ShowDidNotLoad() { ShowLoadFailure(kDidNotLoad, kLoadFailed, state_.colors.menu, kLoadFailedArea); }
+  void ShowDidNotLoad() { ShowLoadFailure(kDidNotLoad, kLoadFailed, state_.config.colors.menu, kLoadFailedArea); }
 
   // A name that the files in use refuse: the reason on the prompt row and in the log, and a
   // key; the name in force stays.
@@ -189,7 +187,7 @@ class FileUtilities {
     Pause pause;
     pause.text = shown;
     pause.at = kLoadFailed;
-    pause.colors = state_.colors.menu;
+    pause.colors = state_.config.colors.menu;
     pause.clear = layout::kPromptArea;
     PauseForKey(screen_, pause);
   }
@@ -204,16 +202,16 @@ class FileUtilities {
 
   // Items 5, 6 and 7 work on loaded sets: without them a message and a key.
   bool HasInput() {
-    if (state_.element_count != 0) return true;
-    screen_.SetColors(state_.colors.menu);
+    if (state_.run.element_count != 0) return true;
+    screen_.SetColors(state_.config.colors.menu);
     ClearArea(screen_, layout::kPromptArea);
-    screen_.WriteAt(kNoInput.row, kNoInput.col, "NO INPUT FILE ACTIVE ", BlinkOnMenu(state_.colors));
-    screen_.SetColors(state_.colors.menu);
+    screen_.WriteAt(kNoInput.row, kNoInput.col, "NO INPUT FILE ACTIVE ", BlinkOnMenu(state_.config.colors));
+    screen_.SetColors(state_.config.colors.menu);
     screen_.Write("- First Load Input Data File");
     Pause pause;
     pause.text = kHitReturnToContinue;
     pause.at = kNoInputPause;
-    pause.colors = state_.colors.menu;
+    pause.colors = state_.config.colors.menu;
     PauseForKey(screen_, pause);
     return false;
   }
@@ -221,11 +219,11 @@ class FileUtilities {
   // The loader. A repair or a load report clears the screen, so the frame, the heading and
   // the labels are drawn anew afterwards.
   void Load() {
-    LoadElementFile(state_, screen_);
+    TakeSetsRead(state_, LoadElementFile(state_, screen_));
     DrawFrame(state_, screen_);
     DrawHeading();
     DrawStatusLabels(state_, screen_);
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
   }
 
   // The loader, and again on the repaired file while it reports failures. A load whose
@@ -234,10 +232,10 @@ class FileUtilities {
   void LoadInput() {
     Load();
     auto failed_again = [this] {
-      return state_.failure_counter > 0 && !state_.errors.file_not_found && !state_.errors.bad_file_name;
+      return state_.run.failure_counter > 0 && !state_.run.errors.file_not_found && !state_.run.errors.bad_file_name;
     };
     for (int reload = 0; failed_again() && reload < kMaxReloads; ++reload) {
-      state_.input_file = kFixedFile;
+      state_.config.input_file = kFixedFile;
       Load();
     }
   }
@@ -245,26 +243,26 @@ class FileUtilities {
   void LoadInputFile() {
     auto name = Ask({"Enter the filename.ext for your data file", visit_.input_mask});
     if (!name || !MayName(*name, FilePurpose::kInputName, "Input Data File not loaded")) return;
-    state_.input_file = *name;
+    state_.config.input_file = *name;
     LoadInput();
-    if (!state_.errors.file_not_found) return;
-    LogNotLoaded(state_, state_.input_file);
-    state_.element_count = 0;
+    if (!state_.run.errors.file_not_found) return;
+    LogNotLoaded(state_, state_.config.input_file);
+    TakeSetsRead(state_, 0);
     ShowDidNotLoad();
   }
 
   void LoadSelectFile() {
     auto name = Ask({"Enter filename.ext of Select Element file", visit_.select_mask});
     if (!name || !MayName(*name, FilePurpose::kSelectName, "Select File not loaded")) return;
-    state_.select_file = *name;
+    state_.config.select_file = *name;
     CountSelectFile(state_);
-    if (state_.errors.file_not_found) {
-      LogNotLoaded(state_, state_.select_file);
+    if (state_.run.errors.file_not_found) {
+      LogNotLoaded(state_, state_.config.select_file);
       ShowDidNotLoad();
-      state_.errors.file_not_found = false;
+      state_.run.errors.file_not_found = false;
       return;
     }
-    state_.select_active = true;
+    state_.config.select_active = true;
   }
 
   // A log name that stands for a file in use is refused: the reports appended to it would
@@ -277,65 +275,68 @@ class FileUtilities {
       ShowRefusal(*name + " " + refusal->shown + " -- Log File Name not changed");
       return;
     }
-    state_.log_file = *name;
+    state_.config.log_file = *name;
   }
 
   void ChangeOutputFile() {
-    state_.errors.bad_file_name = false;
+    state_.run.errors.bad_file_name = false;
     auto name = Ask({"Enter the filename.ext for your output file", visit_.output_mask});
-    if (name && MayName(*name, FilePurpose::kOutputName, "Output File Name not changed")) state_.output_file = *name;
+    if (name && MayName(*name, FilePurpose::kOutputName, "Output File Name not changed"))
+      state_.config.output_file = *name;
   }
 
   void ShowLoadingNotice(std::string_view notice) {
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, kLoadingNoticeArea);
     screen_.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, notice);
   }
 
   void CreateSelectFile() {
     if (!HasInput()) return;
-    state_.errors.bad_file_name = false;
+    state_.run.errors.bad_file_name = false;
     auto name = Ask({"Enter filename to CREATE new Select file", visit_.select_mask, layout::kWorkRows.last, true});
     // The picks are made only for a file they may be written to.
     if (!name || !MayName(*name, FilePurpose::kSelectFile, "Select File not created")) return;
-    state_.select_file = *name;
-    state_.select_count = 0;
+    state_.config.select_file = *name;
+    state_.run.select_count = 0;
     ClearArea(screen_, layout::kWorkArea);
     ShowLoadingNotice(layout::kLoadingElements);
     Load();
     ClearArea(screen_, kLoadingNoticeArea);
     // The file may have gone or changed since it was loaded: without sets there is
     // nothing to pick from, and the loader or the notice below has said why.
-    if (state_.element_count == 0 || state_.errors.file_not_found) {
-      state_.select_file.clear();
-      if (state_.errors.file_not_found) {
-        LogNotLoaded(state_, state_.input_file);
-        state_.element_count = 0;
+    if (state_.run.element_count == 0 || state_.run.errors.file_not_found) {
+      state_.config.select_file.clear();
+      if (state_.run.errors.file_not_found) {
+        LogNotLoaded(state_, state_.config.input_file);
+        TakeSetsRead(state_, 0);
         ShowDidNotLoad();
       }
-      screen_.SetColors(state_.colors.main);
+      screen_.SetColors(state_.config.colors.main);
       ClearArea(screen_, layout::kWorkArea);
       return;
     }
     const int added = features_.create_select_file ? features_.create_select_file(state_, screen_) : 0;
     if (added < 1) {
-      state_.select_file.clear();
+      state_.config.select_file.clear();
       visit_.error_display = false;
     } else {
       CountSelectFile(state_);
     }
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
   }
 
   void EditElementFile() {
     if (!HasInput()) return;
     state_.table.Release();
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
-    if (features_.edit_element_file) features_.edit_element_file(state_, screen_, features_, kTableCapacity);
+    if (features_.edit_element_file) {
+      TakeSetsRead(state_, features_.edit_element_file(state_, screen_, features_, kTableCapacity));
+    }
     state_.table.Create(kTableCapacity);
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     DrawFrame(state_, screen_);
   }
@@ -343,70 +344,70 @@ class FileUtilities {
   void CheckDuplicates() {
     if (!HasInput()) return;
     state_.table.Release();
-    screen_.SetColors(state_.colors.menu);
+    screen_.SetColors(state_.config.colors.menu);
     ClearArea(screen_, kClockArea);
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
-    if (features_.check_duplicates) features_.check_duplicates(state_, screen_, kTableCapacity);
+    if (features_.check_duplicates) TakeSetsRead(state_, features_.check_duplicates(state_, screen_, kTableCapacity));
     state_.table.Create(kTableCapacity);
-    screen_.SetColors(state_.colors.menu);
+    screen_.SetColors(state_.config.colors.menu);
     ClearArea(screen_, layout::kPromptArea);
     Pause pause;
-    pause.colors = BlinkOnMenu(state_.colors);
-    pause.clock_colors = state_.colors.menu;
+    pause.colors = BlinkOnMenu(state_.config.colors);
+    pause.clock_colors = state_.config.colors.menu;
     PauseForKey(screen_, pause);
-    screen_.SetColors(state_.colors.menu);
+    screen_.SetColors(state_.config.colors.menu);
     ClearArea(screen_, kPausePromptArea);
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
     visit_.error_display = false;
   }
 
   void EditConfiguration() {
-    const std::string input = state_.input_file;
-    const std::string select = state_.select_file;
-    if (features_.edit_config) features_.edit_config(state_, screen_);
+    const std::string input = state_.config.input_file;
+    const std::string select = state_.config.select_file;
+    if (features_.edit_config) TakeSetsRead(state_, features_.edit_config(state_, screen_));
     DrawFrame(state_, screen_);
     ClearArea(screen_, layout::kWorkArea);
     // The redraw as far as the labels of rows 22 and 23, while the new names load.
     DrawHeading();
     DrawStatusLabels(state_, screen_);
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
     visit_.error_display = false;
 
-    if (state_.input_file != input) {
+    if (state_.config.input_file != input) {
       ShowLoadingNotice(layout::kLoadingElements);
       Load();
-      if (state_.errors.file_not_found) {
-        LogNotLoaded(state_, state_.input_file);
-        state_.element_count = 0;
-        state_.errors.file_not_found = false;
+      if (state_.run.errors.file_not_found) {
+        LogNotLoaded(state_, state_.config.input_file);
+        TakeSetsRead(state_, 0);
+        state_.run.errors.file_not_found = false;
         ShowReloadFailed(kDidNotLoad);
       }
     }
-    if (state_.select_file != select) {
+    if (state_.config.select_file != select) {
       ShowLoadingNotice("LOADING SELECT FILE");
       CountSelectFile(state_);
-      if (state_.errors.file_not_found) {
-        LogNotLoaded(state_, state_.select_file);
-        state_.select_file.clear();
-        state_.errors.file_not_found = false;
-        state_.select_count = 0;
+      if (state_.run.errors.file_not_found) {
+        LogNotLoaded(state_, state_.config.select_file);
+        state_.config.select_file.clear();
+        state_.run.errors.file_not_found = false;
+        state_.run.select_count = 0;
         ShowReloadFailed("Select DID NOT load LOAD Check filename");
       }
     }
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
   }
 
   // A reload after the configuration editor failed: its message on row 12, and a key.
   void ShowReloadFailed(std::string_view message) {
-    ShowLoadFailure(message, kReloadFailed, state_.colors.main, kReloadFailedArea);
+    ShowLoadFailure(message, kReloadFailed, state_.config.colors.main, kReloadFailedArea);
   }
 
   void ConvertAmsat() {
     if (features_.convert_amsat) features_.convert_amsat(state_, screen_);
     visit_.error_display = false;
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     DrawFrame(state_, screen_);
   }
@@ -419,7 +420,7 @@ class FileUtilities {
     if (features_.view_file) features_.view_file(state_, screen_, features_, visit_.view_file);
     // The table comes back empty, as after the editor and the duplicate check.
     state_.table.Create(kTableCapacity);
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     DrawFrame(state_, screen_);
   }
@@ -428,6 +429,9 @@ class FileUtilities {
   Screen& screen_;
   const Features& features_;
   Visit visit_;
+  // The arrow moves over the whole work area, rows 6 to 16.
+  MenuCursor cursor_{layout::kWorkRows.first, layout::kMenuMarkerCol, 1, layout::kWorkRows.first,
+                     layout::kWorkRows.last};
   Menu menu_;
 };
 

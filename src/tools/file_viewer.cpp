@@ -109,8 +109,8 @@ class Viewer {
   int top() const { return bottom_ - kPageRows + 1; }
   int count() const { return text_.count(); }
   bool LastLineShown() const { return count() <= bottom_; }
-  ColorPair main() const { return state_.colors.main; }
-  ColorPair menu() const { return state_.colors.menu; }
+  ColorPair main() const { return state_.config.colors.main; }
+  ColorPair menu() const { return state_.config.colors.menu; }
 
   void DrawHeader();
   void DrawStatusLine();
@@ -151,15 +151,15 @@ bool Viewer::Open() {
   AppendLog(state_, {"    " + name_ + ": " + fs::ErrorMessage(error) + " -- not viewed", SeparatorLine()});
   screen_.WriteLine();
   if (error == fs::kBadFileName || error == fs::kBadFileNameOrNumber) {
-    state_.errors.bad_file_name = true;
+    state_.run.errors.bad_file_name = true;
     screen_.Write("BAD FILENAME try again");
   } else if (error == fs::kFileNotFound || error == fs::kPathNotFound) {
-    state_.errors.file_not_found = true;
+    state_.run.errors.file_not_found = true;
     screen_.Write("MISSING FILENAME try again");
   } else {
     // No flag tells the menu about a file that exists but cannot be read: say so here.
     screen_.Write(fs::ErrorMessage(error) + ": " + name_ + " NOT READ");
-    PauseForKey(screen_, Pause{.colors = BlinkOnMenu(state_.colors),
+    PauseForKey(screen_, Pause{.colors = BlinkOnMenu(state_.config.colors),
                                .clock_colors = menu(),
                                .clear = layout::kMessageArea,
                                .clear_colors = menu(),

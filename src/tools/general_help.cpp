@@ -30,13 +30,13 @@ const char* const kLeaveLine = "              Space - ESC - Return  all return y
 void DrawHelpScreen(AppState& state, Screen& screen) {
   DrawFrame(state, screen);
   DrawStatusBox(state, screen);
-  screen.WriteAt(kHeading.row, kHeading.col, "General Help System", state.colors.menu);
+  screen.WriteAt(kHeading.row, kHeading.col, "General Help System", state.config.colors.menu);
   screen.WriteAt(kPrompt.row, kPrompt.col, "Select an Item for Additional Help");
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
 }
 
 void DrawTopicMenu(AppState& state, Screen& screen) {
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   ClearArea(screen, layout::kWorkArea);
   int row = kTopicArea.rows.first;
   for (const HelpTopic& topic : HelpTopics()) screen.WriteAt(row++, 1, topic.menu_line);
@@ -44,16 +44,16 @@ void DrawTopicMenu(AppState& state, Screen& screen) {
 }
 
 void ShowPage(AppState& state, Screen& screen, const HelpPage& page) {
-  screen.SetColors(state.colors.main);
+  screen.SetColors(state.config.colors.main);
   ClearArea(screen, kTopicArea);
   int row = kFirstPageLineRow;
   for (const std::string& line : page.lines) screen.WriteAt(row++, 1, line);
   if (page.more) screen.WriteAt(kMoreRow, 1, kHelpMoreLine);
-  PauseForKey(screen, Pause{.colors = BlinkOnMenu(state.colors),
-                            .clock_colors = state.colors.menu,
+  PauseForKey(screen, Pause{.colors = BlinkOnMenu(state.config.colors),
+                            .clock_colors = state.config.colors.menu,
                             .clear = kPauseArea,
-                            .clear_colors = state.colors.menu,
-                            .after = state.colors.main});
+                            .clear_colors = state.config.colors.menu,
+                            .after = state.config.colors.main});
 }
 
 bool LeavesHelp(const std::string& key) { return key == " " || key == keys::kEsc || key == keys::kEnter; }
@@ -64,9 +64,9 @@ void ShowGeneralHelp(AppState& state, Screen& screen) {
   DrawHelpScreen(state, screen);
   DrawTopicMenu(state, screen);
   for (;;) {
-    screen.SetColors(state.colors.menu);
+    screen.SetColors(state.config.colors.menu);
     const std::string key = screen.WaitKeyWithClock();
-    screen.SetColors(state.colors.main);
+    screen.SetColors(state.config.colors.main);
     if (LeavesHelp(key)) return;
     const HelpTopic* topic = key.size() == 1 ? FindHelpTopic(key[0]) : nullptr;
     if (topic == nullptr) continue;

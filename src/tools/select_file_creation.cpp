@@ -101,9 +101,9 @@ class SelectFileCreation {
         {keys::kEsc, [] { return MenuNext::kLeave; }},
     };
     for (;;) {
-      screen_.SetColors(state_.colors.menu);
+      screen_.SetColors(state_.config.colors.menu);
       const std::string key = SelectKey(screen_.WaitKeyWithClock());
-      screen_.SetColors(state_.colors.main);
+      screen_.SetColors(state_.config.colors.main);
       ClearMessages();
       const auto action =
           std::find_if(actions.begin(), actions.end(), [&](const MenuAction& a) { return a.key == key; });
@@ -115,9 +115,9 @@ class SelectFileCreation {
   int count() const { return state_.table.count(); }
 
   void DrawScreen() {
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
-    screen_.SetColors(state_.colors.menu);
+    screen_.SetColors(state_.config.colors.menu);
     ClearArea(screen_, {{layout::kHeadingRow, layout::kHeadingRow}, layout::kInteriorCol, layout::kInteriorWidth});
     ClearArea(screen_, layout::kPromptArea);
     ClearArea(screen_, {{layout::kInputFileRow, layout::kSelectFileRow}, 27, 19});
@@ -126,15 +126,16 @@ class SelectFileCreation {
     screen_.WriteAt(kKeysActive.row, kKeysActive.col,
                     std::string{cp437::kArrowUp, cp437::kArrowDown} + " HOME END keys active");
     DrawStatusBox(state_, screen_);
-    for (const auto& label : kKeyLabels) screen_.WriteAt(label.at.row, label.at.col, label.text, state_.colors.main);
+    for (const auto& label : kKeyLabels)
+      screen_.WriteAt(label.at.row, label.at.col, label.text, state_.config.colors.main);
   }
 
   void Show(int i) {
     i_ = i;
     std::string number = NumberText(i);
     number.resize(std::max<std::size_t>(number.size(), 4), ' ');
-    screen_.WriteAt(kSetNumber.row, kSetNumber.col, "ELEMENT SET: " + number, state_.colors.menu);
-    screen_.SetColors(state_.colors.main);
+    screen_.WriteAt(kSetNumber.row, kSetNumber.col, "ELEMENT SET: " + number, state_.config.colors.menu);
+    screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, kFileEndsArea);
     if (i == count()) {
       screen_.WriteAt(kBottomOfFile.row, kBottomOfFile.col, "*** BOTTOM OF FILE ***");
@@ -151,9 +152,10 @@ class SelectFileCreation {
   void ShowSelectCount() {
     screen_.WriteAt(
         kSelectCount.row, kSelectCount.col,
-        FitWidth(Right(state_.select_file, 12) + " (" + std::to_string(state_.select_count) + ")", kSelectCountWidth),
-        BorderOnMenu(state_.colors));
-    screen_.SetColors(state_.colors.main);
+        FitWidth(Right(state_.config.select_file, 12) + " (" + std::to_string(state_.run.select_count) + ")",
+                 kSelectCountWidth),
+        BorderOnMenu(state_.config.colors));
+    screen_.SetColors(state_.config.colors.main);
   }
 
   // The set shown into the pick list; false, with a message, when the list is full.
@@ -162,7 +164,7 @@ class SelectFileCreation {
       Message("Select File full - " + std::to_string(PickList::kCapacity) + " Satellites at most");
       return false;
     }
-    ++state_.select_count;
+    ++state_.run.select_count;
     ShowSelectCount();  // also on the last set, where nothing else is shown anew
     return true;
   }
@@ -200,7 +202,7 @@ class SelectFileCreation {
   }
 
   void EditName() {
-    screen_.WriteAt(kNamePrompt.row, kNamePrompt.col, "Enter new Satellite Name:? ", state_.colors.menu);
+    screen_.WriteAt(kNamePrompt.row, kNamePrompt.col, "Enter new Satellite Name:? ", state_.config.colors.menu);
     const int field_col = screen_.CursorCol();
     FieldAnswer answer;
     FirstField name;
@@ -209,16 +211,16 @@ class SelectFileCreation {
       name = FirstFieldOf(answer.text);
       if (answer.cancelled || name.single) break;
       Message("?Redo from start");
-      screen_.SetColors(state_.colors.menu);
+      screen_.SetColors(state_.config.colors.menu);
       ClearArea(screen_, {{kNamePrompt.row, kNamePrompt.row}, field_col, layout::kInteriorLast - field_col + 1});
       screen_.MoveCursor(kNamePrompt.row, field_col);
     }
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
     ClearMessages();
     RedrawStatusLines();
     if (answer.cancelled) return;
     if (static_cast<int>(name.text.size()) > kNameWidth) {
-      screen_.WriteAt(kNamePrompt.row, kNamePrompt.col, Blanks(kNameTooLongClear), state_.colors.menu);
+      screen_.WriteAt(kNamePrompt.row, kNamePrompt.col, Blanks(kNameTooLongClear), state_.config.colors.menu);
       screen_.WriteAt(kNamePrompt.row, kNamePrompt.col, " Name too Long - must be 40 characters or LESS try again");
       name_message_ = true;
       Show(i_);
@@ -230,25 +232,25 @@ class SelectFileCreation {
 
   // The status box's top line again, where the name prompt or its message stood.
   void RedrawStatusLines() {
-    DrawBoxRow(screen_, kNamePrompt.row, layout::kFrameLeft, layout::kFrameRight, BoxLine::kTop, state_.colors.border,
-               state_.colors.border);
-    screen_.SetColors(state_.colors.main);
+    DrawBoxRow(screen_, kNamePrompt.row, layout::kFrameLeft, layout::kFrameRight, BoxLine::kTop,
+               state_.config.colors.border, state_.config.colors.border);
+    screen_.SetColors(state_.config.colors.main);
   }
 
   void Message(const std::string& text) {
-    screen_.SetColors(state_.colors.menu);
+    screen_.SetColors(state_.config.colors.menu);
     ClearArea(screen_, kMessageArea);
     screen_.WriteAt(kMessageArea.rows.first, kMessageArea.col, Left(text, kMessageArea.width));
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
     message_ = true;
   }
 
   // Messages stand until the next key.
   void ClearMessages() {
     if (message_) {
-      screen_.SetColors(state_.colors.menu);
+      screen_.SetColors(state_.config.colors.menu);
       ClearArea(screen_, kMessageArea);
-      screen_.SetColors(state_.colors.main);
+      screen_.SetColors(state_.config.colors.main);
       message_ = false;
     }
     if (name_message_) {
@@ -263,13 +265,13 @@ class SelectFileCreation {
     std::string reason;
     // Writing the select file in use anew is this tool's job; any other file in use (the
     // input, the log, the configuration, the name file) stays as it is.
-    if (const std::optional<FileUse> use = FileConflict(state_, state_.select_file, FilePurpose::kSelectFile)) {
-      failure = state_.select_file + " not written -- it is " + std::string(FileUseText(*use));
+    if (const std::optional<FileUse> use = FileConflict(state_, state_.config.select_file, FilePurpose::kSelectFile)) {
+      failure = state_.config.select_file + " not written -- it is " + std::string(FileUseText(*use));
       reason = InUseReason(*use);
     } else {
-      const bool replacing = fs::Exists(state_.select_file);
-      if (int error = fs::ReplaceFile(state_.select_file, "", picks_.FileLines()); error != 0) {
-        failure = WriteFailureText(state_.select_file, error, replacing);
+      const bool replacing = fs::Exists(state_.config.select_file);
+      if (int error = fs::ReplaceFile(state_.config.select_file, "", picks_.FileLines()); error != 0) {
+        failure = WriteFailureText(state_.config.select_file, error, replacing);
         reason = WriteFailureReason(error, replacing);
       }
     }
@@ -278,15 +280,15 @@ class SelectFileCreation {
       return;
     }
     AppendLog(state_, {"    " + failure, SeparatorLine()});
-    FailJob(state_, state_.select_file, reason);
-    screen_.WriteAt(kProblemRow, 3, FitWidth(failure, 77), state_.colors.main);
-    PauseForKey(screen_, Pause{.colors = BlinkOnMenu(state_.colors),
-                               .clock_colors = state_.colors.menu,
+    FailJob(state_, state_.config.select_file, reason);
+    screen_.WriteAt(kProblemRow, 3, FitWidth(failure, 77), state_.config.colors.main);
+    PauseForKey(screen_, Pause{.colors = BlinkOnMenu(state_.config.colors),
+                               .clock_colors = state_.config.colors.menu,
                                .clear = layout::kMessageArea,
-                               .clear_colors = state_.colors.menu,
-                               .after = state_.colors.menu});
+                               .clear_colors = state_.config.colors.menu,
+                               .after = state_.config.colors.menu});
     ClearArea(screen_, layout::kMessageArea);
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
   }
 
   int Leave() {

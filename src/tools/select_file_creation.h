@@ -8,12 +8,12 @@ class Screen;
 // File utilities item "5. Create Satellite Select File": steps through the sets of the
 // loaded table (state.table) one at a time; A picks the set shown, G picks it and every
 // following one and saves, E renames the set in the table (in memory only), N/P/Home/End
-// move, S saves the picks to the select file (state.select_file) and lists them in the log,
-// Q or Esc leave without saving. Each pick raises state.select_count. At most 1000 picks
-// fit a select file; more are refused with a message. The file is written completely
-// before it replaces an older one and never over the input data file; a failed save is
-// reported on the screen and in the log. Returns the number of picks, also when nothing was
-// saved.
+// move, S saves the picks to the select file (state.config.select_file) and lists them in
+// the log, Q or Esc leave without saving. Each pick raises state.run.select_count. At most
+// 1000 picks fit a select file; more are refused with a message. The file is written
+// completely before it replaces an older one and never over the input data file; a failed
+// save is reported on the screen and in the log. Returns the number of picks, also when
+// nothing was saved.
 int CreateSelectFile(AppState& state, Screen& screen);
 
 }  // namespace quarvo

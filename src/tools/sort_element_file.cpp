@@ -101,13 +101,14 @@ class SortScreen {
   SortScreen(AppState& state, Screen& screen, const std::string& starting_input, std::string& sorted_name, int capacity)
       : state_(state), screen_(screen), starting_input_(starting_input), sorted_name_(sorted_name), table_(capacity) {}
 
-  void Run() {
+  SetsRead Run() {
     for (;;) {
       if (!ReadFile()) break;
       if (KeyLoop() != Command::kRestore) break;
-      state_.input_file = starting_input_;
+      state_.config.input_file = starting_input_;
     }
     Leave();
+    return sets_read_;
   }
 
  private:
@@ -119,15 +120,15 @@ class SortScreen {
   int LastPageStart() const { return std::max(1, count() - kSetsPerPage + 1); }
 
   void Clear(const layout::Area& area) {
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, area);
   }
 
   void DrawScreen() {
-    DrawBox(screen_, kTitleBox, state_.colors.border, state_.colors.menu);
-    screen_.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, state_.colors.menu);
+    DrawBox(screen_, kTitleBox, state_.config.colors.border, state_.config.colors.menu);
+    screen_.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, state_.config.colors.menu);
     screen_.WriteAt(layout::kNotice.row, layout::kNotice.col, kProductNotice);
-    DrawBox(screen_, kKeyBox, state_.colors.border, state_.colors.menu);
+    DrawBox(screen_, kKeyBox, state_.config.colors.border, state_.config.colors.menu);
     struct Label {
       int row, col;
       const char* text;
@@ -148,18 +149,18 @@ class SortScreen {
         {24, 47, "(R)estore Original"},
         {24, 67, "(S)ave File"},
     };
-    for (const auto& label : kLabels) screen_.WriteAt(label.row, label.col, label.text, state_.colors.menu);
-    screen_.SetColors(state_.colors.main);
+    for (const auto& label : kLabels) screen_.WriteAt(label.row, label.col, label.text, state_.config.colors.menu);
+    screen_.SetColors(state_.config.colors.main);
   }
 
   // A message in the page area and a key, for what stops or spoils the reading.
   void ShowAndWait(const std::string& text) {
     Clear(kPageArea);
-    screen_.WriteAt(kMessageRow, 3, FitWidth(text, 77), state_.colors.main);
+    screen_.WriteAt(kMessageRow, 3, FitWidth(text, 77), state_.config.colors.main);
     PauseForKey(screen_, Pause{.at = kPause,
-                               .colors = BlinkOnMain(state_.colors),
-                               .clock_colors = state_.colors.menu,
-                               .after = state_.colors.main});
+                               .colors = BlinkOnMain(state_.config.colors),
+                               .clock_colors = state_.config.colors.menu,
+                               .after = state_.config.colors.main});
     Clear(kPageArea);
   }
 
@@ -173,22 +174,22 @@ class SortScreen {
   bool ReadFile() {
     Clear(kPageArea);
     screen_.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
-    const SetReadResult read = ReadElementSets(state_.input_file, table_);
-    state_.element_count = read.sets;
+    const SetReadResult read = ReadElementSets(state_.config.input_file, table_);
+    sets_read_ = read.sets;
     for (int i = 1; i <= count(); ++i) {
       // A blank hundreds or tens digit of the epoch day reads as 0, and is saved so.
       SetLine& line1 = table_.at(i).line1;
       if (line1[20] == ' ') line1[20] = '0';
       if (line1[21] == ' ') line1[21] = '0';
     }
-    if (read.error == 0) AppendLog(state_, {"    " + state_.input_file + " Read into Array for Sorting"});
+    if (read.error == 0) AppendLog(state_, {"    " + state_.config.input_file + " Read into Array for Sorting"});
     screen_.ResetScrollArea();
     Clear(kPageArea);
     DrawScreen();
     last_key_.reset();
-    const std::string problem = ReadProblemText(state_.input_file, read);
+    const std::string problem = ReadProblemText(state_.config.input_file, read);
     if (!problem.empty()) {
-      Report(problem, state_.input_file, ReadProblemReason(read));
+      Report(problem, state_.config.input_file, ReadProblemReason(read));
       ShowAndWait(problem);
     }
     if (read.error != 0 || read.sets == 0) return false;
@@ -203,7 +204,7 @@ class SortScreen {
       if (i > count()) break;
       const ElementSet& set = table_.at(i);
       const int row = kPageTop + 3 * k;
-      screen_.WriteAt(row, 1, Blanks(5) + set.name, state_.colors.main);
+      screen_.WriteAt(row, 1, Blanks(5) + set.name, state_.config.colors.main);
       if (first_after_reading) {
         screen_.WriteAt(row, kFirstLabelCol, "Element Set #:");
       } else {
@@ -218,28 +219,28 @@ class SortScreen {
 
   void ShowMarkers() {
     if (LastShown()) {
-      screen_.WriteAt(kStatusRow, kMarkerCol, " BOTTOM of FILE ", Reversed(state_.colors.main));
+      screen_.WriteAt(kStatusRow, kMarkerCol, " BOTTOM of FILE ", Reversed(state_.config.colors.main));
     } else if (first_ == 1) {
-      screen_.WriteAt(kStatusRow, kMarkerCol, Blanks(kMarkerWidth), state_.colors.main);
-      screen_.WriteAt(kStatusRow, kMarkerCol, " TOP of FILE ", Reversed(state_.colors.main));
+      screen_.WriteAt(kStatusRow, kMarkerCol, Blanks(kMarkerWidth), state_.config.colors.main);
+      screen_.WriteAt(kStatusRow, kMarkerCol, " TOP of FILE ", Reversed(state_.config.colors.main));
     } else {
-      screen_.WriteAt(kStatusRow, kMarkerCol, Blanks(kMarkerWidth), state_.colors.main);
+      screen_.WriteAt(kStatusRow, kMarkerCol, Blanks(kMarkerWidth), state_.config.colors.main);
     }
-    screen_.SetColors(state_.colors.main);
+    screen_.SetColors(state_.config.colors.main);
   }
 
   void MovePage(int first) {
     first_ = first;
-    screen_.WriteAt(kStatusRow, kFinishedCol, Blanks(kFinishedWidth), state_.colors.main);
+    screen_.WriteAt(kStatusRow, kFinishedCol, Blanks(kFinishedWidth), state_.config.colors.main);
     ShowPage(false);
   }
 
   // Step 2: keys until R, Q, Esc or a save; returns the command that ended it.
   Command KeyLoop() {
     for (;;) {
-      screen_.SetColors(state_.colors.menu);
+      screen_.SetColors(state_.config.colors.menu);
       const std::string key = screen_.WaitKeyWithClock();
-      screen_.SetColors(state_.colors.main);
+      screen_.SetColors(state_.config.colors.main);
       if (status_message_) {
         status_message_ = false;
         Clear(kStatusArea);
@@ -278,13 +279,13 @@ class SortScreen {
 
   // Step 3.
   void Sort(SortKey key) {
-    screen_.WriteAt(layout::kClock.row, layout::kClock.col, Blanks(8), state_.colors.menu);
-    screen_.WriteAt(kStatusRow, kWorkingCol, "  Working   ", BlinkOnMain(state_.colors));
+    screen_.WriteAt(layout::kClock.row, layout::kClock.col, Blanks(8), state_.config.colors.menu);
+    screen_.WriteAt(kStatusRow, kWorkingCol, "  Working   ", BlinkOnMain(state_.config.colors));
     ShellSortSets(table_, key);
     Clear(kPageArea);
     first_ = 1;
     ShowPage(false);
-    screen_.WriteAt(kStatusRow, kFinishedCol, "Finished", state_.colors.main);
+    screen_.WriteAt(kStatusRow, kFinishedCol, "Finished", state_.config.colors.main);
     last_key_ = key;
   }
 
@@ -293,7 +294,7 @@ class SortScreen {
   // is refused like a bad one.
   std::optional<std::string> Ask(std::string_view prompt) {
     Clear(kStatusArea);
-    screen_.WriteAt(kStatusRow, kPromptCol, prompt, state_.colors.main);
+    screen_.WriteAt(kStatusRow, kPromptCol, prompt, state_.config.colors.main);
     const FieldAnswer answer = FieldEditor(screen_, FieldAtCursor(screen_), EscKey::kCancels).Edit();
     if (answer.cancelled) return std::nullopt;
     const FirstField field = FirstFieldOf(answer.text);
@@ -337,15 +338,15 @@ class SortScreen {
       const std::string text = WriteFailureText(name, error, replacing);
       Report(text, name, WriteFailureReason(error, replacing));
       Clear(kStatusArea);
-      screen_.WriteAt(kStatusRow, kPromptCol, Left(text, 74), BlinkOnMain(state_.colors));
-      screen_.SetColors(state_.colors.main);
+      screen_.WriteAt(kStatusRow, kPromptCol, Left(text, 74), BlinkOnMain(state_.config.colors));
+      screen_.SetColors(state_.config.colors.main);
       status_message_ = true;
       return false;
     }
     AppendLog(state_,
               {HyphenLine(), Blanks(9) + name + " output file sorted by " + std::string(SortKeyName(*last_key_))});
     sorted_name_ = name;
-    state_.input_file = name;
+    state_.config.input_file = name;
     return true;
   }
 
@@ -362,6 +363,7 @@ class SortScreen {
   const std::string starting_input_;  // a copy: the caller may pass the input name itself
   std::string& sorted_name_;
   ElementTable table_;
+  SetsRead sets_read_;  // the sets the last reading found
   std::optional<SortKey> last_key_;
   int first_ = 1;
   bool status_message_ = false;  // a failed save stands on the status row until the next key
@@ -369,9 +371,9 @@ class SortScreen {
 
 }  // namespace
 
-void SortElementFile(AppState& state, Screen& screen, const std::string& starting_input, std::string& sorted_name,
-                     int capacity) {
-  SortScreen(state, screen, starting_input, sorted_name, capacity).Run();
+SetsRead SortElementFile(AppState& state, Screen& screen, const std::string& starting_input, std::string& sorted_name,
+                         int capacity) {
+  return SortScreen(state, screen, starting_input, sorted_name, capacity).Run();
 }
 
 }  // namespace quarvo

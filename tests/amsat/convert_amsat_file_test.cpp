@@ -31,11 +31,11 @@ class ConvertAmsat : public ::testing::Test {
  protected:
   ConvertAmsat() {
     testing::DistinctColors(h.state);
-    h.state.colors.main = ColorPair{6, 1};  // a foreground that can also be a background
-    h.state.output_file = "CONVERTED.TLE";
+    h.state.config.colors.main = ColorPair{6, 1};  // a foreground that can also be a background
+    h.state.config.output_file = "CONVERTED.TLE";
   }
   void Run() { ConvertAmsatFile(h.state, h.screen); }
-  ColorPair Reversed() const { return ColorPair{h.state.colors.main.bg, h.state.colors.main.fg}; }
+  ColorPair Reversed() const { return ColorPair{h.state.config.colors.main.bg, h.state.config.colors.main.fg}; }
   TempDir dir;
   testing::ShellHarness h;
 };
@@ -81,7 +81,7 @@ TEST_F(ConvertAmsat, ConvertsThePickedFileIntoNasaSetsWithFreshCheckDigits) {
 
   EXPECT_TRUE(LogHas("     3  Sats Converted from AMSAT format to 2-Line Format."));
   EXPECT_EQ(ReadLines("QUARVO.LOG").back(), SeparatorLine());
-  EXPECT_EQ(h.state.job_failure, "");
+  EXPECT_EQ(h.state.run.job_failure, "");
 }
 
 TEST_F(ConvertAmsat, AmsatFilesOfOtherProgramsAreWrittenAsPythonSgp4ReadsThem) {
@@ -182,7 +182,7 @@ TEST_F(ConvertAmsat, ThePlusSignCountsAsSwitchedByZ) {
   auto amsat = AmsatFileLines(SampleLines(1));
   amsat[10] = "Decay rate:     +.00012345";
   WriteFile("KEPS.TXT", Crlf(amsat));
-  h.state.plus_value = kPlusValueZ;
+  h.options.plus_value = kPlusValueZ;
   h.TypeLine("KEPS.TXT");
   Run();
   auto written = ReadLines("CONVERTED.TLE");
@@ -252,7 +252,7 @@ TEST_F(ConvertAmsat, AFileThatCannotBeReadIsReportedAndTheOutputKept) {
   EXPECT_EQ(ReadLines("CONVERTED.TLE"), std::vector<std::string>{"old"});
   EXPECT_EQ(h.TrimmedRow(20), "    AMSAT file NOSUCH.TXT: File not found");
   EXPECT_TRUE(LogHas("    FAILED to CONVERT (AMSAT file NOSUCH.TXT: File not found)"));
-  EXPECT_EQ(h.state.job_failure, "NOSUCH.TXT: file not found");
+  EXPECT_EQ(h.state.run.job_failure, "NOSUCH.TXT: file not found");
   EXPECT_EQ(h.Text(15, 46, 21), " ANY KEY TO CONTINUE ");
   EXPECT_EQ(h.terminal.remaining(), 0u);
 }
@@ -261,12 +261,12 @@ TEST_F(ConvertAmsat, AFileWithoutSetsConvertsNothingAndKeepsTheOlderOutput) {
   for (const std::string content : {"", "AMSAT ELEMENTS\r\nCatalog Number: 5\r\n"}) {
     WriteFile("CONVERTED.TLE", "old\r\n");
     WriteFile("NOSETS.TXT", content);
-    h.state.job_failure.clear();
+    h.state.run.job_failure.clear();
     h.TypeLine("NOSETS.TXT");
     h.Keys({"x"});
     Run();
     EXPECT_EQ(ReadLines("CONVERTED.TLE"), std::vector<std::string>{"old"});
-    EXPECT_EQ(h.state.job_failure, "NOSETS.TXT: no element set converted");
+    EXPECT_EQ(h.state.run.job_failure, "NOSETS.TXT: no element set converted");
     EXPECT_EQ(h.TrimmedRow(20), "    no element set converted from AMSAT file NOSETS.TXT");
     const auto log = ReadLines("QUARVO.LOG");
     ASSERT_GE(log.size(), 4u);
@@ -300,10 +300,10 @@ TEST_F(ConvertAmsat, NoFileInUseIsOverwrittenByTheOutput) {
       WriteFile(name, "kept\r\n");
     }
     const std::string before = ReadFile(c.kept);
-    h.state.input_file = "EL.TLE";
-    h.state.select_file = "AM.SEL";
-    h.state.output_file = c.output;
-    h.state.job_failure.clear();
+    h.state.config.input_file = "EL.TLE";
+    h.state.config.select_file = "AM.SEL";
+    h.state.config.output_file = c.output;
+    h.state.run.job_failure.clear();
     h.TypeLine("KEPS.TXT");
     h.Keys({"x"});
     Run();
@@ -314,24 +314,24 @@ TEST_F(ConvertAmsat, NoFileInUseIsOverwrittenByTheOutput) {
     }
     EXPECT_EQ(h.TrimmedRow(20), "    " + std::string(c.shown));
     EXPECT_TRUE(LogHas("    FAILED to CONVERT (" + std::string(c.shown) + ")"));
-    EXPECT_EQ(h.state.job_failure.rfind(std::string(c.output) + ": in use as ", 0), 0u) << h.state.job_failure;
+    EXPECT_EQ(h.state.run.job_failure.rfind(std::string(c.output) + ": in use as ", 0), 0u) << h.state.run.job_failure;
   }
 }
 
 TEST_F(ConvertAmsat, AnOutputThatCannotBeWrittenIsReported) {
   WriteFile("KEPS.TXT", Crlf(AmsatFileLines(SampleLines(1))));
-  h.state.output_file = "NODIR/OUT.TLE";
+  h.state.config.output_file = "NODIR/OUT.TLE";
   h.TypeLine("KEPS.TXT");
   Run();
-  EXPECT_EQ(h.state.job_failure, "NODIR/OUT.TLE: path not found");
+  EXPECT_EQ(h.state.run.job_failure, "NODIR/OUT.TLE: path not found");
   EXPECT_TRUE(LogHas("    FAILED to CONVERT (output file NODIR/OUT.TLE: Path not found)"));
   EXPECT_FALSE(LogHas("     1  Sats Converted from AMSAT format to 2-Line Format."));
 }
 
 TEST_F(ConvertAmsat, UnderCTheInputFileIsConvertedWithoutAnyKey) {
   WriteFile("KEPS.TXT", Crlf(AmsatFileLines(SampleLines(2))));
-  h.state.auto_conversion = true;
-  h.state.input_file = "KEPS.TXT";
+  h.options.auto_conversion = true;
+  h.state.config.input_file = "KEPS.TXT";
   Run();
   EXPECT_EQ(ReadLines("CONVERTED.TLE").size(), 6u);
   EXPECT_EQ(h.terminal.polls(), 0);

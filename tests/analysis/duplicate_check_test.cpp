@@ -21,11 +21,11 @@ using namespace quarvo::testing;
 class DuplicateCheckTest : public ::testing::Test {
  protected:
   DuplicateCheckTest() {
-    h.state.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
-    h.state.input_file = "IN.TLE";
+    h.state.config.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
+    h.state.config.input_file = "IN.TLE";
   }
-  void Run() { CheckDuplicates(h.state, h.screen, 1000); }
-  std::vector<std::string> Log() { return ReadLines(h.state.log_file); }
+  void Run() { TakeSetsRead(h.state, CheckDuplicates(h.state, h.screen, 1000)); }
+  std::vector<std::string> Log() { return ReadLines(h.state.config.log_file); }
 
   TempDir dir;
   Harness h;
@@ -52,7 +52,7 @@ TEST_F(DuplicateCheckTest, ThreeSetsOfOneSatelliteGiveTheLatestAtThePlaceOfTheFi
                                 {.name = "SECOND OF THREE", .catalog = "11111", .epoch = "92101.25000000"}});
   Run();
   EXPECT_EQ(ReadLines("NODUPS.TLE"), input);
-  EXPECT_EQ(h.state.element_count, 4);
+  EXPECT_EQ(h.state.run.element_count, 4);
   EXPECT_EQ(h.Text(6, 31, 18), "Duplicate Elements");
   EXPECT_EQ(h.Text(7, 4, 26), "11111:FIRST OF THREE      ");
   EXPECT_EQ(h.CellAt(7, 4).fg, 7);
@@ -142,22 +142,22 @@ TEST_F(DuplicateCheckTest, AFailedWriteLeavesTheOlderFileWhole) {
   auto log = Log();
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(log[log.size() - 2], "    " + failure);
-  EXPECT_TRUE(h.state.job_failure.starts_with("NODUPS.TLE: ")) << h.state.job_failure;
-  EXPECT_TRUE(h.state.job_failure.ends_with(", file left unchanged")) << h.state.job_failure;
+  EXPECT_TRUE(h.state.run.job_failure.starts_with("NODUPS.TLE: ")) << h.state.run.job_failure;
+  EXPECT_TRUE(h.state.run.job_failure.ends_with(", file left unchanged")) << h.state.run.job_failure;
 }
 
 TEST_F(DuplicateCheckTest, AnInputOrLogNamedNodupsIsNeitherReplacedNorRemoved) {
   for (const auto& sets : {DuplicatedSatellites(2), std::vector<SetFields>{{.name = "A"}}}) {
-    h.state.input_file = "NODUPS.TLE";
+    h.state.config.input_file = "NODUPS.TLE";
     WriteSets("NODUPS.TLE", sets);
     const std::string input = ReadFile("NODUPS.TLE");
     Run();
     EXPECT_EQ(ReadFile("NODUPS.TLE"), input);
   }
   fs::DeleteFile("NODUPS.TLE");
-  h.state.job_failure.clear();
-  h.state.input_file = "IN.TLE";
-  h.state.log_file = "nodups.tle";
+  h.state.run.job_failure.clear();
+  h.state.config.input_file = "IN.TLE";
+  h.state.config.log_file = "nodups.tle";
   WriteSets("IN.TLE", DuplicatedSatellites(2));
   Run();
   const auto log = Log();
@@ -165,7 +165,7 @@ TEST_F(DuplicateCheckTest, AnInputOrLogNamedNodupsIsNeitherReplacedNorRemoved) {
   EXPECT_EQ(log[0], "    IN.TLE Read into Array for DUPLICATE Check");
   EXPECT_NE(std::find(log.begin(), log.end(), "    NODUPS.TLE not written -- it is the log file of this run"),
             log.end());
-  EXPECT_EQ(h.state.job_failure, "NODUPS.TLE: in use as the log file of this run, not written");
+  EXPECT_EQ(h.state.run.job_failure, "NODUPS.TLE: in use as the log file of this run, not written");
 }
 
 // The select file in use (under another spelling too) is neither written over by the
@@ -176,7 +176,7 @@ TEST_F(DuplicateCheckTest, ASelectFileNamedNodupsIsNeitherReplacedNorRemoved) {
       SCOPED_TRACE(select);
       WriteFile("NODUPS.TLE", "25544:ISS\r\n");
       WriteSets("IN.TLE", sets);
-      h.state.select_file = select;
+      h.state.config.select_file = select;
       Run();
       EXPECT_EQ(ReadFile("NODUPS.TLE"), "25544:ISS\r\n");
       if (sets.size() > 1) {
@@ -199,12 +199,12 @@ TEST_F(DuplicateCheckTest, FilesThatCannotBeCheckedAreReported) {
   for (const auto& c : cases) {
     fs::DeleteFile("IN.TLE");
     if (c.content != nullptr) WriteFile("IN.TLE", c.content);
-    fs::DeleteFile(h.state.log_file);
-    h.state.job_failure.clear();
+    fs::DeleteFile(h.state.config.log_file);
+    h.state.run.job_failure.clear();
     Run();
     EXPECT_EQ(h.TrimmedRow(16), "  " + c.problem);
     EXPECT_EQ(Log(), (std::vector<std::string>{"    " + c.problem, SeparatorLine()}));
-    EXPECT_EQ(h.state.job_failure, c.failure);
+    EXPECT_EQ(h.state.run.job_failure, c.failure);
     EXPECT_FALSE(FileExists("NODUPS.TLE"));
   }
 }

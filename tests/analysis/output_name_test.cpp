@@ -36,9 +36,9 @@ TEST(OutputName, EpochDayNamesTakeTheBaseOfTheFileNamePart) {
 
 TEST(OutputName, WithoutEpochDayNamingTheNameIsUsedAsSet) {
   AppState state;
-  state.output_file = "MyOut.tle";
+  state.config.output_file = "MyOut.tle";
   EXPECT_EQ(SelectiveOutputName(state, 245), "MYOUT.245");
-  state.epoch_day_extension = false;
+  state.config.epoch_day_extension = false;
   EXPECT_EQ(SelectiveOutputName(state, 245), "MyOut.tle");
 }
 

@@ -16,12 +16,11 @@ using namespace quarvo::testing;
 class SelectiveOutput : public ::testing::Test {
  protected:
   SelectiveOutput() {
-    h.state.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
-    h.state.input_file = "IN.TLE";
-    h.state.output_file = "OUT.TLE";
-    h.state.write_new_file = true;
+    h.state.config.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
+    h.state.config.input_file = "IN.TLE";
+    h.state.config.output_file = "OUT.TLE";
   }
-  void Run() { AnalyseInputFile(h.state, h.screen, 1000); }
+  void Run() { AnalyseInputFile(h.state, h.screen, AnalysisMode::kWriteNewFile, 1000); }
   std::vector<std::string> FilesNamed(const std::string& prefix) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(".")) {
@@ -51,11 +50,11 @@ TEST_F(SelectiveOutput, WithoutCriteriaEverySetIsWrittenInFileOrderUnderTheLates
 }
 
 TEST_F(SelectiveOutput, TheMaximumsAreCountedButNotWritten) {
-  h.state.filtering = true;
-  h.state.min_mean_motion = "13";
-  h.state.max_mean_motion = "17";
-  h.state.min_inclination = "28";
-  h.state.max_inclination = "152";
+  h.state.selection.filtering = true;
+  h.state.config.limits.min_mean_motion = "13";
+  h.state.config.limits.max_mean_motion = "17";
+  h.state.config.limits.min_inclination = "28";
+  h.state.config.limits.max_inclination = "152";
   const SetFields at_max{
       .name = "AT MAX MM", .catalog = "00001", .epoch = "18250.10000000", .mean_motion = "17.00000000"};
   const SetFields at_min{.name = "AT MIN MM", .catalog = "00002", .mean_motion = "13.00000000"};
@@ -87,8 +86,8 @@ TEST_F(SelectiveOutput, SelectFileOrderAndNamesWithTheEntriesNotFound) {
                       });
   WriteFile("WANTED.SEL", Crlf({"25544:ISS", "99999:NOT IN THE FILE", "07530:OSCAR SEVEN",
                                 "43017:A VERY LONG SATELLITE NAME INDEED", "88888:GONE"}));
-  h.state.select_file = "WANTED.SEL";
-  h.state.select_active = true;
+  h.state.config.select_file = "WANTED.SEL";
+  h.state.config.select_active = true;
   Run();
 
   const auto input = ReadLines("IN.TLE");
@@ -99,7 +98,7 @@ TEST_F(SelectiveOutput, SelectFileOrderAndNamesWithTheEntriesNotFound) {
   };
   // The second 25544 set is never chosen, so day 21 names the file.
   EXPECT_EQ(ReadLines("OUT.021"), expected);
-  EXPECT_EQ(h.state.select_count, 5);
+  EXPECT_EQ(h.state.run.select_count, 5);
   EXPECT_EQ(h.Text(23, 32, 16), "Select File: ON ");
 
   const auto log = ReadLines("QUARVO.LOG");
@@ -128,8 +127,8 @@ TEST_F(SelectiveOutput, AnEntryWithoutANameWritesTheSetUnderItsOwnName) {
                           {.name = "FOX-1B", .catalog = "43017"},
                       });
   WriteFile("BARE.SEL", Crlf({"25544:", "07530:      ", "43017: AO-85"}));
-  h.state.select_file = "BARE.SEL";
-  h.state.select_active = true;
+  h.state.config.select_file = "BARE.SEL";
+  h.state.config.select_active = true;
   Run();
   const auto input = ReadLines("IN.TLE");
   EXPECT_EQ(ReadLines("OUT.245"), (std::vector<std::string>{"ISS (ZARYA)", input[4], input[5], "OSCAR 7", input[1],
@@ -140,8 +139,8 @@ TEST_F(SelectiveOutput, AnEntryWithoutANameWritesTheSetUnderItsOwnName) {
 TEST_F(SelectiveOutput, AllEntriesFoundIsLogged) {
   WriteSets("IN.TLE", {{.catalog = "07530"}});
   WriteFile("ONE.SEL", Crlf({"07530:OSCAR 7"}));
-  h.state.select_file = "ONE.SEL";
-  h.state.select_active = true;
+  h.state.config.select_file = "ONE.SEL";
+  h.state.config.select_active = true;
   Run();
   EXPECT_TRUE(LogHas("    All Elements from Select File were found in Input File"));
 }
@@ -149,8 +148,8 @@ TEST_F(SelectiveOutput, AllEntriesFoundIsLogged) {
 TEST_F(SelectiveOutput, AnEntryTwiceInTheSelectFileWritesItsSetTwice) {
   WriteSets("IN.TLE", {{.name = "A", .catalog = "00001"}, {.name = "B", .catalog = "00002"}});
   WriteFile("TWICE.SEL", Crlf({"00002:B", "00002:B AGAIN"}));
-  h.state.select_file = "TWICE.SEL";
-  h.state.select_active = true;
+  h.state.config.select_file = "TWICE.SEL";
+  h.state.config.select_active = true;
   Run();
   const auto output = ReadLines("OUT.245");
   ASSERT_EQ(output.size(), 6u);
@@ -161,11 +160,11 @@ TEST_F(SelectiveOutput, AnEntryTwiceInTheSelectFileWritesItsSetTwice) {
 
 TEST_F(SelectiveOutput, AMissingSelectFileIsReportedAndGivesAnEmptyDayZeroFile) {
   WriteSets("IN.TLE", {{}});
-  h.state.select_file = "MISSING.SEL";
-  h.state.select_active = true;
-  h.state.select_count = 4;
+  h.state.config.select_file = "MISSING.SEL";
+  h.state.config.select_active = true;
+  h.state.run.select_count = 4;
   Run();
-  EXPECT_EQ(h.state.select_count, 0);
+  EXPECT_EQ(h.state.run.select_count, 0);
   ASSERT_TRUE(FileExists("OUT.000"));
   EXPECT_EQ(ReadFile("OUT.000"), "");
   EXPECT_EQ(h.Text(18, 4, 27), "MISSING.SEL: File not found");
@@ -174,7 +173,7 @@ TEST_F(SelectiveOutput, AMissingSelectFileIsReportedAndGivesAnEmptyDayZeroFile) 
 }
 
 TEST_F(SelectiveOutput, WritesTheAmsatFormWhenAsked) {
-  h.state.output_format = OutputFormat::kAmsat;
+  h.state.config.output_format = OutputFormat::kAmsat;
   WriteSets("IN.TLE", {{.name = "LOW INCLINATION   ",
                         .catalog = "12345",
                         .epoch = "93007.25000000",
@@ -206,8 +205,8 @@ TEST_F(SelectiveOutput, WritesTheAmsatFormWhenAsked) {
 TEST_F(SelectiveOutput, AnExistingOutputFileIsReplaced) {
   WriteSets("IN.TLE", {{}});
   WriteFile("OUT.245", "old content\r\n");
-  h.state.epoch_day_extension = false;
-  h.state.output_file = "out.245";
+  h.state.config.epoch_day_extension = false;
+  h.state.config.output_file = "out.245";
   Run();
   EXPECT_EQ(ReadLines("OUT.245"), FileLines({{}}));
   EXPECT_EQ(FilesNamed("OUT").size(), 1u);
@@ -216,9 +215,9 @@ TEST_F(SelectiveOutput, AnExistingOutputFileIsReplaced) {
 
 TEST_F(SelectiveOutput, TheMarkGoesOnFromTheSelectionPassAndFinishedStandsTwice) {
   WriteSets("IN.TLE", {{.catalog = "00001"}, {.catalog = "00002"}, {.catalog = "00003"}});
-  h.state.epoch_day_extension = false;
+  h.state.config.epoch_day_extension = false;
   // Long enough for the mark to stand right of the blanks that "FINISHED" is written on.
-  h.state.output_file = "A_VERY_LONG_OUTPUT_FILE_NAME_1.TLE";
+  h.state.config.output_file = "A_VERY_LONG_OUTPUT_FILE_NAME_1.TLE";
   Run();
   ASSERT_TRUE(FileExists("A_VERY_LONG_OUTPUT_FILE_NAME_1.TLE"));
   // Three chosen sets (| / -), then three written (\ | /).
@@ -234,8 +233,8 @@ TEST_F(SelectiveOutput, TheMarkGoesOnFromTheSelectionPassAndFinishedStandsTwice)
 TEST_F(SelectiveOutput, SameNameFailureInteractive) {
   WriteSets("SATELE.245", {{}});
   const std::string before = ReadFile("SATELE.245");
-  h.state.input_file = "SATELE.245";
-  h.state.output_file = "SATELE";
+  h.state.config.input_file = "SATELE.245";
+  h.state.config.output_file = "SATELE";
   h.Keys({"x", "y"});
   Run();
   EXPECT_EQ(h.Text(24, 12, 58), "Sorry but your input and output filenames are the same!!!!");
@@ -248,8 +247,8 @@ TEST_F(SelectiveOutput, SameNameFailureInteractive) {
 TEST_F(SelectiveOutput, SameNameFailureIgnoresLetterCase) {
   WriteSets("satele.245", {{}});
   const std::string before = ReadFile("satele.245");
-  h.state.input_file = "satele.245";
-  h.state.output_file = "SATELE.TLE";
+  h.state.config.input_file = "satele.245";
+  h.state.config.output_file = "SATELE.TLE";
   Run();
   EXPECT_EQ(h.Text(24, 12, 9), "Sorry but");
   EXPECT_EQ(ReadFile("satele.245"), before);
@@ -258,9 +257,9 @@ TEST_F(SelectiveOutput, SameNameFailureIgnoresLetterCase) {
 
 TEST_F(SelectiveOutput, SameNameFailureAutomatedIsLoggedWithoutAKey) {
   WriteSets("SATELE.245", {{}});
-  h.state.input_file = "SATELE.245";
-  h.state.output_file = "SATELE";
-  h.state.automated_mode = true;
+  h.state.config.input_file = "SATELE.245";
+  h.state.config.output_file = "SATELE";
+  h.options.automated = true;
   Run();
   EXPECT_EQ(h.terminal.polls(), 0);
   const auto log = ReadLines("QUARVO.LOG");
@@ -270,7 +269,7 @@ TEST_F(SelectiveOutput, SameNameFailureAutomatedIsLoggedWithoutAKey) {
 
 TEST_F(SelectiveOutput, AutomatedRunsAskForNoKey) {
   WriteSets("IN.TLE", {{}});
-  h.state.automated_mode = true;
+  h.options.automated = true;
   Run();
   EXPECT_EQ(h.terminal.polls(), 0);
   EXPECT_TRUE(FileExists("OUT.245"));
@@ -278,7 +277,7 @@ TEST_F(SelectiveOutput, AutomatedRunsAskForNoKey) {
 }
 
 TEST_F(SelectiveOutput, AnUnreadableInputWritesNoOutputFile) {
-  h.state.input_file = "NOFILE.TLE";
+  h.state.config.input_file = "NOFILE.TLE";
   Run();
   EXPECT_TRUE(FilesNamed("OUT").empty());
   EXPECT_EQ(h.Text(18, 4, 26), "NOFILE.TLE: File not found");
@@ -298,7 +297,7 @@ TEST_F(SelectiveOutput, AnInputEndingInsideASetWritesItsCompleteSets) {
 
 TEST_F(SelectiveOutput, AnOutputThatCannotBeWrittenIsReported) {
   WriteSets("IN.TLE", {{}});
-  h.state.output_file = "NODIR/OUT.TLE";
+  h.state.config.output_file = "NODIR/OUT.TLE";
   Run();
   EXPECT_TRUE(LogHas("    FAILED to WRITE (NODIR/OUT.245: Path not found)"));
   EXPECT_FALSE(LogHas("                               STATISTICAL ANALYSIS"));
@@ -311,9 +310,9 @@ TEST_F(SelectiveOutput, SetsOutOfLineAreNotWritten) {
   auto lines = SampleLines(3);
   lines.erase(lines.begin() + 3);
   WriteFile("IN.TLE", Crlf(lines));
-  h.state.epoch_day_extension = false;
+  h.state.config.epoch_day_extension = false;
   for (OutputFormat format : {OutputFormat::kNasa, OutputFormat::kAmsat}) {
-    h.state.output_format = format;
+    h.state.config.output_format = format;
     h.Keys({"x"});
     Run();
     EXPECT_FALSE(FileExists("OUT.TLE"));
@@ -323,8 +322,8 @@ TEST_F(SelectiveOutput, SetsOutOfLineAreNotWritten) {
 }
 
 TEST_F(SelectiveOutput, NoInputNameUnattendedIsLogged) {
-  h.state.input_file = "";
-  h.state.automated_mode = true;
+  h.state.config.input_file = "";
+  h.options.automated = true;
   Run();
   EXPECT_EQ(h.Text(24, 31, 18), "No Elements Loaded");
   EXPECT_EQ(h.terminal.polls(), 0);
@@ -334,9 +333,9 @@ TEST_F(SelectiveOutput, NoInputNameUnattendedIsLogged) {
 TEST_F(SelectiveOutput, MoreSelectLinesThanTheCapacityOverflowTheTable) {
   WriteSets("IN.TLE", {{}});
   WriteFile("MANY.SEL", Crlf({"00001:A", "00002:B", "00003:C"}));
-  h.state.select_file = "MANY.SEL";
-  h.state.select_active = true;
-  EXPECT_THROW(AnalyseInputFile(h.state, h.screen, 2), TableOverflow);
+  h.state.config.select_file = "MANY.SEL";
+  h.state.config.select_active = true;
+  EXPECT_THROW(AnalyseInputFile(h.state, h.screen, AnalysisMode::kWriteNewFile, 2), TableOverflow);
 }
 
 }  // namespace

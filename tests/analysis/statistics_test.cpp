@@ -45,18 +45,18 @@ TEST(StatisticsClasses, BoundsBelongToTheLowerClass) {
 
 TEST(Selection, LimitTextsAreRoundedToWholeNumbersHalfToEven) {
   Harness h;
-  h.state.min_mean_motion = "13.5";
-  h.state.max_mean_motion = "12.5";
-  h.state.min_inclination = "14.5";
-  h.state.max_inclination = "15.7";
+  h.state.config.limits.min_mean_motion = "13.5";
+  h.state.config.limits.max_mean_motion = "12.5";
+  h.state.config.limits.min_inclination = "14.5";
+  h.state.config.limits.max_inclination = "15.7";
   Limits limits = ReadLimits(h.state);
   EXPECT_EQ(limits.min_mean_motion, 14);
   EXPECT_EQ(limits.max_mean_motion, 12);
   EXPECT_EQ(limits.min_inclination, 14);
   EXPECT_EQ(limits.max_inclination, 16);
-  h.state.min_mean_motion = "15.5";
-  h.state.max_mean_motion = "";
-  h.state.min_inclination = "abc";
+  h.state.config.limits.min_mean_motion = "15.5";
+  h.state.config.limits.max_mean_motion = "";
+  h.state.config.limits.min_inclination = "abc";
   limits = ReadLimits(h.state);
   EXPECT_EQ(limits.min_mean_motion, 16);
   EXPECT_EQ(limits.max_mean_motion, 0);
@@ -107,8 +107,8 @@ TEST(ProgressMark, CyclesThroughFourMarks) {
 class StatisticsRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    h.state.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
-    h.state.input_file = "IN.TLE";
+    h.state.config.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
+    h.state.config.input_file = "IN.TLE";
     WriteSets("IN.TLE", {
                             {.epoch = "18100.25000000",
                              .drag = "-.00100000",
@@ -128,7 +128,7 @@ class StatisticsRun : public ::testing::Test {
 };
 
 TEST_F(StatisticsRun, AppendsTheReportWithTheCountsOfTheChosenSets) {
-  AnalyseInputFile(h.state, h.screen, 1000);
+  TakeSetsRead(h.state, AnalyseInputFile(h.state, h.screen, AnalysisMode::kStatistics, 1000));
   const std::vector<std::string> expected{
       "    IN.TLE Read into Array for Statistical Analysis",
       SeparatorLine(),
@@ -170,15 +170,15 @@ TEST_F(StatisticsRun, AppendsTheReportWithTheCountsOfTheChosenSets) {
       SeparatorLine(),
   };
   EXPECT_EQ(ReadLines("QUARVO.LOG"), expected);
-  EXPECT_EQ(h.state.element_count, 3);
+  EXPECT_EQ(h.state.run.element_count, 3);
 }
 
 TEST_F(StatisticsRun, ShowsTheCountsNamesAndLimitsOnTheDisplay) {
-  h.state.filtering = false;
-  h.state.min_mean_motion = "13";
-  h.state.max_mean_motion = "15";
+  h.state.selection.filtering = false;
+  h.state.config.limits.min_mean_motion = "13";
+  h.state.config.limits.max_mean_motion = "15";
   h.Keys({"x"});
-  AnalyseInputFile(h.state, h.screen, 1000);
+  TakeSetsRead(h.state, AnalyseInputFile(h.state, h.screen, AnalysisMode::kStatistics, 1000));
 
   EXPECT_EQ(h.Text(1, 1, 3), "┌──");
   EXPECT_EQ(h.Text(2, 3, 10), "Quarvo 1.8");
@@ -224,7 +224,7 @@ TEST_F(StatisticsRun, ShowsTheCountsNamesAndLimitsOnTheDisplay) {
 }
 
 TEST_F(StatisticsRun, TheFrameRowsAreDrawnInTheirColourRoles) {
-  AnalyseInputFile(h.state, h.screen, 1000);
+  TakeSetsRead(h.state, AnalyseInputFile(h.state, h.screen, AnalysisMode::kStatistics, 1000));
   const ColorPair main{7, 1}, menu{14, 4}, border{11, 2}, border_on_main{11, 1};
   struct Row {
     int row;
@@ -283,10 +283,10 @@ TEST_F(StatisticsRun, TheFrameRowsAreDrawnInTheirColourRoles) {
 }
 
 TEST_F(StatisticsRun, NothingChosenLeavesTheFieldsEmptyAndReportsZeros) {
-  h.state.filtering = true;
-  h.state.min_mean_motion = "20";
-  h.state.max_mean_motion = "30";
-  AnalyseInputFile(h.state, h.screen, 1000);
+  h.state.selection.filtering = true;
+  h.state.config.limits.min_mean_motion = "20";
+  h.state.config.limits.max_mean_motion = "30";
+  TakeSetsRead(h.state, AnalyseInputFile(h.state, h.screen, AnalysisMode::kStatistics, 1000));
   EXPECT_EQ(h.Text(4, 46, 6), "      ");
   EXPECT_EQ(h.Text(4, 69, 8), "        ");
   EXPECT_EQ(h.Text(7, 36, 4), "    ");
@@ -299,9 +299,9 @@ TEST_F(StatisticsRun, NothingChosenLeavesTheFieldsEmptyAndReportsZeros) {
 TEST(Statistics, NoInputFileNameShowsNoElementsLoaded) {
   TempDir dir;
   Harness h;
-  h.state.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
+  h.state.config.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
   h.Keys({"x", "y"});
-  AnalyseInputFile(h.state, h.screen, 1000);
+  TakeSetsRead(h.state, AnalyseInputFile(h.state, h.screen, AnalysisMode::kStatistics, 1000));
   EXPECT_EQ(h.Text(24, 31, 18), "No Elements Loaded");
   EXPECT_EQ((ColorPair{h.CellAt(24, 31).fg, h.CellAt(24, 31).bg}), (ColorPair{23, 1}));
   EXPECT_EQ(h.Text(4, 16, 2), "  ");
@@ -312,12 +312,12 @@ TEST(Statistics, NoInputFileNameShowsNoElementsLoaded) {
 TEST(Statistics, AFileEndingInsideASetIsAnalysedUpToItsLastCompleteSet) {
   TempDir dir;
   Harness h;
-  h.state.input_file = "CUT.TLE";
+  h.state.config.input_file = "CUT.TLE";
   auto lines = FileLines({{}, {.catalog = "00005"}});
   lines.push_back("NAME OF A SET WITHOUT ITS LINES");
   WriteFile("CUT.TLE", Crlf(lines));
-  AnalyseInputFile(h.state, h.screen, 1000);
-  EXPECT_EQ(h.state.element_count, 2);
+  TakeSetsRead(h.state, AnalyseInputFile(h.state, h.screen, AnalysisMode::kStatistics, 1000));
+  EXPECT_EQ(h.state.run.element_count, 2);
   EXPECT_EQ(h.Text(4, 46, 6), "    2 ");
   EXPECT_EQ(h.Text(18, 4, 51), "CUT.TLE ends inside an element set: 1 line not used");
   const auto log = ReadLines("QUARVO.LOG");
@@ -331,9 +331,9 @@ TEST(Statistics, AFileEndingInsideASetIsAnalysedUpToItsLastCompleteSet) {
 TEST(Statistics, AnEmptyFileIsReportedAndCountsNothing) {
   TempDir dir;
   Harness h;
-  h.state.input_file = "EMPTY.TLE";
+  h.state.config.input_file = "EMPTY.TLE";
   WriteFile("EMPTY.TLE", "");
-  AnalyseInputFile(h.state, h.screen, 1000);
+  TakeSetsRead(h.state, AnalyseInputFile(h.state, h.screen, AnalysisMode::kStatistics, 1000));
   EXPECT_EQ(h.Text(18, 4, 31), "EMPTY.TLE holds no element sets");
   const auto log = ReadLines("QUARVO.LOG");
   ASSERT_GE(log.size(), 3u);
@@ -344,10 +344,10 @@ TEST(Statistics, AnEmptyFileIsReportedAndCountsNothing) {
 TEST(Statistics, AMissingFileIsReportedWithoutAReport) {
   TempDir dir;
   Harness h;
-  h.state.input_file = "NOFILE.TLE";
-  h.state.element_count = 12;
-  AnalyseInputFile(h.state, h.screen, 1000);
-  EXPECT_EQ(h.state.element_count, 0);
+  h.state.config.input_file = "NOFILE.TLE";
+  h.state.run.element_count = 12;
+  TakeSetsRead(h.state, AnalyseInputFile(h.state, h.screen, AnalysisMode::kStatistics, 1000));
+  EXPECT_EQ(h.state.run.element_count, 0);
   EXPECT_EQ(h.Text(18, 4, 26), "NOFILE.TLE: File not found");
   EXPECT_EQ(ReadLines("QUARVO.LOG"), (std::vector<std::string>{"    NOFILE.TLE: File not found", SeparatorLine()}));
   EXPECT_EQ(h.Text(24, 21, 35), "        Hit any Key to Continue    ");
@@ -356,9 +356,9 @@ TEST(Statistics, AMissingFileIsReportedWithoutAReport) {
 TEST(Statistics, MoreSetsThanTheCapacityOverflowTheTable) {
   TempDir dir;
   Harness h;
-  h.state.input_file = "IN.TLE";
+  h.state.config.input_file = "IN.TLE";
   WriteSets("IN.TLE", {{}, {}, {}});
-  EXPECT_THROW(AnalyseInputFile(h.state, h.screen, 2), TableOverflow);
+  EXPECT_THROW(AnalyseInputFile(h.state, h.screen, AnalysisMode::kStatistics, 2), TableOverflow);
 }
 
 }  // namespace

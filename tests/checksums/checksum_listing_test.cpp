@@ -32,11 +32,11 @@ TEST(ChecksumListing, SixteenEntriesFillOnePageWithoutAPrompt) {
     WriteFile("ELEMENTS.TLE", Crlf(lines));
     Harness h;
     UseDistinctColors(h.state);
-    h.state.input_file = "ELEMENTS.TLE";
+    h.state.config.input_file = "ELEMENTS.TLE";
     h.Keys({"x"});
     listing.run(h.state, h.screen);
 
-    EXPECT_EQ(h.state.failure_counter, 16);
+    EXPECT_EQ(h.state.run.failure_counter, 16);
     EXPECT_EQ(h.terminal.remaining(), 1u) << "no key was waited for";
     EXPECT_EQ(h.TrimmedRow(18), "");
     EXPECT_EQ(h.Text(7, 4, 26), EntryText(lines, 1));
@@ -55,11 +55,11 @@ TEST(ChecksumListing, TheSeventeenthEntryStandsAloneOnTheNextPage) {
     WriteFile("ELEMENTS.TLE", Crlf(lines));
     Harness h;
     UseDistinctColors(h.state);
-    h.state.input_file = "ELEMENTS.TLE";
+    h.state.config.input_file = "ELEMENTS.TLE";
     h.Keys({"x", "y"});
     listing.run(h.state, h.screen);
 
-    EXPECT_EQ(h.state.failure_counter, 17);
+    EXPECT_EQ(h.state.run.failure_counter, 17);
     EXPECT_EQ(h.terminal.remaining(), 1u) << "the prompt waited exactly once";
     EXPECT_EQ(h.Text(18, 11, 60), kPagePrompt);
     EXPECT_EQ(h.CellAt(18, 11).fg, 15);

@@ -22,8 +22,8 @@ std::string FixCheckLogHeading(const std::string& output) {
 
 Harness* Prepare(Harness& h, bool automated) {
   UseDistinctColors(h.state);
-  h.state.input_file = kInput;
-  if (automated) h.state.automated_mode = true;
+  h.state.config.input_file = kInput;
+  if (automated) h.options.automated = true;
   return &h;
 }
 
@@ -38,14 +38,14 @@ TEST(CorrectChecksums, WritesEverySetWithItsDigitsMadeRight) {
   WriteFile(kInput, Crlf(in));
   Harness h;
   Prepare(h, false);
-  CorrectChecksums(h.state, h.screen, kTableCapacity);
+  const ChecksumOutcome outcome = CorrectChecksums(h.state, h.screen, kTableCapacity);
 
   std::vector<std::string> expected = SampleLines(4);
   expected[1] = expected[1].substr(0, 68) + " ";
   EXPECT_EQ(ReadFile("FIXCHECK.TLE"), Crlf(expected));
   EXPECT_EQ(ReadFile(kInput), Crlf(in)) << "interactively the input is never changed";
-  EXPECT_EQ(h.state.failure_counter, 3);
-  EXPECT_EQ(h.state.element_count, 4);
+  EXPECT_EQ(h.state.run.failure_counter, 3);
+  EXPECT_EQ(outcome.sets_read, 4);
   EXPECT_EQ(h.TrimmedRow(7), "   " + EntryText(expected, 2) + " Corrected");
   EXPECT_EQ(h.TrimmedRow(8), "   " + EntryText(expected, 3) + " Corrected");
   EXPECT_EQ(h.TrimmedRow(9), "   " + EntryText(expected, 3) + " Corrected");
@@ -95,8 +95,8 @@ TEST(CorrectChecksums, NothingWrongLeavesNoCopyAndNoLog) {
   CorrectChecksums(h.state, h.screen, kTableCapacity);
 
   EXPECT_FALSE(FileExists("FIXCHECK.TLE"));
-  EXPECT_FALSE(FileExists(h.state.log_file));
-  EXPECT_EQ(h.state.failure_counter, 0);
+  EXPECT_FALSE(FileExists(h.state.config.log_file));
+  EXPECT_EQ(h.state.run.failure_counter, 0);
 }
 
 TEST(CorrectChecksums, AnOlderFixCheckFileGoesUnlessThisRunCorrectedSomething) {
@@ -144,7 +144,7 @@ TEST(CorrectChecksums, AFixCheckFileBeingCheckedIsNotDeleted) {
   WriteFile("FIXCHECK.TLE", Crlf(SampleLines(3)));
   Harness h;
   Prepare(h, false);
-  h.state.input_file = "fixcheck.tle";
+  h.state.config.input_file = "fixcheck.tle";
   CorrectChecksums(h.state, h.screen, kTableCapacity);
   EXPECT_EQ(ReadFile("FIXCHECK.TLE"), Crlf(SampleLines(3)));
 }
@@ -181,7 +181,7 @@ TEST(CorrectChecksums, AnAutomatedRunRewritesACleanFileToo) {
 
   EXPECT_EQ(ReadFile(kInput), Crlf(in));
   EXPECT_EQ(ReadFile("ELEMENTS.BAK"), Crlf(in));
-  EXPECT_FALSE(FileExists(h.state.log_file));
+  EXPECT_FALSE(FileExists(h.state.config.log_file));
 }
 
 TEST(CorrectChecksums, TheBackupStaysBesideAnInputInAnotherDirectory) {
@@ -199,7 +199,7 @@ TEST(CorrectChecksums, TheBackupStaysBesideAnInputInAnotherDirectory) {
     WriteFile(c.input, Crlf(in));
     Harness h;
     Prepare(h, true);
-    h.state.input_file = c.input;
+    h.state.config.input_file = c.input;
     CorrectChecksums(h.state, h.screen, kTableCapacity);
 
     EXPECT_EQ(ReadFile(c.input), Crlf(SampleLines(2)));
@@ -233,10 +233,10 @@ TEST(CorrectChecksums, AFileEndingInsideASet) {
     WriteFile(kInput, Crlf(in));
     Harness h;
     Prepare(h, false);
-    CorrectChecksums(h.state, h.screen, kTableCapacity);
+    const ChecksumOutcome outcome = CorrectChecksums(h.state, h.screen, kTableCapacity);
     std::vector<std::string> expected = SampleLines(2);
     EXPECT_EQ(ReadFile("FIXCHECK.TLE"), Crlf(expected));
-    EXPECT_EQ(h.state.element_count, 2);
+    EXPECT_EQ(outcome.sets_read, 2);
     EXPECT_EQ(h.TrimmedRow(16), "  " + problem);
     std::vector<std::string> log = LogLines(h.state);
     ASSERT_EQ(log.size(), 7u);
@@ -296,7 +296,7 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     Prepare(h, false);
     ScreenAtWait terminal;
     Screen screen(terminal, h.clock);
-    CorrectChecksumsAction(h.state, screen);
+    TakeSetsRead(h.state, CorrectChecksumsAction(h.state, screen));
     ASSERT_TRUE(terminal.waited());
     EXPECT_EQ(terminal.Text(10, 18, 49), "All Elements in File Passed No Corrections Made!!");
     EXPECT_EQ(terminal.CellAt(10, 18).fg, 14);
@@ -306,7 +306,7 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     EXPECT_EQ(terminal.CellAt(24, 2).fg, 12);
     EXPECT_EQ(terminal.CellAt(2, 35).fg, 15) << "the clock ticks in the menu colours";
     EXPECT_EQ(terminal.CellAt(2, 35).bg, 3);
-    EXPECT_EQ(screen.Colors(), h.state.colors.main);
+    EXPECT_EQ(screen.Colors(), h.state.config.colors.main);
     EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
   }
   {
@@ -317,35 +317,35 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     Prepare(h, false);
     ScreenAtWait terminal;
     Screen screen(terminal, h.clock);
-    CorrectChecksumsAction(h.state, screen);
+    TakeSetsRead(h.state, CorrectChecksumsAction(h.state, screen));
     ASSERT_TRUE(terminal.waited());
     EXPECT_EQ(terminal.Text(18, 11, 58), "     Listed -- Element Sets Requiring CheckSum Corrections");
     EXPECT_EQ(terminal.CellAt(18, 11).bg, 3);
     EXPECT_EQ(terminal.CellAt(24, 30).fg, 30);
     EXPECT_EQ(terminal.CellAt(24, 2).fg, 15);
     EXPECT_EQ(terminal.CellAt(2, 35).fg, 30) << "the clock ticks in the prompt's blinking colours";
-    EXPECT_EQ(h.state.failure_counter, 0);
+    EXPECT_EQ(h.state.run.failure_counter, 0);
   }
   {
     SCOPED_TRACE("no file loaded");
     TempDir dir;
     Harness h;
     Prepare(h, false);
-    h.state.input_file.clear();
+    h.state.config.input_file.clear();
     ScreenAtWait terminal;
     Screen screen(terminal, h.clock);
-    CorrectChecksumsAction(h.state, screen);
+    TakeSetsRead(h.state, CorrectChecksumsAction(h.state, screen));
     ASSERT_TRUE(terminal.waited());
     EXPECT_EQ(terminal.Text(18, 28, 25), "No Element File Loaded !!");
     EXPECT_EQ(terminal.CellAt(18, 28).fg, 30);
-    EXPECT_FALSE(FileExists(h.state.log_file));
+    EXPECT_FALSE(FileExists(h.state.config.log_file));
   }
   {
     SCOPED_TRACE("a file that cannot be read is not passed");
     TempDir dir;
     Harness h;
     Prepare(h, false);
-    CorrectChecksumsAction(h.state, h.screen);
+    TakeSetsRead(h.state, CorrectChecksumsAction(h.state, h.screen));
     EXPECT_EQ(h.TrimmedRow(16), "  ELEMENTS.TLE: File not found");
     EXPECT_EQ(h.TrimmedRow(10), "");
     EXPECT_FALSE(FileExists("FIXCHECK.TLE"));
@@ -355,12 +355,12 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     TempDir dir;
     Harness h;
     Prepare(h, true);
-    h.state.input_file.clear();
+    h.state.config.input_file.clear();
     h.Keys({"x"});
-    CorrectChecksumsAction(h.state, h.screen);
+    TakeSetsRead(h.state, CorrectChecksumsAction(h.state, h.screen));
     EXPECT_EQ(h.Text(18, 28, 25), "No Element File Loaded !!");
     EXPECT_EQ(h.terminal.remaining(), 1u);
-    EXPECT_EQ(h.screen.Colors(), h.state.colors.main);
+    EXPECT_EQ(h.screen.Colors(), h.state.config.colors.main);
   }
   {
     SCOPED_TRACE("automated: no closing screen, no key");
@@ -369,10 +369,10 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     Harness h;
     Prepare(h, true);
     h.Keys({"x"});
-    CorrectChecksumsAction(h.state, h.screen);
+    TakeSetsRead(h.state, CorrectChecksumsAction(h.state, h.screen));
     EXPECT_EQ(h.terminal.remaining(), 1u);
     EXPECT_EQ(h.TrimmedRow(24), "");
-    EXPECT_EQ(h.state.failure_counter, 2);
+    EXPECT_EQ(h.state.run.failure_counter, 2);
     EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
   }
 }

@@ -22,12 +22,12 @@ std::string WithColumn(std::string line, int col, char c) {
 // The sample sets loaded into the shell's table and written as the input file.
 void Load(Harness& h, const std::vector<std::string>& lines, const std::string& input = kInput) {
   WriteFile(input, Crlf(lines));
-  h.state.input_file = input;
+  h.state.config.input_file = input;
   h.state.table.Create(kTableCapacity);
   for (std::size_t i = 0; i + 2 < lines.size(); i += 3) {
     h.state.table.Add(ElementSet::From(lines[i], lines[i + 1], lines[i + 2]));
   }
-  h.state.element_count = h.state.table.count();
+  h.state.run.element_count = h.state.table.count();
 }
 
 TEST(StripPlusSigns, EachPlusBecomesABlankAndMovesTheDigitOn) {
@@ -52,7 +52,7 @@ TEST(StripPlusSigns, EachPlusBecomesABlankAndMovesTheDigitOn) {
   EXPECT_EQ(ReadFile(kInput), Crlf(out));
   EXPECT_EQ(ReadFile("ELEMENTS.BAK"), Crlf(in));
   EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{"    Plus sign stripped from ELEMENTS.TLE", SeparatorLine()}));
-  EXPECT_EQ(h.state.failure_counter, 0);
+  EXPECT_EQ(h.state.run.failure_counter, 0);
   EXPECT_EQ(h.TrimmedRow(9), "");
   EXPECT_EQ(h.TrimmedRow(10), "");
 }
@@ -66,7 +66,7 @@ TEST(StripPlusSigns, WithoutAPlusSignNothingIsTouched) {
   EXPECT_EQ(ReadFile(kInput), Crlf(SampleLines(4)));
   EXPECT_FALSE(FileExists("ELEMENTS.BAK"));
   EXPECT_FALSE(FileExists("STRIP.TLE"));
-  EXPECT_FALSE(FileExists(h.state.log_file));
+  EXPECT_FALSE(FileExists(h.state.config.log_file));
 }
 
 TEST(StripPlusSigns, ANameWithoutExtensionBacksUpToBak) {
@@ -86,14 +86,14 @@ TEST(StripPlusSigns, AFailedWriteLeavesTheInputUntouched) {
   in[1] = WithColumn(in[1], 54, '+');
   Harness h;
   Load(h, in);
-  h.state.table_is_input_file = true;
+  h.state.run.table_is_input_file = true;
   StripResult result;
   {
     FileSizeLimit limit(2048);
     result = StripPlusSigns(h.state, h.screen);
   }
   EXPECT_FALSE(result.replaced);
-  EXPECT_FALSE(h.state.table_is_input_file);
+  EXPECT_FALSE(h.state.run.table_is_input_file);
   EXPECT_EQ(ReadFile(kInput), Crlf(in));
   EXPECT_FALSE(FileExists("ELEMENTS.BAK"));
   std::vector<std::string> log = LogLines(h.state);
@@ -129,11 +129,11 @@ TEST(StripPlusSigns, AFileNotHeldWholeByTheTableIsLeftAlone) {
     file.resize(static_cast<std::size_t>(c.file_lines));
     if (c.appended != nullptr) file.emplace_back(c.appended);
     WriteFile(kInput, Crlf(file));
-    h.state.table_is_input_file = true;  // as the load left it
+    h.state.run.table_is_input_file = true;  // as the load left it
 
     StripResult result = StripPlusSigns(h.state, h.screen);
     EXPECT_FALSE(result.replaced);
-    EXPECT_FALSE(h.state.table_is_input_file) << "the stripped table is not the file";
+    EXPECT_FALSE(h.state.run.table_is_input_file) << "the stripped table is not the file";
     EXPECT_EQ(ReadFile(kInput), Crlf(file));
     EXPECT_FALSE(FileExists("ELEMENTS.BAK"));
     const std::vector<std::string> problems = {c.problem, "Plus signs not stripped -- ELEMENTS.TLE left unchanged"};
@@ -153,9 +153,9 @@ TEST(CorrectChecksumsAction, AfterAStripLeftInTheTableTheCorrectionReadsTheFile)
   in[1] = WithColumn(in[1], 54, '+');
   Harness h;
   Load(h, in);
-  h.state.strip_plus = true;
-  h.state.automated_mode = true;
-  h.state.table_is_input_file = true;  // as the load left it
+  h.options.strip_plus = true;
+  h.options.automated = true;
+  h.state.run.table_is_input_file = true;  // as the load left it
   std::vector<std::string> on_disk = in;
   on_disk[4] = WithColumn(on_disk[4], 69, on_disk[4][68] == '0' ? '1' : '0');  // changed since the load
   WriteFile(kInput, Crlf(on_disk));
@@ -175,8 +175,8 @@ TEST(CorrectChecksumsAction, StripsPlusSignsFirstUnderB) {
     TempDir dir;
     Harness h;
     Load(h, in);
-    h.state.strip_plus = true;
-    h.state.automated_mode = true;
+    h.options.strip_plus = true;
+    h.options.automated = true;
     CorrectChecksumsAction(h.state, h.screen);
 
     std::vector<std::string> expected = in;
@@ -188,7 +188,7 @@ TEST(CorrectChecksumsAction, StripsPlusSignsFirstUnderB) {
     EXPECT_EQ(log[0], "    Plus sign stripped from ELEMENTS.TLE");
     EXPECT_EQ(log[5], "          07530:OSCAR 7 (AO-7)      ") << "the stripping moved the digit on";
     // The corrected sets are kept for the next step of the run: they are the file.
-    EXPECT_TRUE(h.state.table_is_input_file);
+    EXPECT_TRUE(h.state.run.table_is_input_file);
     EXPECT_EQ(NasaText(h.state.table.sets()), ReadFile(kInput));
   }
   {
@@ -196,10 +196,10 @@ TEST(CorrectChecksumsAction, StripsPlusSignsFirstUnderB) {
     TempDir dir;
     Harness h;
     Load(h, in);
-    h.state.automated_mode = true;
+    h.options.automated = true;
     CorrectChecksumsAction(h.state, h.screen);
     EXPECT_EQ(ReadFile(kInput), Crlf(in));
-    EXPECT_FALSE(FileExists(h.state.log_file));
+    EXPECT_FALSE(FileExists(h.state.config.log_file));
   }
 }
 

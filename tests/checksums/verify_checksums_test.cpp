@@ -42,11 +42,11 @@ TEST(VerifyChecksums, AppliesTheRuleToEachLine) {
     TempDir dir;
     WriteFile("ONE.TLE", Crlf({"UOSAT 2 (UO-11)", c.line1, kUosatLine2}));
     Harness h;
-    h.state.input_file = "ONE.TLE";
-    h.state.plus_value = c.plus_value;
-    VerifyChecksums(h.state, h.screen, kTableCapacity);
-    EXPECT_EQ(h.state.failure_counter, c.passes ? 0 : 1);
-    EXPECT_EQ(h.state.element_count, 1);
+    h.state.config.input_file = "ONE.TLE";
+    h.options.plus_value = c.plus_value;
+    const ChecksumOutcome outcome = VerifyChecksums(h.state, h.screen, kTableCapacity);
+    EXPECT_EQ(h.state.run.failure_counter, c.passes ? 0 : 1);
+    EXPECT_EQ(outcome.sets_read, 1);
   }
 }
 
@@ -59,10 +59,10 @@ TEST(VerifyChecksums, ListsBothLinesOfASetUnderLineOnesCatalogNumber) {
   lines[7] = BreakDigit(lines[7]);
   WriteFile("ELEMENTS.TLE", Crlf(lines));
   Harness h;
-  h.state.input_file = "ELEMENTS.TLE";
+  h.state.config.input_file = "ELEMENTS.TLE";
   VerifyChecksums(h.state, h.screen, kTableCapacity);
 
-  EXPECT_EQ(h.state.failure_counter, 3);
+  EXPECT_EQ(h.state.run.failure_counter, 3);
   EXPECT_EQ(h.Text(7, 4, 33), EntryText(lines, 2) + " Failed");
   EXPECT_EQ(h.Text(8, 4, 33), "20442:LUSAT (LO-19)        Failed");
   EXPECT_EQ(h.Text(9, 4, 33), "20442:LUSAT (LO-19)        Failed");
@@ -83,9 +83,9 @@ TEST(VerifyChecksumsAction, CongratulatesWhenEverySetPasses) {
   WriteFile("ELEMENTS.TLE", Crlf(SampleLines(5)));
   Harness h;
   UseDistinctColors(h.state);
-  h.state.input_file = "ELEMENTS.TLE";
+  h.state.config.input_file = "ELEMENTS.TLE";
   h.Keys({"x"});
-  VerifyChecksumsAction(h.state, h.screen);
+  TakeSetsRead(h.state, VerifyChecksumsAction(h.state, h.screen));
 
   EXPECT_EQ(h.Text(8, 26, 29), "C O N G R A T U L A T I O N S");
   EXPECT_EQ(h.Text(10, 19, 43), "Your Element File Passed with Flying Colors");
@@ -97,7 +97,7 @@ TEST(VerifyChecksumsAction, CongratulatesWhenEverySetPasses) {
   EXPECT_EQ(h.terminal.remaining(), 0u);
   EXPECT_EQ(LogLines(h.state),
             (std::vector<std::string>{"    ELEMENTS.TLE Passed CheckSum Validation", SeparatorLine()}));
-  EXPECT_EQ(h.state.element_count, 5);
+  EXPECT_EQ(h.state.run.element_count, 5);
   EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
   EXPECT_EQ(h.state.table.count(), 0);
 }
@@ -107,10 +107,10 @@ TEST(VerifyChecksumsAction, PointsAtTheListAndResetsTheCounter) {
   WriteFile("ELEMENTS.TLE", Crlf(SampleWithBrokenLines(4, 2)));
   Harness h;
   UseDistinctColors(h.state);
-  h.state.input_file = "ELEMENTS.TLE";
+  h.state.config.input_file = "ELEMENTS.TLE";
   ScreenAtWait terminal;
   Screen screen(terminal, h.clock);
-  VerifyChecksumsAction(h.state, screen);
+  TakeSetsRead(h.state, VerifyChecksumsAction(h.state, screen));
 
   ASSERT_TRUE(terminal.waited());
   EXPECT_EQ(terminal.Text(18, 11, 59), "Listed -- Element Sets That didn't pass CheckSum Validation");
@@ -120,9 +120,9 @@ TEST(VerifyChecksumsAction, PointsAtTheListAndResetsTheCounter) {
   EXPECT_EQ(terminal.Text(24, 30, 20), "Any Key to Continue ");
   EXPECT_EQ(terminal.CellAt(2, 35).fg, 30) << "the clock ticks in the prompt's blinking colours";
   EXPECT_EQ(terminal.CellAt(2, 35).bg, 3);
-  EXPECT_EQ(h.state.failure_counter, 0);
+  EXPECT_EQ(h.state.run.failure_counter, 0);
   EXPECT_EQ(screen.Row(18).find("Listed"), std::string::npos) << "row 18 is blanked after the key";
-  EXPECT_EQ(screen.Colors(), h.state.colors.main);
+  EXPECT_EQ(screen.Colors(), h.state.config.colors.main);
 }
 
 TEST(VerifyChecksumsAction, WithoutAFileSaysNoneIsLoaded) {
@@ -131,13 +131,13 @@ TEST(VerifyChecksumsAction, WithoutAFileSaysNoneIsLoaded) {
   UseDistinctColors(h.state);
   ScreenAtWait terminal;
   Screen screen(terminal, h.clock);
-  VerifyChecksumsAction(h.state, screen);
+  TakeSetsRead(h.state, VerifyChecksumsAction(h.state, screen));
 
   ASSERT_TRUE(terminal.waited());
   EXPECT_EQ(terminal.Text(18, 28, 25), "No Element File Loaded !!");
   EXPECT_EQ(terminal.CellAt(18, 28).fg, 30);
   EXPECT_EQ(terminal.CellAt(18, 28).bg, 3);
-  EXPECT_FALSE(FileExists(h.state.log_file));
+  EXPECT_FALSE(FileExists(h.state.config.log_file));
   EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
 }
 
@@ -157,14 +157,14 @@ TEST(VerifyChecksumsAction, AFileWithNothingToCheckIsReportedNotPassed) {
     TempDir dir;
     if (c.content) WriteFile("MISSING.TLE", *c.content);
     Harness h;
-    h.state.input_file = "MISSING.TLE";
-    VerifyChecksumsAction(h.state, h.screen);
+    h.state.config.input_file = "MISSING.TLE";
+    TakeSetsRead(h.state, VerifyChecksumsAction(h.state, h.screen));
 
     EXPECT_EQ(h.TrimmedRow(16), "  " + c.problem);
     EXPECT_EQ(h.TrimmedRow(8), "");
     EXPECT_EQ(h.TrimmedRow(10), "");
     EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{"    " + c.problem, SeparatorLine()}));
-    EXPECT_EQ(h.state.element_count, 0);
+    EXPECT_EQ(h.state.run.element_count, 0);
   }
 }
 
@@ -174,10 +174,10 @@ TEST(VerifyChecksumsAction, AFileEndingInsideASetHasItsCompleteSetsChecked) {
   lines.resize(11);  // set 4 lacks its line 2
   WriteFile("ELEMENTS.TLE", Crlf(lines));
   Harness h;
-  h.state.input_file = "ELEMENTS.TLE";
-  VerifyChecksumsAction(h.state, h.screen);
+  h.state.config.input_file = "ELEMENTS.TLE";
+  TakeSetsRead(h.state, VerifyChecksumsAction(h.state, h.screen));
 
-  EXPECT_EQ(h.state.element_count, 3);
+  EXPECT_EQ(h.state.run.element_count, 3);
   EXPECT_EQ(h.TrimmedRow(16), "  ELEMENTS.TLE ends inside an element set: 2 lines not used");
   EXPECT_EQ(h.TrimmedRow(8), "") << "a file not read in full is not congratulated";
   EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{

@@ -66,13 +66,13 @@ class EditorRun {
  public:
   EditorRun() {
     ::setenv("QUARVO_PRINTER", (dir_.path() + "/PRINTER.TXT").c_str(), 1);
-    state.colors.main = ColorPair{14, 1};
-    state.colors.menu = ColorPair{11, 3};
-    state.colors.border = ColorPair{12, 4};
-    state.colors.blink = 30;
-    state.input_file = "IN.TLE";
-    state.output_file = "OUT.TLE";
-    state.log_file = "TEST.LOG";
+    state.config.colors.main = ColorPair{14, 1};
+    state.config.colors.menu = ColorPair{11, 3};
+    state.config.colors.border = ColorPair{12, 4};
+    state.config.colors.blink = 30;
+    state.config.input_file = "IN.TLE";
+    state.config.output_file = "OUT.TLE";
+    state.config.log_file = "TEST.LOG";
   }
   ~EditorRun() { ::unsetenv("QUARVO_PRINTER"); }
 
@@ -92,7 +92,9 @@ class EditorRun {
     terminal.PushText(text);
     terminal.Push("\r");
   }
-  void Run(int capacity = 1000) { EditElementFile(state, screen, features, capacity); }
+  // The editor as the file utilities menu runs it, which takes the sets it returns as the
+  // element count.
+  void Run(int capacity = 1000) { TakeSetsRead(state, EditElementFile(state, screen, features, capacity)); }
 
   // Whether a screen the user waited at showed `text` at (row, col).
   bool Shown(int row, int col, const std::string& text) const {
@@ -112,7 +114,9 @@ class EditorRun {
   ManualClock clock{DateTime{2018, 1, 21, 12, 0, 0, 0}};
   RecordingTerminal terminal;
   Screen screen{terminal, clock};
-  AppState state;
+  // The switches the run was started with: set them before the feature runs.
+  CommandOptions options;
+  AppState state{options};
   Features features;
 };
 

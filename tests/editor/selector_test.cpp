@@ -25,7 +25,7 @@ TEST(Selector, PagesOfThirtyNineWithTheCursorBar) {
   EXPECT_EQ(run.screen.CellAt(6, 7).bg, 14 % 8);  // backgrounds are 0 to 7
   EXPECT_EQ(run.Text(7, 7, 17), std::string(17, ' '));
   EXPECT_EQ(run.Text(4, 50, 18), "Element Set #:  40");
-  EXPECT_EQ(run.state.element_count, 40);
+  EXPECT_EQ(run.state.run.element_count, 40);
   EXPECT_NE(ReadFile("TEST.LOG").find("    IN.TLE Read into Array for EDITING\r\n"), std::string::npos);
 }
 
@@ -150,7 +150,7 @@ TEST(Selector, AddedSetsCountThoughNothingIsWritten) {
   run.WriteInput(NumberedSets(3));
   run.Keys({"A", "Q"});
   run.Run();
-  EXPECT_EQ(run.state.element_count, 4);
+  EXPECT_EQ(run.state.run.element_count, 4);
   EXPECT_EQ(run.Text(9, 7, 17), "00000:New Satelli");
   EXPECT_EQ(run.Text(4, 50, 18), "Element Set #:   4");
   EXPECT_FALSE(FileExists("OUT.TLE"));
@@ -159,7 +159,7 @@ TEST(Selector, AddedSetsCountThoughNothingIsWritten) {
   full.WriteInput(NumberedSets(3));
   full.Keys({"A", "x"});
   full.Run(3);
-  EXPECT_EQ(full.state.element_count, 3);
+  EXPECT_EQ(full.state.run.element_count, 3);
   EXPECT_TRUE(full.Shown(20, 5, "The table is full (3 sets) -- No Set Added"));
 }
 
@@ -169,7 +169,7 @@ TEST(Selector, FilesThatCannotBeEditedAreReported) {
     run.Run();
     EXPECT_TRUE(run.Shown(13, 3, "IN.TLE: File not found"));
     EXPECT_FALSE(run.Shown(4, 5, "Satellite Element Selector/Editor"));
-    EXPECT_EQ(run.state.element_count, 0);
+    EXPECT_EQ(run.state.run.element_count, 0);
     EXPECT_NE(ReadFile("TEST.LOG").find("    IN.TLE: File not found\r\n"), std::string::npos);
   }
   {
@@ -178,7 +178,7 @@ TEST(Selector, FilesThatCannotBeEditedAreReported) {
     run.Run(2);
     EXPECT_TRUE(run.Shown(13, 3, "IN.TLE holds more than 2 element sets"));
     EXPECT_FALSE(run.Shown(4, 5, "Satellite Element Selector/Editor"));
-    EXPECT_EQ(run.state.element_count, 0);
+    EXPECT_EQ(run.state.run.element_count, 0);
   }
   {
     EditorRun run;
@@ -187,7 +187,7 @@ TEST(Selector, FilesThatCannotBeEditedAreReported) {
     run.Run();
     EXPECT_TRUE(run.Shown(13, 3, "IN.TLE ends inside an element set: 1 line not used"));
     EXPECT_TRUE(run.Shown(4, 5, "Satellite Element Selector/Editor"));
-    EXPECT_EQ(run.state.element_count, 2);
+    EXPECT_EQ(run.state.run.element_count, 2);
   }
 }
 
@@ -203,13 +203,14 @@ TEST(Selector, SortReadsTheFileItLeavesNamed) {
     std::swap(sets[0], sets[3]);
     run.WriteInput(sets, "SORTED.TLE");
     sorted = "SORTED.TLE";
-    state.input_file = "SORTED.TLE";
+    state.config.input_file = "SORTED.TLE";
+    return SetsRead{4};
   };
   run.Keys({"T", "S"});
   run.Run();
   EXPECT_EQ(started_with, "IN.TLE");
-  EXPECT_EQ(run.state.input_file, "SORTED.TLE");
-  EXPECT_EQ(run.state.element_count, 4);
+  EXPECT_EQ(run.state.config.input_file, "SORTED.TLE");
+  EXPECT_EQ(run.state.run.element_count, 4);
   EXPECT_EQ(run.Text(6, 7, 17), "10004:SAT 4      ");
   EXPECT_EQ(run.Text(6, 3, 3), "   ");  // the mark went with the old table
 

@@ -94,7 +94,7 @@ TEST(SetDetailScreen, QLeavesTheEditor) {
   run.WriteInput(NumberedSets(2));
   run.Keys({"E", "Q", "A"});  // the A after Q is never read
   run.Run();
-  EXPECT_EQ(run.state.element_count, 2);
+  EXPECT_EQ(run.state.run.element_count, 2);
   EXPECT_EQ(run.terminal.remaining(), 1u);
 }
 

@@ -29,15 +29,15 @@ TEST(WriteMarkedSets, AnOutputNamingTheInputIsRefused) {
   EditorRun run;
   run.WriteInput(NumberedSets(2), "in.tle");
   const std::string before = ReadFile("in.tle");
-  run.state.input_file = "in.tle";
-  run.state.output_file = "  IN.TLE";
+  run.state.config.input_file = "in.tle";
+  run.state.config.output_file = "  IN.TLE";
   run.Keys({"M", "W"});
   run.Type("y");
   run.Run();
   EXPECT_TRUE(run.Shown(9, 5, " Sorry but your Output file   "));
   EXPECT_TRUE(run.Shown(15, 5, "       Data Loss !!!          "));
-  EXPECT_EQ(run.state.input_file, "IN.TLE");
-  EXPECT_EQ(run.state.output_file, "IN.TLE");
+  EXPECT_EQ(run.state.config.input_file, "IN.TLE");
+  EXPECT_EQ(run.state.config.output_file, "IN.TLE");
   EXPECT_EQ(ReadFile("in.tle"), before);
   EXPECT_EQ(ReadFile("TEST.LOG").find("Created with"), std::string::npos);
 }
@@ -45,18 +45,18 @@ TEST(WriteMarkedSets, AnOutputNamingTheInputIsRefused) {
 TEST(WriteMarkedSets, AnyOtherAnswerWritesNothingButTheNamesAreTidied) {
   EditorRun run;
   run.WriteInput(NumberedSets(2));
-  run.state.output_file = " out.tle ";
+  run.state.config.output_file = " out.tle ";
   run.Keys({"M", "W"});
   run.Type("n");
   run.Run();
   EXPECT_FALSE(FileExists("OUT.TLE"));
-  EXPECT_EQ(run.state.output_file, "OUT.TLE");
+  EXPECT_EQ(run.state.config.output_file, "OUT.TLE");
 }
 
 TEST(WriteMarkedSets, AFailedWriteIsReportedAndLeavesNoFile) {
   EditorRun run;
   run.WriteInput(NumberedSets(2));
-  run.state.output_file = "NODIR/OUT.TLE";
+  run.state.config.output_file = "NODIR/OUT.TLE";
   run.Keys({"M", "W"});
   run.Type("Y");
   run.Run();
@@ -66,7 +66,7 @@ TEST(WriteMarkedSets, AFailedWriteIsReportedAndLeavesNoFile) {
 
   EditorRun log;  // the log of this run is not replaced by the sets
   log.WriteInput(NumberedSets(2));
-  log.state.output_file = "test.log";
+  log.state.config.output_file = "test.log";
   log.Keys({"M", "W"});
   log.Type("Y");
   log.Run();
@@ -126,8 +126,8 @@ TEST(WriteMarkedSets, NoFileInUseIsReplaced) {
     EditorRun run;
     run.WriteInput(NumberedSets(2));
     for (const char* kept : {"AM.SEL", "QUARVO.CFG", "SATNAME.DAT"}) WriteFile(kept, "kept\r\n");
-    run.state.select_file = "AM.SEL";
-    run.state.output_file = output;
+    run.state.config.select_file = "AM.SEL";
+    run.state.config.output_file = output;
     run.Keys({"M", "W"});
     run.Type("Y");
     run.Run();

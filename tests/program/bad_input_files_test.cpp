@@ -115,8 +115,8 @@ Exercise Program(std::string tail, std::vector<std::string> list = {}) {
 Exercise Feature(std::function<void(AppState&, Screen&, const Features&)> call, std::vector<std::string> list = {}) {
   return [call, list](RunResult& run) {
     for (const auto& key : list) run.h.terminal.Push(key);
-    run.h.state.input_file = "ELEMENTS.TLE";
-    run.h.state.element_count = 3;
+    run.h.state.config.input_file = "ELEMENTS.TLE";
+    run.h.state.run.element_count = 3;
     const Features features = MakeFeatures();
     run.status = 0;
     try {
@@ -278,16 +278,16 @@ TEST(BadInputFile, ElementFileReadAgainByTheTools) {
        Feature([](AppState& s, Screen& sc, const Features& f) { f.edit_element_file(s, sc, f, 1000); })},
       {"sort", reading, Feature([](AppState& s, Screen& sc, const Features& f) {
          std::string sorted;
-         f.sort_element_file(s, sc, s.input_file, sorted, 1000);
+         f.sort_element_file(s, sc, s.config.input_file, sorted, 1000);
        })},
       {"duplicate check", reading,
        Feature([](AppState& s, Screen& sc, const Features& f) { f.check_duplicates(s, sc, 1000); })},
-      {"statistics", reading,
-       Feature([](AppState& s, Screen& sc, const Features& f) { f.analyse_input_file(s, sc, 1000); })},
+      {"statistics", reading, Feature([](AppState& s, Screen& sc, const Features& f) {
+         f.analyse_input_file(s, sc, AnalysisMode::kStatistics, 1000);
+       })},
       {"write new file", reading, Feature([](AppState& s, Screen& sc, const Features& f) {
-         s.write_new_file = true;
-         s.output_file = "OUT";
-         f.analyse_input_file(s, sc, 1000);
+         s.config.output_file = "OUT";
+         f.analyse_input_file(s, sc, AnalysisMode::kWriteNewFile, 1000);
        })},
       {"age analysis", reading,
        Feature([](AppState& s, Screen& sc, const Features& f) { f.analyse_ages(s, sc, false, 1000); })},

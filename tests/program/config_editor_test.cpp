@@ -33,26 +33,26 @@ struct EditorRun {
   ShellHarness h;
   EditorRun() {
     DistinctColors(h.state);
-    h.state.config_read = true;
-    h.state.input_file = "ELEMENTS.TLE";
-    h.state.element_count = 199;
-    h.state.output_file = "OUTPUT.TLE";
-    h.state.select_file = "AMATEUR.SEL";
-    h.state.select_count = 12;
-    h.state.min_mean_motion = "13";
-    h.state.max_mean_motion = "17";
-    h.state.min_inclination = "28";
-    h.state.max_inclination = "152";
-    h.state.utc_offset = 5;
+    h.state.run.config_read = true;
+    h.state.config.input_file = "ELEMENTS.TLE";
+    h.state.run.element_count = 199;
+    h.state.config.output_file = "OUTPUT.TLE";
+    h.state.config.select_file = "AMATEUR.SEL";
+    h.state.run.select_count = 12;
+    h.state.config.limits.min_mean_motion = "13";
+    h.state.config.limits.max_mean_motion = "17";
+    h.state.config.limits.min_inclination = "28";
+    h.state.config.limits.max_inclination = "152";
+    h.state.config.utc_offset = 5;
   }
   // Runs the editor with the keys given; Esc leaves at the end.
   void Edit(std::initializer_list<std::string> keys) {
     h.Keys(keys);
     h.Keys({keys::kEsc});
-    ConfigEditor(h.state, h.screen);
+    TakeSetsRead(h.state, ConfigEditor(h.state, h.screen));  // as the file utilities menu takes it
   }
   std::string Value(std::size_t n, int row) const { return Trim(h.SeenText(n, row, 52, 29)); }
-  ColorPair Highlight() const { return ColorPair{h.state.colors.main.bg, h.state.colors.main.fg & 7}; }
+  ColorPair Highlight() const { return ColorPair{h.state.config.colors.main.bg, h.state.config.colors.main.fg & 7}; }
 };
 
 TEST(ConfigEditor, DrawsTheFormWithTheFirstValueHighlighted) {
@@ -83,8 +83,8 @@ TEST(ConfigEditor, DrawsTheFormWithTheFirstValueHighlighted) {
   };
   for (int row = 4; row <= 18; ++row) EXPECT_EQ(Trimmed(seen.Row(row)), rows[static_cast<std::size_t>(row - 4)]);
   EXPECT_EQ(ColorsAt(seen, 4, 53), run.Highlight());
-  EXPECT_EQ(ColorsAt(seen, 5, 52), run.h.state.colors.main);
-  EXPECT_EQ(ColorsAt(seen, 5, 10), run.h.state.colors.main);
+  EXPECT_EQ(ColorsAt(seen, 5, 52), run.h.state.config.colors.main);
+  EXPECT_EQ(ColorsAt(seen, 5, 10), run.h.state.config.colors.main);
   EXPECT_EQ(Trimmed(seen.Row(19)), "");
   const std::string arrows{'\x1B', '\x18', '\x19', '\x1A'};
   const std::string enter_sign{'\x11', '\xC4', '\xD9'};
@@ -95,9 +95,9 @@ TEST(ConfigEditor, DrawsTheFormWithTheFirstValueHighlighted) {
   EXPECT_EQ(seen.Row(23),
             BoxRow({{3, arrows}, {9, "PgUp-PgDn-Home-End"}, {30, "(R)ead Config File"}, {56, "    (Q)uit no Save"}}));
   EXPECT_EQ(seen.Row(24), BoxRow({{7, "Saving Configuraton File Activates New Defaults"}, {60, "(S)ave Changes"}}));
-  EXPECT_EQ(ColorsAt(seen, 22, 1), run.h.state.colors.border);
-  EXPECT_EQ(ColorsAt(seen, 22, 6), run.h.state.colors.menu);
-  EXPECT_EQ(ColorsAt(seen, 2, 35), run.h.state.colors.menu);  // the clock
+  EXPECT_EQ(ColorsAt(seen, 22, 1), run.h.state.config.colors.border);
+  EXPECT_EQ(ColorsAt(seen, 22, 6), run.h.state.config.colors.menu);
+  EXPECT_EQ(ColorsAt(seen, 2, 35), run.h.state.config.colors.menu);  // the clock
   // Leaving clears the screen.
   EXPECT_EQ(Trimmed(run.h.Row(4)), "");
 }
@@ -107,7 +107,7 @@ TEST(ConfigEditor, TheHighlightWrapsAndThePagingKeysDoNothing) {
   run.Edit({keys::kUp, keys::kDown, "d", keys::kPgUp, keys::kPgDn, keys::kHome, keys::kEnd, "U",
             keys::Extended(keys::kScanF1)});
   EXPECT_EQ(ColorsAt(run.h.Seen(1), 18, 52), run.Highlight());  // Up on row 4: row 18
-  EXPECT_EQ(ColorsAt(run.h.Seen(1), 4, 53), run.h.state.colors.main);
+  EXPECT_EQ(ColorsAt(run.h.Seen(1), 4, 53), run.h.state.config.colors.main);
   EXPECT_EQ(ColorsAt(run.h.Seen(2), 4, 53), run.Highlight());  // Down on row 18: row 4
   EXPECT_EQ(ColorsAt(run.h.Seen(3), 5, 52), run.Highlight());  // "d" is Down too
   for (std::size_t n = 4; n <= 7; ++n) EXPECT_EQ(ColorsAt(run.h.Seen(n), 5, 52), run.Highlight()) << n;
@@ -125,22 +125,22 @@ TEST(ConfigEditor, FlippedRowsChangeAtOnceAndStayChangedWithoutASave) {
   EXPECT_EQ(run.Value(7, 8), "YES");
   EXPECT_EQ(run.Value(8, 8), "NO");
   EXPECT_EQ(run.Value(12, 11), "YES");
-  EXPECT_EQ(run.h.state.output_format, OutputFormat::kAmsat);
-  EXPECT_EQ(run.h.state.epoch_day_extension, false);
-  EXPECT_EQ(run.h.state.select_active, true);
+  EXPECT_EQ(run.h.state.config.output_format, OutputFormat::kAmsat);
+  EXPECT_EQ(run.h.state.config.epoch_day_extension, false);
+  EXPECT_EQ(run.h.state.config.select_active, true);
   EXPECT_FALSE(testing::FileExists("QUARVO.CFG"));
 }
 
 TEST(ConfigEditor, RowElevenWantsASelectFileName) {
   EditorRun run;
-  run.h.state.select_file = "";
+  run.h.state.config.select_file = "";
   run.Edit({"U", "U", "U", "U", "U", "U", "U", "U", keys::kEnter, "x"});
   EXPECT_EQ(Trimmed(run.h.SeenText(9, 19, 1, 80)), Blanks(17) + " A Satellite Select File Must Be Designated First.");
   EXPECT_EQ(ColorsAt(run.h.Seen(9), 19, 20), run.Highlight());
   EXPECT_EQ(Trimmed(run.h.SeenRow(10, 19)), "");
   EXPECT_EQ(run.Value(10, 11), "NO");
   EXPECT_EQ(ColorsAt(run.h.Seen(10), 11, 53), run.Highlight());
-  EXPECT_EQ(run.h.state.select_active, false);
+  EXPECT_EQ(run.h.state.config.select_active, false);
 }
 
 TEST(ConfigEditor, ANewInputNameIsOnlyAWorkingCopyButResetsTheCountAtOnce) {
@@ -153,9 +153,9 @@ TEST(ConfigEditor, ANewInputNameIsOnlyAWorkingCopyButResetsTheCountAtOnce) {
   EXPECT_EQ(ColorsAt(run.h.Seen(3), 5, 52), run.Highlight());
   EXPECT_EQ(run.Value(10, 5), "NEW.TLE");
   EXPECT_EQ(ColorsAt(run.h.Seen(10), 6, 52), run.Highlight());  // on to the next row
-  EXPECT_EQ(run.h.state.input_file, "ELEMENTS.TLE");
-  EXPECT_EQ(run.h.state.element_count, 0);
-  EXPECT_EQ(run.h.state.select_count, 12);
+  EXPECT_EQ(run.h.state.config.input_file, "ELEMENTS.TLE");
+  EXPECT_EQ(run.h.state.run.element_count, 0);
+  EXPECT_EQ(run.h.state.run.select_count, 12);
 }
 
 TEST(ConfigEditor, AnEmptyNameOffersToEraseIt) {
@@ -167,7 +167,7 @@ TEST(ConfigEditor, AnEmptyNameOffersToEraseIt) {
   for (const Case& c : {Case{6, "e", ""}, Case{6, keys::kEsc, ""}, Case{6, "x", "OUTPUT.TLE"}, Case{10, "E", ""},
                         Case{10, "n", "AMATEUR.SEL"}}) {
     EditorRun run;
-    run.h.state.select_active = true;
+    run.h.state.config.select_active = true;
     for (int row = 4; row < c.row; ++row) run.h.Keys({"D"});
     run.h.Keys({keys::kEnter, keys::kEnter, c.key});
     run.Edit({});
@@ -177,7 +177,7 @@ TEST(ConfigEditor, AnEmptyNameOffersToEraseIt) {
     EXPECT_EQ(run.Value(asked + 1, c.row), c.shown) << c.row << " " << c.key;
     EXPECT_EQ(Trimmed(run.h.SeenRow(asked + 1, 19)), "");
     // Erasing the select name switches the select file off at once.
-    EXPECT_EQ(run.h.state.select_active, c.row == 10 && c.shown.empty() ? false : true) << c.row << " " << c.key;
+    EXPECT_EQ(run.h.state.config.select_active, c.row == 10 && c.shown.empty() ? false : true) << c.row << " " << c.key;
   }
 }
 
@@ -200,7 +200,7 @@ TEST(ConfigEditor, TheOffsetMustBeANumberAndEmptyLimitsComeBack) {
   EXPECT_EQ(Trimmed(run.h.SeenRow(13, 19)), "");
   EXPECT_EQ(run.Value(28, 12), "11.25 Revs per Day");
   EXPECT_EQ(run.Value(30, 12), "13 Revs per Day");  // an empty answer: the value in force again
-  EXPECT_EQ(run.h.state.utc_offset, 5.0f);
+  EXPECT_EQ(run.h.state.config.utc_offset, 5.0f);
 }
 
 TEST(ConfigEditor, TheColourPickerShowsASampleAndWraps) {
@@ -215,12 +215,12 @@ TEST(ConfigEditor, TheColourPickerShowsASampleAndWraps) {
   const std::size_t picking = 14;  // the key read right after Enter
   const Screen& first = run.h.Seen(picking);
   EXPECT_EQ(Trimmed(first.Row(19)), "     Up/Dn Arrows change fore RT/LF change back - RETURN Key to continue");
-  EXPECT_EQ(ColorsAt(first, 19, 10), run.h.state.colors.main);
+  EXPECT_EQ(ColorsAt(first, 19, 10), run.h.state.config.colors.main);
   EXPECT_EQ(Trimmed(first.Row(20)), Blanks(23) + " MENU TEXT COLORS───── Borders─────");
-  EXPECT_EQ(ColorsAt(first, 20, 26), run.h.state.colors.menu);
-  EXPECT_EQ(ColorsAt(first, 20, 45), run.h.state.colors.border);
+  EXPECT_EQ(ColorsAt(first, 20, 26), run.h.state.config.colors.menu);
+  EXPECT_EQ(ColorsAt(first, 20, 45), run.h.state.config.colors.border);
   EXPECT_EQ(run.Value(picking, 17), "BRIGHT CYAN+CYAN");
-  EXPECT_EQ(ColorsAt(first, 17, 52), run.h.state.colors.main);
+  EXPECT_EQ(ColorsAt(first, 17, 52), run.h.state.config.colors.main);
   EXPECT_EQ(run.Value(picking + 1, 17), "BRIGHT RED+CYAN");
   EXPECT_EQ(ColorsAt(run.h.Seen(picking + 1), 20, 26), (ColorPair{12, 3}));  // the sample follows
   EXPECT_EQ(run.Value(picking + 2, 17), "BRIGHT MAGENTA+CYAN");
@@ -234,12 +234,12 @@ TEST(ConfigEditor, TheColourPickerShowsASampleAndWraps) {
   EXPECT_EQ(Trimmed(after.Row(19)), "");
   EXPECT_EQ(Trimmed(after.Row(20)), "");
   // Only a save puts the colours in force.
-  EXPECT_EQ(run.h.state.colors.menu, (ColorPair{11, 3}));
+  EXPECT_EQ(run.h.state.config.colors.menu, (ColorPair{11, 3}));
 }
 
 TEST(ConfigEditor, ASaveWritesTheFileLogsItAndPutsTheValuesInForce) {
   EditorRun run;
-  run.h.state.output_format_applied = true;  // /A was applied at the first reading
+  run.h.state.run.format_choice = FormatChoice::kKept;  // /A was applied at the first reading
   run.h.Keys({"D", keys::kEnter});
   run.h.TypeLine("new.tle");
   run.h.Keys({"D", "D", keys::kEnter});  // epoch-day extension off
@@ -254,11 +254,11 @@ TEST(ConfigEditor, ASaveWritesTheFileLogsItAndPutsTheValuesInForce) {
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0], "    QUARVO.CFG configuration file modified.");
   EXPECT_EQ(log[1], "  " + std::string(76, '\xC4'));
-  EXPECT_EQ(run.h.state.input_file, "NEW.TLE");
-  EXPECT_EQ(run.h.state.colors.main, (ColorPair{15, 2}));
-  EXPECT_EQ(run.h.state.colors.blink, 31);
-  EXPECT_EQ(run.h.state.epoch_day_extension, false);
-  EXPECT_FALSE(run.h.state.output_format_applied);
+  EXPECT_EQ(run.h.state.config.input_file, "NEW.TLE");
+  EXPECT_EQ(run.h.state.config.colors.main, (ColorPair{15, 2}));
+  EXPECT_EQ(run.h.state.config.colors.blink, 31);
+  EXPECT_EQ(run.h.state.config.epoch_day_extension, false);
+  EXPECT_NE(run.h.state.run.format_choice, FormatChoice::kKept);
   // The form is drawn again with the saved values, in the new colours.
   const Screen& redrawn = run.h.Seen(run.h.terminal.seen.size() - 1);
   EXPECT_EQ(Trimmed(redrawn.Row(5)), "                Enter Default Input Filename.ext:  NEW.TLE");
@@ -269,7 +269,7 @@ TEST(ConfigEditor, ASaveWritesTheFileLogsItAndPutsTheValuesInForce) {
 TEST(ConfigEditor, ASaveUnderMonochromeKeepsTheColoursInUse) {
   EditorRun run;
   SetMonochrome(run.h.state);
-  run.h.state.monochrome = true;
+  run.h.options.monochrome = true;
   for (int row = 4; row < 18; ++row) run.h.Keys({"D"});
   run.h.Keys({keys::kEnter, keys::kDown, keys::kEnter, "S"});
   run.Edit({});
@@ -277,7 +277,7 @@ TEST(ConfigEditor, ASaveUnderMonochromeKeepsTheColoursInUse) {
   ASSERT_EQ(lines.size(), 18u);
   EXPECT_EQ(lines[16], " 6");
   EXPECT_EQ(lines[17], " 0");
-  EXPECT_EQ(run.h.state.colors.border, (ColorPair{7, 0}));
+  EXPECT_EQ(run.h.state.config.colors.border, (ColorPair{7, 0}));
 }
 
 TEST(ConfigEditor, AFailedSaveIsReportedAndKeepsTheOldFileAndTheForm) {
@@ -296,7 +296,7 @@ TEST(ConfigEditor, AFailedSaveIsReportedAndKeepsTheOldFileAndTheForm) {
   EXPECT_EQ(run.Value(failed + 1, 5), "NEW.TLE");  // the form keeps the user's values
   EXPECT_TRUE(std::filesystem::is_directory("QUARVO.CFG"));
   EXPECT_EQ(testing::ReadFile("QUARVO.CFG/KEEP"), "kept");
-  EXPECT_EQ(run.h.state.input_file, "ELEMENTS.TLE");
+  EXPECT_EQ(run.h.state.config.input_file, "ELEMENTS.TLE");
   std::vector<std::string> log = ReadLines("QUARVO.LOG");
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0].substr(0, 25), "    QUARVO.CFG NOT saved ");
@@ -305,16 +305,16 @@ TEST(ConfigEditor, AFailedSaveIsReportedAndKeepsTheOldFileAndTheForm) {
 
 TEST(ConfigEditor, ReadsTheFileFirstWhenItHasNotBeenReadAndOnR) {
   EditorRun run;
-  run.h.state.config_read = false;
+  run.h.state.run.config_read = false;
   // No file: the reading finds empty lines, without a message or a flag.
   run.Edit({});
-  EXPECT_TRUE(run.h.state.config_read);
+  EXPECT_TRUE(run.h.state.run.config_read);
   EXPECT_EQ(run.Value(0, 4), "0");
   EXPECT_EQ(run.Value(0, 8), "NO");
   EXPECT_EQ(run.Value(0, 12), "Revs per Day");
   EXPECT_EQ(run.Value(0, 16), "WHITE+BLACK");
-  EXPECT_EQ(run.h.state.input_file, "ELEMENTS.TLE");
-  EXPECT_EQ(run.h.state.errors.file_not_found, 0);
+  EXPECT_EQ(run.h.state.config.input_file, "ELEMENTS.TLE");
+  EXPECT_EQ(run.h.state.run.errors.file_not_found, 0);
   // "R" reads the file again.
   std::vector<std::string> lines(18);
   lines[0] = " 2";

@@ -133,10 +133,10 @@ TEST(FilesInUse, ALogNameReadFromTheConfigurationFileThatIsNoLogIsNotTaken) {
   WriteFile("QUARVO.CFG", Config("NOTES.TXT"));
   WriteFile("NOTES.TXT", "my own notes\r\n");
   testing::Harness h;
-  h.state.config_read = false;  // the editor reads the file first, as after /X
+  h.state.run.config_read = false;  // the editor reads the file first, as after /X
   h.Keys({" ", keys::kEsc});
   ConfigEditor(h.state, h.screen);
-  EXPECT_EQ(h.state.log_file, "QUARVO.LOG");
+  EXPECT_EQ(h.state.config.log_file, "QUARVO.LOG");
   EXPECT_TRUE(Shown(h, " Log NOTES.TXT is neither empty nor a Quarvo log "));
   EXPECT_EQ(ReadFile("NOTES.TXT"), "my own notes\r\n");
   EXPECT_TRUE(Logged("    Log NOTES.TXT is neither empty nor a Quarvo log -- not taken"));
@@ -171,7 +171,7 @@ TEST(FilesInUse, TheCorrectedCopyIsNeverWrittenOverAFileInUse) {
   WriteFile("FIXCHECK.TLE", Crlf(wrong));
   const Features features = MakeFeatures();
   testing::Harness h;
-  h.state.input_file = "fixcheck.tle";
+  h.state.config.input_file = "fixcheck.tle";
   h.Keys({" ", " ", " "});
   features.correct_checksums(h.state, h.screen);
   EXPECT_EQ(ReadLines("FIXCHECK.TLE"), wrong);
@@ -182,8 +182,8 @@ TEST(FilesInUse, TheCorrectedCopyIsNeverWrittenOverAFileInUse) {
   WriteFile("FIXCHECK.TLE", "25544:ISS\r\n");
   WriteFile("EL.TLE", Crlf(SampleLines(3)));
   testing::Harness clean;
-  clean.state.input_file = "EL.TLE";
-  clean.state.select_file = "FIXCHECK.TLE";
+  clean.state.config.input_file = "EL.TLE";
+  clean.state.config.select_file = "FIXCHECK.TLE";
   clean.Keys({" ", " "});
   features.correct_checksums(clean.state, clean.screen);
   EXPECT_EQ(ReadFile("FIXCHECK.TLE"), "25544:ISS\r\n");
@@ -197,15 +197,15 @@ TEST(FilesInUse, TheRepairDoesNotWriteOverAnInputNamedFixedTle) {
   stray.insert(stray.begin(), "stray line");
   WriteFile("FIXED.TLE", Crlf(stray));
   testing::Harness h;
-  h.state.input_file = "FIXED.TLE";
+  h.state.config.input_file = "FIXED.TLE";
   h.Keys({" "});
   LoadElementFile(h.state, h.screen);
   EXPECT_EQ(ReadLines("FIXED.TLE"), stray);
   EXPECT_FALSE(testing::FileExists("FAILED.TXT"));
-  EXPECT_EQ(h.state.input_file, "");
-  EXPECT_EQ(h.state.element_count, 0);
+  EXPECT_EQ(h.state.config.input_file, "");
+  EXPECT_EQ(h.state.run.element_count, 0);
   EXPECT_TRUE(Logged("    FAILED to WRITE FIXED.TLE (the input file)"));
-  EXPECT_EQ(h.state.job_failure, "FIXED.TLE: in use as the input file, not written");
+  EXPECT_EQ(h.state.run.job_failure, "FIXED.TLE: in use as the input file, not written");
 }
 
 // A repair the file utilities could not write is not followed by loading FIXED.TLE, which

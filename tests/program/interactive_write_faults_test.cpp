@@ -41,7 +41,7 @@ void LoadTable(AppState& state, int sets) {
   for (std::size_t i = 0; i + 2 < lines.size(); i += 3) {
     state.table.Add(ElementSet::From(lines[i], lines[i + 1], lines[i + 2]));
   }
-  state.element_count = state.table.count();
+  state.run.element_count = state.table.count();
 }
 
 struct Writer {
@@ -75,31 +75,31 @@ std::vector<Writer> Writers() {
          h.Keys({"M", "S"});
          h.TypeLine("");
          std::string sorted_name;
-         f.sort_element_file(h.state, h.screen, h.state.input_file, sorted_name, 1000);
+         f.sort_element_file(h.state, h.screen, h.state.config.input_file, sorted_name, 1000);
        }},
       {"select file", "NEW.SEL", SampleLines(3),
        [](Harness& h, const Features& f) {
          LoadTable(h.state, 3);
-         h.state.select_file = "NEW.SEL";
+         h.state.config.select_file = "NEW.SEL";
          h.Keys({"A", "A", "S", " "});
          f.create_select_file(h.state, h.screen);
        }},
       {"configuration", "QUARVO.CFG", SampleLines(3),
        [](Harness& h, const Features& f) {
-         h.state.config_read = true;
+         h.state.run.config_read = true;
          h.Keys({"S", " "});
          f.edit_config(h.state, h.screen);
        }},
       {"converted file", "CONV.TLE", testing::AmsatFileLines(SampleLines(3)),
        [](Harness& h, const Features& f) {
-         h.state.output_file = "CONV.TLE";
+         h.state.config.output_file = "CONV.TLE";
          h.TypeLine("IN.TLE");  // the AMSAT file
          h.Keys({" "});
          f.convert_amsat(h.state, h.screen);
        }},
       {"editor's marked sets", "OUT.TLE", SampleLines(3),
        [](Harness& h, const Features& f) {
-         h.state.output_file = "OUT.TLE";
+         h.state.config.output_file = "OUT.TLE";
          h.Keys({"M", "W"});
          h.TypeLine("Y");
          f.edit_element_file(h.state, h.screen, f, 1000);
@@ -117,7 +117,7 @@ TEST(InteractiveWriteFaults, TheOlderFileStaysAndTheFailureIsShownAndLogged) {
       const std::string older = "older content\r\n";
       WriteFile(w.target, older);
       Harness h;
-      h.state.input_file = "IN.TLE";
+      h.state.config.input_file = "IN.TLE";
       {
         testing::ArmedFault armed(fault, w.target);
         w.run(h, features);
@@ -126,7 +126,7 @@ TEST(InteractiveWriteFaults, TheOlderFileStaysAndTheFailureIsShownAndLogged) {
       EXPECT_EQ(ReadFile("IN.TLE"), Crlf(w.input));
       EXPECT_FALSE(testing::TemporaryFileLeft());
       EXPECT_TRUE(Shown(h, fault.message));
-      const std::string log = ReadFile(h.state.log_file);
+      const std::string log = ReadFile(h.state.config.log_file);
       EXPECT_NE(log.find(fault.message), std::string::npos) << log;
       EXPECT_NE(log.find(w.target), std::string::npos) << log;
     }
@@ -147,8 +147,8 @@ TEST(InteractiveWriteFaults, ACorrectedCopyNamedLikeTheLogNeitherReplacesNorRemo
     WriteFile("IN.TLE", Crlf(c.input));
     WriteFile("FIXCHECK.TLE", "the log\r\n");
     Harness h;
-    h.state.input_file = "IN.TLE";
-    h.state.log_file = "fixcheck.tle";
+    h.state.config.input_file = "IN.TLE";
+    h.state.config.log_file = "fixcheck.tle";
     features.correct_checksums(h.state, h.screen);
     const std::string reason = "FAILED to WRITE FIXCHECK.TLE (the log file of this run)";
     const std::string log = ReadFile("FIXCHECK.TLE");

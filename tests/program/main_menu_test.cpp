@@ -34,12 +34,12 @@ TEST(MainMenu, DrawsTheMainScreen) {
   TempDir dir;
   ShellHarness h;
   DistinctColors(h.state);
-  h.state.input_file = "C:\\DATA\\ELEMENTS.TLE";
-  h.state.element_count = 199;
-  h.state.output_file = "OUTPUT.TLE";
-  h.state.select_file = "AMATEUR.SEL";
-  h.state.select_count = 12;
-  h.state.min_mean_motion = "13";  // the selection menu's limits row is not part of this screen
+  h.state.config.input_file = "C:\\DATA\\ELEMENTS.TLE";
+  h.state.run.element_count = 199;
+  h.state.config.output_file = "OUTPUT.TLE";
+  h.state.config.select_file = "AMATEUR.SEL";
+  h.state.run.select_count = 12;
+  h.state.config.limits.min_mean_motion = "13";  // the selection menu's limits row is not part of this screen
   FeatureRecorder recorder;
   h.Keys({"0"});
   EXPECT_EQ(h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); }), 0);
@@ -161,7 +161,40 @@ TEST(MainMenu, DispatchesEachItemToItsFeature) {
     EXPECT_EQ(recorder.calls, c.calls) << "keys from " << c.keys.front();
     EXPECT_EQ(h.terminal.remaining(), 0u);
     EXPECT_EQ(h.state.table.capacity(), kTableCapacity);  // re-created after every release
-    EXPECT_FALSE(h.state.write_new_file);
+  }
+}
+
+// The count beside the input name is the one the feature that read the input returned; a
+// feature that read nothing leaves it as it was.
+TEST(MainMenu, ShowsTheCountTheReadingFeatureReturned) {
+  struct Case {
+    std::string key;
+    SetsRead returned;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"1", 3, "ELEMENTS.TLE (3)"},
+      {"2", 4, "ELEMENTS.TLE (4)"},
+      {"3", 0, "ELEMENTS.TLE (0)"},
+      {"6", 6, "ELEMENTS.TLE (6)"},
+      {"7", 7, "ELEMENTS.TLE (7)"},
+      {"1", std::nullopt, "ELEMENTS.TLE (199)"},
+      {"6", std::nullopt, "ELEMENTS.TLE (199)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    TempDir dir;
+    ShellHarness h;
+    h.state.config.input_file = "ELEMENTS.TLE";
+    h.state.run.element_count = 199;
+    Features features;
+    features.analyse_input_file = [&](AppState&, Screen&, AnalysisMode, int) { return c.returned; };
+    features.analyse_ages = [&](AppState&, Screen&, bool, int) { return c.returned; };
+    features.verify_checksums = [&](AppState&, Screen&) { return c.returned; };
+    features.correct_checksums = [&](AppState&, Screen&) { return c.returned; };
+    h.Keys({c.key, "0"});
+    EXPECT_EQ(h.RunUntilExit([&] { MainMenu(h.state, h.screen, features); }), 0);
+    EXPECT_EQ(h.SeenText(1, 22, 27, static_cast<int>(c.shown.size())), c.shown);
   }
 }
 
@@ -202,8 +235,8 @@ TEST(MainMenu, HiddenKeysToggleFilteringAndTheSelectFile) {
     h.Keys({"0"});
     FeatureRecorder recorder;
     h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); });
-    EXPECT_EQ(h.state.filtering, c.filtering == "ON") << c.keys.front();
-    EXPECT_EQ(h.state.select_active, c.select_active) << c.keys.front();
+    EXPECT_EQ(h.state.selection.filtering, c.filtering == "ON") << c.keys.front();
+    EXPECT_EQ(h.state.config.select_active, c.select_active) << c.keys.front();
     std::size_t last = c.keys.size();  // the screen when "0" was read
     EXPECT_EQ(h.SeenText(last, 20, 52, 3), FitWidth(c.filtering, 3));
     EXPECT_EQ(h.SeenText(last, 20, 75, 3), c.select_active ? "ON " : "OFF");
@@ -265,12 +298,11 @@ TEST(MainMenu, EmptyFeatureEntriesDoNothingButTheirFrameHandling) {
 TEST(MainMenu, InAutomatedModeWriteNewFileEndsTheProgram) {
   TempDir dir;
   ShellHarness h;
-  h.state.automated_mode = true;
+  h.options.automated = true;
   h.Keys({"2", "1"});
   FeatureRecorder recorder;
   EXPECT_EQ(h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); }), 0);
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"analyse YES 1000 released"}));
-  EXPECT_FALSE(h.state.write_new_file);
   EXPECT_EQ(h.terminal.remaining(), 1u);
   EXPECT_EQ(testing::ReadLines("QUARVO.LOG"), (std::vector<std::string>{"", "    end of Log File"}));
 }
@@ -278,7 +310,7 @@ TEST(MainMenu, InAutomatedModeWriteNewFileEndsTheProgram) {
 TEST(MainMenu, InAutomatedModeCorrectChecksumsGoesOnToWriteNewFile) {
   TempDir dir;
   ShellHarness h;
-  h.state.automated_mode = true;
+  h.options.automated = true;
   h.Keys({"7", "1"});
   FeatureRecorder recorder;
   EXPECT_EQ(h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); }), 0);
@@ -292,7 +324,6 @@ TEST(WriteNewFileAction, RunsTheSelectiveOutputOnAReleasedTable) {
   h.screen.WriteAt(10, 5, "old text");
   WriteNewFileAction(h.state, h.screen, recorder.features);
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"analyse YES 1000 released"}));
-  EXPECT_FALSE(h.state.write_new_file);
   EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
   EXPECT_EQ(h.TrimmedRow(10), "");
 }
@@ -301,9 +332,9 @@ TEST(ShellToDos, ClearsTheScreenRunsTheInterpreterAndKeepsTheState) {
   TempDir dir;
   ShellHarness h;
   DistinctColors(h.state);
-  h.state.input_file = "ELEMENTS.TLE";
-  h.state.element_count = 5;
-  h.state.filtering = true;
+  h.state.config.input_file = "ELEMENTS.TLE";
+  h.state.run.element_count = 5;
+  h.state.selection.filtering = true;
   std::vector<Screen> during;
   FeatureRecorder recorder;
   recorder.features.run_command_interpreter = [&](Screen& screen) { during.push_back(screen); };
@@ -328,7 +359,7 @@ TEST(ShellToDos, ClearsTheScreenRunsTheInterpreterAndKeepsTheState) {
   EXPECT_EQ(h.SeenText(1, 1, 1, 1), "┌");
   EXPECT_EQ(h.SeenText(1, 22, 27, 16), "ELEMENTS.TLE (5)");
   EXPECT_EQ(h.SeenText(1, 20, 52, 3), "ON ");
-  EXPECT_EQ(h.state.element_count, 5);
+  EXPECT_EQ(h.state.run.element_count, 5);
 }
 
 TEST(MainMenu, SelectionCriteriaMenuReturnsToTheMainMenuWithItsRowsCleared) {
@@ -341,7 +372,7 @@ TEST(MainMenu, SelectionCriteriaMenuReturnsToTheMainMenuWithItsRowsCleared) {
   EXPECT_EQ(h.SeenRow(3, 4), BoxRow({{35, "MAIN MENU"}}));
   EXPECT_EQ(h.SeenRow(3, 24), BoxRow({}));
   EXPECT_EQ(h.SeenText(3, 8, 22, 41), "2. Write New File with Selection Criteria");
-  EXPECT_EQ(h.state.min_mean_motion, "13");  // accepted with "0"
+  EXPECT_EQ(h.state.config.limits.min_mean_motion, "13");  // accepted with "0"
 }
 
 }  // namespace

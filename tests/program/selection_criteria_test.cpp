@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screen/keys.h"
+#include "screen/menu.h"
 #include "shell/log_file.h"
 #include "shell/main_frame.h"
 #include "support/harness.h"
@@ -27,7 +28,8 @@ struct Limits {
   bool operator==(const Limits&) const = default;
 };
 Limits LimitsOf(const AppState& state) {
-  return {state.min_mean_motion, state.max_mean_motion, state.min_inclination, state.max_inclination};
+  return {state.config.limits.min_mean_motion, state.config.limits.max_mean_motion, state.config.limits.min_inclination,
+          state.config.limits.max_inclination};
 }
 std::ostream& operator<<(std::ostream& out, const Limits& l) {
   return out << "[" << l.min_mm << "|" << l.max_mm << "|" << l.min_inc << "|" << l.max_inc << "]";
@@ -37,24 +39,26 @@ std::ostream& operator<<(std::ostream& out, const Limits& l) {
 struct MenuRun {
   ShellHarness h;
   TempDir dir;
+  MenuCursor cursor;  // the main menu's, at its top row
 
   MenuRun() {
     DistinctColors(h.state);
     DrawFrame(h.state, h.screen);
   }
-  void Run() { SelectionCriteriaMenu(h.state, h.screen); }
+  void Run() { SelectionCriteriaMenu(h.state, h.screen, cursor); }
 };
 
 TEST(SelectionCriteriaMenu, DrawsItsMenuAndStatusInTheMainFrame) {
   MenuRun m;
-  m.h.state.input_file = "ELEMENTS.TLE";
-  m.h.state.element_count = 199;
-  m.h.state.min_mean_motion = "13.25";
-  m.h.state.max_mean_motion = "17";
-  m.h.state.min_inclination = "";
-  m.h.state.max_inclination = "152.5";
-  m.h.state.filtering = true;
-  m.h.screen.WriteAt(4, 35, "MAIN MENU", m.h.state.colors.menu);
+  m.h.state.config.input_file = "ELEMENTS.TLE";
+  m.h.state.config.output_file.clear();
+  m.h.state.run.element_count = 199;
+  m.h.state.config.limits.min_mean_motion = "13.25";
+  m.h.state.config.limits.max_mean_motion = "17";
+  m.h.state.config.limits.min_inclination = "";
+  m.h.state.config.limits.max_inclination = "152.5";
+  m.h.state.selection.filtering = true;
+  m.h.screen.WriteAt(4, 35, "MAIN MENU", m.h.state.config.colors.menu);
   m.h.screen.WriteAt(18, 21, "Select a Menu Item or press ? for Help");
   m.h.Keys({keys::kEsc});
   m.Run();
@@ -111,7 +115,7 @@ TEST(SelectionCriteriaMenu, AsksForALimitAtRowEighteenAndKeepsItAsTyped) {
   m.h.TypeLine("13.25");
   m.h.Keys({"0"});
   m.Run();
-  EXPECT_EQ(m.h.state.min_mean_motion, "13.25");
+  EXPECT_EQ(m.h.state.config.limits.min_mean_motion, "13.25");
   // While typing: the prompt with its question mark at row 18, column 12, in MenuColors.
   EXPECT_EQ(m.h.SeenText(1, 18, 12, 33), " Enter the minimum Mean Motion:? ");
   EXPECT_EQ(m.h.SeenText(1, 18, 45, 21), std::string(21, ' '));
@@ -125,36 +129,37 @@ TEST(SelectionCriteriaMenu, AsksForALimitAtRowEighteenAndKeepsItAsTyped) {
 TEST(SelectionCriteriaMenu, EachLimitItemAsksItsOwnQuestion) {
   struct Case {
     std::string key, prompt;
-    std::string AppState::*limit;
+    std::string LimitTexts::*limit;
   };
   const Case cases[] = {
-      {"3", " Enter the minimum Mean Motion:? ", &AppState::min_mean_motion},
-      {"4", " Enter the maximum Mean Motion:? ", &AppState::max_mean_motion},
-      {"5", " Enter the minimum Inclination:? ", &AppState::min_inclination},
-      {"6", " Enter the maximum Inclination:? ", &AppState::max_inclination},
+      {"3", " Enter the minimum Mean Motion:? ", &LimitTexts::min_mean_motion},
+      {"4", " Enter the maximum Mean Motion:? ", &LimitTexts::max_mean_motion},
+      {"5", " Enter the minimum Inclination:? ", &LimitTexts::min_inclination},
+      {"6", " Enter the maximum Inclination:? ", &LimitTexts::max_inclination},
   };
   for (const Case& c : cases) {
     MenuRun m;
-    m.h.state.min_mean_motion = m.h.state.max_mean_motion = "1";
-    m.h.state.min_inclination = m.h.state.max_inclination = "1";
+    m.h.state.config.limits.min_mean_motion = m.h.state.config.limits.max_mean_motion = "1";
+    m.h.state.config.limits.min_inclination = m.h.state.config.limits.max_inclination = "1";
     m.h.Keys({c.key});
     m.h.TypeLine("99");
     m.h.Keys({"0"});
     m.Run();
     EXPECT_EQ(m.h.SeenText(1, 18, 12, 33), c.prompt);
-    EXPECT_EQ(m.h.state.*c.limit, "99") << c.key;
-    int changed = (m.h.state.min_mean_motion == "99") + (m.h.state.max_mean_motion == "99") +
-                  (m.h.state.min_inclination == "99") + (m.h.state.max_inclination == "99");
+    EXPECT_EQ(m.h.state.config.limits.*c.limit, "99") << c.key;
+    int changed = (m.h.state.config.limits.min_mean_motion == "99") +
+                  (m.h.state.config.limits.max_mean_motion == "99") +
+                  (m.h.state.config.limits.min_inclination == "99") + (m.h.state.config.limits.max_inclination == "99");
     EXPECT_EQ(changed, 1) << c.key;
   }
 }
 
 TEST(SelectionCriteriaMenu, AnEmptyAnswerKeepsTheOldLimit) {
   MenuRun m;
-  m.h.state.max_inclination = "100";
+  m.h.state.config.limits.max_inclination = "100";
   m.h.Keys({"6", keys::kEnter, "0"});
   m.Run();
-  EXPECT_EQ(m.h.state.max_inclination, "100");
+  EXPECT_EQ(m.h.state.config.limits.max_inclination, "100");
 }
 
 TEST(SelectionCriteriaMenu, ACommaInTheAnswerAsksAgainWithRedoFromStart) {
@@ -164,7 +169,7 @@ TEST(SelectionCriteriaMenu, ACommaInTheAnswerAsksAgainWithRedoFromStart) {
   m.h.TypeLine("14");
   m.h.Keys({"0"});
   m.Run();
-  EXPECT_EQ(m.h.state.min_mean_motion, "14");
+  EXPECT_EQ(m.h.state.config.limits.min_mean_motion, "14");
   // The screen when "14" is typed: the message on the next row, the question asked again.
   EXPECT_EQ(m.h.SeenText(6, 19, 1, 16), "?Redo from start");
   EXPECT_EQ(m.h.SeenText(6, 20, 1, 33), " Enter the minimum Mean Motion:? ");
@@ -177,7 +182,7 @@ TEST(SelectionCriteriaMenu, TheFrameIsWholeAgainAfterRepeatedRedos) {
   m.h.TypeLine("16");
   m.h.Keys({keys::kDown, "0"});
   m.Run();
-  EXPECT_EQ(m.h.state.max_mean_motion, "16");
+  EXPECT_EQ(m.h.state.config.limits.max_mean_motion, "16");
   EXPECT_EQ(m.h.Text(1, 1, 3), "┌──");
   EXPECT_EQ(m.h.Text(4, 28, 23), "Selection Criteria Menu");
   EXPECT_EQ(m.h.Text(19, 1, 3), "├──");
@@ -195,7 +200,7 @@ TEST(SelectionCriteriaMenu, ALongAnswerStopsInsideThePromptArea) {
   m.h.TypeLine(std::string(40, '7'));
   m.h.Keys({"0"});
   m.Run();
-  EXPECT_EQ(m.h.state.min_inclination, std::string(21, '7'));
+  EXPECT_EQ(m.h.state.config.limits.min_inclination, std::string(21, '7'));
   const std::size_t enter = 41;  // the screen when Enter was read, and after the answer
   EXPECT_EQ(m.h.SeenText(enter, 18, 45, 36), std::string(21, '7') + std::string(14, ' ') + "│");
   EXPECT_EQ(m.h.Seen(enter + 1).Row(18), BoxRow({{31, "Select a Menu Item"}}));
@@ -223,16 +228,16 @@ TEST(SelectionCriteriaMenu, LeavingWithoutChangesRestoresTheOriginalDefaults) {
   const std::vector<std::string> leaves[] = {{"8"}, {keys::kEsc}, {keys::kEnd, keys::kUp, keys::kEnter}};
   for (const auto& leave : leaves) {
     MenuRun m;
-    m.h.state.default_min_inclination = "40";  // taken from the configuration file at start
-    m.h.state.min_mean_motion = "11";          // accepted on an earlier visit
+    m.h.state.selection.original_limits.min_inclination = "40";  // taken from the configuration file at start
+    m.h.state.config.limits.min_mean_motion = "11";              // accepted on an earlier visit
     m.h.Keys({"1", "S", "4"});
     m.h.TypeLine("16");
     for (const std::string& key : leave) m.h.terminal.Push(key);
     m.h.Keys({"X"});
     m.Run();
     EXPECT_EQ(LimitsOf(m.h.state), (Limits{"13", "17", "40", "152"}));
-    EXPECT_TRUE(m.h.state.filtering);  // the toggles are not undone
-    EXPECT_TRUE(m.h.state.select_active);
+    EXPECT_TRUE(m.h.state.selection.filtering);  // the toggles are not undone
+    EXPECT_TRUE(m.h.state.config.select_active);
     EXPECT_EQ(m.h.terminal.remaining(), 1u);
     EXPECT_FALSE(testing::FileExists("QUARVO.LOG"));
   }
@@ -240,8 +245,8 @@ TEST(SelectionCriteriaMenu, LeavingWithoutChangesRestoresTheOriginalDefaults) {
 
 TEST(SelectionCriteriaMenu, AcceptLogsTheCurrentLimits) {
   MenuRun m;
-  m.h.state.min_mean_motion = "13.25";
-  m.h.state.max_inclination = "152";
+  m.h.state.config.limits.min_mean_motion = "13.25";
+  m.h.state.config.limits.max_inclination = "152";
   m.h.Keys({"0", "X"});
   m.Run();
   EXPECT_EQ(m.h.terminal.remaining(), 1u);
@@ -284,15 +289,15 @@ TEST(SelectionCriteriaMenu, EnterActsOnTheLineUnderTheArrow) {
   };
   for (const Case& c : cases) {
     MenuRun m;
-    m.h.state.min_mean_motion = "1";
-    m.h.state.max_mean_motion = "2";
-    m.h.state.min_inclination = "3";
-    m.h.state.max_inclination = "4";
+    m.h.state.config.limits.min_mean_motion = "1";
+    m.h.state.config.limits.max_mean_motion = "2";
+    m.h.state.config.limits.min_inclination = "3";
+    m.h.state.config.limits.max_inclination = "4";
     for (const std::string& key : c.keys) m.h.terminal.Push(key);
     m.h.Keys({"0"});  // accepts what the keys left, or stays unread when Enter left the menu
     m.Run();
-    EXPECT_EQ(m.h.state.filtering, c.filtering == "ON") << c.keys.size();
-    EXPECT_EQ(m.h.state.select_active, c.select_active) << c.keys.size();
+    EXPECT_EQ(m.h.state.selection.filtering, c.filtering == "ON") << c.keys.size();
+    EXPECT_EQ(m.h.state.config.select_active, c.select_active) << c.keys.size();
     EXPECT_EQ(LimitsOf(m.h.state), c.limits) << c.keys.size();
     EXPECT_EQ(m.h.terminal.remaining(), c.left ? 1u : 0u) << c.keys.size();
     EXPECT_EQ(testing::FileExists("QUARVO.LOG"), c.logged || !c.left) << c.keys.size();
@@ -307,7 +312,7 @@ TEST(SelectionCriteriaMenu, LimitPromptsAnswerAtTheirLines) {
   m.h.Keys({"0"});
   m.Run();
   EXPECT_EQ(m.h.SeenText(6, 18, 12, 33), " Enter the maximum Inclination:? ");
-  EXPECT_EQ(m.h.state.max_inclination, "170");
+  EXPECT_EQ(m.h.state.config.limits.max_inclination, "170");
 }
 
 TEST(SelectionCriteriaMenu, HiddenAndTranslatedKeysToggleTheSwitches) {
@@ -326,8 +331,8 @@ TEST(SelectionCriteriaMenu, HiddenAndTranslatedKeysToggleTheSwitches) {
     for (const std::string& key : c.keys) m.h.terminal.Push(key);
     m.h.Keys({"0"});
     m.Run();
-    EXPECT_EQ(m.h.state.filtering, c.filtering == "ON") << c.keys.front();
-    EXPECT_EQ(m.h.state.select_active, c.select_active) << c.keys.front();
+    EXPECT_EQ(m.h.state.selection.filtering, c.filtering == "ON") << c.keys.front();
+    EXPECT_EQ(m.h.state.config.select_active, c.select_active) << c.keys.front();
     EXPECT_EQ(m.h.SeenText(c.keys.size(), 20, 52, 3), FitWidth(c.filtering, 3));
     EXPECT_EQ(m.h.SeenText(c.keys.size(), 20, 75, 3), c.select_active ? "ON " : "OFF");
   }
@@ -348,10 +353,10 @@ TEST(SelectionCriteriaMenu, CursorKeysWrapTheArrow) {
 TEST(ShowLimits, WritesEachLimitInAThreeCharacterField) {
   ShellHarness h;
   DistinctColors(h.state);
-  h.state.min_mean_motion = "13.25";
-  h.state.max_mean_motion = "9";
-  h.state.min_inclination = "";
-  h.state.max_inclination = "1520";
+  h.state.config.limits.min_mean_motion = "13.25";
+  h.state.config.limits.max_mean_motion = "9";
+  h.state.config.limits.min_inclination = "";
+  h.state.config.limits.max_inclination = "1520";
   h.screen.WriteAt(24, 1, std::string(80, 'x'));
   ShowLimits(h.state, h.screen);
   std::string expected(80, 'x');

@@ -38,7 +38,7 @@ struct StartRun {
   ShellHarness h;
   FeatureRecorder recorder;
   int Start(std::string_view tail) {
-    return h.RunUntilExit([&] { StartProgram(h.state, h.screen, recorder.features, tail); });
+    return h.RunUntilExit([&] { StartProgram(h.options, h.state, h.screen, recorder.features, tail); });
   }
 };
 
@@ -53,7 +53,7 @@ TEST(StartProgram, AnEleventhWordIsIgnored) {
   StartRun run;
   run.h.Keys({keys::kEsc});
   EXPECT_EQ(run.Start("a b c d e f g h i j /X"), 0);
-  EXPECT_FALSE(run.h.state.config_bypass);  // /X was not applied: the interactive start ran
+  EXPECT_FALSE(run.h.options.config_bypass);  // /X was not applied: the interactive start ran
   EXPECT_EQ(run.h.SeenText(0, 12, 27, 26), "MISSING CONFIGURATION FILE");
 }
 
@@ -64,32 +64,32 @@ TEST(StartProgram, AppliesTheSwitchesInEitherCaseAndWithEitherMark) {
     std::function<void(const AppState&)> check;
   };
   const Case cases[] = {
-      {"/X /iabc.tle", [](const AppState& s) { EXPECT_EQ(s.input_file, "ABC.TLE"); }},
-      {"/X -p", [](const AppState& s) { EXPECT_TRUE(s.automated_mode); }},
+      {"/X /iabc.tle", [](const AppState& s) { EXPECT_EQ(s.config.input_file, "ABC.TLE"); }},
+      {"/X -p", [](const AppState& s) { EXPECT_TRUE(s.options.automated); }},
       {"/X /E",
        [](const AppState& s) {
-         EXPECT_TRUE(s.epoch_day_run);
-         EXPECT_EQ(s.utc_offset, 0.0f);
+         EXPECT_TRUE(s.options.epoch_day_run);
+         EXPECT_EQ(s.config.utc_offset, 0.0f);
        }},
-      {"/X /E-5", [](const AppState& s) { EXPECT_EQ(s.utc_offset, -5.0f); }},
-      {"/X /e5.5", [](const AppState& s) { EXPECT_EQ(s.utc_offset, 5.5f); }},
+      {"/X /E-5", [](const AppState& s) { EXPECT_EQ(s.config.utc_offset, -5.0f); }},
+      {"/X /e5.5", [](const AppState& s) { EXPECT_EQ(s.config.utc_offset, 5.5f); }},
       {"/X /Oa.tle /ob.tle -lrun.log",
        [](const AppState& s) {
-         EXPECT_EQ(s.output_file, "B.TLE");
-         EXPECT_EQ(s.log_file, "RUN.LOG");
+         EXPECT_EQ(s.config.output_file, "B.TLE");
+         EXPECT_EQ(s.config.log_file, "RUN.LOG");
        }},
-      {"/X /A", [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kAmsat); }},
-      {"/X /A /N", [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kNasa); }},
-      {"/X word /K /Z", [](const AppState& s) { EXPECT_EQ(s.plus_value, 2); }},
-      {"/X --quiet", [](const AppState& s) { EXPECT_TRUE(s.quiet); }},
-      {"/X -q", [](const AppState& s) { EXPECT_TRUE(s.quiet); }},
-      {"/X --quieter /P", [](const AppState& s) { EXPECT_FALSE(s.quiet); }},
+      {"/X /A", [](const AppState& s) { EXPECT_EQ(s.config.output_format, OutputFormat::kAmsat); }},
+      {"/X /A /N", [](const AppState& s) { EXPECT_EQ(s.config.output_format, OutputFormat::kNasa); }},
+      {"/X word /K /Z", [](const AppState& s) { EXPECT_EQ(s.options.plus_value, 2); }},
+      {"/X --quiet", [](const AppState& s) { EXPECT_TRUE(s.options.quiet); }},
+      {"/X -q", [](const AppState& s) { EXPECT_TRUE(s.options.quiet); }},
+      {"/X --quieter /P", [](const AppState& s) { EXPECT_FALSE(s.options.quiet); }},
       // Without an unattended run to take them, "-" names a file.
       {"/X /P /I- /O-",
        [](const AppState& s) {
-         EXPECT_EQ(s.input_file, "-");
-         EXPECT_EQ(s.output_file, "-");
-         EXPECT_TRUE(s.epoch_day_extension);
+         EXPECT_EQ(s.config.input_file, "-");
+         EXPECT_EQ(s.config.output_file, "-");
+         EXPECT_TRUE(s.config.epoch_day_extension);
        }},
   };
   for (const Case& c : cases) {
@@ -109,13 +109,13 @@ TEST(StartProgram, BypassOpensTheMainMenuWithNothingLoadedAndNoLogHeader) {
   WriteFile("QUARVO.LOG", Crlf({"earlier report"}));
   run.h.Keys({keys::kEsc});
   EXPECT_EQ(run.Start("/X /P /Iabc.tle"), 0);
-  EXPECT_EQ(run.h.state.element_count, 0);
+  EXPECT_EQ(run.h.state.run.element_count, 0);
   EXPECT_EQ(run.h.SeenText(0, 4, 35, 9), "MAIN MENU");
   EXPECT_EQ(run.h.SeenText(0, 22, 27, 11), "ABC.TLE (0)");
   EXPECT_EQ(run.h.Seen(0).CellAt(8, 22).fg, 7);  // the file's colours were not read
   EXPECT_EQ(ReadLines("QUARVO.LOG"), (std::vector<std::string>{"earlier report", "", "    end of Log File"}));
   EXPECT_TRUE(run.recorder.calls.empty());
-  EXPECT_TRUE(run.h.state.config_read);  // the configuration editor starts without reading the file
+  EXPECT_TRUE(run.h.state.run.config_read);  // the configuration editor starts without reading the file
 }
 
 TEST(StartProgram, WithoutAConfigurationFilePausesThenUsesTheDefaults) {
@@ -132,10 +132,10 @@ TEST(StartProgram, WithoutAConfigurationFilePausesThenUsesTheDefaults) {
   EXPECT_EQ(pause.CellAt(23, 30).fg, 7);  // not blinking
   EXPECT_EQ(pause.CellAt(23, 30).bg, 0);
   EXPECT_EQ(run.h.SeenText(1, 4, 35, 9), "MAIN MENU");
-  EXPECT_EQ(run.h.state.output_format, OutputFormat::kAmsat);
-  EXPECT_TRUE(run.h.state.epoch_day_extension);
-  EXPECT_EQ(run.h.state.min_mean_motion, "");
-  EXPECT_FALSE(run.h.state.config_read);  // so the configuration editor reads it first
+  EXPECT_EQ(run.h.state.config.output_format, OutputFormat::kAmsat);
+  EXPECT_TRUE(run.h.state.config.epoch_day_extension);
+  EXPECT_EQ(run.h.state.config.limits.min_mean_motion, "");
+  EXPECT_FALSE(run.h.state.run.config_read);  // so the configuration editor reads it first
 }
 
 TEST(StartProgram, WritesTheLogHeaderWithTheDateFromColumn67AndTheFooterAfterAnEmptyLine) {
@@ -159,11 +159,11 @@ TEST(StartProgram, LimitsFromTheConfigurationFileBecomeTheOriginalDefaults) {
   WriteConfigFile({{9, "12"}, {10, ""}, {11, "30.5"}, {12, ""}});
   run.h.Keys({keys::kEsc});
   EXPECT_EQ(run.Start(""), 0);
-  EXPECT_EQ(run.h.state.default_min_mean_motion, "12");
-  EXPECT_EQ(run.h.state.default_max_mean_motion, "17");
-  EXPECT_EQ(run.h.state.default_min_inclination, "30.5");
-  EXPECT_EQ(run.h.state.default_max_inclination, "152");
-  EXPECT_TRUE(run.h.state.config_read);
+  EXPECT_EQ(run.h.state.selection.original_limits.min_mean_motion, "12");
+  EXPECT_EQ(run.h.state.selection.original_limits.max_mean_motion, "17");
+  EXPECT_EQ(run.h.state.selection.original_limits.min_inclination, "30.5");
+  EXPECT_EQ(run.h.state.selection.original_limits.max_inclination, "152");
+  EXPECT_TRUE(run.h.state.run.config_read);
 }
 
 TEST(StartProgram, LoadsTheInputFileNamedInTheConfigurationAndShowsItsCount) {
@@ -172,7 +172,7 @@ TEST(StartProgram, LoadsTheInputFileNamedInTheConfigurationAndShowsItsCount) {
   WriteFile("elements.tle", Crlf(SampleLines(5)));
   run.h.Keys({keys::kEsc});
   EXPECT_EQ(run.Start(""), 0);
-  EXPECT_EQ(run.h.state.element_count, 5);
+  EXPECT_EQ(run.h.state.run.element_count, 5);
   EXPECT_EQ(run.h.SeenText(0, 22, 27, 16), "ELEMENTS.TLE (5)");
   EXPECT_EQ(run.h.Seen(0).CellAt(22, 27).fg, 12);
   EXPECT_EQ(run.h.Seen(0).CellAt(22, 27).bg, 3);
@@ -184,9 +184,9 @@ TEST(StartProgram, AnInteractiveStartLoadsAFileNamedDash) {
   WriteFile("-", Crlf(SampleLines(5)));
   run.h.Keys({keys::kEsc});
   EXPECT_EQ(run.Start("/I- /O- --quiet"), 0);
-  EXPECT_EQ(run.h.state.element_count, 5);
+  EXPECT_EQ(run.h.state.run.element_count, 5);
   EXPECT_EQ(run.h.SeenText(0, 22, 27, 5), "- (5)");
-  EXPECT_EQ(run.h.state.output_file, "-");
+  EXPECT_EQ(run.h.state.config.output_file, "-");
   EXPECT_TRUE(run.h.state.PrintsFinalScreen());
 }
 
@@ -205,7 +205,7 @@ TEST(StartProgram, NoColorInTheEnvironmentStartsInMonochromeAsSlashMDoes) {
     WriteConfigFile(coloured);
     run.h.Keys({keys::kEsc});
     EXPECT_EQ(run.Start(""), 0);
-    EXPECT_EQ(run.h.state.colors.main, c.main);
+    EXPECT_EQ(run.h.state.config.colors.main, c.main);
     EXPECT_EQ(run.h.Seen(0).CellAt(1, 1).fg, c.border_fg);  // the frame
   }
   ::unsetenv("NO_COLOR");
@@ -220,7 +220,7 @@ TEST(StartProgram, ABadInputNameShowsBothPausesAndOpensTheMenuWithoutAFile) {
   EXPECT_EQ(run.h.SeenText(1, 12, 32, 12), "BAD FILENAME");
   EXPECT_EQ(run.h.Seen(1).CellAt(23, 30).fg, 23);  // blinking
   EXPECT_EQ(run.h.SeenText(2, 4, 35, 9), "MAIN MENU");
-  EXPECT_EQ(run.h.state.input_file, "");
+  EXPECT_EQ(run.h.state.config.input_file, "");
 }
 
 bool WasShown(const std::vector<std::string>& shown, int col, const std::string& text) {
@@ -235,7 +235,7 @@ TEST(StartProgram, SCountsTheSelectFileAtOnceUnderLoadingSelectFile) {
   run.h.Keys({keys::kEsc});
   EXPECT_EQ(run.Start("/X /Samateur.sel"), 0);
   EXPECT_TRUE(WasShown(run.h.terminal.shown, 28, "LOADING SELECT FILE"));
-  EXPECT_EQ(run.h.state.select_count, 3);
+  EXPECT_EQ(run.h.state.run.select_count, 3);
   EXPECT_EQ(run.h.SeenText(0, 23, 27, 15), "AMATEUR.SEL (3)");
 }
 
@@ -246,7 +246,7 @@ TEST(StartProgram, AMissingSelectFileAtTheInteractiveStartIsLoggedAndEndsWithThe
   run.h.terminal.watched_row = 12;
   EXPECT_EQ(run.Start(""), 1);
   EXPECT_TRUE(WasShown(run.h.terminal.shown, 28, "CHECKING DATA FILE FORMAT"));
-  EXPECT_EQ(run.h.state.element_count, 3);
+  EXPECT_EQ(run.h.state.run.element_count, 3);
   std::vector<std::string> log = ReadLines("QUARVO.LOG");
   ASSERT_EQ(log.size(), 3u);  // header, separator, the failure; no footer
   EXPECT_EQ(log[2], "    FAILED to LOAD (Select File either BAD or Does Not exist)");
@@ -262,7 +262,7 @@ TEST(StartProgram, AutomatedRunLoadsUnderLoadingSatelliteElementsThenCorrectsAnd
   EXPECT_EQ(run.h.terminal.shown.back(), "");
   // The loaded sets are the whole file, so the table is kept for the selective output to take.
   EXPECT_EQ(run.recorder.calls, (std::vector<std::string>{"correct loaded", "analyse YES 1000 loaded"}));
-  EXPECT_EQ(run.h.state.element_count, 3);
+  EXPECT_EQ(run.h.state.run.element_count, 3);
   EXPECT_EQ(run.h.terminal.polls(), 0);  // no key is asked for
   std::vector<std::string> log = ReadLines("QUARVO.LOG");
   ASSERT_EQ(log.size(), 5u);
@@ -295,7 +295,7 @@ TEST(StartProgram, ConversionRunTakesTheDefaultOutputName) {
   StartRun run;
   EXPECT_EQ(run.Start("/C /Iabc.tle"), 0);
   EXPECT_EQ(run.recorder.calls, (std::vector<std::string>{"convert loaded"}));
-  EXPECT_EQ(run.h.state.output_file, "OUTPUT.TLE");
+  EXPECT_EQ(run.h.state.config.output_file, "OUTPUT.TLE");
 }
 
 }  // namespace

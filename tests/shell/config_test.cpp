@@ -24,15 +24,15 @@ using testing::WriteFile;
 // The state as the start leaves it after the switches, before the configuration is read.
 AppState StartedState() {
   AppState state;
-  state.output_file = "OUTPUT.TLE";
-  state.log_file = "QUARVO.LOG";
+  state.config.output_file = "OUTPUT.TLE";
+  state.config.log_file = "QUARVO.LOG";
   return state;
 }
 
 // /N or /A as the command line leaves them, before the first reading.
 void ChooseFormat(AppState& state, OutputFormat format) {
-  state.output_format = format;
-  state.output_format_chosen = true;
+  state.config.output_format = format;
+  state.run.format_choice = FormatChoice::kPending;
 }
 
 // An 18-line configuration file with the given lines (1-based) filled in, the rest empty.
@@ -53,24 +53,26 @@ TEST(ReadConfig, AFileOfEmptyLinesGivesTheEmptyValues) {
   TempDir dir;
   WriteConfigFile({});
   AppState state = StartedState();
-  state.utc_offset = 3;
-  state.select_active = true;
-  state.min_inclination = "30";
-  state.colors.main = ColorPair{14, 1};
+  state.config.utc_offset = 3;
+  state.config.select_active = true;
+  state.config.limits.min_inclination = "30";
+  state.config.colors.main = ColorPair{14, 1};
   ReadConfig(state);
-  EXPECT_EQ(state.utc_offset, 0.0f);
-  EXPECT_EQ(state.input_file, "");
-  EXPECT_EQ(state.output_file, "OUTPUT.TLE");
-  EXPECT_EQ(state.log_file, "QUARVO.LOG");
-  EXPECT_EQ(state.select_file, "");
-  EXPECT_EQ(state.output_format, OutputFormat::kNasa);
-  EXPECT_FALSE(state.epoch_day_extension);
-  EXPECT_FALSE(state.select_active);
-  EXPECT_EQ(state.min_mean_motion + state.max_mean_motion + state.min_inclination + state.max_inclination, "");
-  EXPECT_EQ(state.colors.main, (ColorPair{7, 0}));
-  EXPECT_EQ(state.colors.menu, (ColorPair{7, 0}));
-  EXPECT_EQ(state.colors.border, (ColorPair{7, 0}));
-  EXPECT_EQ(state.colors.blink, 23);
+  EXPECT_EQ(state.config.utc_offset, 0.0f);
+  EXPECT_EQ(state.config.input_file, "");
+  EXPECT_EQ(state.config.output_file, "OUTPUT.TLE");
+  EXPECT_EQ(state.config.log_file, "QUARVO.LOG");
+  EXPECT_EQ(state.config.select_file, "");
+  EXPECT_EQ(state.config.output_format, OutputFormat::kNasa);
+  EXPECT_FALSE(state.config.epoch_day_extension);
+  EXPECT_FALSE(state.config.select_active);
+  EXPECT_EQ(state.config.limits.min_mean_motion + state.config.limits.max_mean_motion +
+                state.config.limits.min_inclination + state.config.limits.max_inclination,
+            "");
+  EXPECT_EQ(state.config.colors.main, (ColorPair{7, 0}));
+  EXPECT_EQ(state.config.colors.menu, (ColorPair{7, 0}));
+  EXPECT_EQ(state.config.colors.border, (ColorPair{7, 0}));
+  EXPECT_EQ(state.config.colors.blink, 23);
 }
 
 TEST(ReadConfig, AFullFileSetsEveryValue) {
@@ -78,22 +80,22 @@ TEST(ReadConfig, AFullFileSetsEveryValue) {
   WriteConfigFile(kFullFile);
   AppState state = StartedState();
   ReadConfig(state);
-  EXPECT_EQ(state.utc_offset, 5.5f);
-  EXPECT_EQ(state.input_file, "ELEMENTS.TLE");
-  EXPECT_EQ(state.output_file, "NEW.TLE");
-  EXPECT_EQ(state.output_format, OutputFormat::kAmsat);
-  EXPECT_TRUE(state.epoch_day_extension);
-  EXPECT_EQ(state.log_file, "RUN.LOG");
-  EXPECT_EQ(state.select_file, "AMATEUR.SEL");
-  EXPECT_TRUE(state.select_active);
-  EXPECT_EQ(state.min_mean_motion, "13.5");
-  EXPECT_EQ(state.max_mean_motion, "17");
-  EXPECT_EQ(state.min_inclination, "28");
-  EXPECT_EQ(state.max_inclination, "152");
-  EXPECT_EQ(state.colors.main, (ColorPair{14, 1}));
-  EXPECT_EQ(state.colors.menu, (ColorPair{11, 3}));
-  EXPECT_EQ(state.colors.border, (ColorPair{12, 4}));
-  EXPECT_EQ(state.colors.blink, 30);  // blinking yellow
+  EXPECT_EQ(state.config.utc_offset, 5.5f);
+  EXPECT_EQ(state.config.input_file, "ELEMENTS.TLE");
+  EXPECT_EQ(state.config.output_file, "NEW.TLE");
+  EXPECT_EQ(state.config.output_format, OutputFormat::kAmsat);
+  EXPECT_TRUE(state.config.epoch_day_extension);
+  EXPECT_EQ(state.config.log_file, "RUN.LOG");
+  EXPECT_EQ(state.config.select_file, "AMATEUR.SEL");
+  EXPECT_TRUE(state.config.select_active);
+  EXPECT_EQ(state.config.limits.min_mean_motion, "13.5");
+  EXPECT_EQ(state.config.limits.max_mean_motion, "17");
+  EXPECT_EQ(state.config.limits.min_inclination, "28");
+  EXPECT_EQ(state.config.limits.max_inclination, "152");
+  EXPECT_EQ(state.config.colors.main, (ColorPair{14, 1}));
+  EXPECT_EQ(state.config.colors.menu, (ColorPair{11, 3}));
+  EXPECT_EQ(state.config.colors.border, (ColorPair{12, 4}));
+  EXPECT_EQ(state.config.colors.blink, 30);  // blinking yellow
 }
 
 // Which of the command line and the file wins, value by value.
@@ -103,140 +105,143 @@ TEST(ReadConfig, CommandLineAndFileTakePrecedenceByTheRules) {
     std::map<int, std::string> file;
     std::function<void(AppState&)> command_line;
     std::function<void(const AppState&)> check;
+    bool monochrome = false;  // /M
   };
   const Case cases[] = {
       {"/I wins over line 2",
        {{2, "FILE.TLE"}},
-       [](AppState& s) { s.input_file = "ABC.TLE"; },
-       [](const AppState& s) { EXPECT_EQ(s.input_file, "ABC.TLE"); }},
+       [](AppState& s) { s.config.input_file = "ABC.TLE"; },
+       [](const AppState& s) { EXPECT_EQ(s.config.input_file, "ABC.TLE"); }},
       {"/O wins over line 3",
        {{3, "NEW.TLE"}},
-       [](AppState& s) { s.output_file = "ABC.TLE"; },
-       [](const AppState& s) { EXPECT_EQ(s.output_file, "ABC.TLE"); }},
+       [](AppState& s) { s.config.output_file = "ABC.TLE"; },
+       [](const AppState& s) { EXPECT_EQ(s.config.output_file, "ABC.TLE"); }},
       {"/OOUTPUT.TLE lets line 3 apply",
        {{3, "NEW.TLE  "}},
-       [](AppState& s) { s.output_file = "OUTPUT.TLE"; },
-       [](const AppState& s) { EXPECT_EQ(s.output_file, "NEW.TLE"); }},
+       [](AppState& s) { s.config.output_file = "OUTPUT.TLE"; },
+       [](const AppState& s) { EXPECT_EQ(s.config.output_file, "NEW.TLE"); }},
       {"/L wins over line 6",
        {{6, "RUN.LOG"}},
-       [](AppState& s) { s.log_file = "MY.LOG"; },
-       [](const AppState& s) { EXPECT_EQ(s.log_file, "MY.LOG"); }},
+       [](AppState& s) { s.config.log_file = "MY.LOG"; },
+       [](const AppState& s) { EXPECT_EQ(s.config.log_file, "MY.LOG"); }},
       {"the default log name lets line 6 apply",
        {{6, "RUN.LOG"}},
        [](AppState&) {},
-       [](const AppState& s) { EXPECT_EQ(s.log_file, "RUN.LOG"); }},
+       [](const AppState& s) { EXPECT_EQ(s.config.log_file, "RUN.LOG"); }},
       {"an empty log name takes line 6",
        {{6, "RUN.LOG"}},
-       [](AppState& s) { s.log_file.clear(); },
-       [](const AppState& s) { EXPECT_EQ(s.log_file, "RUN.LOG"); }},
+       [](AppState& s) { s.config.log_file.clear(); },
+       [](const AppState& s) { EXPECT_EQ(s.config.log_file, "RUN.LOG"); }},
       {"/S wins over line 7",
        {{7, "FILE.SEL"}},
-       [](AppState& s) { s.select_file = "MY.SEL"; },
-       [](const AppState& s) { EXPECT_EQ(s.select_file, "MY.SEL"); }},
+       [](AppState& s) { s.config.select_file = "MY.SEL"; },
+       [](const AppState& s) { EXPECT_EQ(s.config.select_file, "MY.SEL"); }},
       {"/N wins over line 4",
        {{4, "-1"}},
        [](AppState& s) { ChooseFormat(s, OutputFormat::kNasa); },
        [](const AppState& s) {
-         EXPECT_EQ(s.output_format, OutputFormat::kNasa);
-         EXPECT_TRUE(s.output_format_applied);
+         EXPECT_EQ(s.config.output_format, OutputFormat::kNasa);
+         EXPECT_EQ(s.run.format_choice, FormatChoice::kKept);
        }},
       {"/A wins over line 4",
        {{4, " 0"}},
        [](AppState& s) { ChooseFormat(s, OutputFormat::kAmsat); },
        [](const AppState& s) {
-         EXPECT_EQ(s.output_format, OutputFormat::kAmsat);
-         EXPECT_TRUE(s.output_format_applied);
+         EXPECT_EQ(s.config.output_format, OutputFormat::kAmsat);
+         EXPECT_EQ(s.run.format_choice, FormatChoice::kKept);
        }},
       {"without /N or /A line 4 applies",
        {{4, "-1"}},
        [](AppState&) {},
        [](const AppState& s) {
-         EXPECT_EQ(s.output_format, OutputFormat::kAmsat);
-         EXPECT_FALSE(s.output_format_applied);
+         EXPECT_EQ(s.config.output_format, OutputFormat::kAmsat);
+         EXPECT_NE(s.run.format_choice, FormatChoice::kKept);
        }},
       {"once /A is applied line 4 is ignored",
        {{4, " 0"}},
        [](AppState& s) {
-         s.output_format = OutputFormat::kAmsat;
-         s.output_format_applied = true;
+         s.config.output_format = OutputFormat::kAmsat;
+         s.run.format_choice = FormatChoice::kKept;
        },
-       [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kAmsat); }},
+       [](const AppState& s) { EXPECT_EQ(s.config.output_format, OutputFormat::kAmsat); }},
       {"a settled /A (a run that started without the file) lets line 4 apply",
        {{4, " 0"}},
        [](AppState& s) {
          ChooseFormat(s, OutputFormat::kAmsat);
          SettleOutputFormat(s);
        },
-       [](const AppState& s) { EXPECT_EQ(s.output_format, OutputFormat::kNasa); }},
+       [](const AppState& s) { EXPECT_EQ(s.config.output_format, OutputFormat::kNasa); }},
       {"line 5 wins over /F",
        {{5, "-1"}},
-       [](AppState& s) { s.epoch_day_extension = false; },
-       [](const AppState& s) { EXPECT_TRUE(s.epoch_day_extension); }},
+       [](AppState& s) { s.config.epoch_day_extension = false; },
+       [](const AppState& s) { EXPECT_TRUE(s.config.epoch_day_extension); }},
       {"line 8 decides the select file switch",
        {{8, "-1"}},
        [](AppState&) {},
-       [](const AppState& s) { EXPECT_TRUE(s.select_active); }},
+       [](const AppState& s) { EXPECT_TRUE(s.config.select_active); }},
       {"/M wins over lines 13 to 18",
        {{13, "14"}, {14, "1"}, {15, "11"}, {16, "3"}, {17, "12"}, {18, "4"}},
-       [](AppState& s) {
-         SetMonochrome(s);
-         s.monochrome = true;
-       },
+       [](AppState& s) { SetMonochrome(s); },
        [](const AppState& s) {
-         EXPECT_EQ(s.colors.main, (ColorPair{7, 0}));
-         EXPECT_EQ(s.colors.menu, (ColorPair{7, 0}));
-         EXPECT_EQ(s.colors.border, (ColorPair{7, 0}));
-         EXPECT_EQ(s.colors.blink, 23);
-       }},
+         EXPECT_EQ(s.config.colors.main, (ColorPair{7, 0}));
+         EXPECT_EQ(s.config.colors.menu, (ColorPair{7, 0}));
+         EXPECT_EQ(s.config.colors.border, (ColorPair{7, 0}));
+         EXPECT_EQ(s.config.colors.blink, 23);
+       },
+       true},
       {"text that is no number reads as 0, an empty foreground as 7",
        {{1, "abc"}, {5, "x"}, {13, "abc"}, {14, "2"}, {16, "5"}, {18, "6"}},
        [](AppState&) {},
        [](const AppState& s) {
-         EXPECT_EQ(s.utc_offset, 0.0f);
-         EXPECT_FALSE(s.epoch_day_extension);
-         EXPECT_EQ(s.colors.main, (ColorPair{0, 2}));
-         EXPECT_EQ(s.colors.menu, (ColorPair{7, 5}));
-         EXPECT_EQ(s.colors.border, (ColorPair{7, 6}));
-         EXPECT_EQ(s.colors.blink, 16);
+         EXPECT_EQ(s.config.utc_offset, 0.0f);
+         EXPECT_FALSE(s.config.epoch_day_extension);
+         EXPECT_EQ(s.config.colors.main, (ColorPair{0, 2}));
+         EXPECT_EQ(s.config.colors.menu, (ColorPair{7, 5}));
+         EXPECT_EQ(s.config.colors.border, (ColorPair{7, 6}));
+         EXPECT_EQ(s.config.colors.blink, 16);
        }},
       {"a negative UTC offset",
        {{1, "-5"}},
        [](AppState&) {},
-       [](const AppState& s) { EXPECT_EQ(s.utc_offset, -5.0f); }},
+       [](const AppState& s) { EXPECT_EQ(s.config.utc_offset, -5.0f); }},
       {"offsets of a day either way are kept",
        {{1, "-24"}},
        [](AppState&) {},
-       [](const AppState& s) { EXPECT_EQ(s.utc_offset, -24.0f); }},
+       [](const AppState& s) { EXPECT_EQ(s.config.utc_offset, -24.0f); }},
       {"an offset beyond a day reads as 0",
        {{1, "-2147483648"}},
        [](AppState&) {},
-       [](const AppState& s) { EXPECT_EQ(s.utc_offset, 0.0f); }},
+       [](const AppState& s) { EXPECT_EQ(s.config.utc_offset, 0.0f); }},
       {"an offset too large for any number reads as 0",
        {{1, "1E999"}},
        [](AppState&) {},
-       [](const AppState& s) { EXPECT_EQ(s.utc_offset, 0.0f); }},
+       [](const AppState& s) { EXPECT_EQ(s.config.utc_offset, 0.0f); }},
       {"colours the screen does not have read as the defaults",
        {{13, "2147483640"}, {14, "8"}, {15, "16"}, {16, "-1"}, {17, "15"}, {18, "7"}},
        [](AppState&) {},
        [](const AppState& s) {
-         EXPECT_EQ(s.colors.main, (ColorPair{7, 0}));
-         EXPECT_EQ(s.colors.menu, (ColorPair{7, 0}));
-         EXPECT_EQ(s.colors.border, (ColorPair{15, 7}));
-         EXPECT_EQ(s.colors.blink, 23);
+         EXPECT_EQ(s.config.colors.main, (ColorPair{7, 0}));
+         EXPECT_EQ(s.config.colors.menu, (ColorPair{7, 0}));
+         EXPECT_EQ(s.config.colors.border, (ColorPair{15, 7}));
+         EXPECT_EQ(s.config.colors.blink, 23);
        }},
       {"flags too large for a number stay flags",
        {{5, "99999999999"}, {8, "-1E300"}},
        [](AppState&) {},
        [](const AppState& s) {
-         EXPECT_TRUE(s.epoch_day_extension);
-         EXPECT_TRUE(s.select_active);
+         EXPECT_TRUE(s.config.epoch_day_extension);
+         EXPECT_TRUE(s.config.select_active);
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
     WriteConfigFile(c.file);
-    AppState state = StartedState();
+    CommandOptions options;
+    options.monochrome = c.monochrome;
+    AppState state(options);
+    state.config.output_file = "OUTPUT.TLE";
+    state.config.log_file = "QUARVO.LOG";
     c.command_line(state);
     ReadConfig(state);
     c.check(state);
@@ -249,47 +254,47 @@ TEST(ReadConfig, TheEditorsSaveLetsLineFourApplyAgain) {
   AppState state = StartedState();
   ChooseFormat(state, OutputFormat::kNasa);
   ReadConfig(state);
-  EXPECT_EQ(state.output_format, OutputFormat::kNasa);
+  EXPECT_EQ(state.config.output_format, OutputFormat::kNasa);
   ReadConfig(state);  // a later reading keeps the command line's choice
-  EXPECT_EQ(state.output_format, OutputFormat::kNasa);
+  EXPECT_EQ(state.config.output_format, OutputFormat::kNasa);
   ClearOutputFormatMark(state);
   ReadConfig(state);
-  EXPECT_EQ(state.output_format, OutputFormat::kAmsat);
+  EXPECT_EQ(state.config.output_format, OutputFormat::kAmsat);
 }
 
 TEST(ReadConfig, AShortFileReadsItsMissingLinesAsEmpty) {
   TempDir dir;
   WriteFile("QUARVO.CFG", Crlf({" 2", "ELEMENTS.TLE", "NEW.TLE", "-1", "-1"}));
   AppState state = StartedState();
-  state.colors.main = ColorPair{14, 1};
-  state.select_active = true;
+  state.config.colors.main = ColorPair{14, 1};
+  state.config.select_active = true;
   ReadConfig(state);
-  EXPECT_EQ(state.utc_offset, 2.0f);
-  EXPECT_EQ(state.input_file, "ELEMENTS.TLE");
-  EXPECT_EQ(state.output_file, "NEW.TLE");
-  EXPECT_EQ(state.output_format, OutputFormat::kAmsat);
-  EXPECT_TRUE(state.epoch_day_extension);
-  EXPECT_EQ(state.log_file, "QUARVO.LOG");
-  EXPECT_EQ(state.select_file, "");
-  EXPECT_FALSE(state.select_active);
-  EXPECT_EQ(state.max_inclination, "");
-  EXPECT_EQ(state.colors.main, (ColorPair{7, 0}));
-  EXPECT_EQ(state.colors.border, (ColorPair{7, 0}));
-  EXPECT_EQ(state.colors.blink, 23);
+  EXPECT_EQ(state.config.utc_offset, 2.0f);
+  EXPECT_EQ(state.config.input_file, "ELEMENTS.TLE");
+  EXPECT_EQ(state.config.output_file, "NEW.TLE");
+  EXPECT_EQ(state.config.output_format, OutputFormat::kAmsat);
+  EXPECT_TRUE(state.config.epoch_day_extension);
+  EXPECT_EQ(state.config.log_file, "QUARVO.LOG");
+  EXPECT_EQ(state.config.select_file, "");
+  EXPECT_FALSE(state.config.select_active);
+  EXPECT_EQ(state.config.limits.max_inclination, "");
+  EXPECT_EQ(state.config.colors.main, (ColorPair{7, 0}));
+  EXPECT_EQ(state.config.colors.border, (ColorPair{7, 0}));
+  EXPECT_EQ(state.config.colors.blink, 23);
 }
 
 TEST(ReadConfig, AMissingFileReadsAsEmptyLines) {
   TempDir dir;
   AppState state = StartedState();
-  state.input_file = "ABC.TLE";
-  state.epoch_day_extension = true;
-  state.min_mean_motion = "13";
+  state.config.input_file = "ABC.TLE";
+  state.config.epoch_day_extension = true;
+  state.config.limits.min_mean_motion = "13";
   ReadConfig(state);
-  EXPECT_TRUE(state.errors.file_not_found);
-  EXPECT_EQ(state.input_file, "ABC.TLE");
-  EXPECT_FALSE(state.epoch_day_extension);
-  EXPECT_EQ(state.min_mean_motion, "");
-  EXPECT_EQ(state.output_file, "OUTPUT.TLE");
+  EXPECT_TRUE(state.run.errors.file_not_found);
+  EXPECT_EQ(state.config.input_file, "ABC.TLE");
+  EXPECT_FALSE(state.config.epoch_day_extension);
+  EXPECT_EQ(state.config.limits.min_mean_motion, "");
+  EXPECT_EQ(state.config.output_file, "OUTPUT.TLE");
 }
 
 TEST(ReadConfig, ReadsTheFileWhateverTheCaseOfItsName) {
@@ -297,8 +302,8 @@ TEST(ReadConfig, ReadsTheFileWhateverTheCaseOfItsName) {
   WriteFile("quarvo.cfg", Crlf({" 1.5", "LOWER.TLE"}));
   AppState state = StartedState();
   ReadConfig(state);
-  EXPECT_EQ(state.input_file, "LOWER.TLE");
-  EXPECT_EQ(state.utc_offset, 1.5f);
+  EXPECT_EQ(state.config.input_file, "LOWER.TLE");
+  EXPECT_EQ(state.config.utc_offset, 1.5f);
 }
 
 Config SampleConfig() {
@@ -311,16 +316,16 @@ Config SampleConfig() {
   config.log_file = "RUN.LOG";
   config.select_file = "AMATEUR.SEL";
   config.select_active = true;
-  config.min_mean_motion = "13.25";
-  config.max_mean_motion = "17";
-  config.min_inclination = "";
-  config.max_inclination = "152";
-  config.main_fg = 14;
-  config.main_bg = 1;
-  config.menu_fg = 11;
-  config.menu_bg = 3;
-  config.border_fg = 12;
-  config.border_bg = 4;
+  config.limits.min_mean_motion = "13.25";
+  config.limits.max_mean_motion = "17";
+  config.limits.min_inclination = "";
+  config.limits.max_inclination = "152";
+  config.colors.main.fg = 14;
+  config.colors.main.bg = 1;
+  config.colors.menu.fg = 11;
+  config.colors.menu.bg = 3;
+  config.colors.border.fg = 12;
+  config.colors.border.bg = 4;
   return config;
 }
 
@@ -352,10 +357,10 @@ TEST(WriteConfig, StoredValuesOutsideMinusOneAndZeroAreSavedInTheirStoredForm) {
   WriteConfigFile({{4, "10"}, {5, " 1"}, {8, "2"}});
   AppState state = StartedState();
   ReadConfig(state);
-  EXPECT_EQ(state.output_format, OutputFormat::kNasa);
-  EXPECT_TRUE(state.epoch_day_extension);
-  EXPECT_TRUE(state.select_active);
-  ASSERT_EQ(WriteConfig(CurrentConfig(state)), 0);
+  EXPECT_EQ(state.config.output_format, OutputFormat::kNasa);
+  EXPECT_TRUE(state.config.epoch_day_extension);
+  EXPECT_TRUE(state.config.select_active);
+  ASSERT_EQ(WriteConfig(state.config), 0);
   const std::vector<std::string> lines = ReadLines("QUARVO.CFG");
   ASSERT_EQ(lines.size(), 18u);
   EXPECT_EQ(lines[3], " 0");
@@ -368,9 +373,9 @@ TEST(WriteConfig, TheWrittenFileReadsBackToTheSameValues) {
   const Config written = SampleConfig();
   ASSERT_EQ(WriteConfig(written), 0);
   AppState state;  // as the editor's save leaves it: names in force cleared
-  state.log_file.clear();
+  state.config.log_file.clear();
   ReadConfig(state);
-  Config read = CurrentConfig(state);
+  const Config& read = state.config;
   EXPECT_EQ(read.utc_offset, written.utc_offset);
   EXPECT_EQ(read.input_file, written.input_file);
   EXPECT_EQ(read.output_file, written.output_file);
@@ -379,17 +384,17 @@ TEST(WriteConfig, TheWrittenFileReadsBackToTheSameValues) {
   EXPECT_EQ(read.log_file, written.log_file);
   EXPECT_EQ(read.select_file, written.select_file);
   EXPECT_EQ(read.select_active, written.select_active);
-  EXPECT_EQ(read.min_mean_motion, written.min_mean_motion);
-  EXPECT_EQ(read.max_mean_motion, written.max_mean_motion);
-  EXPECT_EQ(read.min_inclination, written.min_inclination);
-  EXPECT_EQ(read.max_inclination, written.max_inclination);
-  EXPECT_EQ(read.main_fg, 14);
-  EXPECT_EQ(read.main_bg, 1);
-  EXPECT_EQ(read.menu_fg, 11);
-  EXPECT_EQ(read.menu_bg, 3);
-  EXPECT_EQ(read.border_fg, 12);
-  EXPECT_EQ(read.border_bg, 4);
-  EXPECT_EQ(state.colors.blink, 30);
+  EXPECT_EQ(read.limits.min_mean_motion, written.limits.min_mean_motion);
+  EXPECT_EQ(read.limits.max_mean_motion, written.limits.max_mean_motion);
+  EXPECT_EQ(read.limits.min_inclination, written.limits.min_inclination);
+  EXPECT_EQ(read.limits.max_inclination, written.limits.max_inclination);
+  EXPECT_EQ(read.colors.main.fg, 14);
+  EXPECT_EQ(read.colors.main.bg, 1);
+  EXPECT_EQ(read.colors.menu.fg, 11);
+  EXPECT_EQ(read.colors.menu.bg, 3);
+  EXPECT_EQ(read.colors.border.fg, 12);
+  EXPECT_EQ(read.colors.border.bg, 4);
+  EXPECT_EQ(state.config.colors.blink, 30);
 }
 
 TEST(WriteConfig, ReplacesTheOldFileAndLeavesNothingElseBehind) {

@@ -41,48 +41,48 @@ TEST(CountSelectFile, CountsEveryLineIncludingAnEmptyLastOne) {
     TempDir dir;
     Harness h;
     WriteFile("SATS.SEL", c.bytes);
-    h.state.select_file = "sats.sel";
-    h.state.errors.file_not_found = true;
+    h.state.config.select_file = "sats.sel";
+    h.state.run.errors.file_not_found = true;
     CountSelectFile(h.state);
-    EXPECT_EQ(h.state.select_count, c.count);
-    EXPECT_FALSE(h.state.errors.file_not_found);
-    EXPECT_FALSE(h.state.errors.bad_file_name);
+    EXPECT_EQ(h.state.run.select_count, c.count);
+    EXPECT_FALSE(h.state.run.errors.file_not_found);
+    EXPECT_FALSE(h.state.run.errors.bad_file_name);
   }
 }
 
 TEST(CountSelectFile, AMissingOrBadlyNamedFileCountsZeroAndSetsFileNotFound) {
   TempDir dir;
   Harness h;
-  h.state.select_count = 5;
-  h.state.select_file = "NOSUCH.SEL";
+  h.state.run.select_count = 5;
+  h.state.config.select_file = "NOSUCH.SEL";
   CountSelectFile(h.state);
-  EXPECT_EQ(h.state.select_count, 0);
-  EXPECT_TRUE(h.state.errors.file_not_found);
-  EXPECT_FALSE(h.state.errors.bad_file_name);
+  EXPECT_EQ(h.state.run.select_count, 0);
+  EXPECT_TRUE(h.state.run.errors.file_not_found);
+  EXPECT_FALSE(h.state.run.errors.bad_file_name);
 
-  h.state.errors.ClearFileFlags();
-  h.state.select_file = "BAD?.SEL";
+  h.state.run.errors.ClearFileFlags();
+  h.state.config.select_file = "BAD?.SEL";
   CountSelectFile(h.state);
-  EXPECT_TRUE(h.state.errors.file_not_found);
-  EXPECT_TRUE(h.state.errors.bad_file_name);
+  EXPECT_TRUE(h.state.run.errors.file_not_found);
+  EXPECT_TRUE(h.state.run.errors.bad_file_name);
 }
 
 TEST(CountSelectFile, NoNameCountsZeroAndTouchesNoFlag) {
   Harness h;
-  h.state.select_count = 5;
-  h.state.errors.file_not_found = true;
+  h.state.run.select_count = 5;
+  h.state.run.errors.file_not_found = true;
   CountSelectFile(h.state);
-  EXPECT_EQ(h.state.select_count, 0);
-  EXPECT_TRUE(h.state.errors.file_not_found);
+  EXPECT_EQ(h.state.run.select_count, 0);
+  EXPECT_TRUE(h.state.run.errors.file_not_found);
 }
 
 TEST(CountSelectFile, Line1001IsTheTableOverflow) {
   TempDir dir;
   Harness h;
   WriteFile("BIG.SEL", Lines(1001));
-  h.state.select_file = "BIG.SEL";
+  h.state.config.select_file = "BIG.SEL";
   EXPECT_THROW(CountSelectFile(h.state), TableOverflow);
-  EXPECT_TRUE(h.state.errors.table_overflow);
+  EXPECT_TRUE(h.state.run.errors.table_overflow);
 }
 
 }  // namespace

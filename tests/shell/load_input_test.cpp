@@ -31,15 +31,15 @@ struct LoaderTest : ::testing::Test {
   Harness h;
 
   LoaderTest() {
-    h.state.colors.main = ColorPair{14, 1};
-    h.state.colors.blink = 30;
-    h.screen.SetColors(h.state.colors.main);
+    h.state.config.colors.main = ColorPair{14, 1};
+    h.state.config.colors.blink = 30;
+    h.screen.SetColors(h.state.config.colors.main);
   }
   void Load(const std::vector<std::string>& lines) { LoadBytes(Crlf(lines)); }
   void LoadBytes(std::string_view bytes) {
     WriteFile("ELEMENTS.TLE", bytes);
-    h.state.input_file = "ELEMENTS.TLE";
-    LoadElementFile(h.state, h.screen);
+    h.state.config.input_file = "ELEMENTS.TLE";
+    TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
   }
   std::vector<std::string> Log() { return ReadLines("QUARVO.LOG"); }
   void ExpectTableHolds(const std::vector<std::string>& lines) {
@@ -62,13 +62,13 @@ struct LoaderTest : ::testing::Test {
 };
 
 TEST_F(LoaderTest, ACleanFileIsLoadedAsItStands) {
-  h.state.failure_counter = 3;
+  h.state.run.failure_counter = 3;
   std::vector<std::string> lines = SampleLines(5);
   Load(lines);
-  EXPECT_EQ(h.state.input_file, "ELEMENTS.TLE");
-  EXPECT_EQ(h.state.element_count, 5);
+  EXPECT_EQ(h.state.config.input_file, "ELEMENTS.TLE");
+  EXPECT_EQ(h.state.run.element_count, 5);
   ExpectTableHolds(lines);
-  EXPECT_EQ(h.state.failure_counter, 0);
+  EXPECT_EQ(h.state.run.failure_counter, 0);
   EXPECT_FALSE(FileExists("FIXED.TLE"));
   EXPECT_FALSE(FileExists("QUARVO.LOG"));
   EXPECT_EQ(h.TrimmedRow(12), "");
@@ -81,7 +81,7 @@ TEST_F(LoaderTest, BadlyFormattedLaterSetsAreListedInTheLogAndKept) {
   lines[8][37] = '0';   // set 3: no point in line 2 column 38
   lines[10][23] = ' ';  // set 4: no point in line 1 column 24
   Load(lines);
-  EXPECT_EQ(h.state.element_count, 4);
+  EXPECT_EQ(h.state.run.element_count, 4);
   ExpectTableHolds(lines);
   EXPECT_EQ(Log(), (std::vector<std::string>{
                        "    The following element sets were badly formatted:",
@@ -110,16 +110,16 @@ TEST_F(LoaderTest, AFirstSetOutOfFormIsRepairedIntoFixedTleAndLoadedFromThere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir case_dir;
-    h.state.failure_counter = 0;
+    h.state.run.failure_counter = 0;
     std::vector<std::string> lines = SampleLines(3);
     c.damage(lines);
     Load(lines);
-    EXPECT_EQ(h.state.input_file, "FIXED.TLE");
+    EXPECT_EQ(h.state.config.input_file, "FIXED.TLE");
     EXPECT_EQ(ReadFile("FIXED.TLE"), Crlf(SampleLines(3)));
     EXPECT_EQ(ReadFile("ELEMENTS.TLE"), Crlf(lines));
-    EXPECT_EQ(h.state.element_count, 3);
+    EXPECT_EQ(h.state.run.element_count, 3);
     ExpectTableHolds(SampleLines(3));
-    EXPECT_EQ(h.state.failure_counter, 0);
+    EXPECT_EQ(h.state.run.failure_counter, 0);
     std::vector<std::string> log = {
         "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
         "        SATNAME.DAT not found -- No name corrections possible.",
@@ -158,19 +158,19 @@ TEST_F(LoaderTest, ASetOutOfLineFurtherDownIsRepairedAsABadFirstSetIs) {
     SCOPED_TRACE(c.what);
     TempDir case_dir;
     Harness run;
-    run.state.automated_mode = true;
+    run.options.automated = true;
     std::vector<std::string> lines = sample;
     c.damage(lines);
     WriteFile("ELEMENTS.TLE", Crlf(lines));
-    run.state.input_file = "ELEMENTS.TLE";
-    LoadElementFile(run.state, run.screen);
+    run.state.config.input_file = "ELEMENTS.TLE";
+    TakeSetsRead(run.state, LoadElementFile(run.state, run.screen));
 
-    EXPECT_EQ(run.state.input_file, "FIXED.TLE");
+    EXPECT_EQ(run.state.config.input_file, "FIXED.TLE");
     EXPECT_EQ(ReadFile("FIXED.TLE"), Crlf(c.fixed));
     EXPECT_EQ(ReadFile("ELEMENTS.TLE"), Crlf(lines));
     EXPECT_EQ(FileExists("FAILED.TXT") ? ReadLines("FAILED.TXT") : std::vector<std::string>{}, c.failed);
-    EXPECT_EQ(run.state.element_count, static_cast<int>(c.fixed.size() / 3));
-    EXPECT_EQ(run.state.failure_counter, 0);
+    EXPECT_EQ(run.state.run.element_count, static_cast<int>(c.fixed.size() / 3));
+    EXPECT_EQ(run.state.run.failure_counter, 0);
     // The log of a repair, and nothing of the shifted sets.
     std::vector<std::string> log = {
         "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
@@ -184,7 +184,7 @@ TEST_F(LoaderTest, ASetOutOfLineFurtherDownIsRepairedAsABadFirstSetIs) {
     // The next step of the run takes the repaired sets, as reading FIXED.TLE gives them.
     ElementTable read(kTableCapacity), taken(kTableCapacity);
     ReadElementSets("FIXED.TLE", read);
-    EXPECT_TRUE(run.state.table_is_input_file);
+    EXPECT_TRUE(run.state.run.table_is_input_file);
     ReadInputSets(run.state, taken);
     EXPECT_EQ(taken.sets(), read.sets());
   }
@@ -198,7 +198,7 @@ TEST_F(LoaderTest, ABlankLineAboveASetOutOfLineFailsTheLoad) {
   lines[3] = "";                   // and set 2 an empty one
   h.terminal.Push("x");
   Load(lines);
-  EXPECT_EQ(h.state.input_file, "");
+  EXPECT_EQ(h.state.config.input_file, "");
   EXPECT_FALSE(FileExists("FIXED.TLE"));
   EXPECT_EQ(Log(), (std::vector<std::string>{"    ELEMENTS.TLE Failed Check -- Blank Lines Found", kSeparator}));
 
@@ -206,8 +206,8 @@ TEST_F(LoaderTest, ABlankLineAboveASetOutOfLineFailsTheLoad) {
   lines.erase(lines.begin() + 3);  // set 2 has no name line
   lines[8] = "";                   // nor has set 4
   Load(lines);
-  EXPECT_EQ(h.state.input_file, "FIXED.TLE");
-  EXPECT_EQ(h.state.element_count, 4);
+  EXPECT_EQ(h.state.config.input_file, "FIXED.TLE");
+  EXPECT_EQ(h.state.run.element_count, 4);
   EXPECT_EQ(h.state.table.at(2).name, FitWidth("Bad SatName", 40));
   EXPECT_EQ(h.state.table.at(4).name, FitWidth("No SatName Chk Input", 40));
 }
@@ -217,19 +217,19 @@ TEST_F(LoaderTest, ARepairOfASetOutOfLineThatCannotBeWrittenLeavesNoSets) {
   std::vector<std::string> lines = SampleLines(30);
   lines.erase(lines.begin() + 30);
   WriteFile("ELEMENTS.TLE", Crlf(lines));
-  h.state.input_file = "ELEMENTS.TLE";
-  h.state.automated_mode = true;
+  h.state.config.input_file = "ELEMENTS.TLE";
+  h.options.automated = true;
   {
     testing::FileSizeLimit limit(2048);
-    LoadElementFile(h.state, h.screen);
+    TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
   }
   EXPECT_EQ(Log(), (std::vector<std::string>{"    FAILED to WRITE FIXED.TLE (Disk full)", kSeparator}));
-  EXPECT_EQ(h.state.input_file, "");
-  EXPECT_EQ(h.state.element_count, 0);
+  EXPECT_EQ(h.state.config.input_file, "");
+  EXPECT_EQ(h.state.run.element_count, 0);
   EXPECT_EQ(h.state.table.count(), 0);
-  EXPECT_FALSE(h.state.table_is_input_file);
+  EXPECT_FALSE(h.state.run.table_is_input_file);
   // Nothing of this run is in FIXED.TLE: the file utilities do not load it in its place.
-  EXPECT_EQ(h.state.failure_counter, 0);
+  EXPECT_EQ(h.state.run.failure_counter, 0);
 }
 
 TEST_F(LoaderTest, TheRepairLogListsReplacedNamesBeforeItsReport) {
@@ -260,7 +260,7 @@ TEST_F(LoaderTest, TheRepairLogSaysHowManyLinesWentToFailedTxt) {
                        "        4 Lines Not Placed in FIXED.TLE Copied to FAILED.TXT",
                        kSeparator,
                    }));
-  EXPECT_EQ(h.state.element_count, 3);
+  EXPECT_EQ(h.state.run.element_count, 3);
 }
 
 TEST_F(LoaderTest, ANameFileEntryWithoutANameKeepsTheRepairedFileLoadable) {
@@ -268,8 +268,8 @@ TEST_F(LoaderTest, ANameFileEntryWithoutANameKeepsTheRepairedFileLoadable) {
   lines.erase(lines.begin());  // the first set has no name line
   WriteFile("SATNAME.DAT", "07530\r\n");
   Load(lines);
-  EXPECT_EQ(h.state.input_file, "FIXED.TLE");
-  EXPECT_EQ(h.state.element_count, 3);
+  EXPECT_EQ(h.state.config.input_file, "FIXED.TLE");
+  EXPECT_EQ(h.state.run.element_count, 3);
   EXPECT_EQ(h.state.table.at(1).name, FitWidth("No SatName Chk Input", 40));
   EXPECT_EQ(h.terminal.polls(), 0);
 }
@@ -279,11 +279,11 @@ TEST_F(LoaderTest, ARepairThatCannotBeWrittenIsReportedAndTheProgramGoesOnWithou
   lines[1][7] = 'u';
   WriteFile("ELEMENTS.TLE", Crlf(lines));
   WriteFile("FIXED.TLE", "older repair\r\n");
-  h.state.input_file = "ELEMENTS.TLE";
+  h.state.config.input_file = "ELEMENTS.TLE";
   h.Keys({" "});
   {
     testing::FileSizeLimit limit(2048);
-    LoadElementFile(h.state, h.screen);
+    TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
   }
   std::vector<std::string> log = Log();
   ASSERT_EQ(log.size(), 2u);
@@ -292,8 +292,8 @@ TEST_F(LoaderTest, ARepairThatCannotBeWrittenIsReportedAndTheProgramGoesOnWithou
   // What the user read before the key.
   EXPECT_EQ(h.SeenText(0, 12, 26, 30), "ERROR in SATELLITE DATA FORMAT");
   EXPECT_EQ(h.SeenText(0, 13, 22, 37), "FAILED to WRITE FIXED.TLE (Disk full)");
-  EXPECT_EQ(h.state.input_file, "");
-  EXPECT_EQ(h.state.element_count, 0);
+  EXPECT_EQ(h.state.config.input_file, "");
+  EXPECT_EQ(h.state.run.element_count, 0);
   EXPECT_EQ(ReadFile("ELEMENTS.TLE"), Crlf(lines));
   EXPECT_EQ(ReadFile("FIXED.TLE"), "older repair\r\n");
 }
@@ -318,7 +318,7 @@ TEST_F(LoaderTest, ABlankLineEndsTheLoadAndClearsTheInputName) {
     SCOPED_TRACE(c.what);
     TempDir case_dir;
     h.terminal.Push("x");
-    h.state.failure_counter = 1;
+    h.state.run.failure_counter = 1;
     LoadBytes(c.bytes);
     EXPECT_EQ(h.TrimmedRow(11), "");
     EXPECT_EQ(h.Text(12, 26, 30), "ERROR in SATELLITE DATA FORMAT");
@@ -327,22 +327,22 @@ TEST_F(LoaderTest, ABlankLineEndsTheLoadAndClearsTheInputName) {
     EXPECT_EQ(h.Text(14, 28, static_cast<int>(on_line.size())), on_line);
     ExpectKeyPrompt();
     EXPECT_EQ(Log(), (std::vector<std::string>{"    ELEMENTS.TLE Failed Check -- Blank Lines Found", kSeparator}));
-    EXPECT_EQ(h.state.input_file, "");
-    EXPECT_EQ(h.state.element_count, 0);
+    EXPECT_EQ(h.state.config.input_file, "");
+    EXPECT_EQ(h.state.run.element_count, 0);
     EXPECT_EQ(h.state.table.count(), 0);
-    EXPECT_EQ(h.state.failure_counter, 0);
+    EXPECT_EQ(h.state.run.failure_counter, 0);
   }
 }
 
 TEST_F(LoaderTest, ABlankLineInAnAutomatedRunWaitsForNoKey) {
-  h.state.automated_mode = true;
+  h.options.automated = true;
   h.terminal.Push("x");
   LoadBytes(Crlf(SampleLines(2)) + "\r\n");
   EXPECT_EQ(h.Text(14, 28, 23), " on Line 3 of InputFile");
   EXPECT_EQ(h.TrimmedRow(23), "");
   EXPECT_EQ(h.terminal.remaining(), 1u);
-  EXPECT_EQ(h.state.input_file, "");
-  EXPECT_EQ(h.state.element_count, 0);
+  EXPECT_EQ(h.state.config.input_file, "");
+  EXPECT_EQ(h.state.run.element_count, 0);
 }
 
 TEST_F(LoaderTest, AFileThatEndsInsideASetKeepsTheCompleteSets) {
@@ -365,8 +365,8 @@ TEST_F(LoaderTest, AFileThatEndsInsideASetKeepsTheCompleteSets) {
     std::vector<std::string> lines = SampleLines(4);
     lines.resize(static_cast<std::size_t>(c.lines));
     Load(lines);
-    EXPECT_EQ(h.state.input_file, "ELEMENTS.TLE");
-    EXPECT_EQ(h.state.element_count, c.sets);
+    EXPECT_EQ(h.state.config.input_file, "ELEMENTS.TLE");
+    EXPECT_EQ(h.state.run.element_count, c.sets);
     lines.resize(static_cast<std::size_t>(c.sets) * 3);
     ExpectTableHolds(lines);
     EXPECT_EQ(Log(), (std::vector<std::string>{std::string("    ") + c.problem, kSeparator}));
@@ -379,12 +379,12 @@ TEST_F(LoaderTest, AFileThatEndsInsideASetKeepsTheCompleteSets) {
 }
 
 TEST_F(LoaderTest, BadSetsBeforeAnIncompleteEndCloseTheirListFirst) {
-  h.state.automated_mode = true;
+  h.options.automated = true;
   std::vector<std::string> lines = SampleLines(3);
   lines[5][11] = '0';
   lines.resize(7);
   Load(lines);
-  EXPECT_EQ(h.state.element_count, 2);
+  EXPECT_EQ(h.state.run.element_count, 2);
   EXPECT_EQ(Log(), (std::vector<std::string>{
                        "    The following element sets were badly formatted:",
                        "         14781:UOSAT 2 (UO-11)                          set #  2",
@@ -397,21 +397,21 @@ TEST_F(LoaderTest, BadSetsBeforeAnIncompleteEndCloseTheirListFirst) {
 
 TEST_F(LoaderTest, AnEmptyFileLoadsNoSets) {
   h.terminal.Push("x");
-  h.state.element_count = 7;
+  h.state.run.element_count = 7;
   LoadBytes("");
-  EXPECT_EQ(h.state.element_count, 0);
+  EXPECT_EQ(h.state.run.element_count, 0);
   EXPECT_EQ(h.state.table.count(), 0);
-  EXPECT_EQ(h.state.input_file, "ELEMENTS.TLE");
+  EXPECT_EQ(h.state.config.input_file, "ELEMENTS.TLE");
   EXPECT_EQ(Log(), (std::vector<std::string>{"    ELEMENTS.TLE holds no element sets", kSeparator}));
   EXPECT_EQ(Trim(h.TrimmedRow(13)), "ELEMENTS.TLE holds no element sets");
   ExpectKeyPrompt();
 }
 
 TEST_F(LoaderTest, ARepairThatFindsNoSetReportsAnEmptyFixedTle) {
-  h.state.automated_mode = true;
+  h.options.automated = true;
   Load({"HEADER", "SOMETHING", "ELSE", "MORE"});
-  EXPECT_EQ(h.state.input_file, "FIXED.TLE");
-  EXPECT_EQ(h.state.element_count, 0);
+  EXPECT_EQ(h.state.config.input_file, "FIXED.TLE");
+  EXPECT_EQ(h.state.run.element_count, 0);
   EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf({"HEADER", "SOMETHING", "ELSE", "MORE"}));
   EXPECT_EQ(Log(), (std::vector<std::string>{
                        "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
@@ -424,32 +424,32 @@ TEST_F(LoaderTest, ARepairThatFindsNoSetReportsAnEmptyFixedTle) {
 }
 
 TEST_F(LoaderTest, AMissingOrBadlyNamedFileSetsTheFlagsAndReadsNothing) {
-  h.state.input_file = "NOSUCH.TLE";
-  h.state.element_count = 4;
-  LoadElementFile(h.state, h.screen);
-  EXPECT_TRUE(h.state.errors.file_not_found);
-  EXPECT_FALSE(h.state.errors.bad_file_name);
-  EXPECT_EQ(h.state.element_count, 4);
-  EXPECT_EQ(h.state.input_file, "NOSUCH.TLE");
+  h.state.config.input_file = "NOSUCH.TLE";
+  h.state.run.element_count = 4;
+  TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
+  EXPECT_TRUE(h.state.run.errors.file_not_found);
+  EXPECT_FALSE(h.state.run.errors.bad_file_name);
+  EXPECT_EQ(h.state.run.element_count, 4);
+  EXPECT_EQ(h.state.config.input_file, "NOSUCH.TLE");
 
-  h.state.input_file = "BAD*NAME.TLE";
-  LoadElementFile(h.state, h.screen);
-  EXPECT_TRUE(h.state.errors.file_not_found);
-  EXPECT_TRUE(h.state.errors.bad_file_name);
+  h.state.config.input_file = "BAD*NAME.TLE";
+  TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
+  EXPECT_TRUE(h.state.run.errors.file_not_found);
+  EXPECT_TRUE(h.state.run.errors.bad_file_name);
   EXPECT_FALSE(FileExists("QUARVO.LOG"));
 
   // A file that is found clears both flags; no name does nothing at all.
   WriteFile("ELEMENTS.TLE", Crlf(SampleLines(1)));
-  h.state.input_file = "elements.tle";
-  LoadElementFile(h.state, h.screen);
-  EXPECT_FALSE(h.state.errors.file_not_found);
-  EXPECT_FALSE(h.state.errors.bad_file_name);
-  EXPECT_EQ(h.state.element_count, 1);
-  h.state.input_file = "";
-  h.state.errors.file_not_found = true;
-  LoadElementFile(h.state, h.screen);
-  EXPECT_TRUE(h.state.errors.file_not_found);
-  EXPECT_EQ(h.state.element_count, 1);
+  h.state.config.input_file = "elements.tle";
+  TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
+  EXPECT_FALSE(h.state.run.errors.file_not_found);
+  EXPECT_FALSE(h.state.run.errors.bad_file_name);
+  EXPECT_EQ(h.state.run.element_count, 1);
+  h.state.config.input_file = "";
+  h.state.run.errors.file_not_found = true;
+  TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
+  EXPECT_TRUE(h.state.run.errors.file_not_found);
+  EXPECT_EQ(h.state.run.element_count, 1);
 }
 
 std::vector<std::string> SetsOf(int count) {
@@ -463,11 +463,11 @@ std::vector<std::string> SetsOf(int count) {
 
 TEST_F(LoaderTest, ThousandSetsFitAndSet1001Overflows) {
   Load(SetsOf(1000));
-  EXPECT_EQ(h.state.element_count, 1000);
+  EXPECT_EQ(h.state.run.element_count, 1000);
   EXPECT_EQ(h.state.table.count(), 1000);
 
   EXPECT_THROW(Load(SetsOf(1001)), TableOverflow);
-  EXPECT_TRUE(h.state.errors.table_overflow);
+  EXPECT_TRUE(h.state.run.errors.table_overflow);
 }
 
 // An unattended run keeps a clean load for the next step, which then reads the file no more;
@@ -491,11 +491,11 @@ TEST_F(LoaderTest, OnlyACleanUnattendedLoadStandsForTheFile) {
     SCOPED_TRACE(c.what);
     TempDir case_dir;
     Harness run;
-    run.state.automated_mode = c.automated;
+    run.options.automated = c.automated;
     WriteFile("ELEMENTS.TLE", Crlf(c.lines));
-    run.state.input_file = "ELEMENTS.TLE";
-    LoadElementFile(run.state, run.screen);
-    EXPECT_EQ(run.state.table_is_input_file, c.stands_for_file);
+    run.state.config.input_file = "ELEMENTS.TLE";
+    TakeSetsRead(run.state, LoadElementFile(run.state, run.screen));
+    EXPECT_EQ(run.state.run.table_is_input_file, c.stands_for_file);
 
     // Whichever way the sets come, the step gets what reading the file gives.
     ElementTable read_table(kTableCapacity), step_table(kTableCapacity);
@@ -504,15 +504,15 @@ TEST_F(LoaderTest, OnlyACleanUnattendedLoadStandsForTheFile) {
     EXPECT_EQ(taken.sets, read.sets);
     EXPECT_EQ(taken.leftover_lines, read.leftover_lines);
     EXPECT_EQ(step_table.sets(), read_table.sets());
-    EXPECT_FALSE(run.state.table_is_input_file) << "the sets are taken once";
-    EXPECT_EQ(run.state.table.count(), c.stands_for_file ? 0 : run.state.element_count);
+    EXPECT_FALSE(run.state.run.table_is_input_file) << "the sets are taken once";
+    EXPECT_EQ(run.state.table.count(), c.stands_for_file ? 0 : run.state.run.element_count);
   }
 }
 
 TEST_F(LoaderTest, AReleasedTableIsNeverTakenForTheFile) {
-  h.state.automated_mode = true;
+  h.options.automated = true;
   Load(SampleLines(3));
-  ASSERT_TRUE(h.state.table_is_input_file);
+  ASSERT_TRUE(h.state.run.table_is_input_file);
   h.state.table.Release();
   ElementTable table(kTableCapacity);
   EXPECT_EQ(ReadInputSets(h.state, table).sets, 3);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "screen/keys.h"
+#include "screen/menu.h"
 #include "shell/product.h"
 #include "support/shell_harness.h"
 #include "text/cp437.h"
@@ -91,32 +92,33 @@ TEST(TranslateKey, NamesTheCursorKeysAndTurnsOtherExtendedKeysIntoTheirScanChara
 TEST(MoveMenuCursor, WrapsBetweenTheTopAndBottomRows) {
   ShellHarness h;
   DistinctColors(h.state);
+  MenuCursor cursor;
   h.screen.WriteAt(7, 17, "-->");
 
-  MoveMenuCursor(h.state, h.screen, -1);  // Up on row 7
-  EXPECT_EQ(h.state.cursor.row, 15);
+  MoveMenuCursor(h.screen, h.state.config.colors, cursor, -1);  // Up on row 7
+  EXPECT_EQ(cursor.row, 15);
   EXPECT_EQ(h.Text(7, 17, 3), "   ");
   EXPECT_EQ(h.Text(15, 17, 3), "-->");
   EXPECT_EQ(ColorsAt(h.screen, 15, 17), (ColorPair{11, 1}));  // menu foreground on the main background
   EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
 
-  MoveMenuCursor(h.state, h.screen, 1);  // Down on row 15
-  EXPECT_EQ(h.state.cursor.row, 7);
+  MoveMenuCursor(h.screen, h.state.config.colors, cursor, 1);  // Down on row 15
+  EXPECT_EQ(cursor.row, 7);
   EXPECT_EQ(h.Text(15, 17, 3), "   ");
   EXPECT_EQ(h.Text(7, 17, 3), "-->");
 
-  MoveMenuCursor(h.state, h.screen, 1);
-  MoveMenuCursor(h.state, h.screen, 1);
-  EXPECT_EQ(h.state.cursor.row, 9);
-  MoveMenuCursor(h.state, h.screen, -1);
-  EXPECT_EQ(h.state.cursor.row, 8);
+  MoveMenuCursor(h.screen, h.state.config.colors, cursor, 1);
+  MoveMenuCursor(h.screen, h.state.config.colors, cursor, 1);
+  EXPECT_EQ(cursor.row, 9);
+  MoveMenuCursor(h.screen, h.state.config.colors, cursor, -1);
+  EXPECT_EQ(cursor.row, 8);
   EXPECT_EQ(h.Text(8, 17, 3), "-->");
   EXPECT_EQ(h.Text(9, 17, 3), "   ");
 
-  PlaceMenuCursor(h.state, h.screen, h.state.cursor.bottom);  // End
+  PlaceMenuCursor(h.screen, h.state.config.colors, cursor, cursor.bottom);  // End
   EXPECT_EQ(h.Text(8, 17, 3), "   ");
   EXPECT_EQ(h.Text(15, 17, 3), "-->");
-  PlaceMenuCursor(h.state, h.screen, h.state.cursor.top);  // Home
+  PlaceMenuCursor(h.screen, h.state.config.colors, cursor, cursor.top);  // Home
   EXPECT_EQ(h.Text(15, 17, 3), "   ");
   EXPECT_EQ(h.Text(7, 17, 3), "-->");
   EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
@@ -126,14 +128,14 @@ TEST(DrawStatusBox, ShowsTheLastTwelveCharactersOfEachNameWithTheCounts) {
   ShellHarness h;
   DistinctColors(h.state);
   DrawFrame(h.state, h.screen);
-  h.state.input_file = "C:\\DATA\\ELEMENTS.TLE";
-  h.state.element_count = 199;
-  h.state.output_file = "D:\\OUT\\LONGOUTPUT.TLE";
-  h.state.select_file = "AMATEUR.SEL";
-  h.state.select_count = 12;
-  h.state.log_file = "QUARVO.LOG";
-  h.state.filtering = true;
-  h.state.select_active = true;
+  h.state.config.input_file = "C:\\DATA\\ELEMENTS.TLE";
+  h.state.run.element_count = 199;
+  h.state.config.output_file = "D:\\OUT\\LONGOUTPUT.TLE";
+  h.state.config.select_file = "AMATEUR.SEL";
+  h.state.run.select_count = 12;
+  h.state.config.log_file = "QUARVO.LOG";
+  h.state.selection.filtering = true;
+  h.state.config.select_active = true;
   DrawStatusBox(h.state, h.screen);
 
   EXPECT_EQ(h.Row(20), testing::BoxRow({{4, "DEFAULT CONFIGURATION"},
@@ -161,11 +163,11 @@ TEST(DrawStatusBox, ShowsTheLastTwelveCharactersOfEachNameWithTheCounts) {
   EXPECT_EQ(ColorsAt(h.screen, 23, 64), value);
 
   // Shorter names later leave nothing of the longer ones behind.
-  h.state.input_file.clear();
-  h.state.element_count = 0;
-  h.state.output_file = "A.TLE";
-  h.state.select_file.clear();
-  h.state.select_count = 0;
+  h.state.config.input_file.clear();
+  h.state.run.element_count = 0;
+  h.state.config.output_file = "A.TLE";
+  h.state.config.select_file.clear();
+  h.state.run.select_count = 0;
   DrawStatusBox(h.state, h.screen);
   EXPECT_EQ(h.Row(22),
             testing::BoxRow({{10, "Input Data File:"}, {27, " (0)"}, {46, "Output Data File:"}, {64, "A.TLE"}}));
@@ -181,20 +183,20 @@ TEST(Toggles, FlipTheSwitchAndRewriteItsFieldOnRowTwenty) {
   EXPECT_EQ(h.Text(20, 75, 3), "OFF");
 
   ToggleFiltering(h.state, h.screen);
-  EXPECT_TRUE(h.state.filtering);
+  EXPECT_TRUE(h.state.selection.filtering);
   EXPECT_EQ(h.Text(20, 52, 3), "ON ");
   EXPECT_EQ(ColorsAt(h.screen, 20, 52), (ColorPair{11, 3}));
   EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
   ToggleFiltering(h.state, h.screen);
-  EXPECT_FALSE(h.state.filtering);
+  EXPECT_FALSE(h.state.selection.filtering);
   EXPECT_EQ(h.Text(20, 52, 3), "OFF");
 
   ToggleSelectFile(h.state, h.screen);
-  EXPECT_TRUE(h.state.select_active);
+  EXPECT_TRUE(h.state.config.select_active);
   EXPECT_EQ(h.Text(20, 75, 3), "ON ");
   EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
   ToggleSelectFile(h.state, h.screen);
-  EXPECT_FALSE(h.state.select_active);
+  EXPECT_FALSE(h.state.config.select_active);
   EXPECT_EQ(h.Text(20, 75, 3), "OFF");
 }
 

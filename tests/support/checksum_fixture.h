@@ -36,10 +36,10 @@ inline std::string EntryText(const std::vector<std::string>& lines, int set) {
 
 // Colour roles that can be told apart on the screen.
 inline void UseDistinctColors(AppState& state) {
-  state.colors.main = {14, 1};
-  state.colors.menu = {15, 3};
-  state.colors.border = {12, 3};
-  state.colors.blink = 30;
+  state.config.colors.main = {14, 1};
+  state.config.colors.menu = {15, 3};
+  state.config.colors.border = {12, 3};
+  state.config.colors.blink = 30;
 }
 
 // The scripted terminal, read at its last wait for a key: what the user reads before pressing
@@ -51,6 +51,6 @@ class ScreenAtWait : public ScriptedTerminal {
   const Cell& CellAt(int row, int col) const { return seen.back().CellAt(row, col); }
 };
 
-inline std::vector<std::string> LogLines(const AppState& state) { return ReadLines(state.log_file); }
+inline std::vector<std::string> LogLines(const AppState& state) { return ReadLines(state.config.log_file); }
 
 }  // namespace quarvo::testing

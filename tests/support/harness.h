@@ -56,7 +56,9 @@ struct Harness {
   ManualClock clock{DateTime{2018, 1, 21, 12, 0, 0, 0}};
   ScriptedTerminal terminal;
   Screen screen{terminal, clock};
-  AppState state;
+  // The switches the run was started with: set them before the feature runs.
+  CommandOptions options;
+  AppState state{options};
 
   Harness();
   // Each argument is one key value ("\r" Enter, keys::kUp ...).

@@ -22,10 +22,10 @@ using ShellHarness = Harness;
 
 // A scheme in which every role has its own numbers, so each write shows whose colours it used.
 inline void DistinctColors(AppState& state) {
-  state.colors.main = ColorPair{14, 1};
-  state.colors.menu = ColorPair{11, 3};
-  state.colors.border = ColorPair{12, 4};
-  state.colors.blink = 30;
+  state.config.colors.main = ColorPair{14, 1};
+  state.config.colors.menu = ColorPair{11, 3};
+  state.config.colors.border = ColorPair{12, 4};
+  state.config.colors.blink = 30;
 }
 
 inline ColorPair ColorsAt(const Screen& screen, int row, int col) {
@@ -42,7 +42,8 @@ inline std::string BoxRow(std::initializer_list<std::pair<int, std::string>> tex
 }
 
 // A feature table whose entries only record that they were called, with what they saw: the
-// write-new-file marker, whether the shell's table was released, the capacity passed.
+// selective output asked for or not (YES / NO), whether the shell's table was released, the
+// capacity passed.
 struct FeatureRecorder {
   std::vector<std::string> calls;
   Features features;
@@ -52,14 +53,24 @@ struct FeatureRecorder {
       calls.push_back(what + (state.table.capacity() == 0 ? " released" : " loaded"));
       if (during) during(state, screen);
     };
-    features.analyse_input_file = [note](AppState& state, Screen& screen, int capacity) {
-      note(std::string("analyse ") + YesNoText(state.write_new_file) + " " + std::to_string(capacity), state, screen);
+    // The entries that read the input leave the element count as it was.
+    features.analyse_input_file = [note](AppState& state, Screen& screen, AnalysisMode mode, int capacity) {
+      note(std::string("analyse ") + YesNoText(mode == AnalysisMode::kWriteNewFile) + " " + std::to_string(capacity),
+           state, screen);
+      return SetsRead{};
     };
     features.analyse_ages = [note](AppState& state, Screen& screen, bool automated, int capacity) {
       note(std::string("ages ") + (automated ? "auto " : "menu ") + std::to_string(capacity), state, screen);
+      return SetsRead{};
     };
-    features.verify_checksums = [note](AppState& state, Screen& screen) { note("verify", state, screen); };
-    features.correct_checksums = [note](AppState& state, Screen& screen) { note("correct", state, screen); };
+    features.verify_checksums = [note](AppState& state, Screen& screen) {
+      note("verify", state, screen);
+      return SetsRead{};
+    };
+    features.correct_checksums = [note](AppState& state, Screen& screen) {
+      note("correct", state, screen);
+      return SetsRead{};
+    };
     features.convert_amsat = [note](AppState& state, Screen& screen) { note("convert", state, screen); };
     features.file_utilities = [note](AppState& state, Screen& screen, const Features&) {
       note("utilities", state, screen);

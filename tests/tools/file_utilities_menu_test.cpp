@@ -27,9 +27,9 @@ class FileUtilities : public ::testing::Test {
  protected:
   FileUtilities() {
     testing::DistinctColors(h.state);
-    h.state.input_file = "ELEMENTS.TLE";
-    h.state.output_file = "OUTPUT.TLE";
-    h.state.element_count = 3;
+    h.state.config.input_file = "ELEMENTS.TLE";
+    h.state.config.output_file = "OUTPUT.TLE";
+    h.state.run.element_count = 3;
     WriteFile("ELEMENTS.TLE", Crlf(SampleLines(3)));
     WriteFile("AMATEUR.SEL", "07530:OSCAR 7 (AO-7)\r\n14781:UOSAT 2 (UO-11)\r\n");
     WriteFile("OTHER.SEL", "07530:OSCAR 7 (AO-7)\r\n");
@@ -59,7 +59,7 @@ TEST_F(FileUtilities, TheRedrawShowsTheItemsTheFilesAndTheMarker) {
   EXPECT_EQ(h.TrimmedRow(15), std::string(21, ' ') + "V. File Viewer");
   EXPECT_EQ(h.TrimmedRow(16), std::string(21, ' ') + "0. Return to Main Menu");
   EXPECT_EQ(ColorsAt(h.screen, 6, 17), (ColorPair{11, 1}));
-  EXPECT_EQ(ColorsAt(h.screen, 6, 22), h.state.colors.main);
+  EXPECT_EQ(ColorsAt(h.screen, 6, 22), h.state.config.colors.main);
   EXPECT_EQ(h.Text(18, 23, 35), "Select the Item you wish to change ");
   EXPECT_EQ(h.Text(20, 4, 21), "DEFAULT CONFIGURATION");
   EXPECT_EQ(h.Text(20, 52, 3), "OFF");
@@ -123,8 +123,8 @@ TEST_F(FileUtilities, AMaskNarrowsTheListingAndAPlainNameThenLoads) {
   EXPECT_EQ(h.SeenText(narrowed, 6, 1, 11), "AMATEUR.SEL");
   EXPECT_EQ(h.SeenText(narrowed, 18, 3, 43), "Enter the filename.ext for your data file? ");
 
-  EXPECT_EQ(h.state.input_file, "NEW.TLE");
-  EXPECT_EQ(h.state.element_count, 5);
+  EXPECT_EQ(h.state.config.input_file, "NEW.TLE");
+  EXPECT_EQ(h.state.run.element_count, 5);
   EXPECT_EQ(h.Text(22, 27, 12), "NEW.TLE (5) ");
   EXPECT_EQ(h.Text(24, 30, 20), std::string(20, ' '));
 }
@@ -146,8 +146,8 @@ TEST_F(FileUtilities, ItemsTwoAndFiveShareTheirMaskWithinAVisit) {
 
   // And the other way round; a new visit starts from "*.SEL" again.
   testing::ShellHarness again;
-  again.state.element_count = 3;
-  again.state.input_file = "ELEMENTS.TLE";
+  again.state.run.element_count = 3;
+  again.state.config.input_file = "ELEMENTS.TLE";
   again.Keys({"5"});
   again.TypeLine("*.TXT");
   again.TypeLine("");
@@ -169,12 +169,12 @@ TEST_F(FileUtilities, ItemsTwoAndFiveShareTheirMaskWithinAVisit) {
 }
 
 TEST_F(FileUtilities, AnEmptyAnswerReturnsWithoutAnErrorMessage) {
-  h.state.errors.file_not_found = true;
+  h.state.run.errors.file_not_found = true;
   h.Keys({"4"});
   h.TypeLine("");
   h.Keys({"0"});
   Run();
-  EXPECT_EQ(h.state.output_file, "OUTPUT.TLE");
+  EXPECT_EQ(h.state.config.output_file, "OUTPUT.TLE");
   const Screen& menu = h.Seen(h.terminal.seen.size() - 1);
   EXPECT_EQ(testing::ShellHarness::TextOf(menu, 24, 30, 20), std::string(20, ' '));
   EXPECT_EQ(testing::ShellHarness::TextOf(menu, 6, 22, 23), "1. Load Input Data File");
@@ -185,14 +185,14 @@ TEST_F(FileUtilities, ANameTypedAfterAnUnmatchedListingShowsTheFileError) {
   h.TypeLine("run.log");  // no *.LOG files to list
   h.Keys({"0"});
   Run();
-  EXPECT_EQ(h.state.log_file, "RUN.LOG");
+  EXPECT_EQ(h.state.config.log_file, "RUN.LOG");
   const Screen& menu = h.Seen(h.terminal.seen.size() - 1);
   EXPECT_EQ(testing::ShellHarness::TextOf(menu, 24, 30, 20), "NO FILE BY THAT NAME");
   EXPECT_EQ(ColorsAt(menu, 24, 30), (ColorPair{kBlinkOnMenuFg, 3}));
   EXPECT_EQ(testing::ShellHarness::TextOf(menu, 23, 64, 7), "RUN.LOG");
   // A bad file name replaces the message; neither shows before the first key.
   testing::ShellHarness bad;
-  bad.state.errors.bad_file_name = true;
+  bad.state.run.errors.bad_file_name = true;
   bad.Keys({"3"});
   bad.TypeLine("x.log");
   bad.Keys({"0"});
@@ -204,8 +204,14 @@ TEST_F(FileUtilities, ANameTypedAfterAnUnmatchedListingShowsTheFileError) {
 TEST_F(FileUtilities, ItemsFiveSixAndSevenNeedLoadedSets) {
   int tool_calls = 0;
   features.create_select_file = [&](AppState&, Screen&) { return ++tool_calls; };
-  features.edit_element_file = [&](AppState&, Screen&, const Features&, int) { ++tool_calls; };
-  features.check_duplicates = [&](AppState&, Screen&, int) { ++tool_calls; };
+  features.edit_element_file = [&](AppState&, Screen&, const Features&, int) {
+    ++tool_calls;
+    return SetsRead{};
+  };
+  features.check_duplicates = [&](AppState&, Screen&, int) {
+    ++tool_calls;
+    return SetsRead{};
+  };
   for (const std::string item : {"5", "6", "7"}) {
     testing::ShellHarness run;
     testing::DistinctColors(run.state);
@@ -215,7 +221,7 @@ TEST_F(FileUtilities, ItemsFiveSixAndSevenNeedLoadedSets) {
     EXPECT_EQ(testing::ShellHarness::TextOf(message, 18, 16, 49), "NO INPUT FILE ACTIVE - First Load Input Data File")
         << item;
     EXPECT_EQ(ColorsAt(message, 18, 16), (ColorPair{kBlinkOnMenuFg, 3}));
-    EXPECT_EQ(ColorsAt(message, 18, 40), run.state.colors.menu);
+    EXPECT_EQ(ColorsAt(message, 18, 40), run.state.config.colors.menu);
     EXPECT_EQ(testing::ShellHarness::TextOf(message, 24, 29, 22), "HIT RETURN to CONTINUE");
     EXPECT_EQ(testing::ShellHarness::TextOf(message, 6, 22, 23), "1. Load Input Data File");  // no listing
     EXPECT_EQ(run.SeenText(2, 24, 29, 22), std::string(22, ' '));
@@ -225,20 +231,20 @@ TEST_F(FileUtilities, ItemsFiveSixAndSevenNeedLoadedSets) {
 }
 
 TEST_F(FileUtilities, ASelectFileThatDoesNotLoadLeavesTheInputAsItWas) {
-  h.state.select_file = "AMATEUR.SEL";
-  h.state.select_count = 2;
+  h.state.config.select_file = "AMATEUR.SEL";
+  h.state.run.select_count = 2;
   h.Keys({"2"});
   h.TypeLine("MISSING.SEL");
   h.Keys({"x", "0"});
   Run();
   const int failed = SeenWhen(18, 3, "File DID NOT load LOAD Check filename");
   ASSERT_GE(failed, 0);
-  EXPECT_EQ(ColorsAt(h.Seen(failed), 18, 3), h.state.colors.menu);
-  EXPECT_EQ(h.state.select_count, 0);
-  EXPECT_FALSE(h.state.select_active);
-  EXPECT_EQ(h.state.input_file, "ELEMENTS.TLE");
-  EXPECT_EQ(h.state.element_count, 3);
-  EXPECT_FALSE(h.state.errors.file_not_found);
+  EXPECT_EQ(ColorsAt(h.Seen(failed), 18, 3), h.state.config.colors.menu);
+  EXPECT_EQ(h.state.run.select_count, 0);
+  EXPECT_FALSE(h.state.config.select_active);
+  EXPECT_EQ(h.state.config.input_file, "ELEMENTS.TLE");
+  EXPECT_EQ(h.state.run.element_count, 3);
+  EXPECT_FALSE(h.state.run.errors.file_not_found);
   EXPECT_EQ(h.Text(23, 27, 16), "MISSING.SEL (0) ");
   EXPECT_EQ(h.Text(24, 30, 20), std::string(20, ' '));
 }
@@ -248,9 +254,9 @@ TEST_F(FileUtilities, ASelectFileThatLoadsIsCountedAndSwitchedOn) {
   h.TypeLine("amateur.sel");
   h.Keys({"0"});
   Run();
-  EXPECT_EQ(h.state.select_file, "AMATEUR.SEL");
-  EXPECT_EQ(h.state.select_count, 2);
-  EXPECT_TRUE(h.state.select_active);
+  EXPECT_EQ(h.state.config.select_file, "AMATEUR.SEL");
+  EXPECT_EQ(h.state.run.select_count, 2);
+  EXPECT_TRUE(h.state.config.select_active);
   EXPECT_EQ(h.Text(20, 75, 3), "ON ");
 }
 
@@ -260,7 +266,7 @@ TEST_F(FileUtilities, AnInputFileThatDoesNotLoadLeavesNoSets) {
   h.Keys({"x", "0"});
   Run();
   EXPECT_GE(SeenWhen(18, 3, "File DID NOT load LOAD Check filename"), 0);
-  EXPECT_EQ(h.state.element_count, 0);
+  EXPECT_EQ(h.state.run.element_count, 0);
   EXPECT_EQ(h.Text(22, 27, 14), "NONE.TLE (0)  ");
   EXPECT_EQ(h.Text(24, 30, 20), "NO FILE BY THAT NAME");
 }
@@ -273,8 +279,8 @@ TEST_F(FileUtilities, ARepairedInputFileIsLoadedFromFixedTle) {
   h.TypeLine("NEEDS.TLE");
   h.Keys({"0"});
   Run();
-  EXPECT_EQ(h.state.input_file, "FIXED.TLE");
-  EXPECT_EQ(h.state.element_count, 2);
+  EXPECT_EQ(h.state.config.input_file, "FIXED.TLE");
+  EXPECT_EQ(h.state.run.element_count, 2);
   EXPECT_EQ(testing::ReadLines("FIXED.TLE"), SampleLines(2));
   // The frame stands again around the menu.
   EXPECT_EQ(h.Text(2, 3, 10), "Quarvo 1.8");
@@ -295,8 +301,8 @@ TEST_F(FileUtilities, ARepairThatCannotBeWrittenLoadsNoOlderFixedTle) {
     testing::FileSizeLimit limit(2048);
     Run();
   }
-  EXPECT_EQ(h.state.input_file, "");
-  EXPECT_EQ(h.state.element_count, 0);
+  EXPECT_EQ(h.state.config.input_file, "");
+  EXPECT_EQ(h.state.run.element_count, 0);
   EXPECT_EQ(testing::ReadLines("FIXED.TLE"), SampleLines(5));
 }
 
@@ -306,9 +312,11 @@ TEST_F(FileUtilities, TheToolsRunWithTheTableReleasedAndComeBackToTheMenu) {
   };
   features.edit_element_file = [&](AppState& state, Screen&, const Features&, int capacity) {
     note("edit " + std::to_string(capacity), state);
+    return SetsRead{};
   };
   features.check_duplicates = [&](AppState& state, Screen&, int capacity) {
     note("dups " + std::to_string(capacity), state);
+    return SetsRead{};
   };
   features.convert_amsat = [&](AppState& state, Screen& screen) {
     note("convert", state);
@@ -336,11 +344,11 @@ TEST_F(FileUtilities, TheToolsRunWithTheTableReleasedAndComeBackToTheMenu) {
 TEST_F(FileUtilities, SelectFileCreationKeepsTheNameOnlyWhenSatellitesWereAdded) {
   for (int added : {0, 2}) {
     testing::ShellHarness run;
-    run.state.input_file = "ELEMENTS.TLE";
-    run.state.element_count = 3;
+    run.state.config.input_file = "ELEMENTS.TLE";
+    run.state.run.element_count = 3;
     std::string loaded_when_called;
     features.create_select_file = [&](AppState& state, Screen&) {
-      loaded_when_called = std::to_string(state.element_count) + " " + state.select_file;
+      loaded_when_called = std::to_string(state.run.element_count) + " " + state.config.select_file;
       if (added > 0) WriteFile("NEW.SEL", "07530:OSCAR 7 (AO-7)\r\n14781:UOSAT 2 (UO-11)\r\n");
       return added;
     };
@@ -349,16 +357,17 @@ TEST_F(FileUtilities, SelectFileCreationKeepsTheNameOnlyWhenSatellitesWereAdded)
     run.Keys({"0"});
     FileUtilitiesMenu(run.state, run.screen, features);
     EXPECT_EQ(loaded_when_called, "3 NEW.SEL");
-    EXPECT_EQ(run.state.select_file, added > 0 ? "NEW.SEL" : "");
-    EXPECT_EQ(run.state.select_count, added);
-    EXPECT_FALSE(run.state.select_active);
+    EXPECT_EQ(run.state.config.select_file, added > 0 ? "NEW.SEL" : "");
+    EXPECT_EQ(run.state.run.select_count, added);
+    EXPECT_FALSE(run.state.config.select_active);
   }
 }
 
 TEST_F(FileUtilities, NamesChangedInTheConfigurationEditorAreLoaded) {
   features.edit_config = [](AppState& state, Screen&) {
-    state.input_file = "GONE.TLE";
-    state.select_file = "OTHER.SEL";
+    state.config.input_file = "GONE.TLE";
+    state.config.select_file = "OTHER.SEL";
+    return SetsRead{};
   };
   h.Keys({"8", "x", "0"});
   Run();
@@ -367,19 +376,22 @@ TEST_F(FileUtilities, NamesChangedInTheConfigurationEditorAreLoaded) {
   EXPECT_EQ(h.SeenText(failed, 11, 28, 26), "LOADING SATELLITE ELEMENTS");
   EXPECT_EQ(h.SeenText(failed, 22, 27, 19), std::string(19, ' '));  // no names while it loads
   EXPECT_EQ(h.SeenText(failed, 22, 10, 16), "Input Data File:");
-  EXPECT_EQ(h.state.element_count, 0);
-  EXPECT_EQ(h.state.select_count, 1);
-  EXPECT_FALSE(h.state.errors.file_not_found);
+  EXPECT_EQ(h.state.run.element_count, 0);
+  EXPECT_EQ(h.state.run.select_count, 1);
+  EXPECT_FALSE(h.state.run.errors.file_not_found);
 
   testing::ShellHarness select;
-  features.edit_config = [](AppState& state, Screen&) { state.select_file = "MISSING.SEL"; };
-  select.state.select_file = "AMATEUR.SEL";
-  select.state.select_count = 2;
+  features.edit_config = [](AppState& state, Screen&) {
+    state.config.select_file = "MISSING.SEL";
+    return SetsRead{};
+  };
+  select.state.config.select_file = "AMATEUR.SEL";
+  select.state.run.select_count = 2;
   select.Keys({"8", "x", "0"});
   FileUtilitiesMenu(select.state, select.screen, features);
   EXPECT_EQ(select.SeenText(0 + 1, 12, 20, 39), "Select DID NOT load LOAD Check filename");
-  EXPECT_EQ(select.state.select_file, "");
-  EXPECT_EQ(select.state.select_count, 0);
+  EXPECT_EQ(select.state.config.select_file, "");
+  EXPECT_EQ(select.state.run.select_count, 0);
 }
 
 }  // namespace
@@ -394,21 +406,21 @@ TEST(FileUtilitiesFlags, ItemsFourAndFiveClearTheFlagsTheirPromptsWouldOtherwise
   Features features;
   // Item 4: a bad name left from before is cleared, and "*.*" lists files.
   testing::ShellHarness four;
-  four.state.errors.bad_file_name = true;
+  four.state.run.errors.bad_file_name = true;
   four.Keys({"4"});
   four.TypeLine("new.tle");
   four.Keys({"0"});
   FileUtilitiesMenu(four.state, four.screen, features);
-  EXPECT_EQ(four.state.output_file, "NEW.TLE");
+  EXPECT_EQ(four.state.config.output_file, "NEW.TLE");
   EXPECT_EQ(four.SeenText(four.terminal.seen.size() - 1, 24, 30, 22), std::string(22, ' '));
 
   // Item 5: its listing of "*.SEL" matches nothing, which clears the file-not-found flag
   // (here nothing is added, so no count follows that would clear it as well); the next
   // redraw with the error display on shows no message.
   testing::ShellHarness five;
-  five.state.input_file = "ELEMENTS.TLE";
-  five.state.element_count = 3;
-  five.state.errors.file_not_found = true;
+  five.state.config.input_file = "ELEMENTS.TLE";
+  five.state.run.element_count = 3;
+  five.state.run.errors.file_not_found = true;
   features.create_select_file = [](AppState&, Screen&) { return 0; };
   five.Keys({"5"});
   five.TypeLine("new.sel");
@@ -416,7 +428,7 @@ TEST(FileUtilitiesFlags, ItemsFourAndFiveClearTheFlagsTheirPromptsWouldOtherwise
   five.TypeLine("new.tle");
   five.Keys({"0"});
   FileUtilitiesMenu(five.state, five.screen, features);
-  EXPECT_FALSE(five.state.errors.file_not_found);
+  EXPECT_FALSE(five.state.run.errors.file_not_found);
   EXPECT_EQ(five.SeenText(five.terminal.seen.size() - 1, 24, 30, 22), std::string(22, ' '));
 }
 
@@ -431,15 +443,15 @@ TEST(FileUtilitiesLog, ALogNameThatIsAFileInUseIsRefused) {
   WriteFile("ELEMENTS.TLE", Crlf(SampleLines(3)));
   testing::Harness h;
   testing::DistinctColors(h.state);
-  h.state.input_file = "ELEMENTS.TLE";
+  h.state.config.input_file = "ELEMENTS.TLE";
   h.Keys({"3"});
   h.TypeLine("elements.tle");
   h.Keys({"x", "0"});
   FileUtilitiesMenu(h.state, h.screen, Features{});
-  EXPECT_EQ(h.state.log_file, "QUARVO.LOG");
+  EXPECT_EQ(h.state.config.log_file, "QUARVO.LOG");
   EXPECT_EQ(h.SeenText(h.terminal.seen.size() - 2, 18, 3, 59),
             "ELEMENTS.TLE is the input file -- Log File Name not changed");
-  EXPECT_EQ(ColorsAt(h.Seen(h.terminal.seen.size() - 2), 18, 3), h.state.colors.menu);
+  EXPECT_EQ(ColorsAt(h.Seen(h.terminal.seen.size() - 2), 18, 3), h.state.config.colors.menu);
   EXPECT_EQ(testing::ReadFile("ELEMENTS.TLE"), Crlf(SampleLines(3)));
 }
 
@@ -460,7 +472,7 @@ TEST(FileUtilitiesPrompt, ARedoFromStartLeavesTheFrameWhole) {
   h.Keys({"0"});
   DrawFrame(h.state, h.screen);  // as the main menu leaves it
   FileUtilitiesMenu(h.state, h.screen, Features{});
-  EXPECT_EQ(h.state.log_file, "RUN.LOG");
+  EXPECT_EQ(h.state.config.log_file, "RUN.LOG");
   testing::Harness clean;
   DrawFrame(clean.state, clean.screen);
   FileUtilitiesMenu(clean.state, clean.screen, Features{});  // Esc at once: the menu as drawn
@@ -482,8 +494,8 @@ TEST(FileUtilitiesWithTheTools, TheDuplicateCheckRunsOnTheInputAndEndsWithThePau
   lines.insert(lines.end(), first.begin(), first.end());  // the first satellite twice
   WriteFile("ELEMENTS.TLE", Crlf(lines));
   testing::Harness h;
-  h.state.input_file = "ELEMENTS.TLE";
-  h.state.element_count = 4;
+  h.state.config.input_file = "ELEMENTS.TLE";
+  h.state.run.element_count = 4;
   h.Keys({"7", "x", "0"});
   FileUtilitiesMenu(h.state, h.screen, MakeFeatures());
   EXPECT_EQ(testing::ReadLines("NODUPS.TLE"), SampleLines(3));

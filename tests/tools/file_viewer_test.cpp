@@ -34,7 +34,9 @@ std::string Trimmed(const std::string& text) { return TrimRight(text); }
 
 // The marking of the last found line: MainColors the other way round (a background has
 // only the eight dark colours).
-ColorPair Reversed(const AppState& state) { return ColorPair{state.colors.main.bg, state.colors.main.fg & 7}; }
+ColorPair Reversed(const AppState& state) {
+  return ColorPair{state.config.colors.main.bg, state.config.colors.main.fg & 7};
+}
 
 // The status row as drawn: the top line, the line count and the end marker.
 std::string StatusRow(int top, int count, const std::string& marker) {
@@ -73,14 +75,14 @@ TEST(ViewFile, ATenLineFileFitsOnePageAndScrollsOnlyDown) {
   const Screen& first = run.h.Seen(0);
   EXPECT_EQ(Trimmed(first.Row(1)),
             " Quarvo 1.8" + Blanks(11) + "VIEW.TXT" + Blanks(7) + "↑↓ Home/End PgUp/PgDn [ESC] F, A, R, H, ?");
-  EXPECT_EQ(ColorsAt(first, 1, 60), run.h.state.colors.menu);
+  EXPECT_EQ(ColorsAt(first, 1, 60), run.h.state.config.colors.menu);
   for (int row = 2; row <= 11; ++row) {
     EXPECT_EQ(Trimmed(first.Row(row)), row == 6 ? std::string(80, 'x') : "Line " + std::to_string(row - 1)) << row;
   }
   for (int row = 12; row <= 24; ++row) EXPECT_EQ(Trimmed(first.Row(row)), "") << row;
-  EXPECT_EQ(ColorsAt(first, 2, 1), run.h.state.colors.main);
+  EXPECT_EQ(ColorsAt(first, 2, 1), run.h.state.config.colors.main);
   EXPECT_EQ(Trimmed(first.Row(25)), StatusRow(1, 10, "   TOP of FILE"));
-  EXPECT_EQ(ColorsAt(first, 25, 5), run.h.state.colors.menu);
+  EXPECT_EQ(ColorsAt(first, 25, 5), run.h.state.config.colors.menu);
   for (std::size_t n = 1; n <= 5; ++n) EXPECT_EQ(run.TopText(n), "Line 1") << "key " << n;
   for (std::size_t n = 6; n <= 14; ++n) {
     EXPECT_EQ(run.TopText(n), n == 9 ? std::string(80, 'x') : "Line " + std::to_string(n - 4)) << "key " << n;
@@ -148,7 +150,7 @@ TEST(ViewFile, SearchesAreCaseBlindInBothDirections) {
   EXPECT_EQ(run.TopText(12), "Line 2");
   EXPECT_EQ(run.TopText(13), "ALPHA in the middle");
   EXPECT_EQ(ColorsAt(run.h.Seen(13), 2, 1), reversed);
-  EXPECT_EQ(ColorsAt(run.h.Seen(13), 3, 1), run.h.state.colors.main);
+  EXPECT_EQ(ColorsAt(run.h.Seen(13), 3, 1), run.h.state.config.colors.main);
   EXPECT_EQ(run.TopText(14), "and alpha near the end");
   EXPECT_EQ(run.TopText(15), "ALPHA in the middle");  // R: backwards
   EXPECT_EQ(run.TopText(16), "and alpha near the end");
@@ -223,7 +225,7 @@ TEST(ViewFile, HelpPageAndCommandInterpreterComeBackToTheSamePage) {
   EXPECT_EQ(Trimmed(help.Row(14)), "                          [ESC]ape exits Viewer");
   EXPECT_EQ(Trimmed(help.Row(15)), "                          Any Key Exits Help");
   EXPECT_EQ(Trimmed(help.Row(16)), "");
-  EXPECT_EQ(ColorsAt(help, 3, 40), run.h.state.colors.main);
+  EXPECT_EQ(ColorsAt(help, 3, 40), run.h.state.config.colors.main);
   EXPECT_EQ(Trimmed(help.Row(25)), StatusRow(24, 40, "  BOTTOM of FILE"));
   // Esc closes the help page only; "(" runs the command interpreter and redraws.
   EXPECT_EQ(run.TopText(3), "Line 24");
@@ -257,8 +259,8 @@ TEST(ViewFile, AFileThatCannotBeOpenedIsReportedWithoutWaiting) {
     ViewFile(run.h.state, run.h.screen, run.features, c.name);
     EXPECT_EQ(run.h.terminal.polls(), 0);
     EXPECT_EQ(run.h.TrimmedRow(20), c.message);
-    EXPECT_EQ(run.h.state.errors.file_not_found != 0, c.not_found);
-    EXPECT_EQ(run.h.state.errors.bad_file_name != 0, !c.not_found);
+    EXPECT_EQ(run.h.state.run.errors.file_not_found != 0, c.not_found);
+    EXPECT_EQ(run.h.state.run.errors.bad_file_name != 0, !c.not_found);
   }
 }
 

@@ -77,18 +77,18 @@ void ExpectTopicMenu(const Screen& seen) {
 TEST(ShowGeneralHelp, DrawsTheHelpScreenInTheMainFrame) {
   ShellHarness h;
   DistinctColors(h.state);
-  h.state.input_file = "ELEMENTS.TLE";
-  h.state.element_count = 199;
-  h.state.output_file = "OUTPUT.TLE";
-  h.state.select_active = true;
-  h.state.filtering = true;
+  h.state.config.input_file = "ELEMENTS.TLE";
+  h.state.run.element_count = 199;
+  h.state.config.output_file = "OUTPUT.TLE";
+  h.state.config.select_active = true;
+  h.state.selection.filtering = true;
   h.Keys({" "});
   ShowGeneralHelp(h.state, h.screen);
   const Screen& seen = h.Seen(0);
   EXPECT_EQ(seen.Row(2), BoxRow({{3, "Quarvo 1.8"}, {35, "12:00:00"}, {47, kProductNotice}}));
   EXPECT_EQ(seen.Row(4), BoxRow({{30, "General Help System"}}));
   ExpectTopicMenu(seen);
-  EXPECT_EQ(ColorsAt(seen, 6, 20), h.state.colors.main);
+  EXPECT_EQ(ColorsAt(seen, 6, 20), h.state.config.colors.main);
   EXPECT_EQ(seen.Row(18), BoxRow({{24, "Select an Item for Additional Help"}}));
   EXPECT_EQ(seen.Row(20), BoxRow({{4, "DEFAULT CONFIGURATION"},
                                   {32, "MM / INC FILTERING: "},
@@ -98,8 +98,8 @@ TEST(ShowGeneralHelp, DrawsTheHelpScreenInTheMainFrame) {
   EXPECT_EQ(
       seen.Row(22),
       BoxRow({{10, "Input Data File:"}, {27, "ELEMENTS.TLE (199)"}, {46, "Output Data File:"}, {64, "OUTPUT.TLE"}}));
-  EXPECT_EQ(ColorsAt(seen, 4, 30), h.state.colors.menu);
-  EXPECT_EQ(ColorsAt(seen, 2, 35), h.state.colors.menu);  // the clock
+  EXPECT_EQ(ColorsAt(seen, 4, 30), h.state.config.colors.menu);
+  EXPECT_EQ(ColorsAt(seen, 2, 35), h.state.config.colors.menu);  // the clock
 }
 
 TEST(ShowGeneralHelp, EveryTopicShowsItsPagesAndComesBackToTheFullScreen) {
@@ -115,8 +115,8 @@ TEST(ShowGeneralHelp, EveryTopicShowsItsPagesAndComesBackToTheFullScreen) {
     for (std::size_t i = 0; i < pages.size(); ++i) {
       const Screen& seen = h.Seen(1 + i);
       ExpectPage(seen, pages[i], std::string("topic ") + key + " page " + std::to_string(i + 1));
-      EXPECT_EQ(ColorsAt(seen, 7, 10), h.state.colors.main);
-      EXPECT_EQ(ColorsAt(seen, 24, 30), (ColorPair{h.state.colors.blink, h.state.colors.menu.bg}));
+      EXPECT_EQ(ColorsAt(seen, 7, 10), h.state.config.colors.main);
+      EXPECT_EQ(ColorsAt(seen, 24, 30), (ColorPair{h.state.config.colors.blink, h.state.config.colors.menu.bg}));
     }
     // After the last page the whole help screen is drawn again, the row 24 prompt gone.
     const Screen& after = h.Seen(1 + pages.size());

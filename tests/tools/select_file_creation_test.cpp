@@ -20,9 +20,9 @@ using namespace quarvo::testing;
 class SelectFileCreationTest : public ::testing::Test {
  protected:
   SelectFileCreationTest() {
-    state.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
-    state.input_file = "IN.TLE";
-    state.select_file = "NEW.SEL";
+    state.config.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
+    state.config.input_file = "IN.TLE";
+    state.config.select_file = "NEW.SEL";
   }
   void Load(const std::vector<SetFields>& sets) {
     WriteSets("IN.TLE", sets);
@@ -31,7 +31,7 @@ class SelectFileCreationTest : public ::testing::Test {
       auto lines = SetLines(sets[i]);
       state.table.Add(ElementSet::From(lines[0], lines[1], lines[2]));
     }
-    state.element_count = state.table.count();
+    state.run.element_count = state.table.count();
   }
   void Keys(std::initializer_list<std::string> keys) {
     for (const auto& key : keys) terminal.Push(key);
@@ -47,7 +47,7 @@ class SelectFileCreationTest : public ::testing::Test {
   }
   // The set number shown when key `k` was read.
   int ShownSet(std::size_t k) { return std::stoi(Text(Shot(k), 18, 68, 5)); }
-  std::vector<std::string> Log() { return ReadLines(state.log_file); }
+  std::vector<std::string> Log() { return ReadLines(state.config.log_file); }
 
   TempDir dir;
   Harness h;
@@ -65,7 +65,7 @@ std::vector<SetFields> Sats(int n) {
 
 TEST_F(SelectFileCreationTest, TheScreenShowsTheSetAndItsPlaceInTheFile) {
   Load(Sats(3));
-  state.select_count = 0;
+  state.run.select_count = 0;
   Keys({"N", "N", "Q"});
   EXPECT_EQ(Run(), 0);
   const Screen& first = Shot(0);
@@ -110,12 +110,12 @@ TEST_F(SelectFileCreationTest, KeysStepAndJumpBetweenTheSets) {
 
 TEST_F(SelectFileCreationTest, OneSetIsTheBottomAndRepeatedAddsPickItAgain) {
   Load({{.name = "ONLY ONE", .catalog = " 1234"}});
-  state.select_count = 0;
+  state.run.select_count = 0;
   Keys({"A", "A", "a", "S"});
   EXPECT_EQ(Run(), 3);
   EXPECT_EQ(Text(Shot(0), 6, 29, 22), "*** BOTTOM OF FILE ***");
   EXPECT_EQ(Text(Shot(3), 23, 27, 11), "NEW.SEL (3)");
-  EXPECT_EQ(state.select_count, 3);
+  EXPECT_EQ(state.run.select_count, 3);
   // The catalog number exactly as columns 3-7 hold it, the leading blank kept.
   EXPECT_EQ(ReadLines("NEW.SEL"), (std::vector<std::string>(3, " 1234:ONLY ONE")));
   const std::string logged = Blanks(10) + " 1234:" + FitWidth("ONLY ONE", 40);
@@ -150,7 +150,7 @@ TEST_F(SelectFileCreationTest, SaveOrQuitWithoutAFileToWrite) {
   Keys({"A", keys::kEsc});
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(ReadFile("NEW.SEL"), "older\r\n");
-  EXPECT_FALSE(FileExists(state.log_file));
+  EXPECT_FALSE(FileExists(state.config.log_file));
 }
 
 TEST_F(SelectFileCreationTest, ANewNameOfFortyIsKeptAndOneOfFortyOneRefused) {
@@ -192,7 +192,7 @@ TEST_F(SelectFileCreationTest, MoreThanAThousandPicksAreRefused) {
   EXPECT_EQ(Run(), 1000);
   EXPECT_EQ(Text(Shot(1001), 18, 3, 38), "Select File full - 1000 Satellites at ");
   EXPECT_EQ(Text(Shot(1002), 18, 3, 38), "Select File full - 1000 Satellites at ");  // G refused too
-  EXPECT_EQ(state.select_count, 1000);
+  EXPECT_EQ(state.run.select_count, 1000);
   EXPECT_EQ(ReadLines("NEW.SEL").size(), 1000u);
 }
 
@@ -239,8 +239,8 @@ TEST_F(SelectFileCreationTest, NoOtherFileInUseIsWrittenOver) {
       WriteFile(name, "kept\r\n");
     }
     const std::string input = ReadFile("IN.TLE");
-    state.select_file = c.name;
-    state.job_failure.clear();
+    state.config.select_file = c.name;
+    state.run.job_failure.clear();
     Keys({"A", "S", " "});
     EXPECT_EQ(Run(), 1);
     EXPECT_EQ(ReadFile("IN.TLE"), input);
@@ -248,11 +248,11 @@ TEST_F(SelectFileCreationTest, NoOtherFileInUseIsWrittenOver) {
       EXPECT_EQ(ReadFile(name), "kept\r\n");
     EXPECT_EQ(ReadLines("QUARVO.LOG").front(), "kept");
     EXPECT_EQ(Trim(Text(terminal.seen.back(), 16, 1, 80)), c.shown);
-    EXPECT_EQ(state.job_failure.rfind(std::string(c.name) + ": in use as ", 0), 0u) << state.job_failure;
+    EXPECT_EQ(state.run.job_failure.rfind(std::string(c.name) + ": in use as ", 0), 0u) << state.run.job_failure;
   }
   // The select file in use, under another spelling, is written anew.
   WriteFile("AM.SEL", "older picks\r\n");
-  state.select_file = "./am.sel";
+  state.config.select_file = "./am.sel";
   Keys({"A", "S"});
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(ReadLines("AM.SEL").size(), 1u);

@@ -22,8 +22,8 @@ using namespace quarvo::testing;
 class SortTest : public ::testing::Test {
  protected:
   SortTest() {
-    state.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
-    state.input_file = "IN.TLE";
+    state.config.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
+    state.config.input_file = "IN.TLE";
   }
   void Keys(std::initializer_list<std::string> keys) {
     for (const auto& key : keys) terminal.Push(key);
@@ -32,7 +32,9 @@ class SortTest : public ::testing::Test {
     terminal.PushText(text);
     terminal.Push("\r");
   }
-  void Run(const std::string& starting = "IN.TLE") { SortElementFile(state, screen, starting, sorted_name, 1000); }
+  void Run(const std::string& starting = "IN.TLE") {
+    TakeSetsRead(state, SortElementFile(state, screen, starting, sorted_name, 1000));
+  }
   // The screen as it stood when key `k` (from 0) was read.
   const Screen& Shot(std::size_t k) { return h.Seen(k); }
   static std::string Text(const Screen& s, int row, int col, int length) {
@@ -50,7 +52,7 @@ class SortTest : public ::testing::Test {
     for (std::size_t i = 0; i < lines.size(); i += 3) names.push_back(lines[i]);
     return names;
   }
-  std::vector<std::string> Log() { return ReadLines(state.log_file); }
+  std::vector<std::string> Log() { return ReadLines(state.config.log_file); }
 
   TempDir dir;
   Harness h;
@@ -103,8 +105,8 @@ TEST_F(SortTest, TheScreenAfterReading) {
   EXPECT_EQ(shot.CellAt(20, 6).fg, 1);  // reversed MainColors
   EXPECT_EQ(shot.CellAt(20, 6).bg, 7);
   EXPECT_EQ(Log(), (std::vector<std::string>{"    IN.TLE Read into Array for Sorting", SeparatorLine()}));
-  EXPECT_EQ(state.input_file, "IN.TLE");
-  EXPECT_EQ(state.element_count, 7);
+  EXPECT_EQ(state.config.input_file, "IN.TLE");
+  EXPECT_EQ(state.run.element_count, 7);
   EXPECT_FALSE(FileExists("SORTED.TLE"));
   // Leaving clears the page and the status row.
   for (int row = 4; row <= 20; ++row) EXPECT_EQ(Trim(screen.Row(row)), "") << row;
@@ -174,7 +176,7 @@ TEST_F(SortTest, SortsSavesUnderTheDefaultNameAndBecomesTheInput) {
   EXPECT_EQ(PageNames(sorted)[0], "S1");
   EXPECT_EQ(Text(Shot(2), 20, 6, 48), "Enter Filename for Sorted Elements (SORTED.TLE):");
   EXPECT_EQ(ReadLines("SORTED.TLE"), FileLines(Numbered(2)));
-  EXPECT_EQ(state.input_file, "SORTED.TLE");
+  EXPECT_EQ(state.config.input_file, "SORTED.TLE");
   EXPECT_EQ(sorted_name, "SORTED.TLE");
   EXPECT_EQ(Log(), (std::vector<std::string>{"    IN.TLE Read into Array for Sorting", HyphenLine(),
                                              "         SORTED.TLE output file sorted by Epochday", SeparatorLine()}));
@@ -220,15 +222,15 @@ TEST_F(SortTest, SortsByEveryKeyAndLogsItsName) {
       {"U", Numbered(2), {"S1", "S2"}, "Element Set Number"},
   };
   for (const auto& c : cases) {
-    fs::DeleteFile(state.log_file);
-    state.input_file = "IN.TLE";
+    fs::DeleteFile(state.config.log_file);
+    state.config.input_file = "IN.TLE";
     WriteSets("IN.TLE", c.sets);
     terminal.Push(c.key);
     Keys({"S"});
     TypeLine("out.tle");
     Run();
     EXPECT_EQ(SavedNames("OUT.TLE"), c.order) << c.key;
-    EXPECT_EQ(state.input_file, "OUT.TLE");
+    EXPECT_EQ(state.config.input_file, "OUT.TLE");
     auto log = Log();
     ASSERT_EQ(log.size(), 4u);
     EXPECT_EQ(log[2], "         OUT.TLE output file sorted by " + c.log_name);
@@ -241,9 +243,9 @@ TEST_F(SortTest, SaveBeforeAnySortAndRestoreWriteNothing) {
   // Sorted, then R: the order is forgotten and the starting file read; S leaves unsaved.
   Keys({"M", "R", "S"});
   Run("START.TLE");
-  EXPECT_EQ(state.input_file, "START.TLE");
+  EXPECT_EQ(state.config.input_file, "START.TLE");
   EXPECT_EQ(PageNames(Shot(2)), (std::vector<std::string>{"S1", "S2", "", "", ""}));
-  EXPECT_EQ(state.element_count, 2);
+  EXPECT_EQ(state.run.element_count, 2);
   EXPECT_FALSE(FileExists("SORTED.TLE"));
   EXPECT_EQ(Log(), (std::vector<std::string>{"    IN.TLE Read into Array for Sorting",
                                              "    START.TLE Read into Array for Sorting", SeparatorLine()}));
@@ -268,7 +270,7 @@ TEST_F(SortTest, TheFileNameMustKeepToEightDotThree) {
   EXPECT_EQ(SavedNames("ABCDEFGH.TLE"), (std::vector<std::string>{"S2", "S1"}));
   EXPECT_EQ(SavedNames("IN.TLE"), (std::vector<std::string>{"S1", "S2"}));
   EXPECT_FALSE(FileExists("ABCDEFGHI.TLE"));
-  EXPECT_EQ(state.input_file, "ABCDEFGH.TLE");
+  EXPECT_EQ(state.config.input_file, "ABCDEFGH.TLE");
 }
 
 // No file in use is written over by the save: the prompt names what the file is and asks
@@ -290,8 +292,8 @@ TEST_F(SortTest, TheSaveNeverReplacesAFileInUse) {
     SCOPED_TRACE(c.name);
     WriteSets("IN.TLE", Numbered(2));
     for (const char* kept : {"START.TLE", "AM.SEL", "QUARVO.CFG", "SATNAME.DAT", "IN.BAK"}) WriteFile(kept, "kept\r\n");
-    state.input_file = "IN.TLE";
-    state.select_file = "AM.SEL";
+    state.config.input_file = "IN.TLE";
+    state.config.select_file = "AM.SEL";
     state.files.Made(FileUse::kBackup, "IN.BAK");
     terminal.seen.clear();
     Keys({"M", "S"});
@@ -322,7 +324,7 @@ TEST_F(SortTest, AFailedSaveKeepsTheOlderFileAndTheSortedPage) {
     Run();
   }
   EXPECT_EQ(ReadFile("SORTED.TLE"), older);
-  EXPECT_EQ(state.input_file, "IN.TLE");
+  EXPECT_EQ(state.config.input_file, "IN.TLE");
   EXPECT_EQ(sorted_name, "");
   const Screen& after = terminal.seen.back();  // the Esc
   const std::string shown = Trim(Text(after, 20, 1, 80));
@@ -369,7 +371,7 @@ TEST_F(SortTest, AFileThatCannotBeSortedIsReported) {
   const Case cases[] = {{nullptr, "IN.TLE: File not found"}, {"", "IN.TLE holds no element sets"}};
   for (const auto& c : cases) {
     fs::DeleteFile("IN.TLE");
-    fs::DeleteFile(state.log_file);
+    fs::DeleteFile(state.config.log_file);
     if (c.content != nullptr) WriteFile("IN.TLE", c.content);
     terminal.seen.clear();
     Keys({" "});
@@ -377,7 +379,7 @@ TEST_F(SortTest, AFileThatCannotBeSortedIsReported) {
     ASSERT_EQ(terminal.seen.size(), 1u);  // the one key of the pause, then back
     EXPECT_EQ(Trim(Shot(0).Row(11)), c.problem);
     EXPECT_EQ(Text(Shot(0), 20, 31, 19), "Any Key to Continue");
-    EXPECT_EQ(state.input_file, "IN.TLE");
+    EXPECT_EQ(state.config.input_file, "IN.TLE");
     auto log = Log();
     EXPECT_EQ(log.back(), SeparatorLine());
     EXPECT_NE(std::find(log.begin(), log.end(), "    " + c.problem), log.end());

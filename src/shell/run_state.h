@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "core/error_flags.h"
+
+namespace quarvo {
+
+// How far the command line's /N or /A has come: not settled yet (the first reading of
+// QUARVO.CFG keeps it over line 4), kept over line 4 (until the configuration editor
+// saves), or spent (line 4 decides at every reading), as it is when neither was given.
+enum class FormatChoice { kPending, kKept, kSpent };
+
+// What this run has counted and met so far. It starts empty with the run and lasts to its
+// end; nothing of it is saved. The shell's services and the features write it as they go,
+// each part as its comment says.
+struct RunState {
+  // The sets of the input file as the last step that read it found them (shown beside the
+  // input name); set only through TakeSetsRead, from what the loader and the features that
+  // read the input return.
+  int element_count = 0;
+  // The lines of the select file in force, as the last count or reading of it found them.
+  int select_count = 0;
+  // The failures the last check found (the loader's repair, the verification, the
+  // correction, the plus-sign stripping); read by its caller right after it returns.
+  int failure_counter = 0;
+  // The file errors the error trap turned into flags; cleared by the code that opens a
+  // file.
+  ErrorFlags errors;
+  // Why a feature could not do its job, as the file and a plain reason ("NOPE.TLE: file not
+  // found"; "" while all went well); set through FailJob. An unattended run that ends with
+  // it set exits with status 1 and prints it on standard error.
+  std::string job_failure;
+
+  // The log was created anew by this run's header (WriteLogHeader), so later reports and a
+  // fatal error land in it.
+  bool log_open = false;
+  // The title line this run's log begins with (the date of the start), once the start has
+  // settled the log; and the log name known to hold a beginning already. A log this run
+  // starts under another name begins with the title too (AppendLog).
+  std::string log_title;
+  std::string log_begun;
+
+  // The configuration file has been read in this run (ReadConfig), or /X asked to go
+  // without it: the configuration editor then starts from the values in force instead of
+  // reading it first.
+  bool config_read = false;
+  // Where the command line's /N or /A stands: set by the start, moved on by ReadConfig and
+  // the configuration editor's save.
+  FormatChoice format_choice = FormatChoice::kSpent;
+
+  // In an unattended run: the shell's table holds exactly the sets of the input file as it
+  // stands on disk, all of it (a clean load, or the sets a step has just written there).
+  // The next step then takes the sets from it instead of reading the file once more.
+  bool table_is_input_file = false;
+};
+
+}  // namespace quarvo
