@@ -17,9 +17,9 @@ const ColorScheme kColors{{5, 1}, {11, 3}, {12, 4}, 21};
 
 TEST(ColorsOf, EachRoleIsItsPairOfTheScheme) {
   const std::pair<ColorRole, ColorPair> cases[] = {
-      {ColorRole::kMain, {5, 1}},         {ColorRole::kMenu, {11, 3}},       {ColorRole::kBorder, {12, 4}},
+      {ColorRole::kMain, {5, 1}},          {ColorRole::kMenu, {11, 3}},         {ColorRole::kBorder, {12, 4}},
       {ColorRole::kBorderOnMenu, {12, 3}}, {ColorRole::kBorderOnMain, {12, 1}}, {ColorRole::kBlinkOnMain, {21, 1}},
-      {ColorRole::kBlinkOnMenu, {21, 3}},  {ColorRole::kMenuOnMain, {11, 1}},  {ColorRole::kReversedMain, {1, 5}},
+      {ColorRole::kBlinkOnMenu, {21, 3}},  {ColorRole::kMenuOnMain, {11, 1}},   {ColorRole::kReversedMain, {1, 5}},
   };
   for (const auto& [role, pair] : cases) EXPECT_EQ(ColorsOf(kColors, role), pair) << static_cast<int>(role);
 }
