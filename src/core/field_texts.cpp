@@ -1,26 +1,33 @@
 #include "core/field_texts.h"
 
-#include "text/text.h"
+#include "core/element_columns.h"
+#include "text/number_format.h"
 
 namespace quarvo {
 
 std::array<std::string, 12> FieldTexts(const ElementSet& set) {
-  const std::string_view l1 = set.line1;
-  const std::string_view l2 = set.line2;
+  auto text = [&set](LineField field) { return std::string(set.Field(field)); };
   return {
       set.name.str(),
-      Columns(l1, 3, 7),
-      Columns(l1, 19, 32),
-      Columns(l1, 66, 68),
-      Columns(l2, 9, 16),
-      Columns(l2, 18, 25),
-      std::string(".").append(Columns(l2, 27, 33)),
-      Columns(l2, 35, 42),
-      Columns(l2, 44, 51),
-      Columns(l2, 53, 63),
-      Columns(l1, 34, 43),
-      Columns(l2, 64, 68),
+      text(nasa::kCatalogNumber),
+      text(nasa::kEpoch),
+      text(nasa::kShownSetNumber),
+      text(nasa::kInclination),
+      text(nasa::kRaOfNode),
+      std::string(".").append(set.Field(nasa::kEccentricity)),
+      text(nasa::kArgOfPerigee),
+      text(nasa::kMeanAnomaly),
+      text(nasa::kMeanMotion),
+      text(nasa::kFirstDerivative),
+      text(nasa::kRevolutionNumber),
   };
+}
+
+double EccentricityOf(std::string_view line2) {
+  const std::string_view digits = FieldOf(line2, nasa::kEccentricity);
+  char text[nasa::kEccentricity.width + 1] = {'.'};
+  digits.copy(text + 1, digits.size());
+  return ParseFixedPoint(std::string_view(text, digits.size() + 1), 0);
 }
 
 }  // namespace quarvo
