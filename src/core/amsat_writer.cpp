@@ -63,7 +63,7 @@ class LineWriter {
   // A field's columns as they stand.
   template <LineField kField>
   void Columns() {
-    std::memcpy(out_, Line(kField).data() + kField.offset(), static_cast<std::size_t>(kField.width));
+    std::memcpy(out_, At<kField>(), static_cast<std::size_t>(kField.width));
     out_ += kField.width;
   }
   void Text(std::string_view text) {
@@ -74,7 +74,7 @@ class LineWriter {
   template <LineField kField>
   void Angle() {
     static_assert(IsAngle(kField));
-    const std::string_view column = FieldOf(line2_, kField);
+    const std::string_view column(At<kField>(), kAngleWidth);
     if (char shown[kAngleWidth]; AngleAsWritten(column, shown)) {
       std::memcpy(out_, shown, sizeof shown);
       out_ += sizeof shown;
@@ -89,7 +89,11 @@ class LineWriter {
   }
 
  private:
-  std::string_view Line(LineField field) const { return field.line == 1 ? line1_ : line2_; }
+  // Where a field begins in its line.
+  template <LineField kField>
+  const char* At() const {
+    return (kField.line == 1 ? line1_ : line2_).data() + kField.offset();
+  }
 
   char* out_;
   std::string_view line1_;

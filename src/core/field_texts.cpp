@@ -1,7 +1,6 @@
 #include "core/field_texts.h"
 
 #include "core/element_columns.h"
-#include "text/number_format.h"
 
 namespace quarvo {
 
@@ -21,13 +20,6 @@ std::array<std::string, 12> FieldTexts(const ElementSet& set) {
       text(nasa::kFirstDerivative),
       text(nasa::kRevolutionNumber),
   };
-}
-
-double EccentricityOf(std::string_view line2) {
-  const std::string_view digits = FieldOf(line2, nasa::kEccentricity);
-  char text[nasa::kEccentricity.width + 1] = {'.'};
-  digits.copy(text + 1, digits.size());
-  return ParseFixedPoint(std::string_view(text, digits.size() + 1), 0);
 }
 
 }  // namespace quarvo
