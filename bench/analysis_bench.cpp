@@ -7,6 +7,7 @@
 
 #include "analysis/age_analysis.h"
 #include "analysis/analyse_input_file.h"
+#include "core/element_columns.h"
 #include "platform/file_system.h"
 #include "shell/app_state.h"
 #include "support/harness.h"
@@ -28,7 +29,7 @@ void WriteSelectFile(const std::string& name) {
   const auto sample = quarvo::testing::SampleLines();
   std::vector<std::string> lines;
   for (std::size_t i = sample.size(); i >= 3; i -= 3) {
-    lines.push_back(sample[i - 2].substr(2, 5) + ":" + sample[i - 3]);
+    lines.push_back(std::string(quarvo::FieldOf(sample[i - 2], quarvo::nasa::kCatalogNumber)) + ":" + sample[i - 3]);
   }
   quarvo::testing::WriteFile(name, quarvo::testing::Crlf(lines));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/element_columns.h"
 #include "platform/file_system.h"
 #include "shell/load_input.h"
 #include "support/harness.h"
@@ -37,8 +38,9 @@ void BM_RepairAndLoadDamagedFile(benchmark::State& bench) {
   qt::TempDir dir;
   std::vector<std::string> lines = qt::RepeatedSampleLines(1000);
   std::vector<std::string> names;
-  for (std::size_t i = 0; i < 199 * 3; i += 3) names.push_back(lines[i + 1].substr(2, 5) + " " + lines[i]);
-  lines[1][7] = 'u';
+  for (std::size_t i = 0; i < 199 * 3; i += 3)
+    names.push_back(std::string(quarvo::FieldOf(lines[i + 1], quarvo::nasa::kCatalogNumber)) + " " + lines[i]);
+  lines[1][quarvo::nasa::kClassification.offset()] = 'u';  // a classification in lower case
   for (std::size_t i = 0; i < lines.size(); i += 30) lines[i].clear();
   qt::WriteFile("ELEMENTS.TLE", qt::Crlf(lines));
   qt::WriteFile("SATNAME.DAT", qt::Crlf(names));
@@ -57,7 +59,7 @@ void BM_RepairWithFullCatalogNameFile(benchmark::State& bench) {
     std::snprintf(catalog, sizeof catalog, "%05d", i);
     names.push_back(std::string(catalog) + " CATALOG OBJECT " + catalog);
   }
-  lines[1][7] = 'u';
+  lines[1][quarvo::nasa::kClassification.offset()] = 'u';  // a classification in lower case
   for (std::size_t i = 0; i < lines.size(); i += 3) lines[i].clear();
   qt::WriteFile("ELEMENTS.TLE", qt::Crlf(lines));
   qt::WriteFile("SATNAME.DAT", qt::Crlf(names));

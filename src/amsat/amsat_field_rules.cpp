@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/element_columns.h"
 #include "text/number_format.h"
 #include "text/text.h"
 
@@ -54,14 +55,17 @@ class ColumnWriter {
   std::size_t used_ = 0;
 };
 
-constexpr std::size_t kCatalogWidth = 5;
-constexpr std::size_t kElementSetWidth = 3;
-constexpr std::size_t kRevolutionWidth = 5;
-constexpr std::size_t kEpochWidth = 14;
-constexpr std::size_t kAngleWidth = 8;
-constexpr std::size_t kEccentricityWidth = 7;
-constexpr std::size_t kMeanMotionWidth = 11;
-constexpr std::size_t kDecayRateWidth = 10;
+// The widths of the fields the values go into.
+constexpr std::size_t Width(LineField field) { return static_cast<std::size_t>(field.width); }
+constexpr std::size_t kCatalogWidth = Width(nasa::kCatalogNumber);
+constexpr std::size_t kElementSetWidth = Width(nasa::kShownSetNumber);
+constexpr std::size_t kRevolutionWidth = Width(nasa::kRevolutionNumber);
+constexpr std::size_t kEpochWidth = Width(nasa::kEpoch);
+constexpr std::size_t kAngleWidth = Width(nasa::kInclination);  // each angle alike
+constexpr std::size_t kAnglePoint = nasa::kInclination.point_offset();
+constexpr std::size_t kEccentricityWidth = Width(nasa::kEccentricity);
+constexpr std::size_t kMeanMotionWidth = Width(nasa::kMeanMotion);
+constexpr std::size_t kDecayRateWidth = Width(nasa::kFirstDerivative);
 
 // A whole number with `fill` in front up to the width; an empty one gives no text when
 // `empty_stays` is set.
@@ -97,11 +101,11 @@ std::string DecayRateText(std::string_view value) {
     if (sign != '\0') result.insert(0, 1, sign);
   }
   if (StartsSignPoint(result)) {
-    result = PadBack(result, 10, '0');
+    result = PadBack(result, kDecayRateWidth, '0');
   } else if (result.starts_with(".")) {
-    result = std::string(" ").append(PadBack(result, 10, '0'));
+    result = std::string(" ").append(PadBack(result, kDecayRateWidth, '0'));
   }
-  return Left(result, 10);
+  return Left(result, static_cast<int>(kDecayRateWidth));
 }
 
 }  // namespace
@@ -167,9 +171,9 @@ std::size_t PutAngleColumns(std::string_view value, char* columns) {
   while (point < within && number[point] != '.') ++point;
   const bool add_point = point == number.size();
   const std::size_t length = number.size() + (add_point ? 1 : 0);
-  const bool point_placed = point <= 3;
+  const bool point_placed = point <= kAnglePoint;
   ColumnWriter out(columns, kAngleWidth);
-  if (point_placed) out.Fill(3 - point, ' ');
+  if (point_placed) out.Fill(kAnglePoint - point, ' ');
   out.Append(number);
   if (add_point) out.Append('.');
   if (point_placed && length >= 4 && length <= 7) out.Fill(kAngleWidth - length, '0');

@@ -6,35 +6,37 @@
 
 #include "amsat/amsat_field_rules.h"
 #include "core/amsat_format.h"
+#include "core/element_columns.h"
+#include "core/new_set.h"
 
 namespace quarvo {
 
 namespace {
 
-// Where the value of one field goes: the rule, the line (1 or 2, or 3 for both) and the
-// first column. Each rule writes no more than its field's columns.
+// Where the value of one field goes: the rule and the field; the catalog number goes into
+// both lines. Each rule writes no more than its field's columns.
 struct Placement {
   std::size_t (*put)(std::string_view value, char* columns);
-  int line;
-  int from;
+  LineField field;
+  bool both_lines = false;
 };
-
-constexpr int kBothLines = 3;
 
 // Fields 2 to 12 of the AMSAT layout, in their order.
 constexpr std::array<Placement, kAmsatFieldCount - 1> kPlacements{{
-    {PutCatalogColumns, kBothLines, 3},
-    {PutEpochColumns, 1, 19},
-    {PutElementSetColumns, 1, 66},
-    {PutAngleColumns, 2, 9},
-    {PutAngleColumns, 2, 18},
-    {PutEccentricityColumns, 2, 27},
-    {PutAngleColumns, 2, 35},
-    {PutAngleColumns, 2, 44},
-    {PutMeanMotionColumns, 2, 53},
-    {PutDecayRateColumns, 1, 34},
-    {PutRevolutionColumns, 2, 64},
+    {PutCatalogColumns, nasa::kCatalogNumber, true},
+    {PutEpochColumns, nasa::kEpoch},
+    {PutElementSetColumns, nasa::kShownSetNumber},
+    {PutAngleColumns, nasa::kInclination},
+    {PutAngleColumns, nasa::kRaOfNode},
+    {PutEccentricityColumns, nasa::kEccentricity},
+    {PutAngleColumns, nasa::kArgOfPerigee},
+    {PutAngleColumns, nasa::kMeanAnomaly},
+    {PutMeanMotionColumns, nasa::kMeanMotion},
+    {PutDecayRateColumns, nasa::kFirstDerivative},
+    {PutRevolutionColumns, nasa::kRevolutionNumber},
 }};
+// The catalog number is copied into line 2 at the columns it has in line 1.
+static_assert(nasa::kCatalogNumber.offset() == nasa::kLine2CatalogNumber.offset());
 constexpr std::size_t kEpochField = 2;  // in kAmsatFields
 
 }  // namespace
@@ -62,7 +64,7 @@ bool AmsatSetReader::ReadField(AmsatRead& read) {
   // The field is known when the code is compiled: its label, rule and columns are constants.
   constexpr AmsatField kExpected = kAmsatFields[kField];
   constexpr Placement kPlace = kPlacements[kField - 1];
-  constexpr std::size_t kAt = static_cast<std::size_t>(kPlace.from - 1);
+  constexpr std::size_t kAt = kPlace.field.offset();
   read.key = kExpected.key;
   if (AtEnd()) {
     read.outcome = AmsatOutcome::kEndsInsideSet;
@@ -80,11 +82,11 @@ bool AmsatSetReader::ReadField(AmsatRead& read) {
     read.outcome = AmsatOutcome::kBadEpoch;
     return false;
   }
-  if constexpr (kPlace.line == 2) {
+  if constexpr (kPlace.field.line == 2) {
     kPlace.put(value, read.set.line2.data() + kAt);
   } else {
     const std::size_t written = kPlace.put(value, read.set.line1.data() + kAt);
-    if constexpr (kPlace.line == kBothLines) {
+    if constexpr (kPlace.both_lines) {
       std::memcpy(read.set.line2.data() + kAt, read.set.line1.data() + kAt, written);
     }
   }
@@ -102,11 +104,12 @@ AmsatRead AmsatSetReader::Next() {
 
   read.line_number = static_cast<int>(taken_);
   ReadAmsatLine(line, satellite, read.name);  // the line carries the key: it is read
-  // A set without a name keeps the template's, so its name line is never empty. Each value
-  // is then written over the template's columns in place.
-  read.set.name = read.name.empty() ? kAmsatNameTemplate : read.name;
-  read.set.line1 = kAmsatLine1Template;
-  read.set.line2 = kAmsatLine2Template;
+  // Every converted set starts from the new set's lines, and the fields the AMSAT form does
+  // not carry keep their zero forms. A set without a name keeps the new set's, so its name
+  // line is never empty. Each value is then written over its field's columns in place.
+  read.set.name = read.name.empty() ? kNewSetName : read.name;
+  read.set.line1 = kNewSetLine1;
+  read.set.line2 = kNewSetLine2;
 
   // The fields after the name in their order, as long as each is there.
   auto read_fields = [&]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {

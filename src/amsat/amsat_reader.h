@@ -10,17 +10,6 @@
 
 namespace quarvo {
 
-// The NASA lines every converted set starts from; each AMSAT value overwrites its columns.
-// The fields the AMSAT form does not carry keep the template's values: on line 1 no
-// international designator, the zero forms of the second derivative (columns 45-52) and the
-// drag term (54-61) and ephemeris type 0 (63), as the readers of NASA files expect them.
-inline constexpr std::string_view kAmsatNameTemplate = "New Satellite       ";
-inline constexpr std::string_view kAmsatLine1Template =
-    "1 00000U          00000.00000000  .00000000  00000-0  00000-0 0  0000";
-inline constexpr std::string_view kAmsatLine2Template =
-    "2 00000 000.0000 000.0000 0000000 000.0000 000.0000 00.00000000 00000";
-static_assert(kAmsatLine1Template.size() == kLineWidth && kAmsatLine2Template.size() == kLineWidth);
-
 // What reading the next set of an AMSAT file found.
 enum class AmsatOutcome {
   kSet,            // a complete set, in NASA columns (check digits not yet computed)

@@ -63,10 +63,10 @@ void PauseUnlessAutomated(AppState& state, Screen& screen) {
   if (!state.options.auto_conversion) cs::PauseAtEnd(state, screen);
 }
 
-// The set's check digits from columns 1 to 68 with the value of "+" in force.
+// The set's check digits computed with the value of "+" in force.
 void PutCheckDigits(ElementSet& set, int plus_value) {
   for (SetLine* line : {&set.line1, &set.line2}) {
-    (*line)[kLineWidth - 1] = static_cast<char>('0' + ComputeCheckDigit(*line, plus_value));
+    PutCheckDigit(*line, ComputeCheckDigit(*line, plus_value));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "core/element_columns.h"
 #include "shell/app_state.h"
 #include "text/number_format.h"
 #include "text/text.h"
@@ -62,9 +63,8 @@ Candidates FindCandidates(const ElementTable& table, const std::vector<std::stri
 }
 
 void LatestEpoch::Update(const ElementSet& set) {
-  const std::string_view line1 = set.line1;
-  const int set_year = static_cast<int>(WholeNumberOf(line1.substr(18, 2)));
-  const int set_day = static_cast<int>(WholeNumberOf(line1.substr(20, 3)));
+  const int set_year = static_cast<int>(WholeNumberOf(set.Field(nasa::kEpochYear)));
+  const int set_day = static_cast<int>(WholeNumberOf(set.Field(BeforePoint(nasa::kEpochDay))));
   if (set_year > year) {
     year = set_year;
     day = 0;

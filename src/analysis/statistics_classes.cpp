@@ -1,18 +1,21 @@
 #include "analysis/statistics_classes.h"
 
+#include "core/element_columns.h"
+#include "core/field_texts.h"
 #include "text/number_format.h"
-#include "text/text.h"
 
 namespace quarvo {
 
 namespace {
 
-// A column read with its decimal point where the element format puts it.
-float Read(std::string_view text, std::size_t point) { return static_cast<float>(ParseFixedPoint(text, point)); }
+// The fields the statistics read: the mean motion to its fifth decimal, and the first
+// derivative without its sign column, so that a negative value counts by its size.
+constexpr LineField kMeanMotion = Leading(nasa::kMeanMotion, 8);
+constexpr LineField kDrag = AfterSign(nasa::kFirstDerivative);
 
-// Columns `from` to `to` of a line as a view, as Columns cuts them, without a copy.
-std::string_view ColumnsOf(std::string_view line, std::size_t from, std::size_t to) {
-  return from > line.size() ? std::string_view{} : line.substr(from - 1, to - from + 1);
+// A field of the set read with its decimal point where the element format puts it.
+float Read(const ElementSet& set, LineField field) {
+  return static_cast<float>(ParseFixedPoint(set.Field(field), field.point_offset()));
 }
 
 // The first class whose upper bound (inclusive) holds the value; the last class otherwise.
@@ -31,13 +34,8 @@ constexpr float kLowDragLimit = 0.0005f;
 }  // namespace
 
 StatisticsValues ReadStatisticsValues(const ElementSet& set) {
-  // The eccentricity's decimal point is assumed in front of its seven digits.
-  const std::string_view digits = ColumnsOf(set.line2, 27, 33);
-  char eccentricity[8] = {'.'};
-  digits.copy(eccentricity + 1, digits.size());
-  return StatisticsValues{Read(ColumnsOf(set.line2, 53, 60), 2), Read(ColumnsOf(set.line2, 9, 16), 3),
-                          Read(std::string_view(eccentricity, digits.size() + 1), 0),
-                          Read(ColumnsOf(set.line1, 35, 43), 0)};
+  return StatisticsValues{Read(set, kMeanMotion), Read(set, nasa::kInclination),
+                          static_cast<float>(EccentricityOf(set.line2)), Read(set, kDrag)};
 }
 
 void StatisticsCounts::Count(const StatisticsValues& v) {

@@ -8,10 +8,10 @@ namespace quarvo {
 
 // The values of a set that its statistics classes are taken from, in single precision.
 struct StatisticsValues {
-  float mean_motion = 0;   // line 2, columns 53-60
-  float inclination = 0;   // line 2, columns 9-16
-  float eccentricity = 0;  // "." and line 2, columns 27-33
-  float drag = 0;          // line 1, columns 35-43: the first derivative without its sign
+  float mean_motion = 0;   // to its fifth decimal
+  float inclination = 0;   // degrees
+  float eccentricity = 0;  // its seven digits after the point they assume
+  float drag = 0;          // the first derivative without its sign
 };
 StatisticsValues ReadStatisticsValues(const ElementSet& set);
 

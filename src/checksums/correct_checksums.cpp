@@ -103,7 +103,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
     for (SetLine* line : {&set.line1, &set.line2}) {
       int digit = ComputeCheckDigit(*line, state.options.plus_value);
       if (digit != StoredCheckDigit(*line)) {
-        (*line)[kLineWidth - 1] = static_cast<char>('0' + digit);
+        PutCheckDigit(*line, digit);
         entries.push_back(ChecksumReportEntry::For(set));
         ++state.run.failure_counter;
         screen.WriteAt(11, 60, FormatUsing("####", state.run.failure_counter));

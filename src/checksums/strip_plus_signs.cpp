@@ -17,14 +17,14 @@ namespace {
 
 constexpr std::string_view kNotStripped = ", plus signs not stripped";
 
-// Each "+" becomes a blank and moves column 69 on by one (9 becomes 0); a "+" in column 69
-// itself is blanked first, so it then reads as 0 and becomes 1.
+// Each "+" becomes a blank and moves the check digit on by one (9 becomes 0); a "+" in the
+// check digit's column itself is blanked first, so it then reads as 0 and becomes 1.
 void StripLine(SetLine& line, int& replaced) {
   for (std::size_t col = 0; col < line.size(); ++col) {
     if (line[col] != '+') continue;
     ++replaced;
     line[col] = ' ';
-    line[kLineWidth - 1] = static_cast<char>('0' + (StoredCheckDigit(line) + 1) % 10);
+    PutCheckDigit(line, (StoredCheckDigit(line) + 1) % 10);
   }
 }
 

@@ -2,11 +2,10 @@
 
 #include <array>
 #include <cmath>
-#include <string>
 
+#include "core/epoch.h"
 #include "core/utc_offset.h"
 #include "text/number_format.h"
-#include "text/text.h"
 
 namespace quarvo {
 
@@ -91,14 +90,8 @@ UtcEpoch ReferenceEpoch(const DateTime& local, float utc_offset) {
 }
 
 double SetAge(std::string_view line1, const UtcEpoch& reference) {
-  std::string line(line1);
-  line.resize(std::max<std::size_t>(line.size(), 32), ' ');
-  // An epoch day below 100 may be written with leading blanks.
-  if (line[20] == ' ') line[20] = '0';
-  if (line[21] == ' ') line[21] = '0';
-  const double epoch_year = ParseNumber(Columns(line, 19, 20));
-  const double epoch_day = ParseNumber(Columns(line, 21, 32));
-  return reference.day + 365.0 * NearestYearDifference(reference.year - epoch_year) - epoch_day;
+  const AgeEpoch epoch = ReadAgeEpoch(line1);
+  return reference.day + 365.0 * NearestYearDifference(reference.year - epoch.year) - epoch.day;
 }
 
 int AgeClass(double age) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/amsat_format.h"
+#include "core/element_columns.h"
 #include "core/element_set.h"
 #include "text/number_format.h"
 #include "text/text.h"
@@ -11,36 +12,46 @@ namespace quarvo {
 
 namespace {
 
-// An angle column of the element form, "[blanks][digits].dddd" in eight columns, as
-// "###.####" shows it: the whole degrees without leading zeros right-aligned in three
-// columns ("0" for none), the point and the four decimals. Reading such a column into a
-// single and writing it back with four decimals gives back these very digits (a single
-// holds them to well within half the last decimal), so they are taken as they stand.
-// False for any other column.
-bool AngleAsWritten(std::string_view column, char (&shown)[8]) {
-  if (column.size() != 8 || column[3] != '.') return false;
-  for (std::size_t i = 4; i < 8; ++i) {
+// Every angle of line 2 has the inclination's shape: its whole degrees in front of the point,
+// four decimals after it.
+constexpr std::size_t kAngleWidth = nasa::kInclination.width;
+constexpr std::size_t kAnglePoint = nasa::kInclination.point_offset();
+static_assert(kAnglePoint == 3 && kAngleWidth == 8, "the angle columns are \"###.####\" as the AMSAT form shows them");
+constexpr bool IsAngle(LineField field) {
+  return field.line == 2 && static_cast<std::size_t>(field.width) == kAngleWidth && field.point_offset() == kAnglePoint;
+}
+static_assert(IsAngle(nasa::kRaOfNode) && IsAngle(nasa::kArgOfPerigee) && IsAngle(nasa::kMeanAnomaly));
+
+// An angle column of the element form, "[blanks][digits].dddd", as "###.####" shows it: the
+// whole degrees without leading zeros right-aligned in front of the point ("0" for none),
+// the point and the four decimals. Reading such a column into a single and writing it back
+// with four decimals gives back these very digits (a single holds them to well within half
+// the last decimal), so they are taken as they stand. False for any other column.
+bool AngleAsWritten(std::string_view column, char (&shown)[kAngleWidth]) {
+  if (column.size() != kAngleWidth || column[kAnglePoint] != '.') return false;
+  for (std::size_t i = kAnglePoint + 1; i < kAngleWidth; ++i) {
     if (!IsDigit(column[i])) return false;
   }
   std::size_t i = 0;
-  while (i < 3 && column[i] == ' ') ++i;
-  for (std::size_t k = i; k < 3; ++k) {
+  while (i < kAnglePoint && column[i] == ' ') ++i;
+  for (std::size_t k = i; k < kAnglePoint; ++k) {
     if (!IsDigit(column[k])) return false;
   }
-  while (i < 3 && column[i] == '0') ++i;
-  if (i == 3) i = 2;  // no whole degrees: "0"
-  std::memset(shown, ' ', 3);
-  std::memcpy(shown + i, column.data() + i, 3 - i);
-  if (column[i] == ' ' || column[i] == '0') shown[2] = '0';
-  std::memcpy(shown + 3, column.data() + 3, 5);
+  while (i < kAnglePoint && column[i] == '0') ++i;
+  if (i == kAnglePoint) i = kAnglePoint - 1;  // no whole degrees: "0"
+  std::memset(shown, ' ', kAnglePoint);
+  std::memcpy(shown + i, column.data() + i, kAnglePoint - i);
+  if (column[i] == ' ' || column[i] == '0') shown[kAnglePoint - 1] = '0';
+  std::memcpy(shown + kAnglePoint, column.data() + kAnglePoint, kAngleWidth - kAnglePoint);
   return true;
 }
 
-// Puts the pieces of a set's lines one after another: the labels and the columns of the
-// data lines in copies of fixed size, other text as long as it is.
+// Puts the pieces of a set's lines one after another: the labels and the fields of the data
+// lines in copies of fixed size, other text as long as it is.
 class LineWriter {
  public:
-  explicit LineWriter(char* out) : out_(out) {}
+  // `line1` and `line2` have all their columns.
+  LineWriter(char* out, std::string_view line1, std::string_view line2) : out_(out), line1_(line1), line2_(line2) {}
   char* end() const { return out_; }
 
   template <std::size_t Field>
@@ -49,21 +60,22 @@ class LineWriter {
     std::memcpy(out_, label.data(), label.size());
     out_ += label.size();
   }
-  // Columns `from` to `from` + N - 1 (counted from 1) of a 69-column line.
-  template <std::size_t N>
-  void Columns(std::string_view line, std::size_t from) {
-    std::memcpy(out_, line.data() + from - 1, N);
-    out_ += N;
+  // A field's columns as they stand.
+  template <LineField kField>
+  void Columns() {
+    std::memcpy(out_, At<kField>(), static_cast<std::size_t>(kField.width));
+    out_ += kField.width;
   }
   void Text(std::string_view text) {
     if (!text.empty()) std::memcpy(out_, text.data(), text.size());
     out_ += text.size();
   }
-  // An angle of line 2 (eight columns from `from`) read as a number and written with four
-  // decimals, then " deg".
-  void Angle(std::string_view line2, std::size_t from) {
-    const std::string_view column = line2.substr(from - 1, 8);
-    if (char shown[8]; AngleAsWritten(column, shown)) {
+  // An angle read as a number and written with four decimals, then " deg".
+  template <LineField kField>
+  void Angle() {
+    static_assert(IsAngle(kField));
+    const std::string_view column(At<kField>(), kAngleWidth);
+    if (char shown[kAngleWidth]; AngleAsWritten(column, shown)) {
       std::memcpy(out_, shown, sizeof shown);
       out_ += sizeof shown;
     } else {
@@ -77,7 +89,15 @@ class LineWriter {
   }
 
  private:
+  // Where a field begins in its line.
+  template <LineField kField>
+  const char* At() const {
+    return (kField.line == 1 ? line1_ : line2_).data() + kField.offset();
+  }
+
   char* out_;
+  std::string_view line1_;
+  std::string_view line2_;
 };
 
 // What a set's lines take besides its name, with room to spare: twelve labels, the values
@@ -96,45 +116,45 @@ void AppendAmsatText(std::string& text, std::string_view name_line, std::string_
 
   const std::size_t at = text.size();
   text.resize(at + name.size() + kSetTextBesidesName);
-  LineWriter out(text.data() + at);
+  LineWriter out(text.data() + at, line1, line2);
   out.Label<0>();
   out.Text(name);
   out.LineEnd();
   out.Label<1>();
-  out.Columns<5>(line1, 3);
+  out.Columns<nasa::kCatalogNumber>();
   out.LineEnd();
   out.Label<2>();
-  out.Columns<14>(line1, 19);
+  out.Columns<nasa::kEpoch>();
   out.LineEnd();
   out.Label<3>();
-  out.Columns<3>(line1, 66);
+  out.Columns<nasa::kShownSetNumber>();
   out.LineEnd();
   out.Label<4>();
-  out.Angle(line2, 9);
+  out.Angle<nasa::kInclination>();
   out.LineEnd();
   out.Label<5>();
-  out.Angle(line2, 18);
+  out.Angle<nasa::kRaOfNode>();
   out.LineEnd();
   out.Label<6>();
   out.Text("0.");
-  out.Columns<7>(line2, 27);
+  out.Columns<nasa::kEccentricity>();
   out.LineEnd();
   out.Label<7>();
-  out.Angle(line2, 35);
+  out.Angle<nasa::kArgOfPerigee>();
   out.LineEnd();
   out.Label<8>();
-  out.Angle(line2, 44);
+  out.Angle<nasa::kMeanAnomaly>();
   out.LineEnd();
   out.Label<9>();
-  out.Columns<11>(line2, 53);
+  out.Columns<nasa::kMeanMotion>();
   out.Text(" rev/day");
   out.LineEnd();
   out.Label<10>();
-  out.Columns<10>(line1, 34);
+  out.Columns<nasa::kFirstDerivative>();
   out.Text(" rev/day^2");
   out.LineEnd();
   out.Label<11>();
-  out.Columns<5>(line2, 64);
+  out.Columns<nasa::kRevolutionNumber>();
   out.LineEnd();
   out.LineEnd();  // the empty line that ends the set
   text.resize(static_cast<std::size_t>(out.end() - text.data()));

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
+
+#include "core/element_columns.h"
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -37,9 +39,9 @@ unsigned LaneSum(Lanes lanes) {
 int ComputeCheckDigit(std::string_view line, int plus_value) {
   // Digits count their value, "-" 1 and "+" `plus_value`, all else 0. Columns 1-64 are
   // taken 16 at a time, each lane adding up its own digits and minus signs (4 x 9 at most)
-  // and its plus signs; columns 65-68 one by one. A shorter line is padded with NULs,
-  // which count 0.
-  constexpr std::size_t kColumns = 68;
+  // and its plus signs; the columns after them up to the check digit one by one. A shorter
+  // line is padded with NULs, which count 0.
+  constexpr std::size_t kColumns = nasa::kCheckDigitColumn - 1;
   constexpr std::size_t kInLanes = 64;
   unsigned char padded[kColumns];
   const unsigned char* columns = reinterpret_cast<const unsigned char*>(line.data());
@@ -70,8 +72,9 @@ int ComputeCheckDigit(std::string_view line, int plus_value) {
 }
 
 int StoredCheckDigit(std::string_view line) {
-  if (line.size() < 69) return 0;
-  char c = line[68];
+  constexpr std::size_t kAt = nasa::kCheckDigitColumn - 1;
+  if (line.size() <= kAt) return 0;
+  char c = line[kAt];
   return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 

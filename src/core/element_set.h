@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/element_columns.h"
 #include "core/fixed_text.h"
 
 namespace quarvo {
@@ -11,6 +12,7 @@ namespace quarvo {
 inline constexpr int kNameWidth = 40;
 inline constexpr int kLineWidth = 69;
 inline constexpr int kTableCapacity = 1000;
+static_assert(nasa::kCheckDigitColumn == kLineWidth, "the check digit ends each data line");
 
 // One satellite in NASA two-line form: the name line and the two data lines, each held as a
 // fixed-width field (name 40, lines 69 characters, blank-filled or cut), so the check digit
@@ -24,8 +26,10 @@ struct ElementSet {
   SetLine line2;
 
   static ElementSet From(std::string_view name, std::string_view line1, std::string_view line2);
-  // Satellite catalog number: line 1, columns 3-7.
-  std::string CatalogNumber() const { return line1.substr(2, 5); }
+  // A field of the set, from the line it stands on.
+  std::string_view Field(LineField field) const { return FieldOf(field.line == 1 ? line1 : line2, field); }
+  // The satellite catalog number of line 1.
+  std::string CatalogNumber() const { return std::string(Field(nasa::kCatalogNumber)); }
   bool operator==(const ElementSet&) const = default;
 };
 

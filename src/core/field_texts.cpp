@@ -1,25 +1,24 @@
 #include "core/field_texts.h"
 
-#include "text/text.h"
+#include "core/element_columns.h"
 
 namespace quarvo {
 
 std::array<std::string, 12> FieldTexts(const ElementSet& set) {
-  const std::string_view l1 = set.line1;
-  const std::string_view l2 = set.line2;
+  auto text = [&set](LineField field) { return std::string(set.Field(field)); };
   return {
       set.name.str(),
-      Columns(l1, 3, 7),
-      Columns(l1, 19, 32),
-      Columns(l1, 66, 68),
-      Columns(l2, 9, 16),
-      Columns(l2, 18, 25),
-      std::string(".").append(Columns(l2, 27, 33)),
-      Columns(l2, 35, 42),
-      Columns(l2, 44, 51),
-      Columns(l2, 53, 63),
-      Columns(l1, 34, 43),
-      Columns(l2, 64, 68),
+      text(nasa::kCatalogNumber),
+      text(nasa::kEpoch),
+      text(nasa::kShownSetNumber),
+      text(nasa::kInclination),
+      text(nasa::kRaOfNode),
+      std::string(".").append(set.Field(nasa::kEccentricity)),
+      text(nasa::kArgOfPerigee),
+      text(nasa::kMeanAnomaly),
+      text(nasa::kMeanMotion),
+      text(nasa::kFirstDerivative),
+      text(nasa::kRevolutionNumber),
   };
 }
 

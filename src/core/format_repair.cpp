@@ -79,7 +79,7 @@ std::string_view WithoutTrailingBlanks(std::string_view line) {
 std::string RepairedName(std::string name, std::string_view line1, const SatelliteNames& names,
                          std::vector<std::string>& log) {
   auto look_up = [&] {
-    const std::string catalog = Columns(line1, 3, 7);
+    const std::string catalog(FieldOf(line1, nasa::kCatalogNumber));
     const std::string* found = names.Find(catalog);
     // An entry without a name would leave the set with an empty name line, which no
     // loader accepts, and one with control characters (binary data, NUL bytes) is no name:

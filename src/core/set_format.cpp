@@ -1,5 +1,6 @@
 #include "core/set_format.h"
 
+#include "core/element_columns.h"
 #include "core/element_set.h"
 #include "text/text.h"
 
@@ -9,35 +10,41 @@ namespace {
 
 bool StartsWith(std::string_view line, std::string_view start) { return line.substr(0, start.size()) == start; }
 
-bool Line1Points(std::string_view line1) { return Column(line1, 24) == '.' && Column(line1, 35) == '.'; }
-
-bool Line2Points(std::string_view line2) {
-  for (int col : {12, 21, 38, 47, 55}) {
-    if (Column(line2, col) != '.') return false;
+template <std::size_t N>
+bool PointsAt(std::string_view line, const int (&columns)[N]) {
+  for (int col : columns) {
+    if (Column(line, col) != '.') return false;
   }
   return true;
 }
+
+bool Line1Points(std::string_view line1) { return PointsAt(line1, nasa::kLine1Points); }
+bool Line2Points(std::string_view line2) { return PointsAt(line2, nasa::kLine2Points); }
+
+bool HasCatalogDigit(std::string_view line) { return IsDigit(Column(line, nasa::kCatalogDigitColumn)); }
 
 bool IsFullLength(std::string_view line) { return line.size() == static_cast<std::size_t>(kLineWidth); }
 
 }  // namespace
 
 bool Line1Start(std::string_view line) {
-  char classification = Column(line, 8);
-  return StartsWith(line, "1 ") && IsDigit(Column(line, 7)) && (classification == 'U' || classification == 'u');
+  char classification = Column(line, nasa::kClassification.first);
+  return StartsWith(line, nasa::kLine1Start) && HasCatalogDigit(line) &&
+         (classification == 'U' || classification == 'u');
 }
 
 bool Line1(std::string_view line) { return Line1Start(line) && IsFullLength(line); }
 
 bool Line2Start(std::string_view line) {
-  return StartsWith(line, "2 ") && IsDigit(Column(line, 7)) && Column(line, 12) == '.' && Column(line, 21) == '.';
+  return StartsWith(line, nasa::kLine2Start) && HasCatalogDigit(line) &&
+         Column(line, nasa::kInclination.point_column()) == '.' && Column(line, nasa::kRaOfNode.point_column()) == '.';
 }
 
 bool Line2(std::string_view line) { return Line2Start(line) && IsFullLength(line); }
 
 bool HasSetFormat(std::string_view line1, std::string_view line2) {
-  return StartsWith(line1, "1 ") && IsDigit(Column(line1, 7)) && Column(line1, 8) == 'U' && Line1Points(line1) &&
-         Line2Points(line2);
+  return StartsWith(line1, nasa::kLine1Start) && HasCatalogDigit(line1) &&
+         Column(line1, nasa::kClassification.first) == 'U' && Line1Points(line1) && Line2Points(line2);
 }
 
 bool PassesQuickCheck(std::string_view line1, std::string_view line2) {
@@ -45,9 +52,10 @@ bool PassesQuickCheck(std::string_view line1, std::string_view line2) {
 }
 
 bool AreInLine(std::string_view line1, std::string_view line2) {
-  if (!StartsWith(line1, "1 ") || !StartsWith(line2, "2 ")) return false;
-  for (int col = 3; col <= 7; ++col) {
-    if (Column(line1, col) != Column(line2, col)) return false;
+  if (!StartsWith(line1, nasa::kLine1Start) || !StartsWith(line2, nasa::kLine2Start)) return false;
+  for (int i = 0; i < nasa::kCatalogNumber.width; ++i) {
+    if (Column(line1, nasa::kCatalogNumber.first + i) != Column(line2, nasa::kLine2CatalogNumber.first + i))
+      return false;
   }
   return true;
 }

@@ -3,6 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "core/element_columns.h"
+#include "core/epoch.h"
+#include "core/field_texts.h"
 #include "text/number_format.h"
 #include "text/text.h"
 
@@ -59,16 +62,12 @@ ReferenceTexts MakeReferenceTexts(const DateTime& local, float utc_offset) {
 }
 
 double ElementSetAge(std::string_view line1, std::string_view reference_epoch) {
-  std::string line = FitWidth(line1, 32);
-  // An epoch day below 100 may be written with leading blanks.
-  if (line[20] == ' ') line[20] = '0';
-  if (line[21] == ' ') line[21] = '0';
-  const double epoch_year = ParseNumber(Columns(line, 19, 20));
-  const double epoch_day = ParseNumber(Columns(line, 21, 32));
-  const double reference_year = ParseNumber(Mid(reference_epoch, 1, 2));
-  const double reference_day = ParseNumber(Mid(reference_epoch, 3, 12));
+  const AgeEpoch epoch = ReadAgeEpoch(line1);
+  // The reference epoch text has the epoch's form: the two-digit year, then the day.
+  const double reference_year = ParseNumber(Mid(reference_epoch, 1, nasa::kEpochYear.width));
+  const double reference_day = ParseNumber(Mid(reference_epoch, nasa::kEpochYear.width + 1, nasa::kEpochDay.width));
 
-  const double years = reference_year - epoch_year;
+  const double years = reference_year - epoch.year;
   double shift = 0;
   if (years < -2) {
     shift = -9000;
@@ -77,17 +76,16 @@ double ElementSetAge(std::string_view line1, std::string_view reference_epoch) {
   } else {
     shift = 365 * years;
   }
-  return reference_day - epoch_day + shift;
+  return reference_day - epoch.day + shift;
 }
 
 EpochTime SetEpochTime(std::string_view line1) {
-  const std::string epoch = FitWidth(Columns(line1, 19, 32), 14);
   EpochTime time;
-  const long long year = static_cast<long long>(ParseNumber(Mid(epoch, 1, 2)));
+  const long long year = static_cast<long long>(ParseNumber(FieldOf(line1, nasa::kEpochYear)));
   time.year = TwoDigits(year);
   const int leap = year % 4 == 0 ? 1 : 0;
 
-  double x = 86400.0 * ParseNumber(Mid(epoch, 6, 9));
+  double x = 86400.0 * ParseNumber(FieldOf(line1, FromPoint(nasa::kEpochDay)));
   const long long hours = Floor(x / 3600);
   x -= 3600.0 * static_cast<double>(hours);
   const long long minutes = Floor(x / 60);
@@ -101,7 +99,7 @@ EpochTime SetEpochTime(std::string_view line1) {
 
   // The month that holds the day of the year: each month's first day, the leap day counted
   // from March on.
-  const long long day = ToInteger(ParseNumber(Mid(epoch, 3, 3)));
+  const long long day = ToInteger(ParseNumber(FieldOf(line1, BeforePoint(nasa::kEpochDay))));
   static constexpr std::array<int, 13> kFirstDay{1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 367};
   time.month = "??";
   time.day = "??";
@@ -138,9 +136,9 @@ double OrbitRadius(double mean_motion, double eccentricity, double t) {
 
 OrbitValues SetOrbit(std::string_view line2) {
   OrbitValues orbit;
-  orbit.mean_motion = ParseNumber(Columns(line2, 53, 63));
-  orbit.eccentricity = ParseNumber(std::string(".").append(Columns(line2, 27, 33)));
-  orbit.revolution = ParseNumber(Columns(line2, 64, 68));
+  orbit.mean_motion = ParseNumber(FieldOf(line2, nasa::kMeanMotion));
+  orbit.eccentricity = EccentricityOf(line2);
+  orbit.revolution = ParseNumber(FieldOf(line2, nasa::kRevolutionNumber));
   return orbit;
 }
 

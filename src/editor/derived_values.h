@@ -26,7 +26,7 @@ double ElementSetAge(std::string_view line1, std::string_view reference_epoch);
 // Ages the screen shows as a number; others are "Elapsed time out of Range".
 inline bool AgeInRange(double age) { return age >= -1097 && age <= 5476; }
 
-// The set's epoch (line 1, columns 19-32) as calendar date and time of day, each as text.
+// The set's epoch as calendar date and time of day, each as text.
 struct EpochTime {
   std::string month, day, year;  // two digits each ("??" for a day of the year no month holds)
   std::string hours, minutes;    // two digits each
@@ -36,9 +36,9 @@ EpochTime SetEpochTime(std::string_view line1);
 
 // The orbit of a set from its mean motion and eccentricity.
 struct OrbitValues {
-  double mean_motion = 0;   // revolutions per day, line 2 columns 53-63
-  double eccentricity = 0;  // "." followed by line 2 columns 27-33
-  double revolution = 0;    // line 2 columns 64-68
+  double mean_motion = 0;   // revolutions per day
+  double eccentricity = 0;  // its digits behind the point they assume
+  double revolution = 0;    // the revolution number at epoch
 
   // The altitudes and the period need a mean motion above 0.
   bool HasPeriod() const { return mean_motion > 0; }

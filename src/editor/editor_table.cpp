@@ -1,6 +1,7 @@
 #include "editor/editor_table.h"
 
 #include "core/element_file_reader.h"
+#include "core/new_set.h"
 
 namespace quarvo {
 
@@ -38,8 +39,7 @@ std::string LoadProblemText(std::string_view file_name, const EditorLoad& load, 
 ElementSet NewSatellite() {
   // The second derivative, the drag term and the ephemeris type, which the field editor has
   // no parameter for, in their zero forms: the set is one that readers take as it stands.
-  return ElementSet::From("New Satellite", "1 00000U          00000.00000000  .00000000  00000-0  00000-0 0  0000",
-                          "2 00000 000.0000 000.0000 0000000 000.0000 000.0000 00.00000000 00000");
+  return ElementSet::From(kNewSetName, kNewSetLine1, kNewSetLine2);
 }
 
 }  // namespace quarvo

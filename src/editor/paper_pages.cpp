@@ -1,5 +1,10 @@
 #include "editor/paper_pages.h"
 
+#include <array>
+#include <string_view>
+
+#include "core/field_texts.h"
+#include "editor/derived_lines.h"
 #include "platform/printer.h"
 #include "text/number_format.h"
 #include "text/text.h"
@@ -11,6 +16,13 @@ namespace {
 constexpr const char* kLineEnd = "\r\n";
 constexpr char kFormFeed = '\f';
 constexpr int kValueColumn = 40;  // the derived values stand from this column
+
+// The labels of the fields, one line each, the name first.
+constexpr std::array<std::string_view, 12> kLabels{
+    "     Satellite: ", "Catalog Number: ", "    Epoch Time: ", "   Element Set: ",
+    "   Inclination: ", "    RA of Node: ", "  Eccentricity: ", "Arg of Perigee: ",
+    "  Mean Anomaly: ", "   Mean Motion: ", "    Decay rate: ", "   Epoch Orbit: ",
+};
 
 // Printed text line by line, with tab stops: tabbing to column c fills the line with blanks
 // up to column c, or, when the line already reaches past column c - 1, ends it and starts
@@ -49,12 +61,6 @@ std::string DashLine() { return std::string(78, '-'); }
 }  // namespace
 
 std::string PrintedSetText(const PrintedSet& set, bool third) {
-  const std::string_view l1 = set.entry.line1;
-  const std::string_view l2 = set.entry.line2;
-  const OrbitValues orbit = SetOrbit(l2);
-  const EpochTime epoch = SetEpochTime(l1);
-  const double age = ElementSetAge(l1, set.reference.epoch);
-
   PrintText out;
   out.EndLine();
   out << FitWidth(set.working.name, kNameWidth);
@@ -65,60 +71,14 @@ std::string PrintedSetText(const PrintedSet& set, bool third) {
   out << FitWidth(set.working.line2, kLineWidth);
   out.EndLine();
   out.EndLine();
-  out << "     Satellite: " << FitWidth(set.entry.name, kNameWidth);
-  out.Tab(kValueColumn) << "           Derived Values            ";
-  out.EndLine();
-  out << "Catalog Number: " << Columns(l1, 3, 7);
-  out.Tab(kValueColumn) << std::string(37, '-');
-  out.EndLine();
-  out << "    Epoch Time: " << Columns(l1, 19, 32);
-  out.Tab(kValueColumn) << " Reference Time: " << set.reference.time;
-  out.EndLine();
-  out << "   Element Set: " << Columns(l1, 66, 68);
-  out.Tab(kValueColumn) << " Reference Epochday: " << set.reference.epoch;
-  out.EndLine();
-  out << "   Inclination: " << Columns(l2, 9, 16);
-  out.Tab(kValueColumn) << " Elem. Set Age: " << FormatUsing("#####.####", age) << " days old   ";
-  out.EndLine();
-  out << "    RA of Node: " << Columns(l2, 18, 25);
-  out.EndLine();
-  out << "  Eccentricity: "
-      << "." << Columns(l2, 27, 33);
-  out.Tab(kValueColumn) << " EpochTime: " << epoch.month << "-" << epoch.day << "-" << epoch.year << " " << epoch.hours
-                        << ":" << epoch.minutes << ":" << FormatUsing("\\       \\", epoch.seconds);
-  out.EndLine();
-  // A mean motion of 0 gives no orbit: the check message stands in its place.
-  out << "Arg of Perigee: " << Columns(l2, 35, 42);
-  out.Tab(kValueColumn);
-  if (orbit.HasPeriod()) {
-    out << " Perigee Altitude: " << FormatUsing("######", orbit.PerigeeAltitude()) << " kilometers ";
-  } else {
-    out << " Chk ElSet - A Value was either";
+  // The fields of the table entry under their labels, each with its derived value beside it.
+  const std::array<std::string, 12> fields = FieldTexts(set.entry);
+  const std::array<std::string, 12> derived = DerivedLines(set.entry, set.reference, DerivedMedium::kPaper);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    out << kLabels[i] << fields[i];
+    if (!derived[i].empty()) out.Tab(kValueColumn) << derived[i];
+    out.EndLine();
   }
-  out.EndLine();
-  out << "  Mean Anomaly: " << Columns(l2, 44, 51);
-  out.Tab(kValueColumn);
-  if (orbit.HasPeriod()) {
-    out << " Apogee  Altitude: " << FormatUsing("######", orbit.ApogeeAltitude()) << " kilometers ";
-  } else {
-    out << " equal to zero or nonexistant";
-  }
-  out.EndLine();
-  out << "   Mean Motion: " << Columns(l2, 53, 63);
-  if (orbit.HasPeriod()) {
-    out.Tab(kValueColumn) << " Orbit Period: " << FormatUsing("##", orbit.period_hours()) << " hr "
-                          << FormatUsing("##", orbit.period_minutes()) << " min "
-                          << FormatUsing("##.#", orbit.period_seconds()) << " sec ";
-  }
-  out.EndLine();
-  out << "    Decay rate: " << Columns(l1, 34, 43);
-  out.EndLine();
-  out << "   Epoch Orbit: " << Columns(l2, 64, 68);
-  if (orbit.HasPeriod()) {
-    out.Tab(kValueColumn) << " Est. Age: " << FormatUsing("###", orbit.age_years()) << " years "
-                          << FormatUsing("###", orbit.age_days()) << " days ";
-  }
-  out.EndLine();
   if (!third) {
     out.EndLine();
     out << DashLine();

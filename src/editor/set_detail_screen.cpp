@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/field_texts.h"
-#include "editor/derived_values.h"
+#include "editor/derived_lines.h"
 #include "editor/edit_element_set.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_state.h"
@@ -14,7 +14,6 @@
 #include "shell/app_state.h"
 #include "shell/log_file.h"
 #include "text/cp437.h"
-#include "text/number_format.h"
 #include "text/text.h"
 
 namespace quarvo {
@@ -50,43 +49,11 @@ void DrawCommandRows(EditorState& s) {
   screen.SetColors(s.state.config.colors.main);
 }
 
-// The derived values of the set at column 42 of rows 8 to 19.
+// The derived values of the set at column 42 of rows 8 to 19, beside its fields.
 void DrawDerivedValues(EditorState& s, const ElementSet& set, const ReferenceTexts& reference) {
-  Screen& screen = s.screen;
-  screen.WriteAt(8, kDerivedCol, "           Derived Values            ");
-  screen.WriteAt(9, kDerivedCol, std::string(37, cp437::kHorizontal));
-  screen.WriteAt(13, kDerivedCol, Blanks(37));
-  screen.WriteAt(18, kDerivedCol, Blanks(37));
-  screen.WriteAt(10, kDerivedCol, " Reference Time: " + reference.time + " ");
-  screen.WriteAt(11, kDerivedCol, " Reference Epochday: " + reference.epoch + "  ");
-
-  const double age = ElementSetAge(set.line1, reference.epoch);
-  screen.WriteAt(12, kDerivedCol,
-                 AgeInRange(age) ? " Elem. Set Age: " + FormatUsing("#####.####", age) + " days old  "
-                                 : "     Elapsed time out of Range       ");
-  const EpochTime epoch = SetEpochTime(set.line1);
-  screen.WriteAt(14, kDerivedCol,
-                 " EpochTime: " + epoch.month + "-" + epoch.day + "-" + epoch.year + " " + epoch.hours + ":" +
-                     epoch.minutes + ":" + FormatUsing("\\       \\", epoch.seconds) + " ");
-
-  const OrbitValues orbit = SetOrbit(set.line2);
-  if (orbit.eccentricity == 0 || !orbit.HasPeriod()) {
-    screen.WriteAt(15, kDerivedCol, "Chk ElSet - A Value was either");
-    screen.WriteAt(16, kDerivedCol, "equal to zero or nonexistant");
-  } else {
-    screen.WriteAt(15, kDerivedCol,
-                   " Perigee Altitude: " + FormatUsing("######", orbit.PerigeeAltitude()) + " kilometers ");
-    screen.WriteAt(16, kDerivedCol,
-                   " Apogee  Altitude: " + FormatUsing("######", orbit.ApogeeAltitude()) + " kilometers ");
-  }
-  if (orbit.HasPeriod()) {
-    screen.WriteAt(17, kDerivedCol,
-                   " Orbit Period: " + FormatUsing("##", orbit.period_hours()) + " hr " +
-                       FormatUsing("##", orbit.period_minutes()) + " min " +
-                       FormatUsing("##.#", orbit.period_seconds()) + " sec ");
-    screen.WriteAt(19, kDerivedCol,
-                   " Est. Age: " + FormatUsing("##", orbit.age_years()) + " years " +
-                       FormatUsing("###", orbit.age_days()) + " days         ");
+  const std::array<std::string, 12> lines = DerivedLines(set, reference, DerivedMedium::kScreen);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].empty()) s.screen.WriteAt(kFirstParameterRow + static_cast<int>(i), kDerivedCol, lines[i]);
   }
 }
 

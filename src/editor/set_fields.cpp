@@ -3,6 +3,8 @@
 #include <array>
 
 #include "core/age_rule.h"
+#include "core/element_columns.h"
+#include "core/element_set.h"
 #include "editor/derived_values.h"
 #include "text/number_format.h"
 #include "text/text.h"
@@ -14,32 +16,37 @@ namespace {
 struct ParameterInfo {
   Parameter parameter;
   std::string_view label;
-  int line;  // 1 or 2; 0 for the name
-  int from;  // the field's columns in its line
-  int to;
+  LineField field;  // where an entry goes; none for the name
 };
 
 // One row of the detail screen each, from row 8.
 constexpr std::array<ParameterInfo, 12> kParameters{{
-    {Parameter::kName, "Satellite Name", 0, 1, 33},
-    {Parameter::kCatalogNumber, "Catalog Number", 1, 3, 7},
-    {Parameter::kEpoch, "Epoch Year & Day", 1, 19, 42},
-    {Parameter::kElementSetNumber, "Element Set Number", 1, 66, 68},
-    {Parameter::kInclination, "Inclination", 2, 9, 16},
-    {Parameter::kRaOfNode, "RA of Node", 2, 18, 25},
-    {Parameter::kEccentricity, "Eccentricity", 2, 27, 33},
-    {Parameter::kArgOfPerigee, "Arg of Perigee", 2, 35, 42},
-    {Parameter::kMeanAnomaly, "Mean Anomaly", 2, 44, 51},
-    {Parameter::kMeanMotion, "Mean Motion", 2, 53, 63},
-    {Parameter::kDecayRate, "Decay Rate", 1, 34, 43},
-    {Parameter::kEpochRevolution, "Epoch Revolution", 2, 64, 68},
+    {Parameter::kName, "Satellite Name", {}},
+    {Parameter::kCatalogNumber, "Catalog Number", nasa::kCatalogNumber},
+    {Parameter::kEpoch, "Epoch Year & Day", nasa::kEpoch},
+    {Parameter::kElementSetNumber, "Element Set Number", nasa::kShownSetNumber},
+    {Parameter::kInclination, "Inclination", nasa::kInclination},
+    {Parameter::kRaOfNode, "RA of Node", nasa::kRaOfNode},
+    {Parameter::kEccentricity, "Eccentricity", nasa::kEccentricity},
+    {Parameter::kArgOfPerigee, "Arg of Perigee", nasa::kArgOfPerigee},
+    {Parameter::kMeanAnomaly, "Mean Anomaly", nasa::kMeanAnomaly},
+    {Parameter::kMeanMotion, "Mean Motion", nasa::kMeanMotion},
+    {Parameter::kDecayRate, "Decay Rate", nasa::kFirstDerivative},
+    {Parameter::kEpochRevolution, "Epoch Revolution", nasa::kRevolutionNumber},
 }};
+
+// The longest name entry; the names of the table are 40 characters.
+constexpr int kNameEntryLength = 33;
+// The epoch may also be typed as a date and time, "MM/DD/YY HH:MM:SS.ssssss": its entry
+// starts from the line's columns from the epoch on, as many as that form has.
+constexpr int kEpochEntryLength = 24;
 
 const ParameterInfo& Info(Parameter parameter) { return kParameters.at(static_cast<std::size_t>(parameter)); }
 
-std::string Replace(std::string_view line, int from, std::string_view text) {
-  std::string out = FitWidth(line, 69);
-  out.replace(static_cast<std::size_t>(from - 1), text.size(), text);
+// The line with the field's columns replaced by `text`, which fills them.
+std::string Replace(std::string_view line, LineField field, std::string_view text) {
+  std::string out = FitWidth(line, kLineWidth);
+  out.replace(field.offset(), text.size(), text);
   return out;
 }
 
@@ -137,10 +144,10 @@ EntryOutcome ApplyAngle(const ParameterInfo& info, std::string_view entry, const
                           {15, "your entry properly.    "},
                           {17, "Hit Return to Continue"}});
   }
-  const std::optional<std::string> field = PointAligned(entry, point, 4, "###.####");
+  const std::optional<std::string> field = PointAligned(entry, point, info.field.point, "###.####");
   if (!field) return Refused(copy, LengthExceeded());
   SetCopy out = copy;
-  out.line2 = Replace(copy.line2, info.from, *field);
+  out.line2 = Replace(copy.line2, info.field, *field);
   return Placed(out);
 }
 
@@ -154,18 +161,19 @@ EntryOutcome ApplyEccentricity(std::string_view entry, const SetCopy& copy) {
                           {15, "or omit as in a 2 line set"},
                           {17, "Hit Return to Continue"}});
   }
+  constexpr int kDigits = nasa::kEccentricity.width;
   if (digits.starts_with(".")) {
-    digits = ZeroFill(digits.substr(1), 7);
+    digits = ZeroFill(digits.substr(1), kDigits);
   } else if (digits.starts_with("0.")) {
-    digits = ZeroFill(digits.substr(2), 7);
+    digits = ZeroFill(digits.substr(2), kDigits);
   } else {
-    digits = RightJustify(digits, 7);
+    digits = RightJustify(digits, kDigits);
     for (char& c : digits) {
       if (c == ' ') c = '0';
     }
   }
   SetCopy out = copy;
-  out.line2 = Replace(copy.line2, 27, Left(digits, 7));
+  out.line2 = Replace(copy.line2, nasa::kEccentricity, Left(digits, kDigits));
   return Placed(out);
 }
 
@@ -176,10 +184,10 @@ EntryOutcome ApplyMeanMotion(std::string_view entry, const SetCopy& copy) {
         copy,
         {{12, "Value entered out of"}, {13, "bounds for this"}, {14, "parameter."}, {16, "Hit Return to Continue"}});
   }
-  const std::optional<std::string> field = PointAligned(entry, point, 3, "##.########");
+  const std::optional<std::string> field = PointAligned(entry, point, nasa::kMeanMotion.point, "##.########");
   if (!field) return Refused(copy, LengthExceeded());
   SetCopy out = copy;
-  out.line2 = Replace(copy.line2, 53, *field);
+  out.line2 = Replace(copy.line2, nasa::kMeanMotion, *field);
   return Placed(out);
 }
 
@@ -193,7 +201,7 @@ EntryOutcome ApplyDecayRate(std::string_view entry, const SetCopy& copy) {
   }
   const std::string field = std::string(negative ? "-" : " ").append(negative ? Mid(text, 2, 9) : Mid(text, 1, 9));
   SetCopy out = copy;
-  out.line1 = Replace(copy.line1, 34, ZeroFill(field, 10));
+  out.line1 = Replace(copy.line1, nasa::kFirstDerivative, ZeroFill(field, nasa::kFirstDerivative.width));
   return Placed(out);
 }
 
@@ -207,19 +215,20 @@ EntryOutcome ApplyEpoch(std::string_view typed, const SetCopy& copy) {
   }
   if (Column(entry, 6) != '.') return Refused(copy, EpochMessage(), 18);
 
+  constexpr std::size_t kLength = nasa::kEpoch.width;
   EntryOutcome outcome;
-  if (entry.size() != 14) {
+  if (entry.size() != kLength) {
     outcome.notice = {{12, "Length of Entry does not Match"},
-                      {13, "Record Length --" + PlainNumber(14) + " Characters."},
+                      {13, "Record Length --" + PlainNumber(static_cast<long long>(kLength)) + " Characters."},
                       {15, "Hit Return to Continue"}};
-    if (entry.size() > 14) {
+    if (entry.size() > kLength) {
       outcome.copy = copy;
       return outcome;
     }
   }
   outcome.placed = true;
   outcome.copy = copy;
-  outcome.copy.line1 = Replace(copy.line1, 19, ZeroFill(entry, 14));
+  outcome.copy.line1 = Replace(copy.line1, nasa::kEpoch, ZeroFill(entry, nasa::kEpoch.width));
   return outcome;
 }
 
@@ -234,9 +243,10 @@ Parameter ParameterOfRow(int row) {
 std::string_view PromptLabel(Parameter parameter) { return Info(parameter).label; }
 
 std::string CurrentValue(Parameter parameter, std::string_view line1, std::string_view line2) {
-  const ParameterInfo& info = Info(parameter);
-  if (info.line == 0) return Blanks(33);
-  return FitWidth(Columns(info.line == 1 ? line1 : line2, info.from, info.to), info.to - info.from + 1);
+  if (parameter == Parameter::kName) return Blanks(kNameEntryLength);
+  LineField field = Info(parameter).field;
+  if (parameter == Parameter::kEpoch) field.width = kEpochEntryLength;
+  return FitWidth(FieldOf(field.line == 1 ? line1 : line2, field), field.width);
 }
 
 EntryOutcome ApplyEntry(Parameter parameter, std::string_view entry, const SetCopy& copy) {
@@ -245,13 +255,18 @@ EntryOutcome ApplyEntry(Parameter parameter, std::string_view entry, const SetCo
   switch (parameter) {
     case Parameter::kName: out.name = std::string(entry); return Placed(out);
     case Parameter::kCatalogNumber:
-      if (entry.size() != 5) return Refused(copy, LengthMismatch(5));
-      out.line1 = Replace(copy.line1, 3, entry);
-      out.line2 = Replace(copy.line2, 3, entry);
+      if (entry.size() != static_cast<std::size_t>(info.field.width))
+        return Refused(copy, LengthMismatch(info.field.width));
+      out.line1 = Replace(copy.line1, nasa::kCatalogNumber, entry);
+      out.line2 = Replace(copy.line2, nasa::kLine2CatalogNumber, entry);
       return Placed(out);
     case Parameter::kEpoch: return ApplyEpoch(entry, copy);
-    case Parameter::kElementSetNumber: out.line1 = Replace(copy.line1, 66, RightJustify(entry, 3)); return Placed(out);
-    case Parameter::kEpochRevolution: out.line2 = Replace(copy.line2, 64, RightJustify(entry, 5)); return Placed(out);
+    case Parameter::kElementSetNumber:
+    case Parameter::kEpochRevolution: {
+      std::string& line = info.field.line == 1 ? out.line1 : out.line2;
+      line = Replace(line, info.field, RightJustify(entry, info.field.width));
+      return Placed(out);
+    }
     case Parameter::kInclination:
     case Parameter::kRaOfNode:
     case Parameter::kArgOfPerigee:

@@ -41,10 +41,10 @@ void DrawLines(Screen& screen, int col, const std::array<std::string_view, 9>& l
   for (std::size_t i = 0; i < lines.size(); ++i) screen.WriteAt(kBoxTop + static_cast<int>(i), col, lines[i], colors);
 }
 
-// The line with column 69 made right when the computed check digit differs from it.
+// The line with its check digit made right when the computed one differs from it.
 void CorrectCheckDigit(SetLine& line, int plus_value) {
   const int digit = ComputeCheckDigit(line, plus_value);
-  if (digit != StoredCheckDigit(line)) line[kLineWidth - 1] = static_cast<char>('0' + digit);
+  if (digit != StoredCheckDigit(line)) PutCheckDigit(line, digit);
 }
 
 // The output file was not written: the log and the message row say why.

@@ -7,6 +7,7 @@
 #include "core/element_file_reader.h"
 #include "core/element_file_writer.h"
 #include "core/element_set.h"
+#include "core/epoch.h"
 #include "platform/file_system.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
@@ -178,9 +179,7 @@ class SortScreen {
     sets_read_ = read.sets;
     for (int i = 1; i <= count(); ++i) {
       // A blank hundreds or tens digit of the epoch day reads as 0, and is saved so.
-      SetLine& line1 = table_.at(i).line1;
-      if (line1[20] == ' ') line1[20] = '0';
-      if (line1[21] == ' ') line1[21] = '0';
+      ZeroEpochDayBlanks(table_.at(i).line1);
     }
     if (read.error == 0) AppendLog(state_, {"    " + state_.config.input_file + " Read into Array for Sorting"});
     screen_.ResetScrollArea();

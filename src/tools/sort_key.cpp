@@ -1,7 +1,7 @@
 #include "tools/sort_key.h"
 
+#include "core/element_columns.h"
 #include "text/number_format.h"
-#include "text/text.h"
 
 namespace quarvo {
 
@@ -39,23 +39,36 @@ std::string_view SortKeyName(SortKey key) {
   return "";
 }
 
-std::string SortField(const ElementSet& set, SortKey key) {
+namespace {
+
+// The columns of a numeric key.
+LineField KeyField(SortKey key) {
   switch (key) {
-    case SortKey::kEpochDay: return Columns(set.line1, 19, 32);
-    case SortKey::kDrag: return Columns(set.line1, 34, 43);
-    case SortKey::kInclination: return Columns(set.line2, 9, 16);
-    case SortKey::kEccentricity: return Columns(set.line2, 27, 33);
-    case SortKey::kArgOfPerigee: return Columns(set.line2, 35, 42);
-    case SortKey::kMeanAnomaly: return Columns(set.line2, 44, 51);
-    case SortKey::kMeanMotion: return Columns(set.line2, 53, 63);
-    case SortKey::kEpochOrbit: return Columns(set.line2, 64, 68);
-    case SortKey::kCatalogNumber: return Columns(set.line1, 3, 7);
-    case SortKey::kSetNumber: return Columns(set.line1, 65, 68);
-    case SortKey::kName: return set.name.str();
+    case SortKey::kEpochDay: return nasa::kEpoch;
+    case SortKey::kDrag: return nasa::kFirstDerivative;
+    case SortKey::kInclination: return nasa::kInclination;
+    case SortKey::kEccentricity: return nasa::kEccentricity;
+    case SortKey::kArgOfPerigee: return nasa::kArgOfPerigee;
+    case SortKey::kMeanAnomaly: return nasa::kMeanAnomaly;
+    case SortKey::kMeanMotion: return nasa::kMeanMotion;
+    case SortKey::kEpochOrbit: return nasa::kRevolutionNumber;
+    case SortKey::kCatalogNumber: return nasa::kCatalogNumber;
+    case SortKey::kSetNumber: return nasa::kElementSetNumber;
+    case SortKey::kName: break;
   }
-  return "";
+  return {};
 }
 
-double SortValue(const ElementSet& set, SortKey key) { return ParseNumber(SortField(set, key)); }
+}  // namespace
+
+std::string SortField(const ElementSet& set, SortKey key) {
+  if (key == SortKey::kName) return set.name.str();
+  return std::string(set.Field(KeyField(key)));
+}
+
+double SortValue(const ElementSet& set, SortKey key) {
+  if (key == SortKey::kName) return ParseNumber(set.name);
+  return ParseNumber(set.Field(KeyField(key)));
+}
 
 }  // namespace quarvo

@@ -10,16 +10,16 @@ namespace quarvo {
 
 // The fields an element file can be sorted by, one per key of the sort screen.
 enum class SortKey {
-  kEpochDay,       // E: line 1 columns 19-32, year and day as one number
-  kDrag,           // D: line 1 columns 34-43, first derivative of the mean motion
-  kInclination,    // I: line 2 columns 9-16
-  kEccentricity,   // X: line 2 columns 27-33
-  kArgOfPerigee,   // P: line 2 columns 35-42
-  kMeanAnomaly,    // A: line 2 columns 44-51
-  kMeanMotion,     // M: line 2 columns 53-63
-  kEpochOrbit,     // O: line 2 columns 64-68, revolution number at epoch
-  kCatalogNumber,  // C: line 1 columns 3-7
-  kSetNumber,      // U: line 1 columns 65-68, element set number
+  kEpochDay,       // E: the epoch, year and day as one number
+  kDrag,           // D: the first derivative of the mean motion
+  kInclination,    // I
+  kEccentricity,   // X: its seven digits
+  kArgOfPerigee,   // P
+  kMeanAnomaly,    // A
+  kMeanMotion,     // M
+  kEpochOrbit,     // O: the revolution number at epoch
+  kCatalogNumber,  // C
+  kSetNumber,      // U: the element set number, all four columns
   kName,           // N: the 40-character name field, as text
 };
 
