@@ -4,6 +4,7 @@
 #include "editor/editor_state.h"
 #include "editor/selector.h"
 #include "editor/set_detail_screen.h"
+#include "screen/box.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
@@ -16,7 +17,10 @@ namespace quarvo {
 
 namespace {
 
+// What is wrong with the file stands on row 13 from column 3, over a blank row.
 constexpr layout::Position kLoadProblem{13, 3};
+constexpr layout::Area kLoadProblemLine{{kLoadProblem.row, kLoadProblem.row}, 1, layout::kScreenCols};
+constexpr int kLoadProblemWidth = 76;  // up to column 78
 
 // Loads the input data file into the table: the cursor on set 1 of page 1, a new paper page.
 // False when the file cannot be worked on; what is wrong is shown and logged.
@@ -35,15 +39,11 @@ bool LoadTable(EditorState& s) {
   if (problem.empty()) return true;
 
   AppendLog(state, {"    " + problem, SeparatorLine()});
-  screen.WriteAt(kLoadProblem.row, 1, Blanks(80), state.config.colors.main);
-  screen.WriteAt(kLoadProblem.row, kLoadProblem.col, Left(problem, 76), state.config.colors.main);
+  screen.SetColors(state.config.colors.main);
+  ClearArea(screen, kLoadProblemLine);
+  screen.WriteAt(kLoadProblem.row, kLoadProblem.col, Left(problem, kLoadProblemWidth), state.config.colors.main);
   EditorPause(screen, state.config.colors, kAnyKeyToContinue, layout::kPausePrompt, BlinkOnMenu(state.config.colors));
   return load.usable();
-}
-
-// A paper page with sets on it is finished, so that the next print starts a page of its own.
-void FinishPage(EditorState& s) {
-  if (s.pages.sets_on_page() > 0 && !s.pages.FinishPaperPage()) ShowPrinterFailure(s);
 }
 
 void ReleaseTable(EditorState& s) {
@@ -62,12 +62,12 @@ SetsRead EditElementFile(AppState& state, Screen& screen, const Features& featur
     // The sort reads the file itself; the table is read again from the file it names, and
     // printing starts again on page 1.
     ReleaseTable(editor);
-    FinishPage(editor);
+    FinishPrintedPage(editor);
     // What the sort read is counted again when the table is read from the file it names.
     features.sort_element_file(state, screen, editor.starting_input, editor.sorted_name, capacity);
   }
   ReleaseTable(editor);
-  FinishPage(editor);
+  FinishPrintedPage(editor);
   return editor.sets;
 }
 

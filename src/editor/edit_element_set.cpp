@@ -1,9 +1,11 @@
 #include "editor/edit_element_set.h"
 
 #include "editor/editor_frame.h"
+#include "editor/editor_keys.h"
 #include "editor/editor_state.h"
+#include "screen/box.h"
 #include "screen/field_editor.h"
-#include "screen/keys.h"
+#include "screen/labelled_text.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
@@ -15,31 +17,60 @@ using namespace editor_layout;
 
 namespace {
 
+// Right of the fields, in the parameter rows: the pointer "<--" at column 42 on the row of
+// the parameter to edit, the help, the answer and the messages from column 46.
 constexpr int kPointerCol = 42;
 constexpr int kAnswerCol = 46;
+constexpr layout::Area kBesideFields{{kFirstParameterRow, kLastParameterRow}, kPointerCol, 37};
+// Widths the messages are cleared over, and the pointer, answer and prompt after an entry.
 constexpr int kMessageWidth = 32;
+constexpr int kEntryClearWidth = 33;
+// The prompt " Enter New ... " on row 7 from column 38; cleared from column 37.
 constexpr layout::Position kPromptLine{7, 38};
 constexpr int kPromptClearCol = 37;
+// A refusal's lines stand from row 12 to the row its outcome names.
+constexpr int kRefusalFirstRow = 12;
+// The epoch's length notice asks for its key on row 15, which is cleared once it came.
+constexpr int kNoticeKeyRow = 15;
+// Before an entry: the help's rows and the rows of a message kept from the entry before;
+// after it, rows 8 to 13.
+constexpr int kClearedBeforeEntry[] = {8, 9, 10, 12, 13};
+constexpr layout::Area kClearedAfterEntry{{kFirstParameterRow, 13}, kAnswerCol, kEntryClearWidth};
+
+constexpr LabelledText kCommands[] = {
+    {kCommandRow1, 55, "  [ESC] from Editor     ", ColorRole::kMenu},
+    {kCommandRow3, 55, "  (S)ave Edited Set     ", ColorRole::kMenu},
+};
+constexpr auto kHelp = TextColumn<3>({kFirstParameterRow, kAnswerCol},
+                                     {"Use the Up/Down Arrow Keys", "to select a parameter for", "       editing"});
+// While a key is waited for, the set number's place shows no number.
+constexpr LabelledText kNoSetNumber[] = {{kHeadingRow, kSetNumberCol, "Element Set #: "}};
+
+enum class EditCommand { kNone, kNext, kPrevious, kEnter, kSave, kLeave };
+
+constexpr KeyBinding<EditCommand> kEditKeys[] = {
+    {editor_keys::kDown, EditCommand::kNext},
+    {editor_keys::kRight, EditCommand::kNext},
+    {editor_keys::kUp, EditCommand::kPrevious},
+    {editor_keys::kLeft, EditCommand::kPrevious},
+    {editor_keys::kEnter, EditCommand::kEnter},
+    {"E", EditCommand::kEnter},
+    {"S", EditCommand::kSave},
+    {"Q", EditCommand::kLeave},
+    {editor_keys::kEsc, EditCommand::kLeave},
+};
 
 void ClearAt(Screen& screen, int row, int col, int width) { screen.WriteAt(row, col, Blanks(width)); }
 
 void DrawEditorScreen(EditorState& s, const SetCopy& edit, int parameter_row) {
   Screen& screen = s.screen;
   const ColorScheme& colors = s.state.config.colors;
-  screen.WriteAt(kCommandRow1, 55, "  [ESC] from Editor     ", colors.menu);
-  screen.WriteAt(kCommandRow3, 55, "  (S)ave Edited Set     ", colors.menu);
+  DrawTexts(screen, colors, kCommands);
   screen.SetColors(colors.main);
-  for (int row = kFirstParameterRow; row <= kLastParameterRow; ++row) ClearAt(screen, row, kPointerCol, 37);
-  screen.WriteAt(8, kAnswerCol, "Use the Up/Down Arrow Keys");
-  screen.WriteAt(9, kAnswerCol, "to select a parameter for");
-  screen.WriteAt(10, kAnswerCol, "       editing");
+  ClearArea(screen, kBesideFields);
+  DrawTexts(screen, colors, kHelp);
   screen.WriteAt(parameter_row, kPointerCol, "<--");
-  ClearAt(screen, 4, 5, 24);
-  screen.WriteAt(4, 5, edit.name);
-  ClearAt(screen, 5, 5, 71);
-  screen.WriteAt(5, 5, edit.line1);
-  ClearAt(screen, 6, 5, 71);
-  screen.WriteAt(6, 5, edit.line2);
+  DrawSetText(screen, edit);
 }
 
 // Message lines at column 46, a key, and the rows 12 to `clear_to` cleared again.
@@ -47,7 +78,7 @@ void ShowMessage(EditorState& s, const std::vector<MessageLine>& lines, int clea
   Screen& screen = s.screen;
   for (const MessageLine& line : lines) screen.WriteAt(line.row, kAnswerCol, line.text, s.state.config.colors.main);
   EditorPause(screen, s.state.config.colors, {}, {}, s.state.config.colors.menu);
-  for (int row = 12; row <= clear_to; ++row) ClearAt(screen, row, kAnswerCol, kMessageWidth);
+  ClearArea(screen, {{kRefusalFirstRow, clear_to}, kAnswerCol, kMessageWidth});
 }
 
 // Asks for a new value of the parameter on the pointer's row and places it into the copy.
@@ -68,24 +99,32 @@ std::vector<MessageLine> EnterValue(EditorState& s, SetCopy& edit, int row) {
   screen.SetColors(colors.main);
 
   if (entry.empty() || entry.size() > current.size()) {
-    ClearAt(screen, kPromptLine.row, kPromptClearCol, 33);
-    ClearAt(screen, row, kAnswerCol, 33);
+    ClearAt(screen, kPromptLine.row, kPromptClearCol, kEntryClearWidth);
+    ClearAt(screen, row, kAnswerCol, kEntryClearWidth);
     if (entry.empty()) return {};
     return LengthExceeded();
   }
-  ClearAt(screen, row, kPointerCol, 33);
-  ClearAt(screen, kPromptLine.row, kPromptClearCol, 33);
-  for (int r = 8; r <= 13; ++r) ClearAt(screen, r, kAnswerCol, 33);
+  ClearAt(screen, row, kPointerCol, kEntryClearWidth);
+  ClearAt(screen, kPromptLine.row, kPromptClearCol, kEntryClearWidth);
+  ClearArea(screen, kClearedAfterEntry);
 
   const EntryOutcome outcome = ApplyEntry(parameter, entry, edit);
   if (!outcome.notice.empty()) {
     for (const MessageLine& line : outcome.notice) screen.WriteAt(line.row, kAnswerCol, line.text);
     EditorPause(screen, colors, {}, {}, colors.menu);
-    ClearAt(screen, 15, kAnswerCol, kMessageWidth);
+    ClearAt(screen, kNoticeKeyRow, kAnswerCol, kMessageWidth);
   }
   if (!outcome.refusal.empty()) ShowMessage(s, outcome.refusal, outcome.clear_to);
   if (outcome.placed) edit = outcome.copy;
   return {};
+}
+
+// The pointer moved one row down (+1) or up (-1), from the last row round to the first
+// and back.
+void MovePointer(Screen& screen, int& parameter_row, int step) {
+  screen.WriteAt(parameter_row, kPointerCol, "   ");
+  parameter_row = NextParameterRow(parameter_row, step);
+  screen.WriteAt(parameter_row, kPointerCol, "<--");
 }
 
 }  // namespace
@@ -93,41 +132,29 @@ std::vector<MessageLine> EnterValue(EditorState& s, SetCopy& edit, int row) {
 void EditElementSet(EditorState& s, SetCopy edit, int& parameter_row) {
   Screen& screen = s.screen;
   const ColorScheme& colors = s.state.config.colors;
-  std::vector<MessageLine> kept;
   DrawEditorScreen(s, edit, parameter_row);
-  for (;;) {
-    screen.WriteAt(editor_layout::kHeadingRow, editor_layout::kSetNumberCol, "Element Set #: ", colors.main);
-    screen.SetColors(colors.menu);
-    const std::string key = ToUpper(screen.WaitKeyWithClock());
-    screen.SetColors(colors.main);
-
-    if (keys::IsExtended(key)) {
-      const int scan = keys::ScanCode(key);
-      int step = 0;
-      if (scan == keys::kScanDown || scan == keys::kScanRight) step = 1;
-      if (scan == keys::kScanUp || scan == keys::kScanLeft) step = -1;
-      if (step == 0) continue;
-      screen.WriteAt(parameter_row, kPointerCol, "   ");
-      parameter_row += step;
-      if (parameter_row > kLastParameterRow) parameter_row = kFirstParameterRow;
-      if (parameter_row < kFirstParameterRow) parameter_row = kLastParameterRow;
-      screen.WriteAt(parameter_row, kPointerCol, "<--");
-      continue;
+  const auto act = [&](EditCommand command) {
+    switch (command) {
+      case EditCommand::kNone: break;
+      case EditCommand::kNext: MovePointer(screen, parameter_row, 1); break;
+      case EditCommand::kPrevious: MovePointer(screen, parameter_row, -1); break;
+      case EditCommand::kEnter: {
+        for (int row : kClearedBeforeEntry) ClearAt(screen, row, kAnswerCol, kMessageWidth);
+        const std::vector<MessageLine> kept = EnterValue(s, edit, parameter_row);
+        DrawEditorScreen(s, edit, parameter_row);
+        // An over-long entry's message stays until the next entry clears it.
+        for (const MessageLine& line : kept) screen.WriteAt(line.row, kAnswerCol, line.text);
+        break;
+      }
+      case EditCommand::kSave:
+        s.current().set = ElementSet::From(edit.name, edit.line1, edit.line2);
+        return LoopNext::kLeave;
+      case EditCommand::kLeave: return LoopNext::kLeave;
     }
-    if (key == keys::kEnter || key == "E") {
-      for (int row : {8, 9, 10, 12, 13}) ClearAt(screen, row, kAnswerCol, kMessageWidth);
-      kept = EnterValue(s, edit, parameter_row);
-      DrawEditorScreen(s, edit, parameter_row);
-      // An over-long entry's message stays until the next entry clears it.
-      for (const MessageLine& line : kept) screen.WriteAt(line.row, kAnswerCol, line.text);
-    } else if (key == "S") {
-      ElementSet& set = s.current().set;
-      set = ElementSet::From(edit.name, edit.line1, edit.line2);
-      return;
-    } else if (key == "Q" || key == keys::kEsc) {
-      return;
-    }
-  }
+    return LoopNext::kStay;
+  };
+  RunEditorKeys<EditCommand>(
+      screen, colors, kEditKeys, EditCommand::kNone, [&] { DrawTexts(screen, colors, kNoSetNumber); }, act);
 }
 
 }  // namespace quarvo

@@ -10,25 +10,49 @@ namespace quarvo {
 
 using namespace editor_layout;
 
+namespace {
+
+constexpr LabelledText kFrameTexts[] = {
+    {layout::kTitle.row, layout::kTitle.col, kProductTitle, ColorRole::kMenu},
+    {layout::kNotice.row, layout::kNotice.col, kProductNotice, ColorRole::kMenu},
+};
+
+// The widths the set's name and lines are cleared over before they are written.
+constexpr int kNameClearWidth = 24;
+constexpr int kLineClearWidth = 71;
+
+}  // namespace
+
 void DrawEditorFrame(Screen& screen, const ColorScheme& colors) {
   using layout::kFrameLeft;
   using layout::kFrameRight;
-  DrawBox(screen, {1, kFrameLeft, kTitleBoxBottom, kFrameRight}, colors.border, colors.menu);
-  screen.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, colors.menu);
-  screen.WriteAt(layout::kNotice.row, layout::kNotice.col, kProductNotice, colors.menu);
-  DrawBox(screen, {kCommandBoxTop, kFrameLeft, layout::kFrameBottomRow, kFrameRight}, colors.border, colors.menu);
+  DrawBox(screen, {kTitleBox.first, kFrameLeft, kTitleBox.last, kFrameRight}, colors.border, colors.menu);
+  DrawTexts(screen, colors, kFrameTexts);
+  DrawBox(screen, {kCommandBox.first, kFrameLeft, kCommandBox.last, kFrameRight}, colors.border, colors.menu);
   screen.SetColors(colors.main);
 }
 
-void ClearEditorBody(Screen& screen) { ClearArea(screen, {kBodyRows, 1, layout::kScreenCols}); }
+void ClearEditorBody(Screen& screen) { ClearArea(screen, kBody); }
+
+void ClearMessageRow(Screen& screen, const ColorScheme& colors) {
+  screen.SetColors(colors.main);
+  ClearArea(screen, kMessageLine);
+}
 
 void WriteSetNumber(Screen& screen, int number) {
   screen.WriteAt(kHeadingRow, kSetNumberCol, "Element Set #:" + FormatUsing("####", number));
 }
 
-}  // namespace quarvo
-
-namespace quarvo {
+void DrawSetText(Screen& screen, const SetCopy& copy) {
+  const int widths[] = {kNameClearWidth, kLineClearWidth, kLineClearWidth};
+  const std::string_view texts[] = {copy.name, copy.line1, copy.line2};
+  for (int i = 0; i < 3; ++i) {
+    // Row by row from the set's place.
+    const int row = kSetText.row + i;
+    screen.WriteAt(row, kSetText.col, Blanks(widths[i]));
+    screen.WriteAt(row, kSetText.col, texts[i]);
+  }
+}
 
 std::string EditorPause(Screen& screen, const ColorScheme& colors, std::string_view text, layout::Position at,
                         ColorPair text_colors, PauseWait wait) {

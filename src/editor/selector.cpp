@@ -1,11 +1,12 @@
 #include "editor/selector.h"
 
 #include "editor/editor_frame.h"
+#include "editor/editor_keys.h"
 #include "editor/editor_state.h"
 #include "editor/find_satellite.h"
 #include "editor/set_detail_screen.h"
 #include "editor/write_marked_sets.h"
-#include "screen/keys.h"
+#include "screen/labelled_text.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
@@ -19,26 +20,72 @@ using namespace editor_layout;
 
 namespace {
 
-constexpr layout::Position kHeading{kHeadingRow, 5};
+constexpr LabelledText kHeading[] = {{kHeadingRow, 5, "Satellite Element Selector/Editor"}};
 constexpr layout::Position kFullTableMessage{kMessageRow, 5};
 
-// The command rows of the lower box, in MenuColors.
+// The Enter sign that points at "or (E) to Edit Set", and the two blanks after it.
+constexpr char kEnterSign[] = {cp437::kPointerLeft, cp437::kHorizontal, cp437::kBottomRight, ' ', ' ', '\0'};
+
+// The command rows of the lower box.
+constexpr LabelledText kCommandRows[] = {
+    {kCommandRow1, 2, "   (S)ort Element Set     ", ColorRole::kMenu},
+    {kCommandRow2, 2, "   (A)dd Element Set      ", ColorRole::kMenu},
+    {kCommandRow3, 5, "(T)oggle This Sat", ColorRole::kMenu},
+    {kCommandRow1, 30, kEnterSign, ColorRole::kMenu},
+    {kCommandRow1, 35, "or (E) to Edit Set", ColorRole::kMenu},
+    {kCommandRow2, 30, "(C)lear All Marked Sats ", ColorRole::kMenu},
+    {kCommandRow3, 30, "(M)ark - Unmark All Sats", ColorRole::kMenu},
+    {kCommandRow1, 57, "   (F)ind Satellite   ", ColorRole::kMenu},
+    {kCommandRow2, 57, "   (Q)uit no Save", ColorRole::kMenu},
+    {kCommandRow3, 55, "     (W)rite Changes", ColorRole::kMenu},
+};
+
+enum class SelectorCommand {
+  kNone,
+  kDown,
+  kUp,
+  kRight,
+  kLeft,
+  kPgDn,
+  kPgUp,
+  kHome,
+  kEnd,
+  kToggle,
+  kMarkAll,
+  kClearAll,
+  kFind,
+  kAdd,
+  kSort,
+  kWrite,
+  kDetail,
+  kQuit,
+};
+
+constexpr KeyBinding<SelectorCommand> kSelectorKeys[] = {
+    {editor_keys::kDown, SelectorCommand::kDown},
+    {editor_keys::kUp, SelectorCommand::kUp},
+    {editor_keys::kRight, SelectorCommand::kRight},
+    {editor_keys::kLeft, SelectorCommand::kLeft},
+    {editor_keys::kPgDn, SelectorCommand::kPgDn},
+    {editor_keys::kPgUp, SelectorCommand::kPgUp},
+    {editor_keys::kHome, SelectorCommand::kHome},
+    {editor_keys::kEnd, SelectorCommand::kEnd},
+    {"T", SelectorCommand::kToggle},
+    {"M", SelectorCommand::kMarkAll},
+    {"C", SelectorCommand::kClearAll},
+    {"F", SelectorCommand::kFind},
+    {"A", SelectorCommand::kAdd},
+    {"S", SelectorCommand::kSort},
+    {"W", SelectorCommand::kWrite},
+    {"E", SelectorCommand::kDetail},
+    {editor_keys::kEnter, SelectorCommand::kDetail},
+    {"Q", SelectorCommand::kQuit},
+    {editor_keys::kEsc, SelectorCommand::kQuit},
+};
+
 void DrawCommandRows(EditorState& s) {
-  Screen& screen = s.screen;
-  const ColorPair menu = s.state.config.colors.menu;
-  screen.WriteAt(kCommandRow1, 2, Blanks(8), menu);
-  screen.WriteAt(kCommandRow1, 2, "   (S)ort Element Set     ", menu);
-  screen.WriteAt(kCommandRow2, 2, "   (A)dd Element Set      ", menu);
-  screen.WriteAt(kCommandRow3, 5, "(T)oggle This Sat", menu);
-  screen.WriteAt(kCommandRow1, 30, Blanks(12), menu);
-  screen.WriteAt(kCommandRow1, 30, std::string{cp437::kPointerLeft, cp437::kHorizontal, cp437::kBottomRight}, menu);
-  screen.WriteAt(kCommandRow1, 35, "or (E) to Edit Set", menu);
-  screen.WriteAt(kCommandRow2, 30, "(C)lear All Marked Sats ", menu);
-  screen.WriteAt(kCommandRow3, 30, "(M)ark - Unmark All Sats", menu);
-  screen.WriteAt(kCommandRow1, 57, "   (F)ind Satellite   ", menu);
-  screen.WriteAt(kCommandRow2, 57, "   (Q)uit no Save", menu);
-  screen.WriteAt(kCommandRow3, 55, "     (W)rite Changes", menu);
-  screen.SetColors(s.state.config.colors.main);
+  DrawTexts(s.screen, s.state.config.colors, kCommandRows);
+  s.screen.SetColors(s.state.config.colors.main);
 }
 
 void DrawSelectorScreen(EditorState& s) {
@@ -54,11 +101,11 @@ void DrawSelectorScreen(EditorState& s) {
 void AddBlankSet(EditorState& s) {
   if (s.table.full()) {
     Screen& screen = s.screen;
-    screen.WriteAt(kMessageRow, 1, Blanks(78), s.state.config.colors.main);
+    ClearMessageRow(screen, s.state.config.colors);
     EditorPause(screen, s.state.config.colors,
                 "The table is full (" + std::to_string(s.capacity) + " sets) -- No Set Added -- Any Key to Continue",
                 kFullTableMessage, s.state.config.colors.main, PauseWait::kKeyOnly);
-    screen.WriteAt(kMessageRow, 1, Blanks(78), s.state.config.colors.main);
+    ClearMessageRow(screen, s.state.config.colors);
     return;
   }
   s.table.entries.push_back(EditorEntry{false, NewSatellite()});
@@ -72,21 +119,18 @@ void ToggleAll(EditorState& s, bool unmark_all) {
   DrawSelectorPage(s);
 }
 
-// The key as the selector reads it: upper-cased, the extended keys it knows by name.
-enum class SelectorKey { kNone, kDown, kUp, kPgDn, kPgUp, kHome, kEnd, kRight, kLeft, kChar };
-
-SelectorKey Classify(const std::string& key) {
-  if (!keys::IsExtended(key)) return key.size() == 1 ? SelectorKey::kChar : SelectorKey::kNone;
-  switch (keys::ScanCode(key)) {
-    case keys::kScanDown: return SelectorKey::kDown;
-    case keys::kScanUp: return SelectorKey::kUp;
-    case keys::kScanPgDn: return SelectorKey::kPgDn;
-    case keys::kScanPgUp: return SelectorKey::kPgUp;
-    case keys::kScanHome: return SelectorKey::kHome;
-    case keys::kScanEnd: return SelectorKey::kEnd;
-    case keys::kScanRight: return SelectorKey::kRight;
-    case keys::kScanLeft: return SelectorKey::kLeft;
-    default: return SelectorKey::kNone;
+// Moves the cursor as a move command says; true when the page must be drawn again.
+bool StepCursor(SelectorCursor& cursor, SelectorCommand move) {
+  switch (move) {
+    case SelectorCommand::kDown: return cursor.Down();
+    case SelectorCommand::kUp: return cursor.Up();
+    case SelectorCommand::kRight: cursor.Right(); return false;
+    case SelectorCommand::kLeft: cursor.Left(); return false;
+    case SelectorCommand::kPgDn: return cursor.PageDown();
+    case SelectorCommand::kPgUp: return cursor.PageUp();
+    case SelectorCommand::kHome: return cursor.Home();
+    case SelectorCommand::kEnd: return cursor.End();
+    default: return false;
   }
 }
 
@@ -138,70 +182,77 @@ void ShowCursorMove(EditorState& s, bool page_changed, int previous) {
   }
 }
 
+namespace {
+
+// E or Enter: the detail screen of the set under the cursor; back from it, the selector's
+// screen with the page that holds that set.
+LoopNext ShowDetail(EditorState& s, SelectorExit& exit) {
+  if (s.table.count() == 0) return LoopNext::kStay;
+  if (SetDetailScreen(s) == DetailExit::kLeaveEditor) {
+    exit = SelectorExit::kLeave;
+    return LoopNext::kLeave;
+  }
+  Screen& screen = s.screen;
+  const ColorScheme& colors = s.state.config.colors;
+  screen.WriteAt(kMarkIndicator.row, kMarkIndicator.col, Blanks(kMarkIndicatorWidth), colors.main);
+  DrawEditorFrame(screen, colors);
+  DrawSelectorPage(s);
+  DrawCommandRows(s);
+  return LoopNext::kStay;
+}
+
+LoopNext ActOn(EditorState& s, SelectorCommand command, SelectorExit& exit) {
+  const int previous = s.cursor.cursor();
+  switch (command) {
+    case SelectorCommand::kNone: break;
+    case SelectorCommand::kDown:
+    case SelectorCommand::kUp:
+    case SelectorCommand::kRight:
+    case SelectorCommand::kLeft:
+    case SelectorCommand::kPgDn:
+    case SelectorCommand::kPgUp:
+    case SelectorCommand::kHome:
+    case SelectorCommand::kEnd: ShowCursorMove(s, StepCursor(s.cursor, command), previous); break;
+    case SelectorCommand::kToggle:
+      if (s.table.count() > 0) {
+        s.current().marked = !s.current().marked;
+        DrawSelectorCursor(s);
+      }
+      break;
+    case SelectorCommand::kMarkAll: ToggleAll(s, false); break;
+    case SelectorCommand::kClearAll: ToggleAll(s, true); break;
+    case SelectorCommand::kFind: FindSatellite(s); break;
+    case SelectorCommand::kAdd: AddBlankSet(s); break;
+    case SelectorCommand::kSort:
+      if (!s.features.sort_element_file) break;
+      exit = SelectorExit::kSort;
+      return LoopNext::kLeave;
+    case SelectorCommand::kWrite:
+      WriteMarkedSets(s);
+      ShowCursorMove(s, s.cursor.PageUp(), previous);
+      break;
+    case SelectorCommand::kDetail: return ShowDetail(s, exit);
+    case SelectorCommand::kQuit: exit = SelectorExit::kLeave; return LoopNext::kLeave;
+  }
+  return LoopNext::kStay;
+}
+
+}  // namespace
+
 SelectorExit RunSelector(EditorState& s) {
   Screen& screen = s.screen;
   const ColorScheme& colors = s.state.config.colors;
   DrawSelectorScreen(s);
-  for (;;) {
-    screen.WriteAt(kHeading.row, kHeading.col, "Satellite Element Selector/Editor", colors.main);
-    WriteSetNumber(screen, s.cursor.cursor());
-    screen.SetColors(colors.menu);
-    const std::string key = ToUpper(screen.WaitKeyWithClock());
-    screen.SetColors(colors.main);
-
-    const int previous = s.cursor.cursor();
-    switch (Classify(key)) {
-      case SelectorKey::kNone: continue;
-      case SelectorKey::kDown: ShowCursorMove(s, s.cursor.Down(), previous); continue;
-      case SelectorKey::kUp: ShowCursorMove(s, s.cursor.Up(), previous); continue;
-      case SelectorKey::kRight:
-        s.cursor.Right();
-        ShowCursorMove(s, false, previous);
-        continue;
-      case SelectorKey::kLeft:
-        s.cursor.Left();
-        ShowCursorMove(s, false, previous);
-        continue;
-      case SelectorKey::kPgDn: ShowCursorMove(s, s.cursor.PageDown(), previous); continue;
-      case SelectorKey::kPgUp: ShowCursorMove(s, s.cursor.PageUp(), previous); continue;
-      case SelectorKey::kHome: ShowCursorMove(s, s.cursor.Home(), previous); continue;
-      case SelectorKey::kEnd: ShowCursorMove(s, s.cursor.End(), previous); continue;
-      case SelectorKey::kChar: break;
-    }
-
-    switch (key[0]) {
-      case 'T':
-        if (s.table.count() > 0) {
-          s.current().marked = !s.current().marked;
-          DrawSelectorCursor(s);
-        }
-        break;
-      case 'M': ToggleAll(s, false); break;
-      case 'C': ToggleAll(s, true); break;
-      case 'F': FindSatellite(s); break;
-      case 'A': AddBlankSet(s); break;
-      case 'S':
-        if (s.features.sort_element_file) return SelectorExit::kSort;
-        break;
-      case 'W':
-        WriteMarkedSets(s);
-        ShowCursorMove(s, s.cursor.PageUp(), previous);
-        break;
-      case 'E':
-      case '\r':
-        if (s.table.count() == 0) break;
-        if (SetDetailScreen(s) == DetailExit::kLeaveEditor) return SelectorExit::kLeave;
-        // Back from the detail screen: the page that holds its set.
-        screen.WriteAt(kHeadingRow, 29, Blanks(20), colors.main);
-        DrawEditorFrame(screen, colors);
-        DrawSelectorPage(s);
-        DrawCommandRows(s);
-        break;
-      case 'Q':
-      case '\x1b': return SelectorExit::kLeave;
-      default: break;
-    }
-  }
+  SelectorExit exit = SelectorExit::kLeave;
+  RunEditorKeys<SelectorCommand>(
+      screen, colors, kSelectorKeys, SelectorCommand::kNone,
+      [&] {
+        screen.SetColors(colors.main);
+        DrawTexts(screen, colors, kHeading);
+        WriteSetNumber(screen, s.cursor.cursor());
+      },
+      [&](SelectorCommand command) { return ActOn(s, command, exit); });
+  return exit;
 }
 
 }  // namespace quarvo

@@ -7,8 +7,11 @@
 #include "editor/derived_lines.h"
 #include "editor/edit_element_set.h"
 #include "editor/editor_frame.h"
+#include "editor/editor_keys.h"
 #include "editor/editor_state.h"
-#include "screen/keys.h"
+#include "editor/field_labels.h"
+#include "screen/box.h"
+#include "screen/labelled_text.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
@@ -22,31 +25,59 @@ using namespace editor_layout;
 
 namespace {
 
-constexpr int kLabelCol = 1;
+// The fields stand in rows 8 to 19: the labels from column 1, the values from column 21 and
+// the derived values from column 42.
 constexpr int kValueCol = 21;
 constexpr int kDerivedCol = 42;
-constexpr int kSaveLineCol = 57;  // where the field editor shows its save line on row 24
 constexpr layout::Position kPrinterMessage{7, 19};
-constexpr layout::Position kMarkIndicator{kHeadingRow, 29};
 
-constexpr std::array<std::string_view, 12> kLabels{
-    "        Satellite:", "   Catalog Number:", "       Epoch Time:", "      Element Set:",
-    "      Inclination:", "       RA of Node:", "     Eccentricity:", "   Arg of Perigee:",
-    "     Mean Anomaly:", "      Mean Motion:", "       Decay rate:", "      Epoch Orbit:",
+constexpr std::array<LabelledText, 12> kLabels = TextColumn({kFirstParameterRow, 1}, kFieldLabels);
+
+// The signs of the four arrow keys.
+constexpr char kArrowSigns[] = {cp437::kArrowLeft, cp437::kArrowUp, cp437::kArrowDown, cp437::kArrowRight, '\0'};
+
+// "[ESC] to Select Screen", which the field editor's "[ESC] from Editor" covers.
+constexpr LabelledText kToSelectScreen{kCommandRow1, 57, "[ESC] to Select Screen", ColorRole::kMenu};
+// Where the field editor showed "(S)ave Edited Set": blank again (22 blanks).
+constexpr LabelledText kNoSaveLine{kCommandRow3, 57, "                      ", ColorRole::kMenu};
+
+constexpr LabelledText kCommandRows[] = {
+    {kCommandRow1, 3, kArrowSigns, ColorRole::kMenu},
+    {kCommandRow1, 9, "Arrow Keys Navigate", ColorRole::kMenu},
+    {kCommandRow2, 3, "(T)oggle Satellite Marks", ColorRole::kMenu},
+    {kCommandRow1, 33, "(E) to Edit Set", ColorRole::kMenu},
+    {kCommandRow2, 33, "(P)rint Element Set", ColorRole::kMenu},
+    {kCommandRow3, 33, "(F)orm Feed", ColorRole::kMenu},
+    kToSelectScreen,
+    {kCommandRow2, 57, "(Q)uit no Save", ColorRole::kMenu},
+};
+
+// The mark indicator in the heading row: " Marked Element Set " in the reverse pair, or blanks
+// one column wider on either side.
+constexpr LabelledText kMarked[] = {
+    {kMarkIndicator.row, kMarkIndicator.col, " Marked Element Set ", ColorRole::kReversedMain}};
+constexpr LabelledText kUnmarked[] = {{kMarkIndicator.row, kMarkIndicator.col - 1, "                      "}};
+static_assert(kMarked[0].text.size() == kMarkIndicatorWidth && kUnmarked[0].text.size() == kMarkIndicatorWidth + 2);
+
+enum class DetailCommand { kNone, kNext, kPrevious, kPrint, kEdit, kToggle, kFormFeed, kQuit, kSelector };
+
+constexpr KeyBinding<DetailCommand> kDetailKeys[] = {
+    {editor_keys::kDown, DetailCommand::kNext},
+    {editor_keys::kRight, DetailCommand::kNext},
+    {editor_keys::kUp, DetailCommand::kPrevious},
+    {editor_keys::kLeft, DetailCommand::kPrevious},
+    {"P", DetailCommand::kPrint},
+    {"E", DetailCommand::kEdit},
+    {editor_keys::kEnter, DetailCommand::kEdit},
+    {"T", DetailCommand::kToggle},
+    {"F", DetailCommand::kFormFeed},
+    {"Q", DetailCommand::kQuit},
+    {editor_keys::kEsc, DetailCommand::kSelector},
 };
 
 void DrawCommandRows(EditorState& s) {
-  Screen& screen = s.screen;
-  const ColorPair menu = s.state.config.colors.menu;
-  screen.WriteAt(kCommandRow1, 3, std::string{'\x1b', cp437::kArrowUp, cp437::kArrowDown, cp437::kArrowRight}, menu);
-  screen.WriteAt(kCommandRow1, 9, "Arrow Keys Navigate", menu);
-  screen.WriteAt(kCommandRow2, 3, "(T)oggle Satellite Marks", menu);
-  screen.WriteAt(kCommandRow1, 33, "(E) to Edit Set", menu);
-  screen.WriteAt(kCommandRow2, 33, "(P)rint Element Set", menu);
-  screen.WriteAt(kCommandRow3, 33, "(F)orm Feed", menu);
-  screen.WriteAt(kCommandRow1, 57, "[ESC] to Select Screen", menu);
-  screen.WriteAt(kCommandRow2, 57, "(Q)uit no Save", menu);
-  screen.SetColors(s.state.config.colors.main);
+  DrawTexts(s.screen, s.state.config.colors, kCommandRows);
+  s.screen.SetColors(s.state.config.colors.main);
 }
 
 // The derived values of the set at column 42 of rows 8 to 19, beside its fields.
@@ -62,36 +93,30 @@ void DrawDerivedValues(EditorState& s, const ElementSet& set, const ReferenceTex
 SetCopy ShowSet(EditorState& s, const ReferenceTexts& reference, bool from_field_editor) {
   Screen& screen = s.screen;
   const ColorScheme& colors = s.state.config.colors;
-  screen.WriteAt(kCommandRow3, kSaveLineCol, Blanks(22), colors.menu);
-  if (from_field_editor) screen.WriteAt(kCommandRow1, kSaveLineCol, "[ESC] to Select Screen", colors.menu);
+  DrawTexts(screen, colors, {&kNoSaveLine, 1});
+  if (from_field_editor) DrawTexts(screen, colors, {&kToSelectScreen, 1});
   screen.SetColors(colors.main);
   ClearEditorBody(screen);
-  screen.WriteAt(kHeadingRow, 1, Blanks(80));
+  ClearArea(screen, kHeadingLine);
 
   const ElementSet& set = s.current().set;
   const SetCopy working{set.name.str(), set.line1.str(), set.line2.str()};
-  screen.WriteAt(4, 5, working.name);
-  screen.WriteAt(5, 5, working.line1);
-  screen.WriteAt(6, 5, working.line2);
+  DrawSetText(screen, working);
 
-  for (std::size_t i = 0; i < kLabels.size(); ++i) screen.WriteAt(8 + static_cast<int>(i), kLabelCol, kLabels[i]);
+  DrawTexts(screen, colors, kLabels);
   const std::array<std::string, 12> values = FieldTexts(set);
-  for (std::size_t i = 0; i < values.size(); ++i) screen.WriteAt(8 + static_cast<int>(i), kValueCol, values[i]);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    screen.WriteAt(kFirstParameterRow + static_cast<int>(i), kValueCol, values[i]);
+  }
   DrawDerivedValues(s, set, reference);
   return working;
 }
 
 void DrawMarkIndicator(EditorState& s) {
-  Screen& screen = s.screen;
-  const ColorPair main = s.state.config.colors.main;
-  if (s.current().marked) {
-    screen.WriteAt(kMarkIndicator.row, kMarkIndicator.col, Blanks(20), Reversed(main));
-    screen.WriteAt(kMarkIndicator.row, kMarkIndicator.col + 1, "Marked Element Set", Reversed(main));
-  } else {
-    screen.WriteAt(kMarkIndicator.row, kMarkIndicator.col - 1, Blanks(22), main);
-  }
-  screen.SetColors(main);
-  WriteSetNumber(screen, s.cursor.cursor());
+  const ColorScheme& colors = s.state.config.colors;
+  DrawTexts(s.screen, colors, s.current().marked ? std::span<const LabelledText>(kMarked) : kUnmarked);
+  s.screen.SetColors(colors.main);
+  WriteSetNumber(s.screen, s.cursor.cursor());
 }
 
 void PrintShownSet(EditorState& s, const SetCopy& working, const ReferenceTexts& reference) {
@@ -112,6 +137,10 @@ void ShowPrinterFailure(EditorState& s) {
               BlinkOnMain(s.state.config.colors));
 }
 
+void FinishPrintedPage(EditorState& s) {
+  if (s.pages.sets_on_page() > 0 && !s.pages.FinishPaperPage()) ShowPrinterFailure(s);
+}
+
 DetailExit SetDetailScreen(EditorState& s) {
   Screen& screen = s.screen;
   const ColorScheme& colors = s.state.config.colors;
@@ -121,39 +150,38 @@ DetailExit SetDetailScreen(EditorState& s) {
   const ReferenceTexts reference = MakeReferenceTexts(screen.clock().Now(), s.state.config.utc_offset);
 
   SetCopy working = ShowSet(s, reference, false);
-  for (;;) {
-    DrawMarkIndicator(s);
-    screen.SetColors(colors.menu);
-    const std::string key = ToUpper(screen.WaitKeyWithClock());
-    screen.SetColors(colors.main);
-
-    if (keys::IsExtended(key)) {
-      const int scan = keys::ScanCode(key);
-      const int previous = s.cursor.cursor();
-      if (scan == keys::kScanDown || scan == keys::kScanRight) {
-        s.cursor.Down();
-      } else if (scan == keys::kScanUp || scan == keys::kScanLeft) {
-        s.cursor.Up();
+  DetailExit exit = DetailExit::kSelector;
+  const auto act = [&](DetailCommand command) {
+    switch (command) {
+      case DetailCommand::kNone: break;
+      case DetailCommand::kNext:
+      case DetailCommand::kPrevious: {
+        const int previous = s.cursor.cursor();
+        if (command == DetailCommand::kNext) {
+          s.cursor.Down();
+        } else {
+          s.cursor.Up();
+        }
+        if (s.cursor.cursor() != previous) working = ShowSet(s, reference, false);
+        break;
       }
-      if (s.cursor.cursor() != previous) working = ShowSet(s, reference, false);
-      continue;
+      case DetailCommand::kPrint: PrintShownSet(s, working, reference); break;
+      case DetailCommand::kEdit: {
+        const ElementSet& current = s.current().set;
+        EditElementSet(s, SetCopy{current.name.str(), current.line1.str(), current.line2.str()}, parameter_row);
+        working = ShowSet(s, reference, true);
+        break;
+      }
+      case DetailCommand::kToggle: s.current().marked = !s.current().marked; break;
+      case DetailCommand::kFormFeed: FinishPrintedPage(s); break;
+      case DetailCommand::kQuit: exit = DetailExit::kLeaveEditor; return LoopNext::kLeave;
+      case DetailCommand::kSelector: exit = DetailExit::kSelector; return LoopNext::kLeave;
     }
-    if (key == "P") {
-      PrintShownSet(s, working, reference);
-    } else if (key == "E" || key == keys::kEnter) {
-      const ElementSet& current = s.current().set;
-      EditElementSet(s, SetCopy{current.name.str(), current.line1.str(), current.line2.str()}, parameter_row);
-      working = ShowSet(s, reference, true);
-    } else if (key == "T") {
-      s.current().marked = !s.current().marked;
-    } else if (key == "F") {
-      if (s.pages.sets_on_page() > 0 && !s.pages.FinishPaperPage()) ShowPrinterFailure(s);
-    } else if (key == "Q") {
-      return DetailExit::kLeaveEditor;
-    } else if (key == keys::kEsc) {
-      return DetailExit::kSelector;
-    }
-  }
+    return LoopNext::kStay;
+  };
+  RunEditorKeys<DetailCommand>(
+      screen, colors, kDetailKeys, DetailCommand::kNone, [&] { DrawMarkIndicator(s); }, act);
+  return exit;
 }
 
 }  // namespace quarvo

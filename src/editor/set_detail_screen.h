@@ -15,4 +15,8 @@ DetailExit SetDetailScreen(EditorState& editor);
 // and a key.
 void ShowPrinterFailure(EditorState& editor);
 
+// A paper page with sets on it is finished (F, and on leaving the table), so that the next
+// print starts a page of its own; a printer that fails is shown.
+void FinishPrintedPage(EditorState& editor);
+
 }  // namespace quarvo

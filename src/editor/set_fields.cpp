@@ -240,6 +240,13 @@ Parameter ParameterOfRow(int row) {
   return kParameters.at(static_cast<std::size_t>(row - kFirstParameterRow)).parameter;
 }
 
+int NextParameterRow(int row, int step) {
+  const int next = row + step;
+  if (next > kLastParameterRow) return kFirstParameterRow;
+  if (next < kFirstParameterRow) return kLastParameterRow;
+  return next;
+}
+
 std::string_view PromptLabel(Parameter parameter) { return Info(parameter).label; }
 
 std::string CurrentValue(Parameter parameter, std::string_view line1, std::string_view line2) {

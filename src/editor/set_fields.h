@@ -29,6 +29,9 @@ inline constexpr int kFirstParameterRow = 8;
 inline constexpr int kLastParameterRow = 19;
 // The parameter shown on a row of the detail screen (rows 8 to 19).
 Parameter ParameterOfRow(int row);
+// The row `step` rows (1 or -1) from `row`, from the last parameter's row round to the
+// first's and back.
+int NextParameterRow(int row, int step);
 // The label of the entry prompt (" Enter New " + label + " ").
 std::string_view PromptLabel(Parameter parameter);
 // The value the entry starts from; its length is the longest entry accepted.

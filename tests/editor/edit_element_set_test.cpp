@@ -108,6 +108,25 @@ TEST(EditElementSet, AnAnswerOfTwoFieldsIsAskedAgainInPlace) {
   }
 }
 
+TEST(EditElementSet, ThePointerGoesRoundFromTheFirstParameterToTheLastAndBack) {
+  EditorRun run;
+  run.WriteInput({EditorSet{}});
+  OpenEditorAt(run, 8);
+  run.Keys({keys::kUp, keys::kLeft});
+  run.Run();
+  EXPECT_TRUE(run.Shown(19, 42, "<--"));  // Up from the name's row
+  EXPECT_TRUE(run.Shown(18, 42, "<--"));
+  EXPECT_EQ(run.Text(19, 42, 3), "   ");
+
+  EditorRun down;
+  down.WriteInput({EditorSet{}});
+  OpenEditorAt(down, 19);
+  down.Keys({keys::kDown});
+  down.Run();
+  EXPECT_TRUE(down.Shown(8, 42, "<--"));  // Down from the epoch orbit's row
+  EXPECT_EQ(down.Text(19, 42, 3), "   ");
+}
+
 TEST(EditElementSet, LeavingWithoutSaveKeepsTheSet) {
   EditorRun run;
   run.WriteInput({EditorSet{}});
