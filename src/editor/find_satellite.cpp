@@ -4,6 +4,7 @@
 
 #include "editor/editor_frame.h"
 #include "editor/editor_state.h"
+#include "editor/editor_table.h"
 #include "editor/selector.h"
 #include "screen/field_editor.h"
 #include "screen/pause.h"
@@ -26,15 +27,22 @@ constexpr layout::Position kRedo{kMessageRow - 1, 5};
 // last search is shown cut rather than pushing the prompt onto the frame below.
 constexpr int kLeastAnswerWidth = 10;
 
-void ClearMessageRow(EditorState& s) { s.screen.WriteAt(kMessageRow, 1, Blanks(78), s.state.config.colors.main); }
-
 // Shows a message on the message row and waits for a key without the clock.
 std::string Tell(EditorState& s, layout::Position at, std::string_view text) {
-  ClearMessageRow(s);
+  ClearMessageRow(s.screen, s.state.config.colors);
   const std::string key =
       EditorPause(s.screen, s.state.config.colors, text, at, s.state.config.colors.main, PauseWait::kKeyOnly);
-  ClearMessageRow(s);
+  ClearMessageRow(s.screen, s.state.config.colors);
   return key;
+}
+
+// The cursor on set n, the page that holds it drawn when it is another, and its number.
+void ShowCursorOn(EditorState& s, int n) {
+  const int previous = s.cursor.cursor();
+  const int first = s.cursor.first();
+  s.cursor.MoveTo(n);
+  ShowCursorMove(s, s.cursor.first() != first, previous);
+  WriteSetNumber(s.screen, n);
 }
 
 }  // namespace
@@ -42,6 +50,13 @@ std::string Tell(EditorState& s, layout::Position at, std::string_view text) {
 bool MatchesSearch(const ElementSet& set, std::string_view search) {
   const std::string subject = ToUpper(set.CatalogNumber() + TrimRight(set.name));
   return subject.find(ToUpper(search)) != std::string::npos;
+}
+
+std::optional<int> FindFrom(const EditorTable& table, int from, std::string_view search) {
+  for (int n = std::max(from, 1); n <= table.count(); ++n) {
+    if (MatchesSearch(table.at(n).set, search)) return n;
+  }
+  return std::nullopt;
 }
 
 void FindSatellite(EditorState& s) {
@@ -61,22 +76,17 @@ void FindSatellite(EditorState& s) {
   s.search_text = AskFieldInPlace(screen, FieldAtCursor(screen), kRedo, s.state.config.colors.main);
   if (s.search_text.empty()) s.search_text = s.last_search;
   if (s.search_text.empty()) {
-    ClearMessageRow(s);
+    ClearMessageRow(screen, s.state.config.colors);
     return;
   }
 
-  const int count = s.table.count();
-  for (int i = 1; i <= count; ++i) {
-    WriteSetNumber(screen, s.cursor.cursor());
-    if (MatchesSearch(s.current().set, s.search_text)) {
-      const std::string key = Tell(s, kFound, "Satellite FOUND !! -- Press N to find next, anything else exits search");
-      if (ToUpper(key) != "N") return;
-    }
-    if (i < count) {
-      const int at = s.cursor.cursor();
-      ShowCursorMove(s, s.cursor.Down(), at);
-    }
+  for (std::optional<int> found = FindFrom(s.table, 1, s.search_text); found;
+       found = FindFrom(s.table, *found + 1, s.search_text)) {
+    ShowCursorOn(s, *found);
+    const std::string key = Tell(s, kFound, "Satellite FOUND !! -- Press N to find next, anything else exits search");
+    if (ToUpper(key) != "N") return;
   }
+  if (s.table.count() > 0) ShowCursorOn(s, s.table.count());
   Tell(s, kNotFound, "               Satellite Not Found -- Any Key to Continue");
 }
 
