@@ -1,6 +1,6 @@
 #include "editor/write_marked_sets.h"
 
-#include <array>
+#include <functional>
 #include <string_view>
 
 #include "core/checksum.h"
@@ -8,6 +8,7 @@
 #include "editor/editor_frame.h"
 #include "editor/editor_state.h"
 #include "platform/file_system.h"
+#include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
@@ -18,28 +19,30 @@
 
 namespace quarvo {
 
+using namespace editor_layout;
+
 namespace {
 
+// The confirmation box stands in rows 9 to 17 from column 41, its answer asked at its foot;
+// the refusal box in the same rows from column 5. Both in the reverse of MainColors.
 constexpr int kBoxTop = 9;
-constexpr int kConfirmCol = 41;
-constexpr int kRefusalCol = 5;
 constexpr layout::Position kAnswer{17, 68};
-constexpr layout::Position kFailure{20, 3};
+// The write failure on the message row, cut to end in column 79.
+constexpr layout::Position kFailure{kMessageRow, 3};
+constexpr int kFailureWidth = 77;
 
-constexpr std::array<std::string_view, 9> kConfirmation{
-    " Saving the File will Create  ", " a New File containing only   ", " those elements Marked in     ",
-    " the input file. If you want  ", " to save all files use the    ", "      (C)lear and then        ",
-    " (M)ark All Elements switch   ", "      Enter (Y) to Save       ", "    Anything Else to Abort    ",
-};
-constexpr std::array<std::string_view, 9> kRefusal{
-    " Sorry but your Output file   ", " has the same File name as    ", " your Input file.             ",
-    " This operation is therefore  ", " NOT ALLOWED in order to      ", " Protect you from possible    ",
-    "       Data Loss !!!          ", "    Any Key to Continue       ", "                              ",
-};
-
-void DrawLines(Screen& screen, int col, const std::array<std::string_view, 9>& lines, ColorPair colors) {
-  for (std::size_t i = 0; i < lines.size(); ++i) screen.WriteAt(kBoxTop + static_cast<int>(i), col, lines[i], colors);
-}
+constexpr auto kConfirmation = TextColumn<9>(
+    {kBoxTop, 41},
+    {" Saving the File will Create  ", " a New File containing only   ", " those elements Marked in     ",
+     " the input file. If you want  ", " to save all files use the    ", "      (C)lear and then        ",
+     " (M)ark All Elements switch   ", "      Enter (Y) to Save       ", "    Anything Else to Abort    "},
+    ColorRole::kReversedMain);
+constexpr auto kRefusal = TextColumn<9>(
+    {kBoxTop, 5},
+    {" Sorry but your Output file   ", " has the same File name as    ", " your Input file.             ",
+     " This operation is therefore  ", " NOT ALLOWED in order to      ", " Protect you from possible    ",
+     "       Data Loss !!!          ", "    Any Key to Continue       ", "                              "},
+    ColorRole::kReversedMain);
 
 // The line with its check digit made right when the computed one differs from it.
 void CorrectCheckDigit(SetLine& line, int plus_value) {
@@ -52,21 +55,22 @@ void ReportNotCreated(EditorState& s, std::string_view why) {
   AppState& state = s.state;
   const std::string reason = state.config.output_file + " NOT Created: " + std::string(why);
   AppendLog(state, {"    " + reason, SeparatorLine()});
-  s.screen.WriteAt(kFailure.row, 1, Blanks(78), state.config.colors.main);
-  EditorPause(s.screen, state.config.colors, Left(reason + " -- Any Key to Continue", 77), kFailure,
+  ClearMessageRow(s.screen, state.config.colors);
+  EditorPause(s.screen, state.config.colors, Left(reason + " -- Any Key to Continue", kFailureWidth), kFailure,
               state.config.colors.main);
-  s.screen.WriteAt(kFailure.row, 1, Blanks(78), state.config.colors.main);
+  ClearMessageRow(s.screen, state.config.colors);
 }
 
 }  // namespace
 
-std::vector<ElementSet> MarkedSets(EditorTable& table, int plus_value) {
+std::vector<ElementSet> MarkedSets(EditorTable& table, int plus_value, const std::function<void(int)>& progress) {
   std::vector<ElementSet> sets;
   for (EditorEntry& entry : table.entries) {
     if (!entry.marked) continue;
     CorrectCheckDigit(entry.set.line1, plus_value);
     CorrectCheckDigit(entry.set.line2, plus_value);
     sets.push_back(entry.set);
+    if (progress) progress(static_cast<int>(sets.size()));
   }
   return sets;
 }
@@ -76,7 +80,7 @@ void WriteMarkedSets(EditorState& s) {
   AppState& state = s.state;
   const ColorPair reversed = Reversed(state.config.colors.main);
 
-  DrawLines(screen, kConfirmCol, kConfirmation, reversed);
+  DrawTexts(screen, state.config.colors, kConfirmation);
   screen.MoveCursor(kAnswer.row, kAnswer.col);
   screen.SetColors(reversed);
   const std::string answer = ToUpper(screen.AskField("", AskStyle::kNoQuestion));
@@ -90,7 +94,7 @@ void WriteMarkedSets(EditorState& s) {
   // configuration) a message.
   const std::optional<FileUse> use = FileConflict(state, state.config.output_file, FilePurpose::kNewFile);
   if (state.config.output_file.empty() || use == FileUse::kInput) {
-    DrawLines(screen, kRefusalCol, kRefusal, reversed);
+    DrawTexts(screen, state.config.colors, kRefusal);
     screen.SetColors(state.config.colors.main);
     EditorPause(screen, state.config.colors, {}, {}, state.config.colors.menu);
     return;
@@ -100,9 +104,11 @@ void WriteMarkedSets(EditorState& s) {
     return;
   }
 
-  const std::vector<ElementSet> sets = MarkedSets(s.table, state.options.plus_value);
+  // The answer's place turns from "\" to "/" and back with each set taken.
+  const std::vector<ElementSet> sets = MarkedSets(s.table, state.options.plus_value, [&](int n) {
+    screen.WriteAt(kAnswer.row, kAnswer.col, n % 2 == 1 ? "\\" : "/", reversed);
+  });
   const int written = static_cast<int>(sets.size());
-  for (int n = 1; n <= written; ++n) screen.WriteAt(kAnswer.row, kAnswer.col, n % 2 == 1 ? "\\" : "/", reversed);
   screen.SetColors(state.config.colors.main);
 
   // The new file replaces an old one only once it is complete.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/element_set.h"
@@ -9,8 +10,10 @@ namespace quarvo {
 struct EditorState;
 struct EditorTable;
 
-// The marked sets in table order, their check digits corrected in the table as well.
-std::vector<ElementSet> MarkedSets(EditorTable& table, int plus_value);
+// The marked sets in table order, their check digits corrected in the table as well;
+// `progress` (when given) gets the count of sets taken after each one.
+std::vector<ElementSet> MarkedSets(EditorTable& table, int plus_value,
+                                   const std::function<void(int)>& progress = nullptr);
 
 // W in the selector: after the confirmation box, writes the marked sets to the output data
 // file, refusing an output name that is empty or names the input file. Both names are

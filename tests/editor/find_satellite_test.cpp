@@ -34,9 +34,15 @@ TEST(FindFrom, TheFirstMatchFromASetOnOrNone) {
     std::optional<int> found;
   };
   const Case cases[] = {
-      {1, "25338", 3},       {1, "iss", 2},     {1, "NOAA", 3},       {1, "44ISS (Z", 2},  // across number and name
-      {3, "iss", std::nullopt}, {2, "25", 2},   {3, "25", 3},         {4, "25", std::nullopt},
-      {1, "A)N", std::nullopt},  // never across two sets
+      {1, "25338", 3},
+      {1, "iss", 2},
+      {1, "NOAA", 3},
+      {1, "44ISS (Z", 2},  // across number and name
+      {3, "iss", std::nullopt},
+      {2, "25", 2},
+      {3, "25", 3},
+      {4, "25", std::nullopt},
+      {1, "A)N", std::nullopt},     // never across two sets
       {1, "SAT A ", std::nullopt},  // the name's trailing blanks are not searched
   };
   for (const Case& c : cases) EXPECT_EQ(FindFrom(table, c.from, c.search), c.found) << c.search << " from " << c.from;

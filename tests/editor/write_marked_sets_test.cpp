@@ -160,5 +160,17 @@ TEST(MarkedSets, CheckDigitsAreCorrectedInTheFileAndTheTable) {
   EXPECT_EQ(table.at(2).set.line1.back(), '3');  // unmarked sets are left alone
 }
 
+TEST(MarkedSets, ProgressCountsTheSetsTakenWithoutAScreen) {
+  EditorTable table;
+  const std::vector<std::string> lines = EditorSetLines(EditorSet{});
+  for (const bool marked : {true, false, true, true}) {
+    table.entries.push_back({marked, ElementSet::From(lines[0], lines[1], lines[2])});
+  }
+  std::vector<int> counts;
+  const std::vector<ElementSet> sets = MarkedSets(table, 0, [&](int n) { counts.push_back(n); });
+  EXPECT_EQ(sets.size(), 3u);
+  EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
+}
+
 }  // namespace
 }  // namespace quarvo
