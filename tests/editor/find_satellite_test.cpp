@@ -45,7 +45,9 @@ TEST(FindFrom, TheFirstMatchFromASetOnOrNone) {
       {1, "A)N", std::nullopt},     // never across two sets
       {1, "SAT A ", std::nullopt},  // the name's trailing blanks are not searched
   };
-  for (const Case& c : cases) EXPECT_EQ(FindFrom(table, c.from, c.search), c.found) << c.search << " from " << c.from;
+  for (const Case& test : cases) {
+    EXPECT_EQ(FindFrom(table, test.from, test.search), test.found) << test.search << " from " << test.from;
+  }
   EXPECT_EQ(FindFrom(EditorTable{}, 1, "ISS"), std::nullopt);
 }
 
