@@ -20,6 +20,7 @@ namespace {
 // Right of the fields, in the parameter rows: the pointer "<--" at column 42 on the row of
 // the parameter to edit, the help, the answer and the messages from column 46.
 constexpr int kPointerCol = 42;
+constexpr std::string_view kPointer = "<--";
 constexpr int kAnswerCol = 46;
 constexpr layout::Area kBesideFields{{kFirstParameterRow, kLastParameterRow}, kPointerCol, 37};
 // Widths the messages are cleared over, and the pointer, answer and prompt after an entry.
@@ -69,7 +70,7 @@ void DrawEditorScreen(EditorState& s, const SetCopy& edit, int parameter_row) {
   screen.SetColors(colors.main);
   ClearArea(screen, kBesideFields);
   DrawTexts(screen, colors, kHelp);
-  screen.WriteAt(parameter_row, kPointerCol, "<--");
+  screen.WriteAt(parameter_row, kPointerCol, kPointer);
   DrawSetText(screen, edit);
 }
 
@@ -122,9 +123,9 @@ std::vector<MessageLine> EnterValue(EditorState& s, SetCopy& edit, int row) {
 // The pointer moved one row down (+1) or up (-1), from the last row round to the first
 // and back.
 void MovePointer(Screen& screen, int& parameter_row, int step) {
-  screen.WriteAt(parameter_row, kPointerCol, "   ");
+  screen.WriteAt(parameter_row, kPointerCol, Blanks(static_cast<int>(kPointer.size())));
   parameter_row = NextParameterRow(parameter_row, step);
-  screen.WriteAt(parameter_row, kPointerCol, "<--");
+  screen.WriteAt(parameter_row, kPointerCol, kPointer);
 }
 
 }  // namespace
