@@ -10,7 +10,7 @@ namespace {
 
 using namespace quarvo::testing;
 
-EditorTable TableOf(const std::vector<EditorSet>& sets) {
+EditorTable EditorTableOf(const std::vector<EditorSet>& sets) {
   EditorTable table;
   for (const EditorSet& set : sets) {
     const std::vector<std::string> lines = EditorSetLines(set);
@@ -27,7 +27,7 @@ TEST(FindFrom, TheFirstMatchFromASetOnOrNone) {
   b.catalog = "25544";
   c.name = "noaa 15";
   c.catalog = "25338";
-  const EditorTable table = TableOf({a, b, c});
+  const EditorTable table = EditorTableOf({a, b, c});
   struct Case {
     int from;
     std::string search;
