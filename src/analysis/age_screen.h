@@ -11,6 +11,9 @@ class Screen;
 
 using AgeCounts = std::array<int, kAgeClassCount>;  // class 1 at index 0
 
+// The row of the display where what went wrong while reading stands.
+inline constexpr int kAgeProblemRow = 20;
+
 // The full-screen age display: frame, file name, UTC offset and the 19 class labels.
 void DrawAgeScreen(Screen& screen, const AppState& state);
 // All 19 class counts, the number of sets processed and the progress mark.
