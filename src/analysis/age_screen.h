@@ -1,15 +1,11 @@
 #pragma once
 
-#include <array>
-
-#include "core/age_rule.h"
+#include "analysis/age_passes.h"
 
 namespace quarvo {
 
 struct AppState;
 class Screen;
-
-using AgeCounts = std::array<int, kAgeClassCount>;  // class 1 at index 0
 
 // The row of the display where what went wrong while reading stands.
 inline constexpr int kAgeProblemRow = 20;

@@ -99,10 +99,9 @@ void DrawStatisticsScreen(Screen& screen, const AppState& state) {
   screen.SetColors(state.config.colors.main);
 }
 
-void ShowChosenSet(Screen& screen, const AppState& state, const StatisticsCounts& counts, const Limits& shown,
-                   const LatestEpoch& latest, int chosen, char mark) {
+void ShowChosenSet(Screen& screen, const AppState& state, const ChosenSets& chosen, const Limits& shown, char mark) {
   screen.SetColors(Reversed(state));
-  const auto values = ShownCounts(counts);
+  const auto values = ShownCounts(chosen.counts);
   for (std::size_t i = 0; i < values.size(); ++i) WriteAt(screen, kCountFields[i], Count4(values[i]));
 
   screen.SetColors(BorderOnMenu(state));
@@ -111,8 +110,9 @@ void ShowChosenSet(Screen& screen, const AppState& state, const StatisticsCounts
   for (std::size_t i = 0; i < std::size(limits); ++i) WriteAt(screen, kLimitFields[i], Count4(limits[i]));
 
   screen.SetColors(Reversed(state));
+  const LatestEpoch& latest = chosen.latest;
   WriteAt(screen, kEpochField, Padded(FormatUsing("##", latest.year) + "/" + FormatUsing("###", latest.day)));
-  WriteAt(screen, kChosenField, Padded(Count4(chosen)));
+  WriteAt(screen, kChosenField, Padded(Count4(chosen.chosen)));
   ShowWorking(screen, state, mark);
 }
 
