@@ -23,6 +23,7 @@ WrittenSets PickWrittenSets(const Candidates& candidates, const Limits& limits, 
                             const WritingProgress& progress) {
   WrittenSets result;
   result.sets.reserve(candidates.list.size());
+  int written = 0;
   char last_mark = ' ';
   for (const Candidate& candidate : candidates.list) {
     const ElementSet& set = *candidate.set;
@@ -34,9 +35,9 @@ WrittenSets PickWrittenSets(const Candidates& candidates, const Limits& limits, 
     }
     result.counts.Count(candidate.values);
     last_mark = mark.Next();
-    if (DrawnDuringRun(result.count()) && progress) progress(result.count(), last_mark);
+    if (DrawnDuringRun(++written) && progress) progress(written, last_mark);
   }
-  if (DrawnAfterRun(result.count()) && progress) progress(result.count(), last_mark);
+  if (DrawnAfterRun(written) && progress) progress(written, last_mark);
   return result;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 // Calls `progress` after set `set` of `count` when the screens show that set's number.
 void Report(const PassProgress& progress, int set, int count, int lines) {
-  if (progress && (DrawnDuringRun(set) || set == count)) progress(set, lines);
+  if ((DrawnDuringRun(set) || set == count) && progress) progress(set, lines);
 }
 
 void StripLine(SetLine& line, int& replaced) {
