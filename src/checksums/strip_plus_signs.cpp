@@ -11,7 +11,6 @@
 #include "shell/app_state.h"
 #include "shell/log_file.h"
 #include "text/number_format.h"
-#include "text/text.h"
 
 namespace quarvo {
 
