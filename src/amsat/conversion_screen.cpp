@@ -1,10 +1,13 @@
 #include "amsat/conversion_screen.h"
 
 #include <array>
+#include <iterator>
+#include <tuple>
 
 #include "core/element_set.h"
 #include "core/field_texts.h"
 #include "screen/box.h"
+#include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
@@ -19,43 +22,57 @@ namespace {
 
 constexpr Box kTitleBox{1, layout::kFrameLeft, 3, layout::kFrameRight};
 constexpr Box kFileBox{21, layout::kFrameLeft, 25, layout::kFrameRight};
-constexpr int kSetCol = 5;  // the NASA lines of the set, rows 4 to 6
-constexpr int kNameRow = 4;
-constexpr int kFieldTop = 8;  // labels at column 1, values at column 21, rows 8 to 19
-constexpr int kLabelCol = 1;
-constexpr int kValueCol = 21;
-constexpr int kNoticeRow = 20;
-constexpr int kNoticeCol = 5;
-constexpr int kProcessedRow = 19;
-constexpr int kProcessedCol = 54;
-constexpr int kProcessedCountCol = 74;
+
+// The lower box names the files and the process.
 constexpr int kFileRow = 22;
-constexpr int kInputLabelCol = 10;
-constexpr int kOutputLabelCol = 46;
 constexpr int kProcessRow = 24;
-constexpr int kProcessCol = 4;
-constexpr int kDirectionCol = 34;
-constexpr int kInputNameCol = 27;
-constexpr int kOutputNameCol = 64;
-constexpr int kWritingRow = 23;
-constexpr int kWritingCol = 27;
-constexpr int kWritingWidth = 53;  // up to the right side of the box
-constexpr int kErrorBoxCol = 43;
-constexpr int kErrorBoxTop = 8;
-constexpr int kKeyBoxCol = 46;
-constexpr int kKeyBoxTop = 14;
-
-constexpr std::array<const char*, 12> kLabels{
-    "        Satellite:", "   Catalog Number:", "       Epoch Time:", "      Element Set:",
-    "      Inclination:", "       RA of Node:", "     Eccentricity:", "   Arg of Perigee:",
-    "     Mean Anomaly:", "      Mean Motion:", "       Decay rate:", "      Epoch Orbit:",
+constexpr LabelledText kFrameTexts[] = {
+    {layout::kTitle.row, layout::kTitle.col, kProductTitle, ColorRole::kMenu},
+    {layout::kNotice.row, layout::kNotice.col, kProductNotice, ColorRole::kMenu},
+    {kFileRow, 10, "Input Data File:", ColorRole::kMenu},
+    {kFileRow, 46, "Output Data File:", ColorRole::kMenu},
+    {kProcessRow, 4, "FORMAT CONVERTION PROCESS", ColorRole::kMenu},
+    {kProcessRow, 34, "Converting AMSAT Element Sets to NASA 2-Line", ColorRole::kMenu},
 };
+// The last 12 characters of each file's name, after its label.
+constexpr layout::Position kInputName{kFileRow, 27};
+constexpr layout::Position kOutputName{kFileRow, 64};
+constexpr layout::Position kWriting{23, 27};
+constexpr int kWritingWidth = layout::kInteriorLast - kWriting.col + 1;  // up to the right side of the box
 
-void ReversedRows(AppState& state, Screen& screen, int top, int col, std::initializer_list<std::string_view> rows) {
-  int row = top;
-  for (std::string_view text : rows) screen.WriteAt(row++, col, text, Reversed(state.config.colors.main));
-  screen.SetColors(state.config.colors.main);
-}
+// The set under way: its NASA lines at column 5 of rows 4 to 6, and its fields on rows 8 to 19,
+// each label at column 1 and its value (FieldTexts, in the labels' order) at column 21.
+constexpr int kSetCol = 5;
+constexpr int kNameRow = 4;
+constexpr int kFieldTop = 8;
+constexpr int kValueCol = 21;
+constexpr LabelledText kFieldLabels[] = {
+    {kFieldTop, 1, "        Satellite:"},      {kFieldTop + 1, 1, "   Catalog Number:"},
+    {kFieldTop + 2, 1, "       Epoch Time:"},  {kFieldTop + 3, 1, "      Element Set:"},
+    {kFieldTop + 4, 1, "      Inclination:"},  {kFieldTop + 5, 1, "       RA of Node:"},
+    {kFieldTop + 6, 1, "     Eccentricity:"},  {kFieldTop + 7, 1, "   Arg of Perigee:"},
+    {kFieldTop + 8, 1, "     Mean Anomaly:"},  {kFieldTop + 9, 1, "      Mean Motion:"},
+    {kFieldTop + 10, 1, "       Decay rate:"}, {kFieldTop + 11, 1, "      Epoch Orbit:"},
+};
+constexpr layout::Position kProcessed{19, 54};
+constexpr int kProcessedCountCol = 74;
+constexpr layout::Position kNotice{20, 5};
+
+// The reversed box that warns that the output may not hold every set.
+constexpr LabelledText kPossibleErrors[] = {
+    {8, 43, "                            ", ColorRole::kReversedMain},
+    {9, 43, "  POSSIBLE ERRORS IN FILE   ", ColorRole::kReversedMain},
+    {10, 43, " OutputFile may not contain ", ColorRole::kReversedMain},
+    {11, 43, "      ALL Element Sets      ", ColorRole::kReversedMain},
+    {12, 43, "                            ", ColorRole::kReversedMain},
+};
+// The reversed end prompt, with a blank row of its width above and below it.
+constexpr layout::Position kKeyPrompt{15, 46};
+constexpr int kKeyPromptWidth = static_cast<int>(kAnyKeyToContinueBoxed.size());
+constexpr layout::Area kKeyBoxRows[] = {
+    {{kKeyPrompt.row - 1, kKeyPrompt.row - 1}, kKeyPrompt.col, kKeyPromptWidth},
+    {{kKeyPrompt.row + 1, kKeyPrompt.row + 1}, kKeyPrompt.col, kKeyPromptWidth},
+};
 
 }  // namespace
 
@@ -64,18 +81,14 @@ void DrawFrame(AppState& state, Screen& screen) {
   screen.ClearScreen();
   DrawBox(screen, kTitleBox, state.config.colors.border, state.config.colors.menu);
   DrawBox(screen, kFileBox, state.config.colors.border, state.config.colors.menu);
-  screen.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, state.config.colors.menu);
-  screen.WriteAt(layout::kNotice.row, layout::kNotice.col, kProductNotice);
-  screen.WriteAt(kFileRow, kInputLabelCol, "Input Data File:");
-  screen.WriteAt(kFileRow, kOutputLabelCol, "Output Data File:");
-  screen.WriteAt(kFileRow, kOutputNameCol, Right(state.config.output_file, 12), BorderOnMenu(state.config.colors));
-  screen.WriteAt(kProcessRow, kProcessCol, "FORMAT CONVERTION PROCESS", state.config.colors.menu);
-  screen.WriteAt(kProcessRow, kDirectionCol, "Converting AMSAT Element Sets to NASA 2-Line");
+  DrawTexts(screen, state.config.colors, kFrameTexts);
+  screen.WriteAt(kOutputName.row, kOutputName.col, Right(state.config.output_file, 12),
+                 BorderOnMenu(state.config.colors));
   screen.SetColors(state.config.colors.main);
 }
 
 void ShowAmsatFile(AppState& state, Screen& screen, std::string_view name) {
-  screen.WriteAt(kFileRow, kInputNameCol, Right(name, 12), BorderOnMenu(state.config.colors));
+  screen.WriteAt(kInputName.row, kInputName.col, Right(name, 12), BorderOnMenu(state.config.colors));
   screen.SetColors(state.config.colors.main);
 }
 
@@ -84,16 +97,14 @@ void ShowSet(AppState& state, Screen& screen, const ElementSet& set) {
   screen.WriteAt(kNameRow, kSetCol, set.name);
   screen.WriteAt(kNameRow + 1, kSetCol, set.line1);
   screen.WriteAt(kNameRow + 2, kSetCol, set.line2);
+  DrawTexts(screen, state.config.colors, kFieldLabels);
   const std::array<std::string, 12> values = FieldTexts(set);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const int row = kFieldTop + static_cast<int>(i);
-    screen.WriteAt(row, kLabelCol, kLabels[i]);
-    screen.WriteAt(row, kValueCol, values[i]);
-  }
+  static_assert(std::size(kFieldLabels) == std::tuple_size_v<decltype(values)>);
+  for (std::size_t i = 0; i < values.size(); ++i) screen.WriteAt(kFieldLabels[i].row, kValueCol, values[i]);
 }
 
 void ShowWriting(AppState& state, Screen& screen, char mark) {
-  screen.WriteAt(kWritingRow, kWritingCol,
+  screen.WriteAt(kWriting.row, kWriting.col,
                  Left("Writing File " + state.config.output_file + "  " + mark, kWritingWidth),
                  state.config.colors.menu);
   screen.SetColors(state.config.colors.main);
@@ -101,31 +112,29 @@ void ShowWriting(AppState& state, Screen& screen, char mark) {
 
 void ShowProcessed(AppState& state, Screen& screen, int converted) {
   screen.SetColors(state.config.colors.main);
-  screen.WriteAt(kProcessedRow, kProcessedCol, "ELEMENTS PROCESSED:");
-  screen.WriteAt(kProcessedRow, kProcessedCountCol, PlainNumber(converted));
+  screen.WriteAt(kProcessed.row, kProcessed.col, "ELEMENTS PROCESSED:");
+  screen.WriteAt(kProcessed.row, kProcessedCountCol, PlainNumber(converted));
 }
 
 void ShowNotice(AppState& state, Screen& screen, std::string_view notice) {
-  screen.WriteAt(kNoticeRow, kNoticeCol, FitWidth(notice, layout::kScreenCols - kNoticeCol), state.config.colors.main);
+  screen.WriteAt(kNotice.row, kNotice.col, FitWidth(notice, layout::kScreenCols - kNotice.col),
+                 state.config.colors.main);
 }
 
 void ShowPossibleErrors(AppState& state, Screen& screen) {
-  ReversedRows(state, screen, kErrorBoxTop, kErrorBoxCol,
-               {"                            ", "  POSSIBLE ERRORS IN FILE   ", " OutputFile may not contain ",
-                "      ALL Element Sets      ", "                            "});
+  DrawTexts(screen, state.config.colors, kPossibleErrors);
+  screen.SetColors(state.config.colors.main);
 }
 
 void PauseAtEnd(AppState& state, Screen& screen) {
-  const std::string blank = Blanks(static_cast<int>(kAnyKeyToContinueBoxed.size()));
-  ReversedRows(state, screen, kKeyBoxTop, kKeyBoxCol, {blank});
-  ReversedRows(state, screen, kKeyBoxTop + 2, kKeyBoxCol, {blank});
-  Pause pause;
-  pause.text = kAnyKeyToContinueBoxed;
-  pause.at = {kKeyBoxTop + 1, kKeyBoxCol};
-  pause.colors = Reversed(state.config.colors.main);
-  pause.wait = PauseWait::kKeyOnly;
-  pause.after = state.config.colors.main;
-  PauseForKey(screen, pause);
+  screen.SetColors(Reversed(state.config.colors.main));
+  for (const layout::Area& row : kKeyBoxRows) ClearArea(screen, row);
+  screen.SetColors(state.config.colors.main);
+  PauseForKey(screen, {.text = kAnyKeyToContinueBoxed,
+                       .at = kKeyPrompt,
+                       .colors = Reversed(state.config.colors.main),
+                       .wait = PauseWait::kKeyOnly,
+                       .after = state.config.colors.main});
 }
 
 }  // namespace quarvo::conversion_screen

@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "amsat/amsat_conversion.h"
 #include "amsat/amsat_reader.h"
 #include "amsat/conversion_screen.h"
-#include "core/checksum.h"
 #include "core/element_file_writer.h"
 #include "core/element_set.h"
 #include "platform/file_system.h"
 #include "screen/box.h"
-#include "screen/progress_mark.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
 #include "shell/list_files.h"
@@ -25,14 +24,6 @@ namespace quarvo {
 namespace {
 
 namespace cs = conversion_screen;
-
-// The counts and findings of one conversion.
-struct Conversion {
-  std::string output;  // the sets converted, in file order, as the text of the NASA file
-  int converted = 0;
-  int errors = 0;
-  std::vector<std::string> notes;  // report lines about sets that were not converted
-};
 
 // The AMSAT file: the input data file under /C, otherwise the user's pick from a listing of
 // all files ("" when the answer is empty).
@@ -61,70 +52,6 @@ void Fail(AppState& state, Screen& screen, const std::string& text, std::string_
 // Interactively the user reads the end screen before going back; /C goes on at once.
 void PauseUnlessAutomated(AppState& state, Screen& screen) {
   if (!state.options.auto_conversion) cs::PauseAtEnd(state, screen);
-}
-
-// The set's check digits computed with the value of "+" in force.
-void PutCheckDigits(ElementSet& set, int plus_value) {
-  for (SetLine* line : {&set.line1, &set.line2}) {
-    PutCheckDigit(*line, ComputeCheckDigit(*line, plus_value));
-  }
-}
-
-void ConvertSets(AppState& state, Screen& screen, fs::TextReader& file, Conversion& conversion) {
-  AmsatSetReader reader(file);
-  // Room for the text of as many sets as the set table holds, each at its longest; the text
-  // of more sets grows as it must.
-  conversion.output.reserve(static_cast<std::size_t>(kTableCapacity) * (kNameWidth + 2 * kLineWidth + 6));
-  ProgressMark mark;
-  // A converted set is drawn every few sets and the last one at the end (DrawnDuringRun).
-  // The notices between sets have rows of their own, so drawing a set later leaves the same
-  // screen.
-  std::optional<ElementSet> undrawn;  // the last set converted, as read, when not drawn yet
-  char undrawn_mark = ' ';
-  auto draw = [&](const ElementSet& set, char progress) {
-    cs::ShowSet(state, screen, set);
-    cs::ShowWriting(state, screen, progress);
-    cs::ShowProcessed(state, screen, conversion.converted);
-  };
-  for (;;) {
-    AmsatRead read = reader.Next();
-    switch (read.outcome) {
-      case AmsatOutcome::kEnd:
-        if (undrawn) draw(*undrawn, undrawn_mark);
-        return;
-      case AmsatOutcome::kMissingKey:
-        ++conversion.errors;
-        conversion.notes.push_back("     line" + PlainNumber(read.line_number) + "does not carry " +
-                                   std::string(read.key) + " -- " + std::string(read.name) + " not converted");
-        break;
-      case AmsatOutcome::kBadEpoch:
-        cs::ShowNotice(state, screen, "bad format Epoch day  " + std::string(read.name));
-        conversion.notes.push_back("     bad format Epoch day -- " + std::string(read.name) + " not converted");
-        break;
-      case AmsatOutcome::kEndsInsideSet: {
-        ++conversion.errors;
-        const std::string note =
-            "Input File ends at line" + PlainNumber(read.line_number) + "inside the set of " + std::string(read.name);
-        cs::ShowNotice(state, screen, note);
-        conversion.notes.push_back("     " + note + " -- not converted");
-        break;
-      }
-      case AmsatOutcome::kSet: {
-        const char progress = mark.Next();
-        ++conversion.converted;
-        if (DrawnDuringRun(conversion.converted)) {
-          draw(read.set, progress);
-          undrawn.reset();
-        } else {
-          undrawn = read.set;
-          undrawn_mark = progress;
-        }
-        PutCheckDigits(read.set, state.options.plus_value);
-        AppendNasaText(conversion.output, read.set);
-        break;
-      }
-    }
-  }
 }
 
 void LogReport(AppState& state, const Conversion& conversion) {
@@ -162,8 +89,16 @@ void ConvertAmsatFile(AppState& state, Screen& screen) {
     Fail(state, screen, "output file " + state.config.output_file + " is " + std::string(FileUseText(*output_use)),
          state.config.output_file, InUseReason(*output_use));
   } else {
-    Conversion conversion;
-    ConvertSets(state, screen, file, conversion);
+    AmsatSetReader reader(file);
+    const Conversion conversion =
+        ConvertAmsatSets(reader, state.options.plus_value,
+                         {.set =
+                              [&](const ElementSet& set, int converted, char mark) {
+                                cs::ShowSet(state, screen, set);
+                                cs::ShowWriting(state, screen, mark);
+                                cs::ShowProcessed(state, screen, converted);
+                              },
+                          .notice = [&](std::string_view notice) { cs::ShowNotice(state, screen, notice); }});
     if (!state.options.auto_conversion && conversion.errors > 0) cs::ShowPossibleErrors(state, screen);
     if (conversion.converted == 0) {
       // Nothing to write: an older output file stays as it was.

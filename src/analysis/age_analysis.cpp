@@ -1,13 +1,17 @@
 #include "analysis/age_analysis.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "analysis/age_passes.h"
 #include "analysis/age_screen.h"
 #include "analysis/analysis_input.h"
 #include "analysis/analysis_screen.h"
 #include "core/age_rule.h"
 #include "core/element_set.h"
+#include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/progress_mark.h"
@@ -21,6 +25,11 @@ namespace quarvo {
 
 namespace {
 
+constexpr LabelledText kWritePrompt[] = {
+    {22, 12, "To Write the age of all Satellites to the LogFile Press (W)", ColorRole::kMenu},
+};
+constexpr layout::Position kAnyOtherKey{layout::kMessageRow, 28};
+
 // The per-set ages in the log, with a heading naming the file and the offset.
 void LogAges(AppState& state, Screen& screen, const ElementTable& table, int sets_read, const UtcEpoch& reference,
              ProgressMark& mark) {
@@ -33,22 +42,12 @@ void LogAges(AppState& state, Screen& screen, const ElementTable& table, int set
       "         Number of Elements in Input File:" + PlainNumber(sets_read),
       HyphenLine(),
   };
-  lines.reserve(lines.size() + table.sets().size() + 1);
-  // The progress line is drawn every few sets and after the last.
-  auto show_progress = [&](char progress) {
-    screen.WriteAt(24, 27, "       Writing File " + std::string("  ") + progress + Blanks(12),
-                   state.config.colors.menu);
-  };
-  int written = 0;
-  char last_mark = ' ';
-  for (const ElementSet& set : table.sets()) {
-    const float age = static_cast<float>(SetAge(set.line1, reference));
-    lines.push_back("         " + set.CatalogNumber() + ":" + Left(set.name, 12) + FormatUsing("#####.###", age) +
-                    " days old");
-    last_mark = mark.Next();
-    if (DrawnDuringRun(++written)) show_progress(last_mark);
-  }
-  if (DrawnAfterRun(written)) show_progress(last_mark);
+  std::vector<std::string> ages = SetAgeLines(table, reference, mark, [&](char progress) {
+    screen.WriteAt(kWritingFile.row, kWritingFile.col,
+                   "       Writing File " + std::string("  ") + progress + Blanks(12), state.config.colors.menu);
+  });
+  lines.reserve(lines.size() + ages.size() + 1);
+  std::move(ages.begin(), ages.end(), std::back_inserter(lines));
   lines.push_back(SeparatorLine());
   AppendLog(state, lines);
   screen.SetColors(state.config.colors.main);
@@ -71,28 +70,21 @@ SetsRead AnalyseAges(AppState& state, Screen& screen, bool automated, int capaci
     return std::nullopt;
   }
   const int sets_read = input.result.sets;
-  ShowProblems(screen, state, 20, input.problems);
+  ShowProblems(screen, state, kAgeProblemRow, input.problems);
   if (!input.readable()) {
     if (!automated) HitAnyKeyToContinue(screen, state);
     return sets_read;
   }
 
   ProgressMark mark;
-  AgeCounts counts{};
-  int processed = 0;
-  // The counts are drawn every few sets and after the last (DrawnDuringRun).
-  char last_mark = ' ';
-  for (const ElementSet& set : table.sets()) {
-    ++counts[AgeClass(SetAge(set.line1, reference)) - 1];
-    last_mark = mark.Next();
-    if (DrawnDuringRun(++processed)) ShowAgeCounts(screen, state, counts, processed, last_mark);
-  }
-  if (DrawnAfterRun(processed)) ShowAgeCounts(screen, state, counts, processed, last_mark);
+  CountAges(table, reference, mark, [&](const AgeCounts& counts, int counted, char progress) {
+    ShowAgeCounts(screen, state, counts, counted, progress);
+  });
 
   if (!automated) {
-    screen.WriteAt(22, 12, "To Write the age of all Satellites to the LogFile Press (W)", state.config.colors.menu);
+    DrawTexts(screen, state.config.colors, kWritePrompt);
     const std::string key = PauseForKey(screen, {.text = kAnyOtherKeyToContinue,
-                                                 .at = {layout::kMessageRow, 28},
+                                                 .at = kAnyOtherKey,
                                                  .colors = BorderOnMenu(state),
                                                  .wait = PauseWait::kKeyOnly,
                                                  .after = state.config.colors.main});

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <array>
-
-#include "core/age_rule.h"
+#include "analysis/age_passes.h"
 
 namespace quarvo {
 
 struct AppState;
 class Screen;
 
-using AgeCounts = std::array<int, kAgeClassCount>;  // class 1 at index 0
+// The row of the display where what went wrong while reading stands.
+inline constexpr int kAgeProblemRow = 20;
 
 // The full-screen age display: frame, file name, UTC offset and the 19 class labels.
 void DrawAgeScreen(Screen& screen, const AppState& state);

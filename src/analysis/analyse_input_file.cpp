@@ -5,6 +5,7 @@
 #include "analysis/select_entries.h"
 #include "analysis/selection.h"
 #include "analysis/selective_output.h"
+#include "analysis/statistics_passes.h"
 #include "analysis/statistics_report.h"
 #include "analysis/statistics_screen.h"
 #include "screen/progress_mark.h"
@@ -49,7 +50,7 @@ SetsRead AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, in
   const int sets_read = input.result.sets;
   std::vector<std::string> problems = input.problems;
   if (!select.problem.empty()) problems.push_back(select.problem);
-  ShowProblems(screen, state, 18, problems);
+  ShowProblems(screen, state, kStatisticsProblemRow, problems);
   // An input without a set gives nothing to write: an older output file of that name stays.
   // Nor does a select file without a select line in it: no satellite is chosen by it.
   if (!input.readable() || (writing && input.result.sets == 0) || (writing && select.no_select_lines)) {
@@ -61,25 +62,14 @@ SetsRead AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, in
   const Candidates candidates = FindCandidates(table, state.config.select_active ? &select.entries : nullptr);
   const Limits shown = ShownLimits(state, limits);
   ProgressMark mark;
+  const ChosenSets chosen = ChooseSets(
+      candidates, limits, state.selection.filtering, mark,
+      [&](const ChosenSets& so_far, char progress) { ShowChosenSet(screen, state, so_far, shown, progress); });
   StatisticsSummary summary;
   summary.input_sets = sets_read;
-  int chosen = 0;
-  // The counters are drawn every few sets and after the last one (DrawnDuringRun).
-  char last_mark = ' ';
-  for (const Candidate& candidate : candidates.list) {
-    if (!IsChosen(candidate.values, limits, state.selection.filtering)) continue;
-    summary.counts.Count(candidate.values);
-    summary.latest.Update(*candidate.set);
-    ++chosen;
-    last_mark = mark.Next();
-    if (DrawnDuringRun(chosen)) {
-      ShowChosenSet(screen, state, summary.counts, shown, summary.latest, chosen, last_mark);
-    }
-  }
-  if (DrawnAfterRun(chosen)) {
-    ShowChosenSet(screen, state, summary.counts, shown, summary.latest, chosen, last_mark);
-  }
-  summary.written = chosen;
+  summary.latest = chosen.latest;
+  summary.written = chosen.chosen;
+  summary.counts = chosen.counts;
 
   if (writing && !WriteSelectiveOutput(state, screen, candidates, limits, mark, summary)) return sets_read;
   AppendLog(state, StatisticsReportLines(state, summary));

@@ -1,7 +1,8 @@
 #include "analysis/analysis_screen.h"
 
+#include <algorithm>
+
 #include "screen/box.h"
-#include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
@@ -10,9 +11,42 @@
 
 namespace quarvo {
 
+namespace {
+
+constexpr layout::Position kNoElementsLoaded{layout::kMessageRow, 31};
+constexpr int kProblemCol = 4;
+constexpr int kProblemWidth = layout::kScreenCols - kProblemCol;
+constexpr layout::Position kHitAnyKey{layout::kMessageRow, 21};
+
+}  // namespace
+
 ColorPair Reversed(const AppState& state) { return Reversed(state.config.colors.main); }
 ColorPair BorderOnMenu(const AppState& state) { return BorderOnMenu(state.config.colors); }
 ColorPair BlinkOnMain(const AppState& state) { return BlinkOnMain(state.config.colors); }
+
+void DrawDisplayFrame(Screen& screen, const AppState& state, int last_row, std::initializer_list<int> groups) {
+  const ColorScheme& colors = state.config.colors;
+  const auto is_group = [&](int row) { return std::find(groups.begin(), groups.end(), row) != groups.end(); };
+  for (int row = 1; row <= layout::kScreenRows; ++row) {
+    BoxLine line = BoxLine::kSide;
+    if (row == 1) {
+      line = BoxLine::kTop;
+    } else if (row == layout::kScreenRows) {
+      line = BoxLine::kBottom;
+    } else if (row == layout::kTitleRow + 1 || row == layout::kTitleBox.last || row == last_row + 1 || is_group(row)) {
+      line = BoxLine::kDivider;
+    }
+    ColorPair fill = colors.border;
+    if (is_group(row)) {
+      fill = BorderOnMain(colors);
+    } else if (row == layout::kTitleRow || row == layout::kHeadingRow) {
+      fill = colors.menu;
+    } else if (row >= kDisplayFirstRow && row <= last_row) {
+      fill = colors.main;
+    }
+    DrawBoxRow(screen, row, layout::kFrameLeft, layout::kFrameRight, line, colors.border, fill);
+  }
+}
 
 void TitleRow(Screen& screen, const AppState& state) {
   DrawBoxRow(screen, layout::kTitleRow, layout::kFrameLeft, layout::kFrameRight, BoxLine::kSide,
@@ -30,8 +64,13 @@ std::string Padded(std::string_view value) {
 
 std::string FileField(std::string_view name) { return Padded(Right(name, 12)); }
 
+void ShowWorking(Screen& screen, const AppState& state, char mark) {
+  screen.WriteAt(kWorkingMark.row, kWorkingMark.col, std::string("Working ") + mark, state.config.colors.menu);
+  screen.SetColors(state.config.colors.main);
+}
+
 void ShowNoElementsLoaded(Screen& screen, const AppState& state) {
-  screen.WriteAt(24, 31, "No Elements Loaded", BlinkOnMain(state));
+  screen.WriteAt(kNoElementsLoaded.row, kNoElementsLoaded.col, "No Elements Loaded", BlinkOnMain(state));
   screen.SetColors(state.config.colors.main);
 }
 
@@ -39,13 +78,13 @@ void ShowProblems(Screen& screen, const AppState& state, int row, const std::vec
   if (problems.empty()) return;
   std::string text;
   for (const auto& problem : problems) text += (text.empty() ? "" : "; ") + problem;
-  screen.WriteAt(row, 4, Left(text, 76), BlinkOnMain(state));
+  screen.WriteAt(row, kProblemCol, Left(text, kProblemWidth), BlinkOnMain(state));
   screen.SetColors(state.config.colors.main);
 }
 
 void HitAnyKeyToContinue(Screen& screen, const AppState& state) {
   PauseForKey(screen, {.text = kHitAnyKeyToContinue,
-                       .at = {layout::kMessageRow, 21},
+                       .at = kHitAnyKey,
                        .colors = BorderOnMenu(state),
                        .wait = PauseWait::kKeyOnly,
                        .after = state.config.colors.main});

@@ -8,6 +8,7 @@
 #include "core/element_file_writer.h"
 #include "platform/file_system.h"
 #include "screen/box.h"
+#include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/paged_list.h"
 #include "screen/screen.h"
@@ -28,15 +29,22 @@ constexpr layout::Position kAboveLoading{10, 27};
 constexpr int kAboveLoadingWidth = 26;
 constexpr int kStatusRow = layout::kPromptRow;
 constexpr int kStatusCol = 3, kStatusWidth = 61;
-constexpr layout::Position kChecking{kStatusRow, 29};
 constexpr int kCounterCol = 49;
-constexpr layout::Position kHeading{6, 31};
+// The heading over the list, and the part of its row cleared when there is no list.
+constexpr LabelledText kChecking[] = {
+    {kStatusRow, 29, "Checking Element Set", ColorRole::kBorderOnMenu},
+    {layout::kWorkRows.first, 31, "Duplicate Elements"},
+};
+constexpr layout::Area kHeadingClear{{layout::kWorkRows.first, layout::kWorkRows.first}, 3, 58};
+constexpr LabelledText kNoDuplicates[] = {{kLoading.row, kLoading.col, "NO DUPLICATE ELEMENTS FOUND"}};
 // The duplicated satellites: two columns of seven rows, the fifteenth entry over the first
 // and so on, without a pause (the whole list is in the log).
 constexpr ListLayout kEntries{.first_row = 7, .rows = 7, .first_col = 4, .col_step = 40, .columns = 2};
 constexpr int kListEnd = kEntries.first_row + kEntries.rows;  // the first row below the list
-// What went wrong stands on the last work-area rows, below the list.
+// What went wrong stands on the last work-area rows, below the list, in columns 3 to 79.
 constexpr int kLastProblemRow = layout::kWorkRows.last;
+constexpr int kProblemCol = 3;
+constexpr int kProblemWidth = layout::kScreenCols - kProblemCol;
 
 // A problem on the screen (from the last work-area row up) and in the log.
 class Problems {
@@ -50,7 +58,7 @@ class Problems {
   void Show(const AppState& state, Screen& screen) const {
     int row = kLastProblemRow + 1 - static_cast<int>(texts_.size());
     for (const auto& text : texts_) {
-      if (row > kListEnd) screen.WriteAt(row, 3, FitWidth(text, 77), state.config.colors.main);
+      if (row > kListEnd) screen.WriteAt(row, kProblemCol, FitWidth(text, kProblemWidth), state.config.colors.main);
       ++row;
     }
   }
@@ -97,8 +105,7 @@ SetsRead CheckDuplicates(AppState& state, Screen& screen, int capacity) {
   if (!read_problem.empty()) problems.Report(state, read_problem, state.config.input_file, ReadProblemReason(read));
 
   screen.WriteAt(kAboveLoading.row, kAboveLoading.col, Blanks(kAboveLoadingWidth));
-  screen.WriteAt(kChecking.row, kChecking.col, "Checking Element Set", BorderOnMenu(state.config.colors));
-  screen.WriteAt(kHeading.row, kHeading.col, "Duplicate Elements", state.config.colors.main);
+  DrawTexts(screen, state.config.colors, kChecking);
 
   const DuplicateResult result = FindDuplicates(table);
   screen.SetColors(state.config.colors.main);
@@ -129,8 +136,9 @@ SetsRead CheckDuplicates(AppState& state, Screen& screen, int capacity) {
   AppendLog(state, ReportLines(result.entries));
 
   if (result.entries.empty()) {
-    screen.WriteAt(kHeading.row, 3, Blanks(58), state.config.colors.main);
-    screen.WriteAt(kLoading.row, kLoading.col, "NO DUPLICATE ELEMENTS FOUND");
+    screen.SetColors(state.config.colors.main);
+    ClearArea(screen, kHeadingClear);
+    DrawTexts(screen, state.config.colors, kNoDuplicates);
     // An older NODUPS.TLE would stand for a file that no longer has duplicates.
     if (!nodups_use) fs::DeleteFile(kNoDupsFile);
   }

@@ -4,6 +4,8 @@
 
 #include "core/element_set.h"
 #include "platform/file_system.h"
+#include "screen/box.h"
+#include "screen/layout.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
@@ -17,9 +19,17 @@ std::string NameForEntry(const std::string& entry, const ElementSet& set) {
   return name.empty() ? TrimRight(set.name) : name;
 }
 
+namespace {
+
+// The notice over the loading notice of the input, which it clears first.
+constexpr layout::Area kLoadingNoticeArea{
+    {layout::kLoadingNotice.row, layout::kLoadingNotice.row}, layout::kLoadingNotice.col, 28};
+
+}  // namespace
+
 SelectEntries LoadSelectEntries(AppState& state, Screen& screen, int capacity) {
-  screen.WriteAt(11, 28, Blanks(28));
-  screen.WriteAt(11, 28, "LOADING SELECT FILE");
+  ClearArea(screen, kLoadingNoticeArea);
+  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, "LOADING SELECT FILE");
   state.run.select_count = 0;
   SelectEntries result;
   if (state.config.select_file.empty()) {

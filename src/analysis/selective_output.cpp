@@ -3,9 +3,12 @@
 #include "analysis/analysis_screen.h"
 #include "analysis/output_name.h"
 #include "analysis/select_entries.h"
+#include "analysis/statistics_passes.h"
 #include "core/element_file_lines.h"
 #include "core/element_file_writer.h"
 #include "platform/file_system.h"
+#include "screen/box.h"
+#include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
@@ -19,6 +22,18 @@ namespace quarvo {
 
 namespace {
 
+// Row 24 inside the frame's texts, cleared for a message or for "FINISHED" at both ends.
+constexpr layout::Area kMessageField{{layout::kMessageRow, layout::kMessageRow}, 10, 60};
+// A message about the output file, cut to 66 characters.
+constexpr layout::Position kMessage{layout::kMessageRow, 12};
+constexpr int kMessageWidth = 66;
+constexpr LabelledText kFinished[] = {
+    {layout::kMessageRow, 10, "FINISHED", ColorRole::kBorderOnMenu},
+    {layout::kMessageRow, 63, "FINISHED", ColorRole::kBorderOnMenu},
+};
+// "Writing File ", the output name and the mark, kept inside the frame however long the name.
+constexpr int kWritingWidth = layout::kInteriorLast - kWritingFile.col + 1;
+
 // The output name must not be the input's: in an unattended run the log says so, otherwise
 // a blinking message waits for a key.
 void SameNameFailure(AppState& state, Screen& screen, const std::string& output) {
@@ -28,7 +43,7 @@ void SameNameFailure(AppState& state, Screen& screen, const std::string& output)
     return;
   }
   PauseForKey(screen, {.text = "Sorry but your input and output filenames are the same!!!!",
-                       .at = {layout::kMessageRow, 12},
+                       .at = kMessage,
                        .colors = BlinkOnMenu(state.config.colors),
                        .wait = PauseWait::kKeyOnly,
                        .after = state.config.colors.main});
@@ -41,8 +56,9 @@ void WriteFailure(AppState& state, Screen& screen, const std::string& output, st
   const std::string text = output + ": " + std::string(why);
   FailJob(state, output, reason);
   AppendLog(state, {"    FAILED to WRITE (" + text + ")", SeparatorLine()});
-  screen.WriteAt(24, 10, Blanks(60), BorderOnMenu(state));
-  screen.WriteAt(24, 12, Left(text, 66), BlinkOnMenu(state.config.colors));
+  screen.SetColors(BorderOnMenu(state));
+  ClearArea(screen, kMessageField);
+  screen.WriteAt(kMessage.row, kMessage.col, Left(text, kMessageWidth), BlinkOnMenu(state.config.colors));
   screen.SetColors(state.config.colors.main);
   if (!state.automated()) screen.WaitKey();
 }
@@ -80,44 +96,26 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
     return false;
   }
 
-  // The sets written, each under the name it is written with.
-  std::vector<ElementSet> written;
-  written.reserve(candidates.list.size());
-  // The progress line is drawn every few sets and after the last (DrawnDuringRun).
-  auto show_progress = [&](char progress) {
-    // Kept inside the frame however long the name is.
-    screen.WriteAt(24, 27, Left("Writing File " + output + "  " + progress, 53), state.config.colors.menu);
-    screen.SetColors(state.config.colors.main);
-  };
-  char last_mark = ' ';
-  for (const Candidate& candidate : candidates.list) {
-    const ElementSet& set = *candidate.set;
-    if (!IsWritten(candidate.values, limits, state.selection.filtering)) continue;
-    // Under the select file each set is written with the name its entry gives.
-    if (candidate.entry != nullptr) {
-      written.push_back(ElementSet::From(NameForEntry(*candidate.entry, set), set.line1, set.line2));
-    } else {
-      written.push_back(set);
-    }
-    summary.counts.Count(candidate.values);
-    ++summary.written;
-    last_mark = mark.Next();
-    if (DrawnDuringRun(summary.written)) show_progress(last_mark);
-  }
-  if (DrawnAfterRun(summary.written)) show_progress(last_mark);
+  const WrittenSets written =
+      PickWrittenSets(candidates, limits, state.selection.filtering, mark, [&](int, char progress) {
+        screen.WriteAt(kWritingFile.row, kWritingFile.col,
+                       Left("Writing File " + output + "  " + progress, kWritingWidth), state.config.colors.menu);
+        screen.SetColors(state.config.colors.main);
+      });
+  summary.counts = written.counts;
+  summary.written = written.count();
   if (state.config.select_active) LogNotFound(state, candidates.not_found);
 
   // Written beside the target and moved into place, so a failed write leaves any older file
   // of that name as it was.
   const AppendSetText append = state.config.output_format == OutputFormat::kAmsat ? AppendAmsatSet : AppendNasaText;
-  if (int error = WriteElementFile(output, written, {}, append)) {
+  if (int error = WriteElementFile(output, written.sets, {}, append)) {
     WriteFailure(state, screen, output, ErrorMessage(error), WriteFailureReason(error, false));
     return false;
   }
   screen.SetColors(BorderOnMenu(state));
-  screen.WriteAt(24, 10, Blanks(60));
-  screen.WriteAt(24, 10, "FINISHED");
-  screen.WriteAt(24, 63, "FINISHED");
+  ClearArea(screen, kMessageField);
+  DrawTexts(screen, state.config.colors, kFinished);
   screen.SetColors(state.config.colors.main);
   summary.output_file = output;
   return true;

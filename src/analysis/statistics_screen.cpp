@@ -1,7 +1,10 @@
 #include "analysis/statistics_screen.h"
 
+#include <array>
+#include <iterator>
+
 #include "analysis/analysis_screen.h"
-#include "screen/box.h"
+#include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
@@ -11,87 +14,106 @@ namespace quarvo {
 
 namespace {
 
+using layout::Position;
+
+// The display's rows 6 to 18: the mean motion, the inclination, and the eccentricity beside
+// the drag, each group below a divider on the work area's background; the selection
+// criteria below row 19.
+constexpr int kLastCountRow = 18;
+constexpr int kInclinationDivider = 10;
+constexpr int kEccentricityDivider = 14;
+
+constexpr LabelledText kLabels[] = {
+    {layout::kHeadingRow, 3, "Element File:", ColorRole::kMenu},
+    {layout::kHeadingRow, 31, "Number of Sets:", ColorRole::kMenu},
+    {layout::kHeadingRow, 54, "Epoch year/day:", ColorRole::kMenu},
+
+    {6, 35, "Mean Motion"},
+    {7, 4, "Element Sets  with  MM  <=  1.5:      Sets with MM > 12.0 and <= 14.0:"},
+    {8, 4, "Sets with  MM > 1.5 and <=  7.0:      Sets with MM > 14.0 and <= 15.5:"},
+    {9, 4, "Sets with  MM > 7.0 and <= 12.0:      Element  Sets  with  MM  > 15.5:"},
+    {11, 35, "Inclination"},
+    {12, 4, "El Sets with  Inc <= 10 deg:          Sets Inc > 35 and <= 75 deg:"},
+    {13, 4, "Sets Inc > 10 and <= 35 deg:          El Sets  with Inc  > 75 deg:"},
+    {15, 12, "Eccentricity"},
+    {15, 52, "Drag Stats"},
+    {16, 4, "El Sets with  ECC < .3:               Low Drag Sets <= .0005:"},
+    {17, 4, "El Sets with ECC >= .3:               High Drag Sets > .0005:"},
+
+    {20, 25, "Element Set Selection Criteria", ColorRole::kMenu},
+    {21, 11, "Minimum Mean Motion:                Minimum Inclination:", ColorRole::kMenu},
+    {22, 11, "Maximum Mean Motion:                Maximum Inclination:", ColorRole::kMenu},
+    {23, 32, "Select File: ", ColorRole::kMenu},
+};
+
+// The fields beside the labels.
+constexpr Position kFileField{layout::kHeadingRow, 16};
+constexpr Position kChosenField{layout::kHeadingRow, 46};
+constexpr Position kEpochField{layout::kHeadingRow, 69};
+constexpr Position kSelectSwitch{23, 45};
+
+// The class counts, reversed, in the order ShownCounts gives them.
+constexpr Position kCountFields[] = {
+    {7, 36},  {8, 36},  {9, 36},  {7, 74},  {8, 74}, {9, 74},  // mean motion
+    {12, 32}, {13, 32}, {12, 70}, {13, 70},                    // inclination
+    {16, 27}, {17, 27},                                        // eccentricity
+    {16, 65}, {17, 65},                                        // drag
+};
+// The limits, in the border foreground on the menu background: the minimum and maximum mean
+// motion, the minimum and maximum inclination.
+constexpr Position kLimitFields[] = {{21, 31}, {22, 31}, {21, 67}, {22, 67}};
+
+// The counts as the display groups them: the two lowest mean motion classes as one ("<= 1.5"),
+// and the two highest inclination classes as one ("> 75 deg").
+std::array<int, std::size(kCountFields)> ShownCounts(const StatisticsCounts& counts) {
+  const auto& mm = counts.mean_motion;
+  const auto& inc = counts.inclination;
+  return {mm[0] + mm[1],
+          mm[2],
+          mm[3],
+          mm[4],
+          mm[5],
+          mm[6],
+          inc[0],
+          inc[1],
+          inc[2],
+          inc[3] + inc[4],
+          counts.eccentricity[0],
+          counts.eccentricity[1],
+          counts.drag[0],
+          counts.drag[1]};
+}
+
 std::string Count4(long long value) { return FormatUsing("####", static_cast<double>(value)); }
 
-void DrawFrame(Screen& screen, const AppState& state) {
-  const ColorPair border = state.config.colors.border;
-  // The lines in BorderColors, but those of rows 10 and 14 on the work area's background; the
-  // title band in MenuColors, the counts in MainColors, the limits box below in BorderColors.
-  DrawBox(screen, {1, layout::kFrameLeft, 25, layout::kFrameRight}, border,
-          [&](int row) {
-            if (row == 10 || row == 14) return BorderOnMain(state.config.colors);
-            if (row == 2 || row == 4) return state.config.colors.menu;
-            if (row > 5 && row < 19) return state.config.colors.main;
-            return border;
-          },
-          {3, 5, 10, 14, 19});
-}
+void WriteAt(Screen& screen, Position at, std::string_view text) { screen.WriteAt(at.row, at.col, text); }
 
 }  // namespace
 
 void DrawStatisticsScreen(Screen& screen, const AppState& state) {
-  DrawFrame(screen, state);
+  DrawDisplayFrame(screen, state, kLastCountRow, {kInclinationDivider, kEccentricityDivider});
   TitleRow(screen, state);
-  screen.SetColors(state.config.colors.menu);
-  screen.WriteAt(4, 3, "Element File:");
-  screen.WriteAt(4, 31, "Number of Sets:");
-  screen.WriteAt(4, 54, "Epoch year/day:");
-
-  screen.SetColors(state.config.colors.main);
-  screen.WriteAt(6, 35, "Mean Motion");
-  screen.WriteAt(7, 4, "Element Sets  with  MM  <=  1.5:      Sets with MM > 12.0 and <= 14.0:");
-  screen.WriteAt(8, 4, "Sets with  MM > 1.5 and <=  7.0:      Sets with MM > 14.0 and <= 15.5:");
-  screen.WriteAt(9, 4, "Sets with  MM > 7.0 and <= 12.0:      Element  Sets  with  MM  > 15.5:");
-  screen.WriteAt(11, 35, "Inclination");
-  screen.WriteAt(12, 4, "El Sets with  Inc <= 10 deg:          Sets Inc > 35 and <= 75 deg:");
-  screen.WriteAt(13, 4, "Sets Inc > 10 and <= 35 deg:          El Sets  with Inc  > 75 deg:");
-  screen.WriteAt(15, 12, "Eccentricity");
-  screen.WriteAt(15, 52, "Drag Stats");
-  screen.WriteAt(16, 4, "El Sets with  ECC < .3:               Low Drag Sets <= .0005:");
-  screen.WriteAt(17, 4, "El Sets with ECC >= .3:               High Drag Sets > .0005:");
-
-  screen.SetColors(state.config.colors.menu);
-  screen.WriteAt(20, 25, "Element Set Selection Criteria");
-  screen.WriteAt(21, 11, "Minimum Mean Motion:                Minimum Inclination:");
-  screen.WriteAt(22, 11, "Maximum Mean Motion:                Maximum Inclination:");
-  screen.WriteAt(23, 32, "Select File: ");
-  screen.WriteAt(23, 45, OnOffText(state.config.select_active));
-
-  screen.WriteAt(4, 16, FileField(state.config.input_file), Reversed(state));
+  DrawTexts(screen, state.config.colors, kLabels);
+  screen.WriteAt(kSelectSwitch.row, kSelectSwitch.col, OnOffText(state.config.select_active), state.config.colors.menu);
+  screen.WriteAt(kFileField.row, kFileField.col, FileField(state.config.input_file), Reversed(state));
   screen.SetColors(state.config.colors.main);
 }
 
-void ShowChosenSet(Screen& screen, const AppState& state, const StatisticsCounts& counts, const Limits& shown,
-                   const LatestEpoch& latest, int chosen, char mark) {
-  const auto& mm = counts.mean_motion;
-  const auto& inc = counts.inclination;
+void ShowChosenSet(Screen& screen, const AppState& state, const ChosenSets& chosen, const Limits& shown, char mark) {
   screen.SetColors(Reversed(state));
-  screen.WriteAt(7, 36, Count4(mm[0] + mm[1]));
-  screen.WriteAt(8, 36, Count4(mm[2]));
-  screen.WriteAt(9, 36, Count4(mm[3]));
-  screen.WriteAt(7, 74, Count4(mm[4]));
-  screen.WriteAt(8, 74, Count4(mm[5]));
-  screen.WriteAt(9, 74, Count4(mm[6]));
-  screen.WriteAt(12, 32, Count4(inc[0]));
-  screen.WriteAt(13, 32, Count4(inc[1]));
-  screen.WriteAt(12, 70, Count4(inc[2]));
-  screen.WriteAt(13, 70, Count4(inc[3] + inc[4]));
-  screen.WriteAt(16, 27, Count4(counts.eccentricity[0]));
-  screen.WriteAt(17, 27, Count4(counts.eccentricity[1]));
-  screen.WriteAt(16, 65, Count4(counts.drag[0]));
-  screen.WriteAt(17, 65, Count4(counts.drag[1]));
+  const auto values = ShownCounts(chosen.counts);
+  for (std::size_t i = 0; i < values.size(); ++i) WriteAt(screen, kCountFields[i], Count4(values[i]));
 
   screen.SetColors(BorderOnMenu(state));
-  screen.WriteAt(21, 31, Count4(shown.min_mean_motion));
-  screen.WriteAt(22, 31, Count4(shown.max_mean_motion));
-  screen.WriteAt(21, 67, Count4(shown.min_inclination));
-  screen.WriteAt(22, 67, Count4(shown.max_inclination));
+  const long long limits[] = {shown.min_mean_motion, shown.max_mean_motion, shown.min_inclination,
+                              shown.max_inclination};
+  for (std::size_t i = 0; i < std::size(limits); ++i) WriteAt(screen, kLimitFields[i], Count4(limits[i]));
 
   screen.SetColors(Reversed(state));
-  screen.WriteAt(4, 69, Padded(FormatUsing("##", latest.year) + "/" + FormatUsing("###", latest.day)));
-  screen.WriteAt(4, 46, Padded(Count4(chosen)));
-  screen.WriteAt(24, 36, std::string("Working ") + mark, state.config.colors.menu);
-  screen.SetColors(state.config.colors.main);
+  const LatestEpoch& latest = chosen.latest;
+  WriteAt(screen, kEpochField, Padded(FormatUsing("##", latest.year) + "/" + FormatUsing("###", latest.day)));
+  WriteAt(screen, kChosenField, Padded(Count4(chosen.chosen)));
+  ShowWorking(screen, state, mark);
 }
 
 }  // namespace quarvo

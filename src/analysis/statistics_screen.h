@@ -1,12 +1,15 @@
 #pragma once
 
 #include "analysis/selection.h"
-#include "analysis/statistics_classes.h"
+#include "analysis/statistics_passes.h"
 
 namespace quarvo {
 
 struct AppState;
 class Screen;
+
+// The row of the display where what went wrong while reading stands.
+inline constexpr int kStatisticsProblemRow = 18;
 
 // The full-screen statistics display with its labels, the input file name and the
 // selection criteria; the count fields stay empty until the first chosen set.
@@ -14,7 +17,6 @@ void DrawStatisticsScreen(Screen& screen, const AppState& state);
 
 // Brings the display up to date after a chosen set: the class counts, the limits shown,
 // the latest epoch, the number of chosen sets and the progress mark.
-void ShowChosenSet(Screen& screen, const AppState& state, const StatisticsCounts& counts, const Limits& shown,
-                   const LatestEpoch& latest, int chosen, char mark);
+void ShowChosenSet(Screen& screen, const AppState& state, const ChosenSets& chosen, const Limits& shown, char mark);
 
 }  // namespace quarvo

@@ -1,15 +1,21 @@
 #include "checksums/checksum_endings.h"
 
 #include "screen/box.h"
+#include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
-#include "text/text.h"
 
 namespace quarvo {
 
 namespace {
+
+// The message part of row 18, and where "No Element File Loaded !!" stands in it.
+constexpr layout::Area kEndingMessage{{layout::kPromptRow, layout::kPromptRow}, 3, 75};
+constexpr LabelledText kNoFileLoaded[] = {
+    {layout::kPromptRow, 28, "No Element File Loaded !!", ColorRole::kBlinkOnMenu},
+};
 
 // Row 24 blanked and the prompt written; the clock ticks in `wait_colors` until a key comes;
 // row 18 is blanked in them too.
@@ -26,12 +32,13 @@ void WaitToContinue(const AppState& state, Screen& screen, ColorPair blank_color
 }  // namespace
 
 void ClearEndingMessage(const AppState& state, Screen& screen) {
-  screen.WriteAt(layout::kPromptRow, 3, Blanks(75), state.config.colors.menu);
+  screen.SetColors(state.config.colors.menu);
+  ClearArea(screen, kEndingMessage);
 }
 
 void ShowNoFileLoaded(const AppState& state, Screen& screen) {
   ClearEndingMessage(state, screen);
-  screen.WriteAt(layout::kPromptRow, 28, "No Element File Loaded !!", BlinkOnMenu(state.config.colors));
+  DrawTexts(screen, state.config.colors, kNoFileLoaded);
 }
 
 void WaitToContinueBlinking(const AppState& state, Screen& screen) {

@@ -17,8 +17,6 @@ constexpr std::string_view kMoreEntries = "     More Element Sets Requiring Corr
 
 }  // namespace
 
-std::string ChecksumReportEntry::Text() const { return catalog_number + ":" + FitWidth(name, 20); }
-
 void ListReportEntries(const AppState& state, Screen& screen, const std::vector<ChecksumReportEntry>& entries,
                        std::string_view suffix, const layout::Area& rows) {
   std::vector<std::string> texts;
@@ -27,20 +25,13 @@ void ListReportEntries(const AppState& state, Screen& screen, const std::vector<
   screen.SetColors(state.config.colors.main);
   PagedList(kEntryColumns).ShowAll(screen, texts, [&] {
     PauseForKey(screen, {.text = kMoreEntries,
-                         .at = {layout::kPromptRow, 11},
+                         .at = kListingPrompt,
                          .colors = state.config.colors.menu,
                          .wait = PauseWait::kKeyOnly,
                          .clear = layout::kPromptArea,
                          .after = state.config.colors.main});
     ClearArea(screen, rows);
   });
-}
-
-std::vector<std::string> EntryLogLines(const std::vector<ChecksumReportEntry>& entries) {
-  std::vector<std::string> lines;
-  lines.reserve(entries.size());
-  for (const auto& entry : entries) lines.push_back(Blanks(10) + entry.Text());
-  return lines;
 }
 
 }  // namespace quarvo

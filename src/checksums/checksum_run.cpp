@@ -10,6 +10,14 @@
 
 namespace quarvo {
 
+namespace {
+
+// The problems stand from column 3 to the last column of the work area.
+constexpr int kProblemCol = 3;
+constexpr int kProblemWidth = layout::kScreenCols - kProblemCol + 1;
+
+}  // namespace
+
 SetReadResult LoadSetsForCheck(AppState& state, Screen& screen, ElementTable& table) {
   screen.WriteAt(layout::kClock.row, layout::kClock.col, Blanks(layout::kClockWidth), state.config.colors.menu);
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements,
@@ -28,9 +36,10 @@ void ReportProblem(AppState& state, std::vector<std::string>& problems, const st
 }
 
 void ShowProblems(const AppState& state, Screen& screen, const std::vector<std::string>& problems) {
-  int row = 17 - static_cast<int>(problems.size());
+  int row = layout::kWorkRows.last + 1 - static_cast<int>(problems.size());
   for (const auto& text : problems) {
-    if (row >= 6) screen.WriteAt(row, 3, FitWidth(text, 78), state.config.colors.main);
+    if (layout::kWorkRows.contains(row))
+      screen.WriteAt(row, kProblemCol, FitWidth(text, kProblemWidth), state.config.colors.main);
     ++row;
   }
 }

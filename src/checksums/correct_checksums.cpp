@@ -1,6 +1,7 @@
 #include "checksums/correct_checksums.h"
 
 #include "checksums/backup_name.h"
+#include "checksums/check_digit_passes.h"
 #include "checksums/checksum_endings.h"
 #include "checksums/checksum_listing.h"
 #include "checksums/in_place.h"
@@ -9,7 +10,7 @@
 #include "core/element_file_writer.h"
 #include "platform/file_system.h"
 #include "screen/box.h"
-#include "screen/progress_mark.h"
+#include "screen/labelled_text.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
 #include "shell/load_input.h"
@@ -20,6 +21,23 @@
 namespace quarvo {
 
 namespace {
+
+using layout::Position;
+
+constexpr LabelledText kExamining[] = {
+    {10, 21, "Examining Checksums Element Set Number:"},
+    {11, 17, "          Number of Element Sets Corrected:"},
+};
+// The counts after their labels: the number of the set examined, the lines corrected.
+constexpr Position kSetNumber{10, 60};
+constexpr Position kCorrectedCount{11, 60};
+// Where a correction that found nothing to correct clears the work area and says so.
+constexpr layout::Area kPassedClear[] = {{{8, 8}, 1, layout::kScreenCols}, {{10, 10}, 1, layout::kScreenCols}};
+constexpr LabelledText kPassed[] = {{10, 18, "All Elements in File Passed No Corrections Made!!"}};
+constexpr LabelledText kCorrectedListed[] = {
+    {kListingPrompt.row, kListingPrompt.col, "     Listed -- Element Sets Requiring CheckSum Corrections",
+     ColorRole::kMenu},
+};
 
 void LogCorrections(AppState& state, std::string_view output_file, const std::vector<ChecksumReportEntry>& entries) {
   std::vector<std::string> lines = {
@@ -73,7 +91,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   ElementTable table(capacity);
   SetReadResult read = LoadSetsForCheck(state, screen, table);
   outcome.sets_read = read.sets;
-  screen.WriteAt(12, 28, Blanks(25));
+  // The loading notices go with the work area.
   ClearArea(screen, layout::kWorkArea);
   const std::string problem = ReadProblemText(state.config.input_file, read);
   if (!HoldsSets(read)) {
@@ -95,24 +113,13 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
     FailJob(state, state.config.input_file, ReadProblemReason(read));
   }
 
-  screen.WriteAt(10, 21, "Examining Checksums Element Set Number:");
-  screen.WriteAt(11, 17, "          Number of Element Sets Corrected:");
-  std::vector<ChecksumReportEntry> entries;
-  for (int i = 1; i <= table.count(); ++i) {
-    ElementSet& set = table.at(i);
-    for (SetLine* line : {&set.line1, &set.line2}) {
-      int digit = ComputeCheckDigit(*line, state.options.plus_value);
-      if (digit != StoredCheckDigit(*line)) {
-        PutCheckDigit(*line, digit);
-        entries.push_back(ChecksumReportEntry::For(set));
-        ++state.run.failure_counter;
-        screen.WriteAt(11, 60, FormatUsing("####", state.run.failure_counter));
-      }
-    }
-    // The set number is drawn every few sets and at the last: the terminal shows the screen
-    // far less often than once a set.
-    if (DrawnDuringRun(i) || i == table.count()) screen.WriteAt(10, 60, FormatUsing("####", i));
-  }
+  DrawTexts(screen, state.config.colors, kExamining);
+  const std::vector<ChecksumReportEntry> entries =
+      CorrectCheckDigits(table, state.options.plus_value, [&](int set, int corrected) {
+        screen.WriteAt(kSetNumber.row, kSetNumber.col, FormatUsing("####", set));
+        if (corrected > 0) screen.WriteAt(kCorrectedCount.row, kCorrectedCount.col, FormatUsing("####", corrected));
+      });
+  state.run.failure_counter = static_cast<int>(entries.size());
 
   const std::string output_file = automated ? state.config.input_file : std::string(kFixCheckFile);
   const std::optional<InPlaceRefusal> in_place =
@@ -177,14 +184,13 @@ SetsRead CorrectChecksumsAction(AppState& state, Screen& screen) {
     }
     if (state.run.failure_counter > 0) {
       ClearEndingMessage(state, screen);
-      screen.WriteAt(layout::kPromptRow, 11, "     Listed -- Element Sets Requiring CheckSum Corrections");
+      DrawTexts(screen, state.config.colors, kCorrectedListed);
       state.run.failure_counter = 0;
       WaitToContinueBlinking(state, screen);
     } else if (corrected_in_full) {
       screen.SetColors(state.config.colors.main);
-      screen.WriteAt(8, 1, Blanks(80));
-      screen.WriteAt(10, 1, Blanks(80));
-      screen.WriteAt(10, 18, "All Elements in File Passed No Corrections Made!!");
+      for (const layout::Area& row : kPassedClear) ClearArea(screen, row);
+      DrawTexts(screen, state.config.colors, kPassed);
       WaitToContinueSteady(state, screen);
     } else {
       WaitToContinueBlinking(state, screen);  // the problem stands in the work area

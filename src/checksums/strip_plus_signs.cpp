@@ -1,32 +1,33 @@
 #include "checksums/strip_plus_signs.h"
 
 #include "checksums/backup_name.h"
+#include "checksums/check_digit_passes.h"
 #include "checksums/checksum_run.h"
 #include "checksums/in_place.h"
-#include "core/checksum.h"
 #include "core/element_file_writer.h"
+#include "screen/box.h"
+#include "screen/labelled_text.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
 #include "text/number_format.h"
-#include "text/text.h"
 
 namespace quarvo {
 
 namespace {
 
-constexpr std::string_view kNotStripped = ", plus signs not stripped";
+using layout::Position;
 
-// Each "+" becomes a blank and moves the check digit on by one (9 becomes 0); a "+" in the
-// check digit's column itself is blanked first, so it then reads as 0 and becomes 1.
-void StripLine(SetLine& line, int& replaced) {
-  for (std::size_t col = 0; col < line.size(); ++col) {
-    if (line[col] != '+') continue;
-    ++replaced;
-    line[col] = ' ';
-    PutCheckDigit(line, (StoredCheckDigit(line) + 1) % 10);
-  }
-}
+// The texts shown while the plus signs are stripped (on the work area the menu action has
+// cleared in MainColors), and the rows cleared of them afterwards.
+constexpr LabelledText kStripping[] = {
+    {9, 33, "Striping Plus Sign"},
+    {10, 28, "Working on Element Set #:"},
+};
+constexpr Position kSetNumber{10, 53};  // the set being stripped, after its label
+constexpr layout::Area kStrippingClear[] = {{{9, 9}, 33, 18}, {{10, 10}, 28, 33}};
+
+constexpr std::string_view kNotStripped = ", plus signs not stripped";
 
 // The stripped table may replace the input only when it holds the whole file as it stands
 // now: a file that ends inside a set, or that changed since it was loaded, is left alone and
@@ -56,17 +57,13 @@ bool IsWholeFile(AppState& state, const std::vector<ElementSet>& loaded, std::ve
 
 StripResult StripPlusSigns(AppState& state, Screen& screen) {
   StripResult result;
-  screen.WriteAt(9, 33, "Striping Plus Sign");
-  screen.WriteAt(10, 28, "Working on Element Set #:");
+  DrawTexts(screen, state.config.colors, kStripping);
   // Every set the table holds is stripped and written: none of them may be left out of the
   // file that replaces the input.
   ElementTable& table = state.table;
   const std::vector<ElementSet> loaded = table.sets();
-  for (int i = 1; i <= table.count(); ++i) {
-    screen.WriteAt(10, 53, FormatUsing("####", i));
-    StripLine(table.at(i).line1, state.run.failure_counter);
-    StripLine(table.at(i).line2, state.run.failure_counter);
-  }
+  state.run.failure_counter += StripPlusSignsFrom(
+      table, [&](int set, int) { screen.WriteAt(kSetNumber.row, kSetNumber.col, FormatUsing("####", set)); });
 
   const bool stripped = state.run.failure_counter != 0 && !state.config.input_file.empty();
   // Standard input is stripped in the table alone, which then stands for it.
@@ -91,8 +88,7 @@ StripResult StripPlusSigns(AppState& state, Screen& screen) {
   // Sets stripped in the table alone no longer match the file (standard input is only in
   // the table).
   if (state.run.failure_counter != 0 && !result.replaced && !in_memory) state.run.table_is_input_file = false;
-  screen.WriteAt(9, 33, Blanks(18));
-  screen.WriteAt(10, 28, Blanks(33));
+  for (const layout::Area& row : kStrippingClear) ClearArea(screen, row);
   ShowProblems(state, screen, result.problems);
   state.run.failure_counter = 0;
   return result;

@@ -1,18 +1,33 @@
 #include "checksums/verify_checksums.h"
 
+#include "checksums/check_digit_passes.h"
 #include "checksums/checksum_endings.h"
 #include "checksums/checksum_listing.h"
-#include "core/checksum.h"
 #include "screen/box.h"
+#include "screen/labelled_text.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
 #include "text/number_format.h"
-#include "text/text.h"
 
 namespace quarvo {
 
 namespace {
+
+using layout::Position;
+
+constexpr LabelledText kExamining[] = {{10, 20, "Examining Checksums Element Set Number"}};
+constexpr Position kSetNumber{10, 58};  // the number of the set examined, after its label
+// Where a verification that found nothing wrong clears the work area and congratulates.
+constexpr layout::Area kPassedClear{{10, 10}, 3, 75};
+constexpr LabelledText kPassed[] = {
+    {8, 26, "C O N G R A T U L A T I O N S"},
+    {10, 19, "Your Element File Passed with Flying Colors"},
+};
+constexpr LabelledText kFailedListed[] = {
+    {kListingPrompt.row, kListingPrompt.col, "Listed -- Element Sets That didn't pass CheckSum Validation",
+     ColorRole::kMenu},
+};
 
 void LogVerification(AppState& state, const std::vector<ChecksumReportEntry>& entries) {
   std::vector<std::string> lines;
@@ -37,7 +52,7 @@ ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
   ElementTable table(capacity);
   SetReadResult read = LoadSetsForCheck(state, screen, table);
   outcome.sets_read = read.sets;
-  screen.WriteAt(12, 28, Blanks(25));
+  // The loading notices go with the rows the list takes.
   ClearArea(screen, kVerifyListRows);
   const std::string problem = ReadProblemText(state.config.input_file, read);
   if (!problem.empty()) ReportProblem(state, outcome.problems, {problem});
@@ -48,23 +63,15 @@ ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
     return outcome;
   }
 
-  screen.WriteAt(10, 20, "Examining Checksums Element Set Number");
-  std::vector<ChecksumReportEntry> entries;
-  for (int i = 1; i <= table.count(); ++i) {
-    const ElementSet& set = table.at(i);
-    for (const SetLine* line : {&set.line1, &set.line2}) {
-      if (!PassesChecksum(*line, state.options.plus_value)) {
-        entries.push_back(ChecksumReportEntry::For(set));
-        ++state.run.failure_counter;
-      }
-    }
-    screen.WriteAt(10, 58, PlainNumber(i));
-  }
+  DrawTexts(screen, state.config.colors, kExamining);
+  const std::vector<ChecksumReportEntry> entries = FailingLines(table, state.options.plus_value, [&](int set, int) {
+    screen.WriteAt(kSetNumber.row, kSetNumber.col, PlainNumber(set));
+  });
+  state.run.failure_counter = static_cast<int>(entries.size());
 
   ClearArea(screen, kVerifyListRows);
   ListReportEntries(state, screen, entries, " Failed", kVerifyListRows);
   LogVerification(state, entries);
-  if (state.run.failure_counter == 0) screen.WriteAt(12, 25, Blanks(32), state.config.colors.main);
   ShowProblems(state, screen, outcome.problems);
   return outcome;
 }
@@ -79,13 +86,12 @@ SetsRead VerifyChecksumsAction(AppState& state, Screen& screen) {
     ShowNoFileLoaded(state, screen);
   } else if (state.run.failure_counter > 0) {
     ClearEndingMessage(state, screen);
-    screen.WriteAt(layout::kPromptRow, 11, "Listed -- Element Sets That didn't pass CheckSum Validation");
+    DrawTexts(screen, state.config.colors, kFailedListed);
     state.run.failure_counter = 0;
   } else if (outcome.clean()) {
     screen.SetColors(state.config.colors.main);
-    screen.WriteAt(10, 3, Blanks(75));
-    screen.WriteAt(8, 26, "C O N G R A T U L A T I O N S");
-    screen.WriteAt(10, 19, "Your Element File Passed with Flying Colors");
+    ClearArea(screen, kPassedClear);
+    DrawTexts(screen, state.config.colors, kPassed);
   }  // else the problem stands in the work area: a file not read in full has not passed
   WaitToContinueBlinking(state, screen);
   state.table.Create(kTableCapacity);
