@@ -6,12 +6,16 @@
 // that a screen uses is named here once; screens place their text relative to these names.
 namespace quarvo {
 
+// White on black: the colours of a scheme not yet read, and of the screens outside the
+// scheme (the usage and ending screens, the command interpreter, monochrome).
+inline constexpr ColorPair kPlainColors{7, 0};
+
 // The four colour roles of the screens, as the configuration file sets them.
 struct ColorScheme {
-  ColorPair main{7, 0};    // MainColors: the work area
-  ColorPair menu{7, 0};    // MenuColors: box interiors, prompts, the clock
-  ColorPair border{7, 0};  // BorderColors: the frame lines
-  int blink = 23;          // BlinkColor: always the main foreground plus 16
+  ColorPair main = kPlainColors;    // MainColors: the work area
+  ColorPair menu = kPlainColors;    // MenuColors: box interiors, prompts, the clock
+  ColorPair border = kPlainColors;  // BorderColors: the frame lines
+  int blink = 23;                   // BlinkColor: always the main foreground plus 16
 };
 
 // The colour pairs the screens build from the roles.
@@ -67,6 +71,12 @@ inline constexpr Position kNotice{kTitleRow, 47};
 inline constexpr Position kClock{kTitleRow, 35};
 inline constexpr int kClockWidth = 8;
 
+// The screens of their own (the sort, the configuration editor, the AMSAT conversion): a
+// title box on rows 1 to 3, the title and notice on row 2 as above, and a key box on rows 21
+// to 25.
+inline constexpr Rows kShortTitleBox{1, 3};
+inline constexpr Rows kKeyBox{21, 25};
+
 // The work area between the boxes, rows 6 to 16, all 80 columns.
 inline constexpr Rows kWorkRows{6, 16};
 inline constexpr Area kWorkArea{kWorkRows, 1, kScreenCols};
@@ -91,6 +101,17 @@ inline constexpr int kFrameBottomRow = 25;
 
 // The column where the usual pause prompt "Any Key to Continue " starts on row 24.
 inline constexpr Position kPausePrompt{kMessageRow, 30};
+
+// The first column of a text of `width` characters centred on the 80 columns (one more blank
+// on its right than on its left when the two cannot be equal).
+constexpr int CentredCol(int width) { return (kScreenCols - width) / 2 + 1; }
+
+// "CHECKING DATA FILE FORMAT" while the input is checked at the start, one row below the
+// loading notices; the checksum steps clear it.
+inline constexpr Position kCheckingNotice{12, 28};
+
+// The select file's loading notice, at kLoadingNotice below.
+inline constexpr const char* kLoadingSelectFile = "LOADING SELECT FILE";
 
 // "LOADING SATELLITE ELEMENTS" and the other loading notices in the middle of the work area.
 inline constexpr Position kLoadingNotice{11, 28};
