@@ -37,6 +37,8 @@ const std::vector<MenuItem> kItems{
 };
 // Each item line is 77 characters from column 3: 19 blanks, the text, blanks.
 constexpr MenuLines kItemLines{.col = 3, .indent = 19, .width = 77};
+constexpr layout::Position kHeading{layout::kHeadingRow, 35};
+constexpr layout::Position kSelectPrompt{layout::kPromptRow, 21};
 
 void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, MenuCursor& cursor, bool full_entry) {
   if (full_entry) DrawFrame(state, screen);
@@ -44,7 +46,7 @@ void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, MenuCursor& curso
 
   screen.WriteAt(layout::kHeadingRow, layout::kInteriorCol, Blanks(layout::kInteriorWidth), state.config.colors.menu);
   screen.WriteAt(layout::kMessageRow, layout::kInteriorCol, Blanks(layout::kInteriorWidth));
-  screen.WriteAt(layout::kHeadingRow, 35, "MAIN MENU");
+  screen.WriteAt(kHeading.row, kHeading.col, "MAIN MENU");
 
   screen.SetColors(state.config.colors.main);
   ClearWorkArea(screen);
@@ -52,7 +54,8 @@ void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, MenuCursor& curso
   menu.DrawMarker();
 
   DrawStatusBox(state, screen);
-  screen.WriteAt(layout::kPromptRow, 21, "Select a Menu Item or press ? for Help", state.config.colors.menu);
+  screen.WriteAt(kSelectPrompt.row, kSelectPrompt.col, "Select a Menu Item or press ? for Help",
+                 state.config.colors.menu);
 }
 
 // The statistics and the age analysis: the feature reads the input file into a table of its
@@ -171,12 +174,12 @@ void WriteNewFileAction(AppState& state, Screen& screen, const Features& feature
 
 void ShellToDos(AppState& state, Screen& screen, const Features& features) {
   screen.ResetScrollArea();
-  screen.SetColors(7, 0);
+  screen.SetColors(kPlainColors);
   screen.ClearScreen();
   screen.Write("Type ");
-  screen.SetColors(0, 7);
+  screen.SetColors(Reversed(kPlainColors));
   screen.Write("EXIT");
-  screen.SetColors(7, 0);
+  screen.SetColors(kPlainColors);
   screen.WriteLine(" to return to Quarvo");
   screen.Refresh();
   if (features.run_command_interpreter) features.run_command_interpreter(screen);

@@ -244,12 +244,12 @@ void Viewer::ShowHelp() {
 }
 
 void Viewer::RunShell() {
-  screen_.SetColors(7, 0);
+  screen_.SetColors(kPlainColors);
   screen_.ClearScreen();
   screen_.WriteLine("Type Exit to return to Quarvo");  // the interpreter starts on the next line
   screen_.Refresh();
   if (features_.run_command_interpreter) features_.run_command_interpreter(screen_);
-  screen_.SetColors(7, 0);
+  screen_.SetColors(kPlainColors);
   screen_.ClearScreen();
   DrawHeader();
   DrawStatusLine();
