@@ -4,6 +4,7 @@
 
 #include "core/element_set.h"
 #include "platform/file_system.h"
+#include "screen/layout.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
@@ -18,8 +19,8 @@ std::string NameForEntry(const std::string& entry, const ElementSet& set) {
 }
 
 SelectEntries LoadSelectEntries(AppState& state, Screen& screen, int capacity) {
-  screen.WriteAt(11, 28, Blanks(28));
-  screen.WriteAt(11, 28, "LOADING SELECT FILE");
+  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(28));
+  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingSelectFile);
   state.run.select_count = 0;
   SelectEntries result;
   if (state.config.select_file.empty()) {

@@ -44,9 +44,9 @@ constexpr Position kEraseMessage{kMessageRow, 22};
 constexpr Position kSelectMessage{kMessageRow, 18};
 constexpr Position kSaveMessage{kMessageRow, 18};
 constexpr int kMessageWidth = 55;
-constexpr Position kSampleMain{19, 5};
-constexpr Position kSampleMenu{20, 24};
-constexpr layout::Area kSampleArea{{19, 20}, 1, layout::kScreenCols};
+constexpr Position kSampleMain{kMessageRow, 5};
+constexpr Position kSampleMenu{kMessageRow + 1, 24};
+constexpr layout::Area kSampleArea{{kSampleMain.row, kSampleMenu.row}, 1, layout::kScreenCols};
 
 constexpr char kArrows[] = {cp437::kArrowLeft, cp437::kArrowUp, cp437::kArrowDown, cp437::kArrowRight, '\0'};
 constexpr char kEnterSign[] = {cp437::kPointerLeft, cp437::kHorizontal, cp437::kBottomRight, '\0'};

@@ -5,6 +5,7 @@
 
 #include "core/element_set.h"
 #include "program/selection_criteria.h"
+#include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
@@ -44,8 +45,9 @@ void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, MenuCursor& curso
   if (full_entry) DrawFrame(state, screen);
   cursor = MenuCursor{};
 
-  screen.WriteAt(layout::kHeadingRow, layout::kInteriorCol, Blanks(layout::kInteriorWidth), state.config.colors.menu);
-  screen.WriteAt(layout::kMessageRow, layout::kInteriorCol, Blanks(layout::kInteriorWidth));
+  screen.SetColors(state.config.colors.menu);
+  ClearArea(screen, layout::kHeadingArea);
+  ClearArea(screen, layout::kMessageArea);
   screen.WriteAt(kHeading.row, kHeading.col, "MAIN MENU");
 
   screen.SetColors(state.config.colors.main);

@@ -65,6 +65,7 @@ inline constexpr int kInteriorLast = kInteriorCol + kInteriorWidth - 1;
 inline constexpr Rows kTitleBox{1, 5};
 inline constexpr int kTitleRow = 2;
 inline constexpr int kHeadingRow = 4;
+inline constexpr Area kHeadingArea{{kHeadingRow, kHeadingRow}, kInteriorCol, kInteriorWidth};
 inline constexpr Position kTitle{kTitleRow, 3};
 inline constexpr Position kNotice{kTitleRow, 47};
 // The clock: the time of day as HH:MM:SS (8 characters).
@@ -94,6 +95,14 @@ inline constexpr Area kPromptArea{{kPromptRow, kPromptRow}, kInteriorCol, kInter
 inline constexpr int kSwitchRow = 20;
 inline constexpr int kInputFileRow = 22;
 inline constexpr int kSelectFileRow = 23;
+// Each of rows 22 and 23 has two file fields: a name with its count from column 27, over 19
+// columns ("ELEMENTS.TLE (1000)"), and a name from column 64, which the screens that redraw
+// it clear over 14 columns.
+inline constexpr int kLeftFileCol = 27;
+inline constexpr int kLeftFileWidth = 19;
+inline constexpr int kRightFileCol = 64;
+inline constexpr Area kLeftFileFields{{kInputFileRow, kSelectFileRow}, kLeftFileCol, kLeftFileWidth};
+inline constexpr Area kRightFileFields{{kInputFileRow, kSelectFileRow}, kRightFileCol, 14};
 // Row 24: the limits, the pause prompts and the file error messages.
 inline constexpr int kMessageRow = 24;
 inline constexpr Area kMessageArea{{kMessageRow, kMessageRow}, kInteriorCol, kInteriorWidth};

@@ -21,9 +21,9 @@ constexpr LabelledText kLogRefusedTexts[] = {
     {11, 1, "  LOG FILE NOT CREATED", ColorRole::kInForce},
     {14, 1, "  Choose another log file name (/L or line 6 of QUARVO.CFG).", ColorRole::kInForce},
 };
-constexpr int kRefusedNameRow = 13;
+constexpr layout::Position kRefusedName{13, 1};
 constexpr layout::Position kFarewell{1, 1};
-constexpr int kNotDoneRow = 3;
+constexpr layout::Position kNotDone{3, 1};
 
 // The title of the header, up to the date.
 std::string LogTitle() { return FitWidth(std::string("   ") + kProductTitle, kTitleWidth); }
@@ -62,7 +62,7 @@ bool HoldsNothing(std::string_view name) {
   screen.ClearScreen();
   DrawTexts(screen, state.config.colors, kLogRefusedTexts);
   // A long name is cut at the row's end rather than run onto the next row.
-  screen.WriteAt(kRefusedNameRow, 1,
+  screen.WriteAt(kRefusedName.row, kRefusedName.col,
                  FitWidth("  " + state.config.log_file + " " + refusal.shown + " and stays as it is.", Screen::kCols));
   throw ProgramExit{1, "Quarvo: " + state.config.log_file + ": " + refusal.reason};
 }
@@ -130,7 +130,7 @@ void QuitProgram(AppState& state, Screen& screen) {
   // An unattended run whose job was not done says so: the reason on the screen and on
   // standard error, and status 1 for the script that started it.
   if (state.unattended() && !state.run.job_failure.empty()) {
-    screen.WriteAt(kNotDoneRow, 1, FitWidth("Not done: " + state.run.job_failure, Screen::kCols));
+    screen.WriteAt(kNotDone.row, kNotDone.col, FitWidth("Not done: " + state.run.job_failure, Screen::kCols));
     throw ProgramExit{1, "Quarvo: " + state.run.job_failure};
   }
   throw ProgramExit{0, ""};

@@ -33,14 +33,13 @@ constexpr LabelledText kStatusLabels[] = {
 // Row 20: the MM / INC filtering state and the select file switch, each in its field.
 constexpr int kFilteringCol = 52;
 constexpr int kSelectSwitchCol = 75;
-// Rows 22 and 23: the names and counts at column 27, the output and log names at column 64.
-constexpr int kLeftValueCol = 27;
-constexpr int kRightValueCol = 64;
-// Room a name and its count take on rows 22 and 23 ("ELEMENTS.TLE (1000)"), and an output or
-// log name up to the right edge of the box: the fields are cleared over that width so a
-// shorter name never leaves characters of a longer one behind.
-constexpr int kNameCountWidth = 19;
-constexpr int kRightNameWidth = 16;
+// Rows 22 and 23: the names and counts in the left file fields, the output and log names in
+// the right ones up to the right edge of the box. Each is written over the field's width so
+// a shorter name never leaves characters of a longer one behind.
+constexpr int kLeftValueCol = layout::kLeftFileCol;
+constexpr int kRightValueCol = layout::kRightFileCol;
+constexpr int kNameCountWidth = layout::kLeftFileWidth;
+constexpr int kRightNameWidth = layout::kInteriorLast - kRightValueCol + 1;
 
 std::string ShownName(const std::string& name) { return Right(name, 12); }
 
