@@ -7,6 +7,7 @@
 #include "program/selection_criteria.h"
 #include "screen/box.h"
 #include "screen/keys.h"
+#include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
@@ -38,8 +39,10 @@ const std::vector<MenuItem> kItems{
 };
 // Each item line is 77 characters from column 3: 19 blanks, the text, blanks.
 constexpr MenuLines kItemLines{.col = 3, .indent = 19, .width = 77};
-constexpr layout::Position kHeading{layout::kHeadingRow, 35};
-constexpr layout::Position kSelectPrompt{layout::kPromptRow, 21};
+constexpr LabelledText kMenuTexts[] = {
+    {layout::kHeadingRow, 35, "MAIN MENU", ColorRole::kMenu},
+    {layout::kPromptRow, 21, "Select a Menu Item or press ? for Help", ColorRole::kMenu},
+};
 
 void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, MenuCursor& cursor, bool full_entry) {
   if (full_entry) DrawFrame(state, screen);
@@ -48,7 +51,6 @@ void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, MenuCursor& curso
   screen.SetColors(state.config.colors.menu);
   ClearArea(screen, layout::kHeadingArea);
   ClearArea(screen, layout::kMessageArea);
-  screen.WriteAt(kHeading.row, kHeading.col, "MAIN MENU");
 
   screen.SetColors(state.config.colors.main);
   ClearWorkArea(screen);
@@ -56,8 +58,7 @@ void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, MenuCursor& curso
   menu.DrawMarker();
 
   DrawStatusBox(state, screen);
-  screen.WriteAt(kSelectPrompt.row, kSelectPrompt.col, "Select a Menu Item or press ? for Help",
-                 state.config.colors.menu);
+  DrawTexts(screen, state.config.colors, kMenuTexts);
 }
 
 // The statistics and the age analysis: the feature reads the input file into a table of its
