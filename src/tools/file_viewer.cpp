@@ -86,6 +86,8 @@ const KeyBinding<Key> kViewerKeys[] = {
     {"?", Key::kHelp},  {"(", Key::kShell},   {keys::kEsc, Key::kLeave},
 };
 
+// Upper-cased first, as the viewer has always read its keys: an extended key is matched by its
+// scan code's upper-case character.
 std::string ViewerKey(const std::string& value) { return PagingKey(ToUpper(value)); }
 
 class Viewer {
