@@ -29,7 +29,7 @@ constexpr layout::Area kLoadingNoticeArea{
 
 SelectEntries LoadSelectEntries(AppState& state, Screen& screen, int capacity) {
   ClearArea(screen, kLoadingNoticeArea);
-  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, "LOADING SELECT FILE");
+  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingSelectFile);
   state.run.select_count = 0;
   SelectEntries result;
   if (state.config.select_file.empty()) {

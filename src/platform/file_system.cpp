@@ -799,30 +799,31 @@ int ListDirectory(std::string_view pattern, std::vector<DirEntry>& entries) {
 }
 
 std::string ErrorMessage(int number) {
+  // The numbers without a name are never raised by the program; they keep their messages.
   switch (number) {
     case 5: return "Illegal function call";
     case 6: return "Overflow";
-    case 7: return "Out of memory";
-    case 9: return "Subscript out of range";
-    case 14: return "Out of string space";
+    case kOutOfMemory: return "Out of memory";
+    case kSubscriptOutOfRange: return "Subscript out of range";
+    case kOutOfStringSpace: return "Out of string space";
     case 24: return "Device timeout";
     case 25: return "Device fault";
     case 27: return "Out of paper";
-    case 52: return "Bad file name or number";
-    case 53: return "File not found";
-    case 57: return "Device I/O error";
-    case 58: return "File already exists";
-    case 61: return "Disk full";
-    case 62: return "Input past end of file";
-    case 64: return "Bad file name";
+    case kBadFileNameOrNumber: return "Bad file name or number";
+    case kFileNotFound: return "File not found";
+    case kDeviceIoError: return "Device I/O error";
+    case kFileAlreadyExists: return "File already exists";
+    case kDiskFull: return "Disk full";
+    case kInputPastEnd: return "Input past end of file";
+    case kBadFileName: return "Bad file name";
     case 67: return "Too many files";
-    case 70: return "Permission denied";
-    case 71: return "Disk not ready";
-    case 75: return "Path/File access error";
-    case 76: return "Path not found";
-    case 90: return "Element set out of line";
-    case 91: return "Interrupted";
-    case 92: return "Input too long";
+    case kPermissionDenied: return "Permission denied";
+    case kDiskNotReady: return "Disk not ready";
+    case kPathFileAccess: return "Path/File access error";
+    case kPathNotFound: return "Path not found";
+    case kSetOutOfLine: return "Element set out of line";
+    case kInterrupted: return "Interrupted";
+    case kInputTooLong: return "Input too long";
     default: return "Unprintable error";
   }
 }

@@ -16,6 +16,11 @@
 namespace quarvo::fs {
 
 inline constexpr int kOk = 0;
+// The program's own, beside the file system's: memory ran out, a set or select line lay
+// beyond the table's capacity (the table overflow), text ran out of room.
+inline constexpr int kOutOfMemory = 7;
+inline constexpr int kSubscriptOutOfRange = 9;
+inline constexpr int kOutOfStringSpace = 14;
 inline constexpr int kBadFileNameOrNumber = 52;
 inline constexpr int kDeviceIoError = 57;
 inline constexpr int kFileNotFound = 53;

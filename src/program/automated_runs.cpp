@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "program/command_line.h"
 #include "program/ending_screens.h"
 #include "program/main_menu.h"
 #include "screen/layout.h"
@@ -55,8 +56,7 @@ void RunEpochDay(AppState& state, Screen& screen, const Features& features) {
 
 void RunAutomatedProcessing(AppState& state, Screen& screen, const Features& features) {
   if (state.config.select_active) {
-    CountSelectFile(state);
-    screen.WriteAt(12, 28, Blanks(19));
+    CountSelectFileAtStart(state, screen);
     if (state.run.errors.file_not_found) {
       AppendLog(state, {"    FAILED to WRITE (Select Filename either BAD or Does Not exist)"});
       ShowStartError(screen, state.config.select_file, OpenFailureReason(state));

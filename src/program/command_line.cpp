@@ -15,6 +15,13 @@
 
 namespace quarvo {
 
+namespace {
+
+// The select file's loading notice is cleared over its own width.
+constexpr int kSelectNoticeWidth = static_cast<int>(std::string_view(layout::kLoadingSelectFile).size());
+
+}  // namespace
+
 std::vector<std::string> SplitCommandLine(std::string_view tail, int max_words) {
   std::vector<std::string> words;
   bool open = false;
@@ -34,7 +41,7 @@ std::vector<std::string> SplitCommandLine(std::string_view tail, int max_words) 
 }
 
 void RefuseSwitch(Screen& screen, const std::string& reason) {
-  screen.SetColors(7, 0);
+  screen.SetColors(kPlainColors);
   screen.ClearScreen();
   screen.WriteLine(reason);
   throw ProgramExit{1, reason};
@@ -44,7 +51,7 @@ bool ApplySwitch(CommandOptions& options, Screen& screen, std::string_view word)
   if (word.size() < 2 || (word[0] != '/' && word[0] != '-')) return false;
   if (word == "--HELP") ShowUsage(screen);
   if (word == "--VERSION") {
-    screen.SetColors(7, 0);
+    screen.SetColors(kPlainColors);
     screen.ClearScreen();
     screen.WriteLine(kProductTitle);
     throw ProgramExit{0, ""};
@@ -88,10 +95,15 @@ void ApplySwitches(CommandOptions& options, AppState& state, Screen& screen, con
   for (const std::string& word : words) {
     if (!ApplySwitch(options, screen, ToUpper(word))) continue;
     state.config.select_file = options.select_file;
-    screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, "LOADING SELECT FILE");
+    screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingSelectFile);
     CountSelectFile(state);
-    screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(19));
+    screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(kSelectNoticeWidth));
   }
+}
+
+void CountSelectFileAtStart(AppState& state, Screen& screen) {
+  CountSelectFile(state);
+  screen.WriteAt(layout::kCheckingNotice.row, layout::kCheckingNotice.col, Blanks(kSelectNoticeWidth));
 }
 
 void TakeSwitches(AppState& state) {

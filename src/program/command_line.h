@@ -27,6 +27,10 @@ bool ApplySwitch(CommandOptions& options, Screen& screen, std::string_view word)
 // "LOADING SELECT FILE".
 void ApplySwitches(CommandOptions& options, AppState& state, Screen& screen, const std::vector<std::string>& words);
 
+// Counts the select file in force (CountSelectFile) as the start does before its main work,
+// clearing the width of the select file's loading notice at the checking notice's place.
+void CountSelectFileAtStart(AppState& state, Screen& screen);
+
 // Makes the names and values the switches give the ones in force, once all words are
 // applied: the four file names (the output and log names fall back to OUTPUT.TLE and
 // QUARVO.LOG), /N or /A, the offset of /E, /F, the colours of /M, and /X's reading marker.

@@ -1,5 +1,6 @@
 #include "program/config_editor.h"
 
+#include <span>
 #include <string>
 
 #include "core/utc_offset.h"
@@ -7,14 +8,16 @@
 #include "program/config_form.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
+#include "screen/key_table.h"
 #include "screen/keys.h"
+#include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
 #include "shell/config.h"
 #include "shell/log_file.h"
-#include "shell/product.h"
+#include "shell/main_frame.h"
 #include "text/cp437.h"
 #include "text/number_format.h"
 #include "text/text.h"
@@ -26,10 +29,9 @@ namespace {
 using layout::Position;
 
 // The form's frame: a title box on rows 1 to 3 and a key box on rows 21 to 25.
-constexpr Box kTitleBox{1, layout::kFrameLeft, 3, layout::kFrameRight};
-constexpr Box kKeyBox{21, layout::kFrameLeft, 25, layout::kFrameRight};
-constexpr Position kTitle{2, 3};
-constexpr Position kNotice{2, 47};
+constexpr Box kTitleBox{layout::kShortTitleBox.first, layout::kFrameLeft, layout::kShortTitleBox.last,
+                        layout::kFrameRight};
+constexpr Box kKeyBox{layout::kKeyBox.first, layout::kFrameLeft, layout::kKeyBox.last, layout::kFrameRight};
 
 // The values: from column 52 up to the column before the right edge.
 constexpr int kLabelCol = 1;
@@ -42,29 +44,25 @@ constexpr Position kEraseMessage{kMessageRow, 22};
 constexpr Position kSelectMessage{kMessageRow, 18};
 constexpr Position kSaveMessage{kMessageRow, 18};
 constexpr int kMessageWidth = 55;
-constexpr Position kSampleMain{19, 5};
-constexpr Position kSampleMenu{20, 24};
-constexpr layout::Area kSampleArea{{19, 20}, 1, layout::kScreenCols};
+constexpr Position kSampleMain{kMessageRow, 5};
+constexpr Position kSampleMenu{kMessageRow + 1, 24};
+constexpr layout::Area kSampleArea{{kSampleMain.row, kSampleMenu.row}, 1, layout::kScreenCols};
 
-struct KeyLegend {
-  Position at;
-  std::string text;
-};
+constexpr char kArrows[] = {cp437::kArrowLeft, cp437::kArrowUp, cp437::kArrowDown, cp437::kArrowRight, '\0'};
+constexpr char kEnterSign[] = {cp437::kPointerLeft, cp437::kHorizontal, cp437::kBottomRight, '\0'};
 
-const std::string kArrows{cp437::kArrowLeft, cp437::kArrowUp, cp437::kArrowDown, cp437::kArrowRight};
-const std::string kEnterSign{cp437::kPointerLeft, cp437::kHorizontal, cp437::kBottomRight};
-
-const KeyLegend kLegends[] = {
-    {{22, 6}, "Cursor Keys Navigate"},
-    {{23, 3}, kArrows},
-    {{23, 9}, "PgUp-PgDn-Home-End"},
-    {{24, 7}, "Saving Configuraton File Activates New Defaults"},
-    {{22, 30}, kEnterSign},
-    {{22, 35}, "or (E)dit Parameter"},
-    {{23, 30}, "(R)ead Config File"},
-    {{22, 57}, "[ESC] Exits no Save    "},
-    {{23, 56}, "    (Q)uit no Save"},
-    {{24, 60}, "(S)ave Changes"},
+// The key box's legends.
+constexpr LabelledText kLegends[] = {
+    {22, 6, "Cursor Keys Navigate", ColorRole::kMenu},
+    {23, 3, kArrows, ColorRole::kMenu},
+    {23, 9, "PgUp-PgDn-Home-End", ColorRole::kMenu},
+    {24, 7, "Saving Configuraton File Activates New Defaults", ColorRole::kMenu},
+    {22, 30, kEnterSign, ColorRole::kMenu},
+    {22, 35, "or (E)dit Parameter", ColorRole::kMenu},
+    {23, 30, "(R)ead Config File", ColorRole::kMenu},
+    {22, 57, "[ESC] Exits no Save    ", ColorRole::kMenu},
+    {23, 56, "    (Q)uit no Save", ColorRole::kMenu},
+    {24, 60, "(S)ave Changes", ColorRole::kMenu},
 };
 
 const char* const kSampleText = " Up/Dn Arrows change fore RT/LF change back - RETURN Key to continue ";
@@ -81,6 +79,25 @@ std::string FormKey(const std::string& value) {
     default: return "";
   }
 }
+
+// What a key asks of the form.
+enum class FormCommand { kNone, kLeave, kEdit, kDown, kUp, kSave, kRead };
+const KeyBinding<FormCommand> kFormKeys[] = {
+    {keys::kEsc, FormCommand::kLeave}, {"Q", FormCommand::kLeave}, {keys::kEnter, FormCommand::kEdit},
+    {"E", FormCommand::kEdit},         {"D", FormCommand::kDown},  {"U", FormCommand::kUp},
+    {"S", FormCommand::kSave},         {"R", FormCommand::kRead},
+};
+
+// What a key asks of the colour picker: a step of the foreground or the background, or the
+// end of the picking.
+enum class ColorCommand { kNone, kDone, kForeDown, kForeUp, kBackDown, kBackUp };
+const KeyBinding<ColorCommand> kColorKeys[] = {
+    {keys::kEnter, ColorCommand::kDone}, {"D", ColorCommand::kForeDown},   {"U", ColorCommand::kForeUp},
+    {"Left", ColorCommand::kBackDown},   {"Right", ColorCommand::kBackUp},
+};
+
+// The keys that erase a file name when its answer was empty.
+const KeyBinding<bool> kEraseKeys[] = {{"E", true}, {keys::kEsc, true}};
 
 class Editor {
  public:
@@ -103,11 +120,14 @@ class Editor {
     state_.config.*value = to;
   }
 
-  std::string ReadFormKey();
+  // Runs the form's key loop over `table` until `act` leaves: the clock ticks in MenuColors,
+  // each command acts in MainColors.
+  template <typename Command, typename Act>
+  void RunKeys(std::span<const KeyBinding<Command>> table, Act act);
   void DrawForm();
   void ShowValue(int row, bool highlighted);
   void MoveTo(int row);
-  Next Press(const std::string& key);
+  Next Press(FormCommand command);
   void Edit();
   // What an answer must be: any text, or a UTC offset (a number of at most a day either way).
   enum class Answer { kText, kUtcOffset };
@@ -147,7 +167,10 @@ SetsRead Editor::Run() {
       refused_log_.clear();
     }
     Next next = Next::kStay;
-    while (next == Next::kStay) next = Press(ReadFormKey());
+    RunKeys<FormCommand>(kFormKeys, [&](FormCommand command) {
+      next = Press(command);
+      return next == Next::kStay ? LoopNext::kStay : LoopNext::kLeave;
+    });
     if (next == Next::kLeave) break;
   }
   screen_.SetColors(main());
@@ -155,19 +178,22 @@ SetsRead Editor::Run() {
   return sets_;
 }
 
-std::string Editor::ReadFormKey() {
-  screen_.SetColors(menu());  // the clock ticks in MenuColors
-  std::string key = FormKey(screen_.WaitKeyWithClock());
-  screen_.SetColors(main());
-  return key;
+template <typename Command, typename Act>
+void Editor::RunKeys(std::span<const KeyBinding<Command>> table, Act act) {
+  screen_.SetColors(menu());
+  RunKeyLoop(screen_, KeyWait::kWithClock, table, Command::kNone, FormKey, [&](Command command, const std::string&) {
+    screen_.SetColors(main());
+    const LoopNext next = act(command);
+    if (next == LoopNext::kStay) screen_.SetColors(menu());
+    return next;
+  });
 }
 
 void Editor::DrawForm() {
   DrawBox(screen_, kTitleBox, state_.config.colors.border, menu());
   DrawBox(screen_, kKeyBox, state_.config.colors.border, menu());
-  screen_.WriteAt(kTitle.row, kTitle.col, kProductTitle, menu());
-  screen_.WriteAt(kNotice.row, kNotice.col, kProductNotice);
-  for (const KeyLegend& legend : kLegends) screen_.WriteAt(legend.at.row, legend.at.col, legend.text);
+  DrawTexts(screen_, state_.config.colors, kTitleTexts);
+  DrawTexts(screen_, state_.config.colors, kLegends);
   screen_.SetColors(main());
   for (int row = kConfigFirstRow; row <= kConfigLastRow; ++row) {
     screen_.WriteAt(row, kLabelCol, ConfigRowAt(row).label);
@@ -190,19 +216,15 @@ void Editor::MoveTo(int row) {
   ShowValue(row_, true);
 }
 
-Editor::Next Editor::Press(const std::string& key) {
-  if (key == keys::kEsc || key == "Q") return Next::kLeave;
-  if (key == keys::kEnter || key == "E") {
-    Edit();
-  } else if (key == "D") {
-    MoveTo(row_ + 1);
-  } else if (key == "U") {
-    MoveTo(row_ - 1);
-  } else if (key == "S") {
-    if (Save()) return Next::kRedraw;
-  } else if (key == "R") {
-    ReadFile();
-    return Next::kRedraw;
+Editor::Next Editor::Press(FormCommand command) {
+  switch (command) {
+    case FormCommand::kLeave: return Next::kLeave;
+    case FormCommand::kEdit: Edit(); break;
+    case FormCommand::kDown: MoveTo(row_ + 1); break;
+    case FormCommand::kUp: MoveTo(row_ - 1); break;
+    case FormCommand::kSave: return Save() ? Next::kRedraw : Next::kStay;
+    case FormCommand::kRead: ReadFile(); return Next::kRedraw;
+    case FormCommand::kNone: break;
   }
   return Next::kStay;
 }
@@ -259,16 +281,16 @@ std::string Editor::AskInPlace(Answer answer) {
 // use (nor one of the other names on the form) and no file that creating it would destroy;
 // the input, output and select names are not the log.
 std::string Editor::NameRefusal(int row, const std::string& name) {
-  if (row == 9) {
+  if (row == kLogNameRow) {
     const std::optional<LogRefusal> refusal = LogNameRefusal(state_, name,
                                                              {{FileUse::kInput, working_.input_file},
                                                               {FileUse::kSelect, working_.select_file},
                                                               {FileUse::kOutput, working_.output_file}});
     return refusal ? name + " " + refusal->shown : "";
   }
-  const FilePurpose purpose = row == 5    ? FilePurpose::kInputName
-                              : row == 10 ? FilePurpose::kSelectName
-                                          : FilePurpose::kOutputName;
+  const FilePurpose purpose = row == kInputNameRow    ? FilePurpose::kInputName
+                              : row == kSelectNameRow ? FilePurpose::kSelectName
+                                                      : FilePurpose::kOutputName;
   const std::optional<FileUse> use = FileConflict(state_, name, purpose, {{FileUse::kLog, working_.log_file}});
   return use ? name + " is " + std::string(FileUseText(*use)) : "";
 }
@@ -291,14 +313,14 @@ void Editor::EditFileName() {
   }
   if (!answer.empty()) {
     *name = answer;
-    if (row_ == 5) sets_ = 0;
-    if (row_ == 10) state_.run.select_count = 0;
+    if (row_ == kInputNameRow) sets_ = 0;
+    if (row_ == kSelectNameRow) state_.run.select_count = 0;
   } else {
     ClearMessage(kEraseMessage);
-    std::string key = ToUpper(WaitMessage(kEraseMessage, " Enter [ESC] or (E) to erase Filename. "));
-    if (key == "E" || key == keys::kEsc) {
+    const std::string key = ToUpper(WaitMessage(kEraseMessage, " Enter [ESC] or (E) to erase Filename. "));
+    if (CommandFor<bool>(kEraseKeys, key, false)) {
       name->clear();
-      if (row_ == 10) ChangeAtOnce(&Config::select_active, false);
+      if (row_ == kSelectNameRow) ChangeAtOnce(&Config::select_active, false);
     } else {
       *name = old;
     }
@@ -319,23 +341,19 @@ void Editor::PickColors() {
   WorkingColors pair = WorkingColorsOf(row_, working_);
   DrawSample();
   ShowValue(row_, false);
-  for (;;) {
-    const std::string key = ReadFormKey();
-    if (key == keys::kEnter) break;
-    if (key == "D") {
-      *pair.fg = StepForeground(*pair.fg, -1);
-    } else if (key == "U") {
-      *pair.fg = StepForeground(*pair.fg, 1);
-    } else if (key == "Left") {
-      *pair.bg = StepBackground(*pair.bg, -1);
-    } else if (key == "Right") {
-      *pair.bg = StepBackground(*pair.bg, 1);
-    } else {
-      continue;
+  RunKeys<ColorCommand>(kColorKeys, [&](ColorCommand command) {
+    switch (command) {
+      case ColorCommand::kDone: return LoopNext::kLeave;
+      case ColorCommand::kForeDown: *pair.fg = StepForeground(*pair.fg, -1); break;
+      case ColorCommand::kForeUp: *pair.fg = StepForeground(*pair.fg, 1); break;
+      case ColorCommand::kBackDown: *pair.bg = StepBackground(*pair.bg, -1); break;
+      case ColorCommand::kBackUp: *pair.bg = StepBackground(*pair.bg, 1); break;
+      case ColorCommand::kNone: return LoopNext::kStay;
     }
     ShowValue(row_, false);
     DrawSample();
-  }
+    return LoopNext::kStay;
+  });
   // The whole of both sample rows: the main sample runs to column 73.
   screen_.SetColors(main());
   ClearArea(screen_, kSampleArea);

@@ -10,12 +10,12 @@ namespace {
 
 constexpr std::array<ConfigRow, kConfigLastRow - kConfigFirstRow + 1> kRows{{
     {4, ConfigRowKind::kUtcOffset, "                        Enter Offset to UTC Time:"},
-    {5, ConfigRowKind::kFileName, "                Enter Default Input Filename.ext:"},
+    {kInputNameRow, ConfigRowKind::kFileName, "                Enter Default Input Filename.ext:"},
     {6, ConfigRowKind::kFileName, "               Enter Default Output Filename.ext:"},
     {7, ConfigRowKind::kOutputFormat, "       Toggle Output File Type AMSAT/NASA 2-Line:"},
     {8, ConfigRowKind::kEpochDayExtension, "   Toggle Forced Epoch Day as Filename EXTension:"},
-    {9, ConfigRowKind::kFileName, "                  Enter Default Log Filename.ext:"},
-    {10, ConfigRowKind::kFileName, "               Enter Default Select Filename.ext:"},
+    {kLogNameRow, ConfigRowKind::kFileName, "                  Enter Default Log Filename.ext:"},
+    {kSelectNameRow, ConfigRowKind::kFileName, "               Enter Default Select Filename.ext:"},
     {11, ConfigRowKind::kSelectActive, "                       Toggle Forced Select File:"},
     {12, ConfigRowKind::kLimit, "               Enter Default Minimum Mean Motion:"},
     {13, ConfigRowKind::kLimit, "               Enter Default Maximum Mean Motion:"},
@@ -51,12 +51,12 @@ std::string ColorName(int color) { return kColorNames[static_cast<std::size_t>(c
 std::string ConfigValueText(int row, const Config& working) {
   switch (row) {
     case 4: return PlainNumber(working.utc_offset);
-    case 5: return working.input_file;
+    case kInputNameRow: return working.input_file;
     case 6: return working.output_file;
     case 7: return working.output_format == OutputFormat::kAmsat ? "AMSAT FORMAT" : "NASA 2-LINE ";
     case 8: return YesNo(working.epoch_day_extension);
-    case 9: return working.log_file;
-    case 10: return working.select_file;
+    case kLogNameRow: return working.log_file;
+    case kSelectNameRow: return working.select_file;
     case 11: return YesNo(working.select_active);
     case 12: return working.limits.min_mean_motion + " Revs per Day";
     case 13: return working.limits.max_mean_motion + " Revs per Day";
@@ -71,10 +71,10 @@ std::string ConfigValueText(int row, const Config& working) {
 
 std::string* WorkingText(int row, Config& config) {
   switch (row) {
-    case 5: return &config.input_file;
+    case kInputNameRow: return &config.input_file;
     case 6: return &config.output_file;
-    case 9: return &config.log_file;
-    case 10: return &config.select_file;
+    case kLogNameRow: return &config.log_file;
+    case kSelectNameRow: return &config.select_file;
     case 12: return &config.limits.min_mean_motion;
     case 13: return &config.limits.max_mean_motion;
     case 14: return &config.limits.min_inclination;

@@ -9,6 +9,10 @@ namespace quarvo {
 // The rows of the configuration editor's form: one line per configuration value.
 inline constexpr int kConfigFirstRow = 4;
 inline constexpr int kConfigLastRow = 18;
+// The file-name rows the editor treats on their own: the input, the log and the select file.
+inline constexpr int kInputNameRow = 5;
+inline constexpr int kLogNameRow = 9;
+inline constexpr int kSelectNameRow = 10;
 
 // What a row holds and how it is edited.
 enum class ConfigRowKind {

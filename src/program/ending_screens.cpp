@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "screen/layout.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 #include "shell/product.h"
@@ -12,6 +13,9 @@
 namespace quarvo {
 
 namespace {
+
+// While the first usage page waits for its key, the cursor stands on the empty row 2.
+constexpr layout::Position kUsageWait{2, 35};
 
 void WriteLines(Screen& screen, std::initializer_list<const char*> lines) {
   for (const char* line : lines) screen.WriteLine(line);
@@ -24,7 +28,7 @@ void WriteLines(Screen& screen, const std::array<const char*, N>& lines) {
 
 // Lines 1 to 5 shared by the usage and error screens.
 void WriteUsageHead(Screen& screen) {
-  screen.SetColors(7, 0);
+  screen.SetColors(kPlainColors);
   screen.ClearScreen();
   screen.WriteLine(FitWidth(kProductTitle, 30) + kProductNotice);
   WriteLines(screen, {"", "Usage:"});
@@ -43,7 +47,7 @@ void ShowUsage(Screen& screen) {
   screen.WriteLine();
   WriteLines(screen, kUsageFileSwitches);
   WriteLines(screen, {"", "Press Any Key to Continue"});
-  screen.MoveCursor(2, 35);
+  screen.MoveCursor(kUsageWait.row, kUsageWait.col);
   screen.terminal().KeepPage(screen);
   screen.WaitKey();
   WriteUsageHead(screen);

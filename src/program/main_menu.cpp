@@ -5,7 +5,9 @@
 
 #include "core/element_set.h"
 #include "program/selection_criteria.h"
+#include "screen/box.h"
 #include "screen/keys.h"
+#include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
@@ -37,14 +39,18 @@ const std::vector<MenuItem> kItems{
 };
 // Each item line is 77 characters from column 3: 19 blanks, the text, blanks.
 constexpr MenuLines kItemLines{.col = 3, .indent = 19, .width = 77};
+constexpr LabelledText kMenuTexts[] = {
+    {layout::kHeadingRow, 35, "MAIN MENU", ColorRole::kMenu},
+    {layout::kPromptRow, 21, "Select a Menu Item or press ? for Help", ColorRole::kMenu},
+};
 
 void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, MenuCursor& cursor, bool full_entry) {
   if (full_entry) DrawFrame(state, screen);
   cursor = MenuCursor{};
 
-  screen.WriteAt(layout::kHeadingRow, layout::kInteriorCol, Blanks(layout::kInteriorWidth), state.config.colors.menu);
-  screen.WriteAt(layout::kMessageRow, layout::kInteriorCol, Blanks(layout::kInteriorWidth));
-  screen.WriteAt(layout::kHeadingRow, 35, "MAIN MENU");
+  screen.SetColors(state.config.colors.menu);
+  ClearArea(screen, layout::kHeadingArea);
+  ClearArea(screen, layout::kMessageArea);
 
   screen.SetColors(state.config.colors.main);
   ClearWorkArea(screen);
@@ -52,7 +58,7 @@ void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, MenuCursor& curso
   menu.DrawMarker();
 
   DrawStatusBox(state, screen);
-  screen.WriteAt(layout::kPromptRow, 21, "Select a Menu Item or press ? for Help", state.config.colors.menu);
+  DrawTexts(screen, state.config.colors, kMenuTexts);
 }
 
 // The statistics and the age analysis: the feature reads the input file into a table of its
@@ -171,12 +177,12 @@ void WriteNewFileAction(AppState& state, Screen& screen, const Features& feature
 
 void ShellToDos(AppState& state, Screen& screen, const Features& features) {
   screen.ResetScrollArea();
-  screen.SetColors(7, 0);
+  screen.SetColors(kPlainColors);
   screen.ClearScreen();
   screen.Write("Type ");
-  screen.SetColors(0, 7);
+  screen.SetColors(Reversed(kPlainColors));
   screen.Write("EXIT");
-  screen.SetColors(7, 0);
+  screen.SetColors(kPlainColors);
   screen.WriteLine(" to return to Quarvo");
   screen.Refresh();
   if (features.run_command_interpreter) features.run_command_interpreter(screen);

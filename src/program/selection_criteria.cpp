@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "screen/keys.h"
+#include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
@@ -47,6 +48,26 @@ constexpr std::array<LimitItem, 4> kLimitItems{{
 // The prompt row's part that the menu clears and asks on: 54 columns from column 12.
 constexpr int kPromptCol = 12;
 constexpr int kPromptWidth = 54;
+constexpr layout::Position kHeading{layout::kHeadingRow, 28};
+constexpr layout::Position kSelectPrompt{layout::kPromptRow, 31};
+
+// Row 24: the four limits, each label followed by its value.
+constexpr LabelledText kLimitLabels[] = {
+    {layout::kMessageRow, 4, "Min Mean Mot:", ColorRole::kMenu},
+    {layout::kMessageRow, 25, "Max Mean Mot:", ColorRole::kMenu},
+    {layout::kMessageRow, 46, "Min Inc:", ColorRole::kMenu},
+    {layout::kMessageRow, 66, "Max Inc:", ColorRole::kMenu},
+};
+struct LimitValue {
+  int col;
+  std::string LimitTexts::*limit;
+};
+constexpr LimitValue kLimitValues[] = {
+    {18, &LimitTexts::min_mean_motion},
+    {39, &LimitTexts::max_mean_motion},
+    {55, &LimitTexts::min_inclination},
+    {75, &LimitTexts::max_inclination},
+};
 
 void RestoreDefaults(AppState& state) { state.config.limits = state.selection.original_limits; }
 
@@ -58,12 +79,12 @@ void DrawStatus(AppState& state, Screen& screen) {
   ShowLimits(state, screen);
   DrawStatusBox(state, screen);
   ClearPrompt(state, screen);
-  screen.WriteAt(layout::kPromptRow, 31, "Select a Menu Item");
+  screen.WriteAt(kSelectPrompt.row, kSelectPrompt.col, "Select a Menu Item");
 }
 
 // The menu's heading, items and arrow in the work area.
 void DrawMenu(AppState& state, Screen& screen, Menu& menu) {
-  screen.WriteAt(layout::kHeadingRow, 28, "Selection Criteria Menu", state.config.colors.menu);
+  screen.WriteAt(kHeading.row, kHeading.col, "Selection Criteria Menu", state.config.colors.menu);
   screen.SetColors(state.config.colors.main);
   ClearWorkArea(screen);
   menu.DrawItems({});
@@ -129,15 +150,11 @@ std::vector<MenuAction> Actions(AppState& state, Screen& screen, Menu& menu) {
 }  // namespace
 
 void ShowLimits(AppState& state, Screen& screen) {
-  constexpr int row = layout::kMessageRow;
-  screen.WriteAt(row, 4, "Min Mean Mot:", state.config.colors.menu);
-  screen.WriteAt(row, 25, "Max Mean Mot:");
-  screen.WriteAt(row, 46, "Min Inc:");
-  screen.WriteAt(row, 66, "Max Inc:");
-  screen.WriteAt(row, 18, FormatUsing("\\ \\", state.config.limits.min_mean_motion), BorderOnMenu(state.config.colors));
-  screen.WriteAt(row, 39, FormatUsing("\\ \\", state.config.limits.max_mean_motion));
-  screen.WriteAt(row, 55, FormatUsing("\\ \\", state.config.limits.min_inclination));
-  screen.WriteAt(row, 75, FormatUsing("\\ \\", state.config.limits.max_inclination));
+  DrawTexts(screen, state.config.colors, kLimitLabels);
+  for (const LimitValue& value : kLimitValues) {
+    screen.WriteAt(layout::kMessageRow, value.col, FormatUsing("\\ \\", state.config.limits.*value.limit),
+                   BorderOnMenu(state.config.colors));
+  }
   screen.SetColors(state.config.colors.menu);
 }
 

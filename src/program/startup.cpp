@@ -1,6 +1,7 @@
 #include "program/startup.h"
 
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "platform/file_system.h"
@@ -9,6 +10,7 @@
 #include "program/ending_screens.h"
 #include "program/main_menu.h"
 #include "program/standard_streams.h"
+#include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/program_exit.h"
@@ -26,16 +28,26 @@ namespace quarvo {
 
 namespace {
 
-// The start-up messages stand alone on a cleared screen: the message on row 12, the pause
-// below it on row 23.
+// The start-up messages stand alone on a cleared screen, in the colours in force: the
+// message on row 12 (a problem with the configuration file centred two rows below), the
+// pause below it on row 23.
 constexpr int kStartMessageRow = 12;
 constexpr layout::Position kStartPause{23, 30};
+constexpr LabelledText kMissingFileName[] = {{kStartMessageRow, 32, "MISSING FILENAME", ColorRole::kInForce}};
+constexpr LabelledText kBadFileName[] = {{kStartMessageRow, 32, "BAD FILENAME", ColorRole::kInForce}};
+constexpr LabelledText kMissingConfigFile[] = {
+    {kStartMessageRow, 27, "MISSING CONFIGURATION FILE", ColorRole::kInForce}};
+constexpr LabelledText kBadConfigFile[] = {
+    {kStartMessageRow, 28, "BAD CONFIGURATION FILE", ColorRole::kInForce},
+    {kStartMessageRow + 3, 27, "The defaults are used instead", ColorRole::kInForce},
+};
+constexpr int kConfigProblemRow = kStartMessageRow + 2;
 
-// "MISSING FILENAME" / "BAD FILENAME" and the like: a message at row 12, the blinking prompt,
-// one key.
-void PauseWithMessage(AppState& state, Screen& screen, int col, std::string_view message) {
+// "MISSING FILENAME" / "BAD FILENAME" and the like: the message, the blinking prompt, one
+// key.
+void PauseWithMessage(AppState& state, Screen& screen, std::span<const LabelledText> message) {
   screen.ClearScreen();
-  screen.WriteAt(kStartMessageRow, col, message);
+  DrawTexts(screen, state.config.colors, message);
   PauseForKey(screen, {.at = kStartPause,
                        .colors = BlinkOnMain(state.config.colors),
                        .wait = PauseWait::kKeyOnly,
@@ -56,15 +68,14 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
   if (missing || !problem.empty()) {
     state.run.errors.ClearFileFlags();
     SettleOutputFormat(state);
-    state.config.colors.main = ColorPair{7, 0};
+    state.config.colors.main = kPlainColors;
     screen.SetColors(state.config.colors.main);
     screen.ClearScreen();
     if (missing) {
-      screen.WriteAt(kStartMessageRow, 27, "MISSING CONFIGURATION FILE");
+      DrawTexts(screen, state.config.colors, kMissingConfigFile);
     } else {
-      screen.WriteAt(kStartMessageRow, 28, "BAD CONFIGURATION FILE");
-      screen.WriteAt(kStartMessageRow + 2, (Screen::kCols - static_cast<int>(problem.size())) / 2 + 1, problem);
-      screen.WriteAt(kStartMessageRow + 3, 27, "The defaults are used instead");
+      DrawTexts(screen, state.config.colors, kBadConfigFile);
+      screen.WriteAt(kConfigProblemRow, layout::CentredCol(static_cast<int>(problem.size())), problem);
     }
     PauseForKey(screen, {.at = kStartPause, .colors = state.config.colors.main, .wait = PauseWait::kKeyOnly});
     return problem;
@@ -82,22 +93,21 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
 // Checks, repairs and loads the input file; counts the select file; then the main menu.
 [[noreturn]] void InteractiveStart(AppState& state, Screen& screen, const Features& features) {
   screen.ClearScreen();
-  screen.WriteAt(12, 28, "CHECKING DATA FILE FORMAT");
+  screen.WriteAt(layout::kCheckingNotice.row, layout::kCheckingNotice.col, "CHECKING DATA FILE FORMAT");
   TakeSetsRead(state, LoadElementFile(state, screen));
   bool not_found = state.run.errors.file_not_found;
   bool bad_name = state.run.errors.bad_file_name;
   if (not_found) {
     LogNotLoaded(state, state.config.input_file);
     state.config.input_file.clear();
-    PauseWithMessage(state, screen, 32, "MISSING FILENAME");
+    PauseWithMessage(state, screen, kMissingFileName);
   }
   if (bad_name) {
     state.config.input_file.clear();
-    PauseWithMessage(state, screen, 32, "BAD FILENAME");
+    PauseWithMessage(state, screen, kBadFileName);
   }
   if (state.config.select_file.empty()) MainMenu(state, screen, features);
-  CountSelectFile(state);
-  screen.WriteAt(12, 28, Blanks(19));
+  CountSelectFileAtStart(state, screen);
   if (state.run.errors.file_not_found) {
     AppendLog(state, {"    FAILED to LOAD (Select File either BAD or Does Not exist)"});
     ShowStartError(screen, state.config.select_file, OpenFailureReason(state));
@@ -110,7 +120,7 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
 void StartProgram(CommandOptions& options, AppState& state, Screen& screen, const Features& features,
                   std::string_view tail) {
   state.table.Create(kTableCapacity);
-  screen.SetColors(7, 0);
+  screen.SetColors(kPlainColors);
   screen.ClearScreen();
   // NO_COLOR set to any text in the environment asks for no colours: monochrome, as /M.
   if (const char* no_color = std::getenv("NO_COLOR"); no_color != nullptr && *no_color != '\0') {
@@ -122,7 +132,7 @@ void StartProgram(CommandOptions& options, AppState& state, Screen& screen, cons
 
   if (state.options.config_bypass) {
     screen.terminal().RequireDisplay();
-    state.config.colors.main = ColorPair{7, 0};
+    state.config.colors.main = kPlainColors;
     TakeLogWithoutHeader(state, screen);
     MainMenu(state, screen, features);
   }
@@ -171,7 +181,7 @@ ProgramEnd RunStart(CommandOptions& options, AppState& state, Screen& screen, co
       fs::AppendLines(state.config.log_file,
                       {"    Program ended by an error: " + ErrorMessage(error.number), SeparatorLine()});
     }
-    screen.SetColors(7, 0);
+    screen.SetColors(kPlainColors);
     screen.ClearScreen();
     screen.WriteLine(ErrorMessage(error.number));
     return {1, "Quarvo: " + (error.file.empty() ? "" : error.file + ": ") + ErrorReason(error.number)};

@@ -15,13 +15,17 @@ ColorPair ColorsOf(const ColorScheme& colors, ColorRole role) {
     case ColorRole::kBlinkOnMenu: return BlinkOnMenu(colors);
     case ColorRole::kMenuOnMain: return MenuOnMain(colors);
     case ColorRole::kReversedMain: return Reversed(colors.main);
+    case ColorRole::kInForce: break;
   }
   return colors.main;
 }
 
 void DrawTexts(Screen& screen, const ColorScheme& colors, std::span<const LabelledText> texts) {
   const ColorPair before = screen.Colors();
-  for (const LabelledText& text : texts) screen.WriteAt(text.row, text.col, text.text, ColorsOf(colors, text.role));
+  for (const LabelledText& text : texts) {
+    screen.WriteAt(text.row, text.col, text.text,
+                   text.role == ColorRole::kInForce ? before : ColorsOf(colors, text.role));
+  }
   screen.SetColors(before);
 }
 

@@ -21,9 +21,11 @@ enum class ColorRole {
   kBlinkOnMenu,   // the same inside a box
   kMenuOnMain,    // the menu arrow "-->"
   kReversedMain,  // MainColors with foreground and background exchanged
+  kInForce,       // the colours set when the table is drawn (a screen in fixed colours)
 };
 
-// The pair a role stands for in a colour scheme.
+// The pair a role stands for in a colour scheme (kInForce stands for no pair of the scheme:
+// DrawTexts takes the screen's colours for it).
 ColorPair ColorsOf(const ColorScheme& colors, ColorRole role);
 
 // One fixed text of a screen: where it stands, what it says and the role it is written in.

@@ -6,12 +6,16 @@
 // that a screen uses is named here once; screens place their text relative to these names.
 namespace quarvo {
 
+// White on black: the colours of a scheme not yet read, and of the screens outside the
+// scheme (the usage and ending screens, the command interpreter, monochrome).
+inline constexpr ColorPair kPlainColors{7, 0};
+
 // The four colour roles of the screens, as the configuration file sets them.
 struct ColorScheme {
-  ColorPair main{7, 0};    // MainColors: the work area
-  ColorPair menu{7, 0};    // MenuColors: box interiors, prompts, the clock
-  ColorPair border{7, 0};  // BorderColors: the frame lines
-  int blink = 23;          // BlinkColor: always the main foreground plus 16
+  ColorPair main = kPlainColors;    // MainColors: the work area
+  ColorPair menu = kPlainColors;    // MenuColors: box interiors, prompts, the clock
+  ColorPair border = kPlainColors;  // BorderColors: the frame lines
+  int blink = 23;                   // BlinkColor: always the main foreground plus 16
 };
 
 // The colour pairs the screens build from the roles.
@@ -61,11 +65,18 @@ inline constexpr int kInteriorLast = kInteriorCol + kInteriorWidth - 1;
 inline constexpr Rows kTitleBox{1, 5};
 inline constexpr int kTitleRow = 2;
 inline constexpr int kHeadingRow = 4;
+inline constexpr Area kHeadingArea{{kHeadingRow, kHeadingRow}, kInteriorCol, kInteriorWidth};
 inline constexpr Position kTitle{kTitleRow, 3};
 inline constexpr Position kNotice{kTitleRow, 47};
 // The clock: the time of day as HH:MM:SS (8 characters).
 inline constexpr Position kClock{kTitleRow, 35};
 inline constexpr int kClockWidth = 8;
+
+// The screens of their own (the sort, the configuration editor, the AMSAT conversion): a
+// title box on rows 1 to 3, the title and notice on row 2 as above, and a key box on rows 21
+// to 25.
+inline constexpr Rows kShortTitleBox{1, 3};
+inline constexpr Rows kKeyBox{21, 25};
 
 // The work area between the boxes, rows 6 to 16, all 80 columns.
 inline constexpr Rows kWorkRows{6, 16};
@@ -84,6 +95,14 @@ inline constexpr Area kPromptArea{{kPromptRow, kPromptRow}, kInteriorCol, kInter
 inline constexpr int kSwitchRow = 20;
 inline constexpr int kInputFileRow = 22;
 inline constexpr int kSelectFileRow = 23;
+// Each of rows 22 and 23 has two file fields: a name with its count from column 27, over 19
+// columns ("ELEMENTS.TLE (1000)"), and a name from column 64, which the screens that redraw
+// it clear over 14 columns.
+inline constexpr int kLeftFileCol = 27;
+inline constexpr int kLeftFileWidth = 19;
+inline constexpr int kRightFileCol = 64;
+inline constexpr Area kLeftFileFields{{kInputFileRow, kSelectFileRow}, kLeftFileCol, kLeftFileWidth};
+inline constexpr Area kRightFileFields{{kInputFileRow, kSelectFileRow}, kRightFileCol, 14};
 // Row 24: the limits, the pause prompts and the file error messages.
 inline constexpr int kMessageRow = 24;
 inline constexpr Area kMessageArea{{kMessageRow, kMessageRow}, kInteriorCol, kInteriorWidth};
@@ -91,6 +110,17 @@ inline constexpr int kFrameBottomRow = 25;
 
 // The column where the usual pause prompt "Any Key to Continue " starts on row 24.
 inline constexpr Position kPausePrompt{kMessageRow, 30};
+
+// The first column of a text of `width` characters centred on the 80 columns (one more blank
+// on its right than on its left when the two cannot be equal).
+constexpr int CentredCol(int width) { return (kScreenCols - width) / 2 + 1; }
+
+// "CHECKING DATA FILE FORMAT" while the input is checked at the start, one row below the
+// loading notices; the checksum steps clear it.
+inline constexpr Position kCheckingNotice{12, 28};
+
+// The select file's loading notice, at kLoadingNotice below.
+inline constexpr const char* kLoadingSelectFile = "LOADING SELECT FILE";
 
 // "LOADING SATELLITE ELEMENTS" and the other loading notices in the middle of the work area.
 inline constexpr Position kLoadingNotice{11, 28};

@@ -23,20 +23,20 @@ using fs::ErrorMessage;
 // error gives it after the file's name ("disk full", "file not found").
 inline std::string ErrorReason(int number) { return ToLower(ErrorMessage(number)); }
 
-// The program-wide error trap. Bad file name (64), file not found (53), out of string space
-// (14) and out of memory (7) set their flag and the caller goes on with its next step; table
-// overflow (9) ends the program with the too-many-sets screen; any other error ends it with
-// the error's standard message. 0 is no error. `file` is the file the error struck, for the
-// reason the program ends with.
+// The program-wide error trap. Bad file name, file not found, out of string space and out of
+// memory set their flag and the caller goes on with its next step; the table overflow
+// (subscript out of range) ends the program with the too-many-sets screen; any other error
+// ends it with the error's standard message. 0 is no error. `file` is the file the error
+// struck, for the reason the program ends with.
 inline void ErrorTrap(ErrorFlags& flags, int number, std::string_view file = {}) {
-  if (number == 0) return;
+  if (number == fs::kOk) return;
   flags.last_error = number;
   switch (number) {
-    case 64: flags.bad_file_name = true; return;
-    case 53: flags.file_not_found = true; return;
-    case 14: flags.out_of_string_space = true; return;
-    case 7: flags.out_of_memory = true; return;
-    case 9: flags.table_overflow = true; throw TableOverflow{std::string(file)};
+    case fs::kBadFileName: flags.bad_file_name = true; return;
+    case fs::kFileNotFound: flags.file_not_found = true; return;
+    case fs::kOutOfStringSpace: flags.out_of_string_space = true; return;
+    case fs::kOutOfMemory: flags.out_of_memory = true; return;
+    case fs::kSubscriptOutOfRange: flags.table_overflow = true; throw TableOverflow{std::string(file)};
     default: throw FatalError{number, std::string(file)};
   }
 }

@@ -8,6 +8,8 @@
 #include "core/format_repair.h"
 #include "core/satellite_names.h"
 #include "core/select_file.h"
+#include "screen/labelled_text.h"
+#include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
@@ -20,27 +22,43 @@ namespace quarvo {
 
 namespace {
 
+// The load's messages stand on a cleared screen (or over the screen of the step that
+// loads), in the colours in force, around row 13; the pause below them on row 23.
 constexpr std::string_view kFormatError = "ERROR in SATELLITE DATA FORMAT";
-constexpr std::string_view kCheckLog = "  Check Log File for Report";
+constexpr LabelledText kFormatErrorTexts[] = {
+    {12, 26, kFormatError, ColorRole::kInForce},
+    {14, 26, "  Check Log File for Report", ColorRole::kInForce},
+};
+constexpr LabelledText kBlankLinesTexts[] = {
+    {12, 26, kFormatError, ColorRole::kInForce},
+    {13, 30, "   BLANK LINES FOUND", ColorRole::kInForce},
+};
+constexpr int kProblemRow = 13;                       // the problem, centred
+constexpr layout::Position kBlankLineNumber{14, 28};  // " on Line 12 of InputFile"
+constexpr layout::Position kLoadPause{23, 31};
 
 // "Any Key to Continue " blinking at the bottom and a key, so that a message on a cleared
 // screen can be read; not in an automated run.
 void PauseUnlessAutomated(AppState& state, Screen& screen) {
   if (state.automated()) return;
-  PauseForKey(screen, Pause{.at = {23, 31},
+  PauseForKey(screen, Pause{.at = kLoadPause,
                             .colors = ColorPair{state.config.colors.blink, state.config.colors.main.bg},
                             .wait = PauseWait::kKeyOnly,
                             .after = state.config.colors.main});
 }
 
+// The format error on a cleared screen with `problem` centred below it (cut to the row).
+void ShowFormatProblem(AppState& state, Screen& screen, const std::string& problem) {
+  screen.ClearScreen();
+  DrawTexts(screen, state.config.colors, kFormatErrorTexts);
+  const std::string shown = Left(problem, Screen::kCols);
+  screen.WriteAt(kProblemRow, layout::CentredCol(static_cast<int>(shown.size())), shown);
+}
+
 // A file that holds no set or ends inside one: the complete sets stay loaded, the rest is
 // reported on the screen and in the log.
 void ReportIncompleteFile(AppState& state, Screen& screen, const std::string& problem) {
-  screen.ClearScreen();
-  screen.WriteAt(12, 26, kFormatError);
-  std::string shown = Left(problem, Screen::kCols);
-  screen.WriteAt(13, (Screen::kCols - static_cast<int>(shown.size())) / 2 + 1, shown);
-  screen.WriteAt(14, 26, kCheckLog);
+  ShowFormatProblem(state, screen, problem);
   AppendLog(state, {"    " + problem, SeparatorLine()});
   PauseUnlessAutomated(state, screen);
 }
@@ -50,9 +68,8 @@ void ReportIncompleteFile(AppState& state, Screen& screen, const std::string& pr
 void ReportBlankLines(AppState& state, Screen& screen, int set) {
   state.run.failure_counter = 0;
   screen.ClearScreen();
-  screen.WriteAt(12, 26, kFormatError);
-  screen.WriteAt(13, 30, "   BLANK LINES FOUND");
-  screen.WriteAt(14, 28, " on Line" + PlainNumber(set) + "of InputFile");
+  DrawTexts(screen, state.config.colors, kBlankLinesTexts);
+  screen.WriteAt(kBlankLineNumber.row, kBlankLineNumber.col, " on Line" + PlainNumber(set) + "of InputFile");
   AppendLog(state, {"    " + state.config.input_file + " Failed Check -- Blank Lines Found", SeparatorLine()});
   state.config.input_file.clear();
   PauseUnlessAutomated(state, screen);
@@ -65,8 +82,7 @@ void ReportBadSet(AppState& state, Screen& screen, const BadSet& bad, bool first
   if (first) lines.emplace_back("    The following element sets were badly formatted:");
   lines.push_back("         " + bad.set.CatalogNumber() + ":" + bad.set.name + " set # " + NumberText(bad.ordinal));
   AppendLog(state, lines);
-  screen.WriteAt(12, 26, kFormatError);
-  screen.WriteAt(14, 26, kCheckLog);
+  DrawTexts(screen, state.config.colors, kFormatErrorTexts);
 }
 
 // "1 Line", "3 Lines" and the like.
@@ -84,11 +100,7 @@ void ReportRepairNotWritten(AppState& state, Screen& screen, std::vector<std::st
   log.push_back(SeparatorLine());
   AppendLog(state, log);
   FailJob(state, file, reason);
-  screen.ClearScreen();
-  screen.WriteAt(12, 26, kFormatError);
-  const std::string shown = Left(text, Screen::kCols);
-  screen.WriteAt(13, (Screen::kCols - static_cast<int>(shown.size())) / 2 + 1, shown);
-  screen.WriteAt(14, 26, kCheckLog);
+  ShowFormatProblem(state, screen, text);
   state.config.input_file.clear();
   PauseUnlessAutomated(state, screen);
 }
@@ -107,7 +119,7 @@ SetsRead SetsAfter(RepairEnd end) { return end == RepairEnd::kUnwritten ? SetsRe
 RepairEnd RepairInput(AppState& state, Screen& screen) {
   ++state.run.failure_counter;
   screen.ClearScreen();
-  screen.WriteAt(11, 28, "Correcting Element File");
+  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, "Correcting Element File");
   RepairResult repair = RepairElementFile(state.config.input_file, SatelliteNames::Read(), FilesInUseNow(state));
   // A repair file in use (the input named FIXED.TLE, this run's log) is left as it is.
   if (repair.in_use) {
@@ -154,7 +166,8 @@ SetsRead ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
     ReportBlankLines(state, screen, load.blank_line_set);
     return 0;
   }
-  if (load.overflow) ErrorTrap(state.run.errors, 9, state.config.input_file);  // sets the flag and ends the program
+  // Sets the flag and ends the program.
+  if (load.overflow) ErrorTrap(state.run.errors, fs::kSubscriptOutOfRange, state.config.input_file);
   if (listed) AppendLog(state, {SeparatorLine()});
   if (load.sets == 0 || load.leftover_lines > 0) {
     ReportIncompleteFile(state, screen,
@@ -217,7 +230,7 @@ void CountSelectFile(AppState& state) {
   if (state.run.errors.bad_file_name) state.run.errors.file_not_found = true;
   if (state.run.errors.file_not_found) return;
   state.run.select_count = count.lines;
-  if (count.overflow) ErrorTrap(state.run.errors, 9, state.config.select_file);
+  if (count.overflow) ErrorTrap(state.run.errors, fs::kSubscriptOutOfRange, state.config.select_file);
 }
 
 SetReadResult ReadInputSets(AppState& state, ElementTable& table) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "screen/labelled_text.h"
+#include "screen/layout.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 #include "shell/product.h"
@@ -12,6 +14,16 @@ namespace quarvo {
 namespace {
 
 constexpr int kTitleWidth = 66;  // the date starts in column 67
+
+// The screens that end the program stand on a screen cleared in white on black: the refused
+// log name on rows 11 to 14, the farewell on row 1 and a job not done on row 3.
+constexpr LabelledText kLogRefusedTexts[] = {
+    {11, 1, "  LOG FILE NOT CREATED", ColorRole::kInForce},
+    {14, 1, "  Choose another log file name (/L or line 6 of QUARVO.CFG).", ColorRole::kInForce},
+};
+constexpr layout::Position kRefusedName{13, 1};
+constexpr layout::Position kFarewell{1, 1};
+constexpr layout::Position kNotDone{3, 1};
 
 // The title of the header, up to the date.
 std::string LogTitle() { return FitWidth(std::string("   ") + kProductTitle, kTitleWidth); }
@@ -46,12 +58,12 @@ bool HoldsNothing(std::string_view name) {
 
 // Ends the program before the log is created when its name is refused.
 [[noreturn]] void RefuseLogName(const AppState& state, Screen& screen, const LogRefusal& refusal) {
-  screen.SetColors(7, 0);
+  screen.SetColors(kPlainColors);
   screen.ClearScreen();
-  screen.WriteAt(11, 1, FitWidth("  LOG FILE NOT CREATED", Screen::kCols));
-  screen.WriteAt(13, 1,
+  DrawTexts(screen, state.config.colors, kLogRefusedTexts);
+  // A long name is cut at the row's end rather than run onto the next row.
+  screen.WriteAt(kRefusedName.row, kRefusedName.col,
                  FitWidth("  " + state.config.log_file + " " + refusal.shown + " and stays as it is.", Screen::kCols));
-  screen.WriteAt(14, 1, FitWidth("  Choose another log file name (/L or line 6 of QUARVO.CFG).", Screen::kCols));
   throw ProgramExit{1, "Quarvo: " + state.config.log_file + ": " + refusal.reason};
 }
 
@@ -112,13 +124,13 @@ void TakeLogWithoutHeader(AppState& state, Screen& screen) {
 void QuitProgram(AppState& state, Screen& screen) {
   screen.ClearScreen();
   AppendLog(state, {"", "    end of Log File"});
-  screen.SetColors(7, 0);
+  screen.SetColors(kPlainColors);
   screen.ClearScreen();
-  screen.WriteAt(1, 1, "Thank you for using Quarvo!");
+  screen.WriteAt(kFarewell.row, kFarewell.col, "Thank you for using Quarvo!");
   // An unattended run whose job was not done says so: the reason on the screen and on
   // standard error, and status 1 for the script that started it.
   if (state.unattended() && !state.run.job_failure.empty()) {
-    screen.WriteAt(3, 1, FitWidth("Not done: " + state.run.job_failure, Screen::kCols));
+    screen.WriteAt(kNotDone.row, kNotDone.col, FitWidth("Not done: " + state.run.job_failure, Screen::kCols));
     throw ProgramExit{1, "Quarvo: " + state.run.job_failure};
   }
   throw ProgramExit{0, ""};

@@ -1,6 +1,7 @@
 #include "shell/main_frame.h"
 
 #include "screen/box.h"
+#include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
@@ -17,17 +18,28 @@ using layout::kInputFileRow;
 using layout::kSelectFileRow;
 using layout::kSwitchRow;
 
+// The labels of row 20's switches, and the status box's labels.
+constexpr LabelledText kSwitchLabels[] = {
+    {kSwitchRow, 32, "MM / INC FILTERING: ", ColorRole::kMenu},
+    {kSwitchRow, 62, "SELECT FILE:", ColorRole::kMenu},
+};
+constexpr LabelledText kStatusLabels[] = {
+    {kSwitchRow, 4, "DEFAULT CONFIGURATION", ColorRole::kMenu},
+    {kInputFileRow, 10, "Input Data File:", ColorRole::kMenu},
+    {kInputFileRow, 46, "Output Data File:", ColorRole::kMenu},
+    {kSelectFileRow, 4, "Satellite Select File:", ColorRole::kMenu},
+    {kSelectFileRow, 49, "Log File Name:", ColorRole::kMenu},
+};
 // Row 20: the MM / INC filtering state and the select file switch, each in its field.
 constexpr int kFilteringCol = 52;
 constexpr int kSelectSwitchCol = 75;
-// Rows 22 and 23: the names and counts at column 27, the output and log names at column 64.
-constexpr int kLeftValueCol = 27;
-constexpr int kRightValueCol = 64;
-// Room a name and its count take on rows 22 and 23 ("ELEMENTS.TLE (1000)"), and an output or
-// log name up to the right edge of the box: the fields are cleared over that width so a
-// shorter name never leaves characters of a longer one behind.
-constexpr int kNameCountWidth = 19;
-constexpr int kRightNameWidth = 16;
+// Rows 22 and 23: the names and counts in the left file fields, the output and log names in
+// the right ones up to the right edge of the box. Each is written over the field's width so
+// a shorter name never leaves characters of a longer one behind.
+constexpr int kLeftValueCol = layout::kLeftFileCol;
+constexpr int kRightValueCol = layout::kRightFileCol;
+constexpr int kNameCountWidth = layout::kLeftFileWidth;
+constexpr int kRightNameWidth = layout::kInteriorLast - kRightValueCol + 1;
 
 std::string ShownName(const std::string& name) { return Right(name, 12); }
 
@@ -48,8 +60,7 @@ Menu CursorMenu(Screen& screen, const ColorScheme& colors, MenuCursor& cursor) {
 void DrawFrame(AppState& state, Screen& screen) {
   screen.ResetScrollArea();
   DrawScreenFrame(screen, state.config.colors);
-  screen.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, state.config.colors.menu);
-  screen.WriteAt(layout::kNotice.row, layout::kNotice.col, kProductNotice);
+  DrawTexts(screen, state.config.colors, kTitleTexts);
   screen.SetColors(state.config.colors.main);
 }
 
@@ -66,19 +77,14 @@ void PlaceMenuCursor(Screen& screen, const ColorScheme& colors, MenuCursor& curs
 }
 
 void DrawSwitches(AppState& state, Screen& screen) {
-  screen.WriteAt(kSwitchRow, 32, "MM / INC FILTERING: ", state.config.colors.menu);
-  screen.WriteAt(kSwitchRow, kFilteringCol, FilteringText(state));
-  screen.WriteAt(kSwitchRow, 62, "SELECT FILE:");
+  DrawTexts(screen, state.config.colors, kSwitchLabels);
+  screen.WriteAt(kSwitchRow, kFilteringCol, FilteringText(state), state.config.colors.menu);
   screen.WriteAt(kSwitchRow, kSelectSwitchCol, SelectSwitchText(state));
 }
 
 void DrawStatusLabels(AppState& state, Screen& screen) {
-  screen.WriteAt(kSwitchRow, 4, "DEFAULT CONFIGURATION", state.config.colors.menu);
   DrawSwitches(state, screen);
-  screen.WriteAt(kInputFileRow, 10, "Input Data File:", state.config.colors.menu);
-  screen.WriteAt(kInputFileRow, 46, "Output Data File:");
-  screen.WriteAt(kSelectFileRow, 4, "Satellite Select File:");
-  screen.WriteAt(kSelectFileRow, 49, "Log File Name:");
+  DrawTexts(screen, state.config.colors, kStatusLabels);
 }
 
 void DrawStatusBox(AppState& state, Screen& screen) {

@@ -2,12 +2,21 @@
 
 #include <string>
 
+#include "screen/labelled_text.h"
+#include "screen/layout.h"
+#include "shell/product.h"
+
 namespace quarvo {
 
 struct AppState;
-struct ColorScheme;
 struct MenuCursor;
 class Screen;
+
+// The product's title and notice on row 2 in MenuColors: the head of every title box.
+inline constexpr LabelledText kTitleTexts[] = {
+    {layout::kTitle.row, layout::kTitle.col, kProductTitle, ColorRole::kMenu},
+    {layout::kNotice.row, layout::kNotice.col, kProductNotice, ColorRole::kMenu},
+};
 
 // The frame of the main screens: the title box (rows 1 to 5), the status box (rows 17 to 25)
 // in BorderColors with MenuColors interiors, the title and notice at row 2. The scroll area

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/element_set.h"
+#include "core/format_repair.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/layout.h"
@@ -37,15 +38,13 @@ constexpr Position kReloadFailed{12, 20};
 constexpr Area kReloadFailedArea{{12, 12}, 20, 60};
 constexpr int kPromptWidth = layout::kInteriorLast - kLoadFailed.col + 1;  // row 18 from column 3
 constexpr Area kLoadFailedArea{{layout::kPromptRow, layout::kPromptRow}, 3, 60};
-constexpr Area kLoadingNoticeArea{
-    {layout::kLoadingNotice.row, layout::kLoadingNotice.row}, layout::kLoadingNotice.col, 26};
+// The loading notices are cleared over the longer one's width.
+constexpr Area kLoadingNoticeArea{{layout::kLoadingNotice.row, layout::kLoadingNotice.row},
+                                  layout::kLoadingNotice.col,
+                                  static_cast<int>(std::string_view(layout::kLoadingElements).size())};
 constexpr Area kPausePromptArea{{layout::kMessageRow, layout::kMessageRow}, layout::kPausePrompt.col, 20};
-// The file fields of rows 22 and 23: a name with its count, and a name on the right.
-constexpr Area kInputField{{layout::kInputFileRow, layout::kSelectFileRow}, 27, 19};
-constexpr Area kRightField{{layout::kInputFileRow, layout::kSelectFileRow}, 64, 14};
 // The clock and the blank before it, cleared while the duplicate check runs.
 constexpr Area kClockArea{{layout::kTitleRow, layout::kTitleRow}, layout::kClock.col - 1, layout::kClockWidth + 1};
-constexpr Area kHeadingArea{{layout::kHeadingRow, layout::kHeadingRow}, layout::kInteriorCol, layout::kInteriorWidth};
 
 constexpr MenuLines kItemLines{1, 21, 0};
 // The reloads of the input file while the loader reports failures are bounded, so that a
@@ -53,7 +52,6 @@ constexpr MenuLines kItemLines{1, 21, 0};
 constexpr int kMaxReloads = 3;
 
 constexpr std::string_view kDidNotLoad = "File DID NOT load LOAD Check filename";
-constexpr std::string_view kFixedFile = "FIXED.TLE";
 
 const std::vector<MenuItem> kItems{
     {"1", "1. Load Input Data File"},
@@ -125,10 +123,10 @@ class FileUtilities {
   // The heading on row 4, with row 18 and the file fields of rows 22 and 23 cleared.
   void DrawHeading() {
     screen_.SetColors(state_.config.colors.menu);
-    ClearArea(screen_, kHeadingArea);
+    ClearArea(screen_, layout::kHeadingArea);
     ClearArea(screen_, layout::kPromptArea);
-    ClearArea(screen_, kInputField);
-    ClearArea(screen_, kRightField);
+    ClearArea(screen_, layout::kLeftFileFields);
+    ClearArea(screen_, layout::kRightFileFields);
     screen_.WriteAt(kHeading.row, kHeading.col, "File Utilities Menu");
   }
 
@@ -235,7 +233,7 @@ class FileUtilities {
       return state_.run.failure_counter > 0 && !state_.run.errors.file_not_found && !state_.run.errors.bad_file_name;
     };
     for (int reload = 0; failed_again() && reload < kMaxReloads; ++reload) {
-      state_.config.input_file = kFixedFile;
+      state_.config.input_file = kFixedFileName;
       Load();
     }
   }
@@ -385,7 +383,7 @@ class FileUtilities {
       }
     }
     if (state_.config.select_file != select) {
-      ShowLoadingNotice("LOADING SELECT FILE");
+      ShowLoadingNotice(layout::kLoadingSelectFile);
       CountSelectFile(state_);
       if (state_.run.errors.file_not_found) {
         LogNotLoaded(state_, state_.config.select_file);

@@ -6,7 +6,9 @@
 
 #include "platform/file_system.h"
 #include "screen/box.h"
+#include "screen/key_table.h"
 #include "screen/keys.h"
+#include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
@@ -17,20 +19,23 @@
 #include "text/cp437.h"
 #include "text/number_format.h"
 #include "text/text.h"
+#include "tools/paging_keys.h"
 #include "tools/viewer_text.h"
 
 namespace quarvo {
 
 namespace {
 
-// The viewer's screen: a header row, 23 rows of the file, a status row.
+// The viewer's screen: a header row, 23 rows of the file, a status row, each from column 1.
 constexpr int kHeaderRow = 1;
 constexpr int kFirstTextRow = 2;
 constexpr int kLastTextRow = 24;
 constexpr int kPageRows = kLastTextRow - kFirstTextRow + 1;
-constexpr layout::Area kTextArea{{kFirstTextRow, kLastTextRow}, 1, Screen::kCols};
 constexpr int kStatusRow = 25;
-constexpr int kHelpFirstRow = 3;
+constexpr layout::Area kHeaderArea{{kHeaderRow, kHeaderRow}, 1, Screen::kCols};
+constexpr layout::Area kTextArea{{kFirstTextRow, kLastTextRow}, 1, Screen::kCols};
+constexpr layout::Area kStatusArea{{kStatusRow, kStatusRow}, 1, Screen::kCols};
+constexpr int kHelpFirstRow = 3;  // the help's lines, one a row
 
 // Header columns.
 constexpr int kTitleCol = 2;
@@ -38,10 +43,12 @@ constexpr int kNameCol = 23;
 constexpr int kNameWidth = 12;
 constexpr int kKeysCol = 38;
 
-// Status row columns.
-constexpr int kTopLabelCol = 1;
+// The status row: two labels, each with its number after it, and the marker.
+constexpr LabelledText kStatusLabels[] = {
+    {kStatusRow, 1, "Top of Screen Line #:", ColorRole::kMenu},
+    {kStatusRow, 31, "Bottom of File Line #:", ColorRole::kMenu},
+};
 constexpr int kTopNumberCol = 22;
-constexpr int kCountLabelCol = 31;
 constexpr int kCountNumberCol = 53;
 constexpr int kMarkerCol = 61;
 // The search prompt: " Enter Search String (last: " and "): " around the last text, and
@@ -70,32 +77,18 @@ constexpr std::array<const char*, 15> kHelpLines{
     "",
 };
 
-// The viewer's keys once the key value is decoded.
+// The viewer's keys: the keys as PagingKey reads them once upper-cased (an extended key whose
+// scan code is none of the paging keys is matched like the typed key of its character).
 enum class Key { kUp, kDown, kPgUp, kPgDn, kHome, kEnd, kFind, kAgain, kBackwards, kHelp, kShell, kLeave, kOther };
+const KeyBinding<Key> kViewerKeys[] = {
+    {"Up", Key::kUp},   {"Down", Key::kDown}, {"PgUp", Key::kPgUp},      {"PgDn", Key::kPgDn},   {"Home", Key::kHome},
+    {"End", Key::kEnd}, {"F", Key::kFind},    {"A", Key::kAgain},        {"R", Key::kBackwards}, {"H", Key::kHelp},
+    {"?", Key::kHelp},  {"(", Key::kShell},   {keys::kEsc, Key::kLeave},
+};
 
-Key DecodeKey(const std::string& value) {
-  std::string key = ToUpper(value);
-  if (keys::IsExtended(key)) {
-    switch (keys::ScanCode(key)) {
-      case keys::kScanDown: return Key::kDown;
-      case keys::kScanUp: return Key::kUp;
-      case keys::kScanPgDn: return Key::kPgDn;
-      case keys::kScanPgUp: return Key::kPgUp;
-      case keys::kScanHome: return Key::kHome;
-      case keys::kScanEnd: return Key::kEnd;
-      case keys::kScanLeft:
-      case keys::kScanRight: return Key::kOther;
-      default: key = key.substr(1);  // any other scan code is matched like a typed key
-    }
-  }
-  if (key == "F") return Key::kFind;
-  if (key == "A") return Key::kAgain;
-  if (key == "R") return Key::kBackwards;
-  if (key == "H" || key == "?") return Key::kHelp;
-  if (key == "(") return Key::kShell;
-  if (key == keys::kEsc) return Key::kLeave;
-  return Key::kOther;
-}
+// Upper-cased first, as the viewer has always read its keys: an extended key is matched by its
+// scan code's upper-case character.
+std::string ViewerKey(const std::string& value) { return PagingKey(ToUpper(value)); }
 
 class Viewer {
  public:
@@ -169,19 +162,22 @@ bool Viewer::Open() {
 }
 
 void Viewer::DrawHeader() {
-  screen_.WriteAt(kHeaderRow, 1, Blanks(Screen::kCols), menu());
+  screen_.SetColors(menu());
+  ClearArea(screen_, kHeaderArea);
   screen_.WriteAt(kHeaderRow, kTitleCol, kProductTitle);
   screen_.WriteAt(kHeaderRow, kNameCol, Right(name_, kNameWidth));
   screen_.WriteAt(kHeaderRow, kKeysCol, kKeysText);
   screen_.SetColors(main());
 }
 
-void Viewer::ClearStatusRow() { screen_.WriteAt(kStatusRow, 1, Blanks(Screen::kCols), menu()); }
+void Viewer::ClearStatusRow() {
+  screen_.SetColors(menu());
+  ClearArea(screen_, kStatusArea);
+}
 
 void Viewer::DrawStatusLine() {
   ClearStatusRow();
-  screen_.WriteAt(kStatusRow, kTopLabelCol, "Top of Screen Line #:");
-  screen_.WriteAt(kStatusRow, kCountLabelCol, "Bottom of File Line #:");
+  DrawTexts(screen_, state_.config.colors, kStatusLabels);
   DrawStatusFields();
 }
 
@@ -204,9 +200,9 @@ void Viewer::DrawRows(int first) {
   for (int row = kFirstTextRow; row <= kLastTextRow; ++row) {
     ++bottom_;
     if (bottom_ > count()) {
-      screen_.WriteAt(row, 1, Blanks(kViewerLineWidth), main());
+      screen_.WriteAt(row, kTextArea.col, Blanks(kViewerLineWidth), main());
     } else {
-      screen_.WriteAt(row, 1, text_.line(bottom_), bottom_ == found_ ? reversed : main());
+      screen_.WriteAt(row, kTextArea.col, text_.line(bottom_), bottom_ == found_ ? reversed : main());
     }
   }
 }
@@ -219,7 +215,8 @@ void Viewer::DrawPage(int first) {
 void Viewer::UpdateStatus() {
   if (notice_ == Notice::kPending) {
     ClearStatusRow();
-    screen_.WriteAt(kStatusRow, 1, "Entire File NOT LOADED - exceeded " + PlainNumber(kViewerLoadLimit) + " lines");
+    screen_.WriteAt(kStatusRow, kStatusArea.col,
+                    "Entire File NOT LOADED - exceeded " + PlainNumber(kViewerLoadLimit) + " lines");
     screen_.SetColors(main());
     notice_ = Notice::kShown;
     return;
@@ -238,18 +235,18 @@ void Viewer::ShowHelp() {
   screen_.SetColors(main());
   ClearArea(screen_, kTextArea);
   int row = kHelpFirstRow;
-  for (const char* line : kHelpLines) screen_.WriteAt(row++, 1, line);
+  for (const char* line : kHelpLines) screen_.WriteAt(row++, kTextArea.col, line);
   PauseForKey(screen_, Pause{.text = "", .wait = PauseWait::kKeyOnly});  // the page says "Any Key Exits Help"
   DrawPage(top());
 }
 
 void Viewer::RunShell() {
-  screen_.SetColors(7, 0);
+  screen_.SetColors(kPlainColors);
   screen_.ClearScreen();
   screen_.WriteLine("Type Exit to return to Quarvo");  // the interpreter starts on the next line
   screen_.Refresh();
   if (features_.run_command_interpreter) features_.run_command_interpreter(screen_);
-  screen_.SetColors(7, 0);
+  screen_.SetColors(kPlainColors);
   screen_.ClearScreen();
   DrawHeader();
   DrawStatusLine();
@@ -261,7 +258,7 @@ void Viewer::AskSearchText() {
   // A long last text is cut in the prompt so that row 25 keeps room for the answer.
   const std::string last = Left(search_, Screen::kCols - kMinAnswerWidth - kLastPromptWidth);
   std::string prompt = search_.empty() ? " Enter Search String: " : " Enter Search String (last: " + last + "): ";
-  screen_.MoveCursor(kStatusRow, 1);
+  screen_.MoveCursor(kStatusRow, kStatusArea.col);
   std::string answer = screen_.AskField(prompt, AskStyle::kNoQuestionSameRow, Screen::kCols);
   screen_.SetColors(main());
   if (answer.empty()) answer = search_;
@@ -286,7 +283,7 @@ void Viewer::Search(int direction) {
     return;
   }
   ClearStatusRow();
-  screen_.WriteAt(kStatusRow, 1, " String Not Found");
+  screen_.WriteAt(kStatusRow, kStatusArea.col, " String Not Found");
   screen_.SetColors(main());
   message_shown_ = true;
   // The page goes back to the last found line; row 25 keeps the message until the next page.
@@ -297,8 +294,8 @@ void Viewer::Run() {
   DrawHeader();
   DrawStatusLine();
   DrawPage(1);
-  for (;;) {
-    switch (DecodeKey(screen_.WaitKey())) {
+  RunKeyLoop<Key>(screen_, KeyWait::kKeyOnly, kViewerKeys, Key::kOther, ViewerKey, [this](Key key, const std::string&) {
+    switch (key) {
       case Key::kUp:
         if (top() > 1) DrawPage(top() - 1);
         break;
@@ -322,10 +319,11 @@ void Viewer::Run() {
       case Key::kBackwards: Search(-1); break;
       case Key::kHelp: ShowHelp(); break;
       case Key::kShell: RunShell(); break;
-      case Key::kLeave: return;
+      case Key::kLeave: return LoopNext::kLeave;
       case Key::kOther: break;
     }
-  }
+    return LoopNext::kStay;
+  });
 }
 
 }  // namespace

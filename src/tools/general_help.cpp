@@ -3,7 +3,9 @@
 #include <string>
 
 #include "screen/box.h"
+#include "screen/key_table.h"
 #include "screen/keys.h"
+#include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
@@ -16,22 +18,31 @@ namespace quarvo {
 
 namespace {
 
-constexpr layout::Position kHeading{layout::kHeadingRow, 30};
-constexpr layout::Position kPrompt{layout::kPromptRow, 24};
-// Topics and pages stand on rows 6 to 15; a page's lines follow its empty first row, and
-// "-more-" stands on the last row.
+constexpr LabelledText kHelpTexts[] = {
+    {layout::kHeadingRow, 30, "General Help System", ColorRole::kMenu},
+    {layout::kPromptRow, 24, "Select an Item for Additional Help", ColorRole::kMenu},
+};
+// Topics and pages stand on rows 6 to 15 from column 1, one line a row: the topics from the
+// top row with the leave line below them, a page's lines after its empty first row, and
+// "-more-" on the last row.
 constexpr layout::Area kTopicArea{{layout::kWorkRows.first, 15}, 1, layout::kScreenCols};
 constexpr int kFirstPageLineRow = layout::kWorkRows.first + 1;
-constexpr int kMoreRow = 15;
+constexpr int kMoreRow = kTopicArea.rows.last;
 constexpr layout::Area kPauseArea{{layout::kMessageRow, layout::kMessageRow}, layout::kInteriorCol, 59};
 
 const char* const kLeaveLine = "              Space - ESC - Return  all return you to Main Menu";
 
+// The keys that leave the help, as they come (a topic's letter is matched as typed).
+enum class HelpCommand { kNone, kLeave };
+const KeyBinding<HelpCommand> kHelpKeys[] = {
+    {" ", HelpCommand::kLeave}, {keys::kEsc, HelpCommand::kLeave}, {keys::kEnter, HelpCommand::kLeave}};
+
+std::string AsTyped(const std::string& key) { return key; }
+
 void DrawHelpScreen(AppState& state, Screen& screen) {
   DrawFrame(state, screen);
   DrawStatusBox(state, screen);
-  screen.WriteAt(kHeading.row, kHeading.col, "General Help System", state.config.colors.menu);
-  screen.WriteAt(kPrompt.row, kPrompt.col, "Select an Item for Additional Help");
+  DrawTexts(screen, state.config.colors, kHelpTexts);
   screen.SetColors(state.config.colors.main);
 }
 
@@ -39,16 +50,16 @@ void DrawTopicMenu(AppState& state, Screen& screen) {
   screen.SetColors(state.config.colors.main);
   ClearArea(screen, layout::kWorkArea);
   int row = kTopicArea.rows.first;
-  for (const HelpTopic& topic : HelpTopics()) screen.WriteAt(row++, 1, topic.menu_line);
-  screen.WriteAt(row, 1, kLeaveLine);
+  for (const HelpTopic& topic : HelpTopics()) screen.WriteAt(row++, kTopicArea.col, topic.menu_line);
+  screen.WriteAt(row, kTopicArea.col, kLeaveLine);
 }
 
 void ShowPage(AppState& state, Screen& screen, const HelpPage& page) {
   screen.SetColors(state.config.colors.main);
   ClearArea(screen, kTopicArea);
   int row = kFirstPageLineRow;
-  for (const std::string& line : page.lines) screen.WriteAt(row++, 1, line);
-  if (page.more) screen.WriteAt(kMoreRow, 1, kHelpMoreLine);
+  for (const std::string& line : page.lines) screen.WriteAt(row++, kTopicArea.col, line);
+  if (page.more) screen.WriteAt(kMoreRow, kTopicArea.col, kHelpMoreLine);
   PauseForKey(screen, Pause{.colors = BlinkOnMenu(state.config.colors),
                             .clock_colors = state.config.colors.menu,
                             .clear = kPauseArea,
@@ -56,24 +67,24 @@ void ShowPage(AppState& state, Screen& screen, const HelpPage& page) {
                             .after = state.config.colors.main});
 }
 
-bool LeavesHelp(const std::string& key) { return key == " " || key == keys::kEsc || key == keys::kEnter; }
-
 }  // namespace
 
 void ShowGeneralHelp(AppState& state, Screen& screen) {
   DrawHelpScreen(state, screen);
   DrawTopicMenu(state, screen);
-  for (;;) {
-    screen.SetColors(state.config.colors.menu);
-    const std::string key = screen.WaitKeyWithClock();
-    screen.SetColors(state.config.colors.main);
-    if (LeavesHelp(key)) return;
-    const HelpTopic* topic = key.size() == 1 ? FindHelpTopic(key[0]) : nullptr;
-    if (topic == nullptr) continue;
-    for (const HelpPage& page : topic->pages) ShowPage(state, screen, page);
-    DrawHelpScreen(state, screen);
-    DrawTopicMenu(state, screen);
-  }
+  screen.SetColors(state.config.colors.menu);  // the clock ticks in MenuColors
+  RunKeyLoop<HelpCommand>(screen, KeyWait::kWithClock, kHelpKeys, HelpCommand::kNone, AsTyped,
+                          [&](HelpCommand command, const std::string& key) {
+                            screen.SetColors(state.config.colors.main);
+                            if (command == HelpCommand::kLeave) return LoopNext::kLeave;
+                            if (const HelpTopic* topic = key.size() == 1 ? FindHelpTopic(key[0]) : nullptr) {
+                              for (const HelpPage& page : topic->pages) ShowPage(state, screen, page);
+                              DrawHelpScreen(state, screen);
+                              DrawTopicMenu(state, screen);
+                            }
+                            screen.SetColors(state.config.colors.menu);
+                            return LoopNext::kStay;
+                          });
 }
 
 }  // namespace quarvo

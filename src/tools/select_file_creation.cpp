@@ -8,9 +8,10 @@
 #include "platform/file_system.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
+#include "screen/key_table.h"
 #include "screen/keys.h"
+#include "screen/labelled_text.h"
 #include "screen/layout.h"
-#include "screen/menu.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
@@ -20,6 +21,7 @@
 #include "text/cp437.h"
 #include "text/number_format.h"
 #include "text/text.h"
+#include "tools/paging_keys.h"
 #include "tools/pick_list.h"
 
 namespace quarvo {
@@ -35,44 +37,37 @@ constexpr layout::Area kFileEndsArea{{kFileEndsRow, kFileEndsRow}, 25, 44};
 constexpr layout::Position kTopOfFile{kFileEndsRow, 31};
 constexpr layout::Position kBottomOfFile{kFileEndsRow, 29};
 constexpr int kSetRow = 8;  // the name; line 1 and line 2 on the two rows below
-constexpr layout::Position kSelectCount{layout::kSelectFileRow, 27};
-constexpr int kSelectCountWidth = 19;  // columns 27-45, cleared when the screen is drawn
+constexpr int kSetCol = 1;  // each of the three rows: five blanks and the text
+constexpr layout::Position kSelectCount{layout::kSelectFileRow, layout::kLeftFileCol};
 // The name prompt stands on the status box's top line; the line is drawn again afterwards.
 constexpr layout::Position kNamePrompt{layout::kStatusBox.first, 3};
 constexpr int kNameTooLongClear = 25;  // columns 3-27 of that row
 // Messages of this screen inside the status box, left of the set number.
 constexpr layout::Area kMessageArea{{layout::kPromptRow, layout::kPromptRow}, 3, 52};
-constexpr int kProblemRow = layout::kWorkRows.last;
+// A save that failed: its reason at the foot of the work area, up to column 79.
+constexpr layout::Position kProblem{layout::kWorkRows.last, 3};
+constexpr int kProblemWidth = layout::kInteriorLast - kProblem.col + 1;
 
-struct KeyLabel {
-  layout::Position at;
-  const char* text;
-};
-constexpr KeyLabel kKeyLabels[] = {
-    {{13, 4}, "(P)revious Set"},
-    {{14, 4}, "(N)ext Set"},
-    {{13, 28}, "(A)dd This Set"},
-    {{14, 28}, "(E)dit Satellite Name"},
-    {{15, 28}, "(G)et All Remaining Sets"},
-    {{13, 58}, "(Q)uit without Saving"},
-    {{14, 58}, "(S)ave File"},
+constexpr LabelledText kKeyLabels[] = {
+    {13, 4, "(P)revious Set"},
+    {14, 4, "(N)ext Set"},
+    {13, 28, "(A)dd This Set"},
+    {14, 28, "(E)dit Satellite Name"},
+    {15, 28, "(G)et All Remaining Sets"},
+    {13, 58, "(Q)uit without Saving"},
+    {14, 58, "(S)ave File"},
 };
 
-// Down and Up step, Home and End go to the ends, PgUp and PgDn do nothing; any other
-// extended key counts as its scan code's character, typed keys upper-cased.
-std::string SelectKey(const std::string& key) {
-  switch (keys::ScanCode(key)) {
-    case keys::kScanPgUp:
-    case keys::kScanPgDn: return "";
-    default: break;
-  }
-  const std::string name = MenuKey(key);
-  if (name == "Down") return "N";
-  if (name == "Up") return "P";
-  if (name == "Home") return "T";
-  if (name == "End") return "B";
-  return name;
-}
+// What a key asks of the screen. Down and Up step, Home and End go to the ends, PgUp and
+// PgDn do nothing; any other extended key counts as its scan code's character, typed keys
+// upper-cased (PagingKey).
+enum class Command { kNone, kAdd, kNext, kPrevious, kGetAll, kEditName, kTop, kBottom, kSave, kQuit };
+const KeyBinding<Command> kSelectKeys[] = {
+    {"A", Command::kAdd},       {"N", Command::kNext},        {"Down", Command::kNext},  {"P", Command::kPrevious},
+    {"Up", Command::kPrevious}, {"G", Command::kGetAll},      {"E", Command::kEditName}, {"T", Command::kTop},
+    {"Home", Command::kTop},    {"B", Command::kBottom},      {"End", Command::kBottom}, {"S", Command::kSave},
+    {"Q", Command::kQuit},      {keys::kEsc, Command::kQuit},
+};
 
 class SelectFileCreation {
  public:
@@ -82,52 +77,51 @@ class SelectFileCreation {
     if (count() == 0) return 0;
     DrawScreen();
     Show(1);
-    const auto stay = [](auto step) {
-      return [step] {
-        step();
-        return MenuNext::kStay;
-      };
-    };
-    const std::vector<MenuAction> actions = {
-        {"A", stay([this] { Add(); })},
-        {"N", stay([this] { Advance(); })},
-        {"P", stay([this] { Previous(); })},
-        {"G", [this] { return GetAllRemaining() ? MenuNext::kLeave : MenuNext::kStay; }},
-        {"E", stay([this] { EditName(); })},
-        {"T", stay([this] { Top(); })},
-        {"B", stay([this] { Bottom(); })},
-        {"S", [this] { return SaveAndLeave(); }},
-        {"Q", [] { return MenuNext::kLeave; }},
-        {keys::kEsc, [] { return MenuNext::kLeave; }},
-    };
-    for (;;) {
-      screen_.SetColors(state_.config.colors.menu);
-      const std::string key = SelectKey(screen_.WaitKeyWithClock());
-      screen_.SetColors(state_.config.colors.main);
-      ClearMessages();
-      const auto action =
-          std::find_if(actions.begin(), actions.end(), [&](const MenuAction& a) { return a.key == key; });
-      if (action != actions.end() && action->run() == MenuNext::kLeave) return Leave();
-    }
+    screen_.SetColors(state_.config.colors.menu);  // the clock ticks in MenuColors
+    RunKeyLoop<Command>(screen_, KeyWait::kWithClock, kSelectKeys, Command::kNone, PagingKey,
+                        [this](Command command, const std::string&) {
+                          screen_.SetColors(state_.config.colors.main);
+                          ClearMessages();
+                          if (Act(command) == LoopNext::kLeave) return LoopNext::kLeave;
+                          screen_.SetColors(state_.config.colors.menu);
+                          return LoopNext::kStay;
+                        });
+    return Leave();
   }
 
  private:
+  LoopNext Act(Command command) {
+    switch (command) {
+      case Command::kAdd: Add(); break;
+      case Command::kNext: Advance(); break;
+      case Command::kPrevious: Previous(); break;
+      case Command::kGetAll: return GetAllRemaining() ? LoopNext::kLeave : LoopNext::kStay;
+      case Command::kEditName: EditName(); break;
+      case Command::kTop: Top(); break;
+      case Command::kBottom: Bottom(); break;
+      case Command::kSave: Save(); return LoopNext::kLeave;
+      case Command::kQuit: return LoopNext::kLeave;
+      case Command::kNone: break;
+    }
+    return LoopNext::kStay;
+  }
+
   int count() const { return state_.table.count(); }
 
   void DrawScreen() {
     screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     screen_.SetColors(state_.config.colors.menu);
-    ClearArea(screen_, {{layout::kHeadingRow, layout::kHeadingRow}, layout::kInteriorCol, layout::kInteriorWidth});
+    ClearArea(screen_, layout::kHeadingArea);
     ClearArea(screen_, layout::kPromptArea);
-    ClearArea(screen_, {{layout::kInputFileRow, layout::kSelectFileRow}, 27, 19});
-    ClearArea(screen_, {{layout::kInputFileRow, layout::kSelectFileRow}, 64, 14});
+    ClearArea(screen_, layout::kLeftFileFields);
+    ClearArea(screen_, layout::kRightFileFields);
     screen_.WriteAt(kHeading.row, kHeading.col, "Satellite Select File Creation Menu");
     screen_.WriteAt(kKeysActive.row, kKeysActive.col,
                     std::string{cp437::kArrowUp, cp437::kArrowDown} + " HOME END keys active");
     DrawStatusBox(state_, screen_);
-    for (const auto& label : kKeyLabels)
-      screen_.WriteAt(label.at.row, label.at.col, label.text, state_.config.colors.main);
+    DrawTexts(screen_, state_.config.colors, kKeyLabels);
+    screen_.SetColors(state_.config.colors.main);
   }
 
   void Show(int i) {
@@ -143,9 +137,9 @@ class SelectFileCreation {
       screen_.WriteAt(kTopOfFile.row, kTopOfFile.col, "*** TOP OF FILE ***");
     }
     const ElementSet& set = state_.table.at(i);
-    screen_.WriteAt(kSetRow, 1, Blanks(5) + set.name);
-    screen_.WriteAt(kSetRow + 1, 1, Blanks(5) + set.line1);
-    screen_.WriteAt(kSetRow + 2, 1, Blanks(5) + set.line2);
+    screen_.WriteAt(kSetRow, kSetCol, Blanks(5) + set.name);
+    screen_.WriteAt(kSetRow + 1, kSetCol, Blanks(5) + set.line1);
+    screen_.WriteAt(kSetRow + 2, kSetCol, Blanks(5) + set.line2);
     ShowSelectCount();
   }
 
@@ -153,7 +147,7 @@ class SelectFileCreation {
     screen_.WriteAt(
         kSelectCount.row, kSelectCount.col,
         FitWidth(Right(state_.config.select_file, 12) + " (" + std::to_string(state_.run.select_count) + ")",
-                 kSelectCountWidth),
+                 layout::kLeftFileWidth),
         BorderOnMenu(state_.config.colors));
     screen_.SetColors(state_.config.colors.main);
   }
@@ -185,11 +179,6 @@ class SelectFileCreation {
   void Bottom() {
     if (i_ < count()) Show(count());
   }
-  MenuNext SaveAndLeave() {
-    Save();
-    return MenuNext::kLeave;
-  }
-
   // G: this set and every following one, then the save; false when the list filled first.
   bool GetAllRemaining() {
     for (;;) {
@@ -281,7 +270,7 @@ class SelectFileCreation {
     }
     AppendLog(state_, {"    " + failure, SeparatorLine()});
     FailJob(state_, state_.config.select_file, reason);
-    screen_.WriteAt(kProblemRow, 3, FitWidth(failure, 77), state_.config.colors.main);
+    screen_.WriteAt(kProblem.row, kProblem.col, FitWidth(failure, kProblemWidth), state_.config.colors.main);
     PauseForKey(screen_, Pause{.colors = BlinkOnMenu(state_.config.colors),
                                .clock_colors = state_.config.colors.menu,
                                .clear = layout::kMessageArea,

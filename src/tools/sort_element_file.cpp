@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/element_file_reader.h"
@@ -11,18 +12,20 @@
 #include "platform/file_system.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
+#include "screen/key_table.h"
 #include "screen/keys.h"
+#include "screen/labelled_text.h"
 #include "screen/layout.h"
-#include "screen/menu.h"
 #include "screen/pause.h"
 #include "screen/progress_mark.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
-#include "shell/product.h"
+#include "shell/main_frame.h"
 #include "shell/write_failure.h"
 #include "text/number_format.h"
 #include "text/text.h"
+#include "tools/paging_keys.h"
 #include "tools/shell_sort.h"
 #include "tools/short_file_name.h"
 #include "tools/sort_key.h"
@@ -33,10 +36,13 @@ namespace {
 
 // The sort screen: a title box on rows 1-3, the page on rows 4-18, the status row 20 and
 // the key box on rows 21-25.
-constexpr Box kTitleBox{1, layout::kFrameLeft, 3, layout::kFrameRight};
-constexpr Box kKeyBox{21, layout::kFrameLeft, 25, layout::kFrameRight};
+constexpr Box kTitleBox{layout::kShortTitleBox.first, layout::kFrameLeft, layout::kShortTitleBox.last,
+                        layout::kFrameRight};
+constexpr Box kKeyBox{layout::kKeyBox.first, layout::kFrameLeft, layout::kKeyBox.last, layout::kFrameRight};
 constexpr int kPageTop = 4;
 constexpr int kSetsPerPage = 5;
+constexpr int kRowsPerSet = 3;  // the name, line 1 and line 2
+constexpr int kSetCol = 1;      // each of the three rows: five blanks and the text
 constexpr int kStatusRow = 20;
 // Cleared with every new page of sets: the sets (rows 4-18) and the status row.
 constexpr layout::Area kPageArea{{kPageTop, kStatusRow}, 1, layout::kScreenCols};
@@ -46,9 +52,30 @@ constexpr int kFirstLabelCol = 51;  // "Element Set #:" on the first page after 
 constexpr int kMarkerCol = 6, kMarkerWidth = 16;
 constexpr int kWorkingCol = 35, kFinishedCol = 37, kFinishedWidth = 8;
 constexpr int kPromptCol = 6;
+constexpr int kPromptWidth = layout::kInteriorLast - kPromptCol + 1;
 constexpr int kWritingCol = 27;
-constexpr int kMessageRow = 11;
+// A message that stops or spoils the reading, in the middle of the page area up to column 79.
+constexpr layout::Position kMessage{11, 3};
+constexpr int kMessageWidth = layout::kInteriorLast - kMessage.col + 1;
 constexpr layout::Position kPause{kStatusRow, 31};
+
+// The key box: the letter of each sort and of the other keys.
+constexpr LabelledText kKeyLabels[] = {
+    {22, 3, "(E)pochDay", ColorRole::kMenu},
+    {22, 15, "e(X)centricity", ColorRole::kMenu},
+    {22, 31, "(M)ean Motion", ColorRole::kMenu},
+    {22, 47, "Satellite (N)ame", ColorRole::kMenu},
+    {23, 3, "(D)rag", ColorRole::kMenu},
+    {23, 15, "Arg of (P)eri", ColorRole::kMenu},
+    {23, 31, "Epoch (O)rbit", ColorRole::kMenu},
+    {23, 47, "NORAD Set n(U)mber", ColorRole::kMenu},
+    {23, 67, "(Q)uit", ColorRole::kMenu},
+    {24, 3, "(I)nc", ColorRole::kMenu},
+    {24, 15, "Mean (A)nomaly", ColorRole::kMenu},
+    {24, 31, "(C)at Number", ColorRole::kMenu},
+    {24, 47, "(R)estore Original", ColorRole::kMenu},
+    {24, 67, "(S)ave File", ColorRole::kMenu},
+};
 
 // A file in use as the save prompt names it: "SAME as Input File try again".
 std::string_view UseTitle(FileUse use) {
@@ -66,36 +93,46 @@ std::string_view UseTitle(FileUse use) {
   return "";
 }
 
-// What a key asks of the sort screen.
-enum class Command { kNone, kDown, kUp, kNext, kPrevious, kHome, kEnd, kSort, kRestore, kQuit, kSave };
+// What a key asks of the sort screen. The letters of the sorts (E D I X P A M O C N U) are
+// not in the key table: SortKeyForLetter holds them.
+enum class Command { kNone, kDown, kUp, kNext, kPrevious, kHome, kEnd, kRestore, kQuit, kSave };
 
-struct KeyCommand {
-  Command command = Command::kNone;
-  SortKey key = SortKey::kEpochDay;  // for kSort
+// Right and PgDn page forward, Left and PgUp back; the keys as PagingKey reads them.
+const KeyBinding<Command> kSortKeys[] = {
+    {"Down", Command::kDown},     {"Up", Command::kUp},         {"PgDn", Command::kNext},     {"Right", Command::kNext},
+    {"PgUp", Command::kPrevious}, {"Left", Command::kPrevious}, {"Home", Command::kHome},     {"End", Command::kEnd},
+    {"R", Command::kRestore},     {"Q", Command::kQuit},        {keys::kEsc, Command::kQuit}, {"S", Command::kSave},
 };
 
-// Right and PgDn page forward, Left and PgUp back; the rest as the menus read keys (upper
-// case, Up/Down/Home/End by name, any other extended key as its scan code's character).
-KeyCommand Decode(const std::string& key) {
-  switch (keys::ScanCode(key)) {
-    case keys::kScanPgDn:
-    case keys::kScanRight: return {Command::kNext};
-    case keys::kScanPgUp:
-    case keys::kScanLeft: return {Command::kPrevious};
-    default: break;
-  }
-  const std::string name = MenuKey(key);
-  if (name == "Down") return {Command::kDown};
-  if (name == "Up") return {Command::kUp};
-  if (name == "Home") return {Command::kHome};
-  if (name == "End") return {Command::kEnd};
-  if (name.size() != 1) return {Command::kNone};
-  if (auto sort_key = SortKeyForLetter(name[0])) return {Command::kSort, *sort_key};
-  if (name == "R") return {Command::kRestore};
-  if (name == "Q" || name == keys::kEsc) return {Command::kQuit};
-  if (name == "S") return {Command::kSave};
-  return {Command::kNone};
-}
+// The page the sets are shown on: its first set, of `count` in the table.
+struct Page {
+  int first;
+  int count;
+  // One past the last set on the page.
+  constexpr int next() const { return std::min(first + kSetsPerPage, count + 1); }
+  constexpr bool last_shown() const { return next() > count; }
+  // The first set of the page that ends with the last set.
+  constexpr int last_page_start() const { return std::max(1, count - kSetsPerPage + 1); }
+  // Whether this is not the first page (a table of five sets or fewer has no other).
+  constexpr bool not_first() const { return next() > kSetsPerPage + 1; }
+};
+
+// Where each page move goes: the first set of the new page, or none where the move does not
+// move from this page. Home draws the first page again unless it is a full first page.
+struct PageMove {
+  Command command;
+  std::optional<int> (*to)(Page page);
+};
+constexpr PageMove kPageMoves[] = {
+    {Command::kDown, [](Page p) { return p.last_shown() ? std::nullopt : std::optional(p.first + 1); }},
+    {Command::kUp, [](Page p) { return p.not_first() ? std::optional(p.first - 1) : std::nullopt; }},
+    {Command::kNext,
+     [](Page p) { return p.last_shown() ? std::nullopt : std::optional(std::min(p.next(), p.last_page_start())); }},
+    {Command::kPrevious,
+     [](Page p) { return p.not_first() ? std::optional(std::max(1, p.first - kSetsPerPage)) : std::nullopt; }},
+    {Command::kHome, [](Page p) { return p.next() != kSetsPerPage + 1 ? std::optional(1) : std::nullopt; }},
+    {Command::kEnd, [](Page p) { return p.last_shown() ? std::nullopt : std::optional(p.last_page_start()); }},
+};
 
 class SortScreen {
  public:
@@ -114,11 +151,7 @@ class SortScreen {
 
  private:
   int count() const { return table_.count(); }
-  // One past the last set on the page.
-  int next() const { return std::min(first_ + kSetsPerPage, count() + 1); }
-  bool LastShown() const { return next() > count(); }
-  // The first set of the page that ends with the last set.
-  int LastPageStart() const { return std::max(1, count() - kSetsPerPage + 1); }
+  Page page() const { return {first_, count()}; }
 
   void Clear(const layout::Area& area) {
     screen_.SetColors(state_.config.colors.main);
@@ -127,37 +160,16 @@ class SortScreen {
 
   void DrawScreen() {
     DrawBox(screen_, kTitleBox, state_.config.colors.border, state_.config.colors.menu);
-    screen_.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, state_.config.colors.menu);
-    screen_.WriteAt(layout::kNotice.row, layout::kNotice.col, kProductNotice);
+    DrawTexts(screen_, state_.config.colors, kTitleTexts);
     DrawBox(screen_, kKeyBox, state_.config.colors.border, state_.config.colors.menu);
-    struct Label {
-      int row, col;
-      const char* text;
-    };
-    static constexpr Label kLabels[] = {
-        {22, 3, "(E)pochDay"},
-        {22, 15, "e(X)centricity"},
-        {22, 31, "(M)ean Motion"},
-        {22, 47, "Satellite (N)ame"},
-        {23, 3, "(D)rag"},
-        {23, 15, "Arg of (P)eri"},
-        {23, 31, "Epoch (O)rbit"},
-        {23, 47, "NORAD Set n(U)mber"},
-        {23, 67, "(Q)uit"},
-        {24, 3, "(I)nc"},
-        {24, 15, "Mean (A)nomaly"},
-        {24, 31, "(C)at Number"},
-        {24, 47, "(R)estore Original"},
-        {24, 67, "(S)ave File"},
-    };
-    for (const auto& label : kLabels) screen_.WriteAt(label.row, label.col, label.text, state_.config.colors.menu);
+    DrawTexts(screen_, state_.config.colors, kKeyLabels);
     screen_.SetColors(state_.config.colors.main);
   }
 
   // A message in the page area and a key, for what stops or spoils the reading.
   void ShowAndWait(const std::string& text) {
     Clear(kPageArea);
-    screen_.WriteAt(kMessageRow, 3, FitWidth(text, 77), state_.config.colors.main);
+    screen_.WriteAt(kMessage.row, kMessage.col, FitWidth(text, kMessageWidth), state_.config.colors.main);
     PauseForKey(screen_, Pause{.at = kPause,
                                .colors = BlinkOnMain(state_.config.colors),
                                .clock_colors = state_.config.colors.menu,
@@ -202,22 +214,22 @@ class SortScreen {
       const int i = first_ + k;
       if (i > count()) break;
       const ElementSet& set = table_.at(i);
-      const int row = kPageTop + 3 * k;
-      screen_.WriteAt(row, 1, Blanks(5) + set.name, state_.config.colors.main);
+      const int row = kPageTop + kRowsPerSet * k;
+      screen_.WriteAt(row, kSetCol, Blanks(5) + set.name, state_.config.colors.main);
       if (first_after_reading) {
         screen_.WriteAt(row, kFirstLabelCol, "Element Set #:");
       } else {
         screen_.WriteAt(row, kNameLabelCol, "Element Set #: ");
       }
       screen_.Write(FormatUsing("####", i));
-      screen_.WriteAt(row + 1, 1, Blanks(5) + set.line1);
-      screen_.WriteAt(row + 2, 1, Blanks(5) + set.line2);
+      screen_.WriteAt(row + 1, kSetCol, Blanks(5) + set.line1);
+      screen_.WriteAt(row + 2, kSetCol, Blanks(5) + set.line2);
     }
     ShowMarkers();
   }
 
   void ShowMarkers() {
-    if (LastShown()) {
+    if (page().last_shown()) {
       screen_.WriteAt(kStatusRow, kMarkerCol, " BOTTOM of FILE ", Reversed(state_.config.colors.main));
     } else if (first_ == 1) {
       screen_.WriteAt(kStatusRow, kMarkerCol, Blanks(kMarkerWidth), state_.config.colors.main);
@@ -236,49 +248,47 @@ class SortScreen {
 
   // Step 2: keys until R, Q, Esc or a save; returns the command that ended it.
   Command KeyLoop() {
-    for (;;) {
-      screen_.SetColors(state_.config.colors.menu);
-      const std::string key = screen_.WaitKeyWithClock();
-      screen_.SetColors(state_.config.colors.main);
-      if (status_message_) {
-        status_message_ = false;
-        Clear(kStatusArea);
-        ShowMarkers();
-      }
-      const KeyCommand command = Decode(key);
-      switch (command.command) {
-        case Command::kDown:
-          if (!LastShown()) MovePage(first_ + 1);
-          break;
-        case Command::kUp:
-          if (next() > kSetsPerPage + 1) MovePage(first_ - 1);
-          break;
-        case Command::kNext:
-          if (!LastShown()) MovePage(std::min(next(), LastPageStart()));
-          break;
-        case Command::kPrevious:
-          if (next() > kSetsPerPage + 1) MovePage(std::max(1, first_ - kSetsPerPage));
-          break;
-        case Command::kHome:
-          if (next() != kSetsPerPage + 1) MovePage(1);
-          break;
-        case Command::kEnd:
-          if (!LastShown()) MovePage(LastPageStart());
-          break;
-        case Command::kSort: Sort(command.key); break;
-        case Command::kRestore:
-        case Command::kQuit: return command.command;
-        case Command::kSave:
-          if (!last_key_ || Save()) return Command::kSave;
-          break;
-        case Command::kNone: break;
-      }
+    Command ended = Command::kNone;
+    screen_.SetColors(state_.config.colors.menu);  // the clock ticks in MenuColors
+    RunKeyLoop<Command>(screen_, KeyWait::kWithClock, kSortKeys, Command::kNone, PagingKey,
+                        [&](Command command, const std::string& key) {
+                          screen_.SetColors(state_.config.colors.main);
+                          if (Act(command, key) == LoopNext::kStay) {
+                            screen_.SetColors(state_.config.colors.menu);
+                            return LoopNext::kStay;
+                          }
+                          ended = command;
+                          return LoopNext::kLeave;
+                        });
+    return ended;
+  }
+
+  LoopNext Act(Command command, const std::string& key) {
+    if (status_message_) {
+      status_message_ = false;
+      Clear(kStatusArea);
+      ShowMarkers();
     }
+    for (const PageMove& move : kPageMoves) {
+      if (move.command != command) continue;
+      if (const std::optional<int> first = move.to(page())) MovePage(*first);
+      return LoopNext::kStay;
+    }
+    switch (command) {
+      case Command::kRestore:
+      case Command::kQuit: return LoopNext::kLeave;
+      case Command::kSave: return !last_key_ || Save() ? LoopNext::kLeave : LoopNext::kStay;
+      default: break;
+    }
+    if (const std::optional<SortKey> sort_key = key.size() == 1 ? SortKeyForLetter(key[0]) : std::nullopt) {
+      Sort(*sort_key);
+    }
+    return LoopNext::kStay;
   }
 
   // Step 3.
   void Sort(SortKey key) {
-    screen_.WriteAt(layout::kClock.row, layout::kClock.col, Blanks(8), state_.config.colors.menu);
+    screen_.WriteAt(layout::kClock.row, layout::kClock.col, Blanks(layout::kClockWidth), state_.config.colors.menu);
     screen_.WriteAt(kStatusRow, kWorkingCol, "  Working   ", BlinkOnMain(state_.config.colors));
     ShellSortSets(table_, key);
     Clear(kPageArea);
@@ -300,6 +310,19 @@ class SortScreen {
     return field.single ? field.text : answer.text;
   }
 
+  // The prompt that asks again for a name the sorted sets may not be saved under, none when
+  // they may: no 8.3 name, or a file in use, which is never written over (the file being
+  // sorted, the one R brings back, the log, the select file ...).
+  std::optional<std::string> AskAgainPrompt(const std::string& name) {
+    if (!IsShortFileName(name) || fs::IsBadFileName(name) || name.find(',') != std::string::npos) {
+      return "BAD Filename try again (SORTED.TLE):";
+    }
+    const std::optional<FileUse> use =
+        FileConflict(state_, name, FilePurpose::kNewFile, {{FileUse::kInput, starting_input_}});
+    if (use) return "SAME as " + std::string(UseTitle(*use)) + " try again (SORTED.TLE):";
+    return std::nullopt;
+  }
+
   // Step 4; true when the file was written.
   bool Save() {
     std::optional<std::string> answer = Ask("Enter Filename for Sorted Elements (SORTED.TLE):");
@@ -311,16 +334,9 @@ class SortScreen {
         return false;
       }
       name = answer->empty() ? std::string(kSortedFile) : ToUpper(*answer);
-      if (!IsShortFileName(name) || fs::IsBadFileName(name) || name.find(',') != std::string::npos) {
-        answer = Ask("BAD Filename try again (SORTED.TLE):");
-      } else if (const std::optional<FileUse> use =
-                     FileConflict(state_, name, FilePurpose::kNewFile, {{FileUse::kInput, starting_input_}})) {
-        // A file in use is never written over: the file being sorted, the one R brings back,
-        // the log, the select file ...
-        answer = Ask("SAME as " + std::string(UseTitle(*use)) + " try again (SORTED.TLE):");
-      } else {
-        break;
-      }
+      const std::optional<std::string> again = AskAgainPrompt(name);
+      if (!again) break;
+      answer = Ask(*again);
     }
 
     // The mark moves on a step a set; it is drawn every few sets and at the last one.
@@ -337,7 +353,7 @@ class SortScreen {
       const std::string text = WriteFailureText(name, error, replacing);
       Report(text, name, WriteFailureReason(error, replacing));
       Clear(kStatusArea);
-      screen_.WriteAt(kStatusRow, kPromptCol, Left(text, 74), BlinkOnMain(state_.config.colors));
+      screen_.WriteAt(kStatusRow, kPromptCol, Left(text, kPromptWidth), BlinkOnMain(state_.config.colors));
       screen_.SetColors(state_.config.colors.main);
       status_message_ = true;
       return false;

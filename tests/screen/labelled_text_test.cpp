@@ -44,6 +44,17 @@ TEST(DrawTexts, WritesEachTextAtItsPlaceInItsColoursAndKeepsTheColoursInForce) {
   EXPECT_EQ(h.screen.Colors(), (ColorPair{7, 0}));
 }
 
+TEST(DrawTexts, WritesTextsInTheColoursInForceInThoseColours) {
+  Harness h;
+  h.screen.SetColors(7, 0);
+  static constexpr LabelledText kTexts[] = {{12, 26, "ERROR", ColorRole::kInForce}, {14, 26, "Menu", ColorRole::kMenu}};
+  DrawTexts(h.screen, kColors, kTexts);
+  EXPECT_EQ(h.CellAt(12, 26).fg, 7);
+  EXPECT_EQ(h.CellAt(12, 26).bg, 0);
+  EXPECT_EQ(h.CellAt(14, 26).fg, 11);
+  EXPECT_EQ(h.screen.Colors(), (ColorPair{7, 0}));
+}
+
 enum class Command { kNone, kUp, kSave, kQuit };
 
 TEST(RunKeyLoop, LooksEachKeyUpAsReadAndStopsWhenTheActionLeaves) {
