@@ -1,4 +1,4 @@
-// The AMSAT to NASA 2-Line conversion of a 1000-set AMSAT file as /C runs it: the screen,
+// The AMSAT to NASA 2-Line conversion of an AMSAT file of 1000 and 30,000 sets as /C runs it: the screen,
 // the field rules, the check digits, the output file and the log.
 #include <benchmark/benchmark.h>
 
@@ -9,14 +9,16 @@
 #include "platform/file_system.h"
 #include "support/amsat_sets.h"
 #include "support/harness.h"
+#include "support/scaled_sets.h"
 
 namespace {
 
 namespace qt = quarvo::testing;
 
-void BM_ConvertThousandAmsatSets(benchmark::State& bench) {
+void BM_ConvertAmsatSets(benchmark::State& bench) {
   qt::TempDir dir;
-  const std::vector<std::string> nasa = qt::RepeatedSampleLines(1000);
+  const int sets = static_cast<int>(bench.range(0));
+  const std::vector<std::string> nasa = qt::ScaledSampleLines(sets);
   qt::WriteFile("KEPS.TXT", qt::Crlf(qt::AmsatFileLines(nasa)));
   qt::Harness h;
   h.options.auto_conversion = true;
@@ -26,10 +28,11 @@ void BM_ConvertThousandAmsatSets(benchmark::State& bench) {
     quarvo::ConvertAmsatFile(h.state, h.screen);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
-  if (!h.state.run.job_failure.empty() || qt::ReadLines("NASA.TLE").size() != 3000) {
-    bench.SkipWithError("the conversion did not write 1000 sets");
+  if (!h.state.run.job_failure.empty() || qt::ReadLines("NASA.TLE").size() != static_cast<std::size_t>(sets) * 3) {
+    bench.SkipWithError("the conversion did not write every set");
   }
+  bench.SetItemsProcessed(bench.iterations() * sets);
 }
-BENCHMARK(BM_ConvertThousandAmsatSets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertAmsatSets)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The statistics/selective output and the age analysis on a file of 1000 sets, drawn on the
-// in-memory screen, in unattended mode so that no key is waited for.
+// The statistics/selective output and the age analysis on files of 1000 and 30,000 sets,
+// drawn on the in-memory screen, in unattended mode so that no key is waited for.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,33 +11,30 @@
 #include "platform/file_system.h"
 #include "shell/app_state.h"
 #include "support/harness.h"
+#include "support/scaled_sets.h"
 
 namespace {
 
 using quarvo::testing::Harness;
 using quarvo::testing::TempDir;
 
-constexpr int kSets = 1000;
-
-// 1000 sets: the sample sets over and over.
-void WriteThousandSets(const std::string& name) {
-  quarvo::testing::WriteFile(name, quarvo::testing::Crlf(quarvo::testing::RepeatedSampleLines(kSets)));
+// The sample sets with new catalog numbers, as many as the benchmark's argument.
+int WriteSets(const benchmark::State& bench, const std::string& name) {
+  const int sets = static_cast<int>(bench.range(0));
+  quarvo::testing::WriteFile(name, quarvo::testing::Crlf(quarvo::testing::ScaledSampleLines(sets)));
+  return sets;
 }
 
-// A select file naming every sample satellite, last first.
-void WriteSelectFile(const std::string& name) {
-  const auto sample = quarvo::testing::SampleLines();
-  std::vector<std::string> lines;
-  for (std::size_t i = sample.size(); i >= 3; i -= 3) {
-    lines.push_back(std::string(quarvo::FieldOf(sample[i - 2], quarvo::nasa::kCatalogNumber)) + ":" + sample[i - 3]);
-  }
-  quarvo::testing::WriteFile(name, quarvo::testing::Crlf(lines));
+// A select file naming the later half of the sets, last first, some twice, with misses.
+void WriteSelectFile(const benchmark::State& bench, const std::string& name) {
+  const auto lines = quarvo::testing::ScaledSampleLines(static_cast<int>(bench.range(0)));
+  quarvo::testing::WriteFile(name, quarvo::testing::Crlf(quarvo::testing::ScaledSelectLines(lines)));
 }
 
 void RunSelectiveOutput(benchmark::State& bench, quarvo::OutputFormat output_format, bool select_file) {
   TempDir dir;
-  WriteThousandSets("IN.TLE");
-  if (select_file) WriteSelectFile("WANTED.SEL");
+  const int sets = WriteSets(bench, "IN.TLE");
+  if (select_file) WriteSelectFile(bench, "WANTED.SEL");
   Harness h;
   h.state.config.input_file = "IN.TLE";
   h.state.config.output_file = "OUT.TLE";
@@ -48,10 +45,11 @@ void RunSelectiveOutput(benchmark::State& bench, quarvo::OutputFormat output_for
     h.state.config.select_active = true;
   }
   for (auto _ : bench) {
-    quarvo::AnalyseInputFile(h.state, h.screen, quarvo::AnalysisMode::kWriteNewFile, quarvo::kTableCapacity);
+    quarvo::AnalyseInputFile(h.state, h.screen, quarvo::AnalysisMode::kWriteNewFile, sets);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
-  bench.SetItemsProcessed(bench.iterations() * kSets);
+  if (!h.state.run.job_failure.empty()) bench.SkipWithError("the selective output failed");
+  bench.SetItemsProcessed(bench.iterations() * sets);
 }
 
 void BM_SelectiveOutputNasa(benchmark::State& bench) { RunSelectiveOutput(bench, quarvo::OutputFormat::kNasa, false); }
@@ -64,20 +62,21 @@ void BM_SelectiveOutputSelectFile(benchmark::State& bench) {
 
 void BM_AgeAnalysis(benchmark::State& bench) {
   TempDir dir;
-  WriteThousandSets("IN.TLE");
+  const int sets = WriteSets(bench, "IN.TLE");
   Harness h;
   h.state.config.input_file = "IN.TLE";
   h.state.config.utc_offset = -5.5f;
   for (auto _ : bench) {
-    quarvo::AnalyseAges(h.state, h.screen, true, quarvo::kTableCapacity);
+    quarvo::AnalyseAges(h.state, h.screen, true, sets);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
-  bench.SetItemsProcessed(bench.iterations() * kSets);
+  if (!h.state.run.job_failure.empty()) bench.SkipWithError("the age analysis failed");
+  bench.SetItemsProcessed(bench.iterations() * sets);
 }
 
-BENCHMARK(BM_SelectiveOutputNasa)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SelectiveOutputAmsat)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SelectiveOutputSelectFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AgeAnalysis)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectiveOutputNasa)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectiveOutputAmsat)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectiveOutputSelectFile)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgeAnalysis)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Checksums over a full table: the check digit of the 2000 data lines of 1000 sets, and a
-// verification plus a correction of a 1000-set file on the in-memory screen.
+// verification plus a correction of a file of 1000 and of 30,000 sets on the in-memory screen.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "core/checksum.h"
 #include "core/element_set.h"
 #include "support/harness.h"
+#include "support/scaled_sets.h"
 #include "text/text.h"
 
 namespace {
@@ -48,17 +49,23 @@ void BM_ComputeCheckDigit2000Lines(benchmark::State& bench) {
 }
 BENCHMARK(BM_ComputeCheckDigit2000Lines);
 
-void BM_VerifyAndCorrect1000Sets(benchmark::State& bench) {
+// The sets of the argument, the first ten with a wrong line 1 digit.
+void BM_VerifyAndCorrect(benchmark::State& bench) {
   quarvo::testing::TempDir dir;
-  quarvo::testing::WriteFile("ELEMENTS.TLE", quarvo::testing::Crlf(ThousandSets(10)));
+  const int sets = static_cast<int>(bench.range(0));
+  std::vector<std::string> lines = quarvo::testing::ScaledSampleLines(sets);
+  for (std::size_t i = 1; i < 30; i += 3) lines[i][68] = static_cast<char>('0' + (lines[i][68] - '0' + 1) % 10);
+  quarvo::testing::WriteFile("ELEMENTS.TLE", quarvo::testing::Crlf(lines));
   quarvo::testing::Harness h;
   h.state.config.input_file = "ELEMENTS.TLE";
   for (auto _ : bench) {
-    quarvo::VerifyChecksums(h.state, h.screen, quarvo::kTableCapacity);
-    quarvo::CorrectChecksums(h.state, h.screen, quarvo::kTableCapacity);
+    quarvo::VerifyChecksums(h.state, h.screen, sets);
+    quarvo::CorrectChecksums(h.state, h.screen, sets);
     benchmark::DoNotOptimize(h.state.run.failure_counter);
   }
+  if (!h.state.run.job_failure.empty()) bench.SkipWithError("the check digits were not corrected");
+  bench.SetItemsProcessed(bench.iterations() * sets);
 }
-BENCHMARK(BM_VerifyAndCorrect1000Sets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerifyAndCorrect)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "screen/keys.h"
 #include "shell/app_state.h"
 #include "support/harness.h"
+#include "support/scaled_sets.h"
 
 namespace {
 
@@ -81,20 +82,22 @@ void BM_ProcessCorrectAndSelect1000Sets(benchmark::State& bench) {
 }
 BENCHMARK(BM_ProcessCorrectAndSelect1000Sets)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Main menu item 1 without the key at its end: the statistics of 1000 sets.
-void BM_Statistics1000Sets(benchmark::State& bench) {
+// Main menu item 1 without the key at its end: the statistics of 1000 and 30,000 sets.
+void BM_Statistics(benchmark::State& bench) {
   qt::TempDir dir;
-  qt::WriteFile("IN.TLE", qt::Crlf(qt::RepeatedSampleLines(1000)));
+  const int sets = static_cast<int>(bench.range(0));
+  qt::WriteFile("IN.TLE", qt::Crlf(qt::ScaledSampleLines(sets)));
   qt::Harness h;
   h.state.config.input_file = "IN.TLE";
   h.options.automated = true;  // no key waits
   for (auto _ : bench) {
-    quarvo::AnalyseInputFile(h.state, h.screen, quarvo::AnalysisMode::kStatistics, quarvo::kTableCapacity);
+    quarvo::AnalyseInputFile(h.state, h.screen, quarvo::AnalysisMode::kStatistics, sets);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
-  bench.SetItemsProcessed(bench.iterations() * 1000);
+  if (!h.state.run.job_failure.empty()) bench.SkipWithError("the statistics failed");
+  bench.SetItemsProcessed(bench.iterations() * sets);
 }
-BENCHMARK(BM_Statistics1000Sets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Statistics)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 // The main menu moving its arrow: each key handled and the screen redrawn, then quit.
 void BM_MainMenuKeys(benchmark::State& bench) {

@@ -1,6 +1,7 @@
-// The file tools on a file of 1000 sets: the shell sort of the table by each of the eleven
-// keys, the whole sort screen reading, sorting and saving the file by each key, and the
-// duplicate check (the sample sets repeated, so every satellite stands several times).
+// The file tools on files of 1000 and 30,000 sets: the shell sort of the table by each of the
+// eleven keys, the whole sort screen reading, sorting and saving the file by each key, the
+// duplicate check (the sample sets repeated, so every satellite stands several times, and two
+// copies of a catalogue joined, an older and a newer one) and the select file creation.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "core/element_set.h"
 #include "platform/file_system.h"
 #include "support/harness.h"
+#include "support/scaled_sets.h"
+#include "tools/select_file_creation.h"
 #include "tools/shell_sort.h"
 #include "tools/sort_element_file.h"
 #include "tools/sort_key.h"
@@ -19,23 +22,15 @@ namespace {
 using quarvo::testing::Harness;
 using quarvo::testing::TempDir;
 
-constexpr int kSets = 1000;
 constexpr const char* kKeyLetters = "EDIXPAMOCUN";
 
-std::vector<std::string> ThousandSetLines() {
-  const auto sample = quarvo::testing::SampleLines();
-  const std::size_t sample_sets = sample.size() / 3;
-  std::vector<std::string> lines;
-  lines.reserve(kSets * 3);
-  for (std::size_t i = 0; i < kSets; ++i) {
-    for (std::size_t j = 0; j < 3; ++j) lines.push_back(sample[(i % sample_sets) * 3 + j]);
-  }
-  return lines;
-}
+// The number of sets: the argument, or of the sort benchmarks the second after the key.
+int Sets(const benchmark::State& bench) { return static_cast<int>(bench.range(0)); }
+int SortedSets(const benchmark::State& bench) { return static_cast<int>(bench.range(1)); }
 
-quarvo::ElementTable ThousandSetTable() {
-  const auto lines = ThousandSetLines();
-  quarvo::ElementTable table(kSets);
+quarvo::ElementTable SetTable(int sets) {
+  const auto lines = quarvo::testing::ScaledSampleLines(sets);
+  quarvo::ElementTable table(sets);
   for (std::size_t i = 0; i < lines.size(); i += 3) {
     table.Add(quarvo::ElementSet::From(lines[i], lines[i + 1], lines[i + 2]));
   }
@@ -45,7 +40,7 @@ quarvo::ElementTable ThousandSetTable() {
 quarvo::SortKey KeyOf(const benchmark::State& bench) { return *quarvo::SortKeyForLetter(kKeyLetters[bench.range(0)]); }
 
 void BM_ShellSortTable(benchmark::State& bench) {
-  const quarvo::ElementTable original = ThousandSetTable();
+  const quarvo::ElementTable original = SetTable(SortedSets(bench));
   const quarvo::SortKey key = KeyOf(bench);
   bench.SetLabel(std::string(quarvo::SortKeyName(key)));
   for (auto _ : bench) {
@@ -55,14 +50,14 @@ void BM_ShellSortTable(benchmark::State& bench) {
     quarvo::ShellSortSets(table, key);
     benchmark::DoNotOptimize(table.at(1).name.data());
   }
-  bench.SetItemsProcessed(bench.iterations() * kSets);
+  bench.SetItemsProcessed(bench.iterations() * SortedSets(bench));
 }
 
 // The sort screen as a user drives it: the key, S and Enter, so the file is read, sorted,
 // shown and saved as SORTED.TLE.
 void BM_SortElementFile(benchmark::State& bench) {
   TempDir dir;
-  quarvo::testing::WriteFile("IN.TLE", quarvo::testing::Crlf(ThousandSetLines()));
+  quarvo::testing::WriteFile("IN.TLE", quarvo::testing::Crlf(quarvo::testing::ScaledSampleLines(SortedSets(bench))));
   const char letter = kKeyLetters[bench.range(0)];
   bench.SetLabel(std::string(quarvo::SortKeyName(KeyOf(bench))));
   Harness h;
@@ -70,26 +65,72 @@ void BM_SortElementFile(benchmark::State& bench) {
     h.state.config.input_file = "IN.TLE";
     h.Keys({std::string(1, letter), "S", "\r"});
     std::string sorted_name;
-    quarvo::SortElementFile(h.state, h.screen, "IN.TLE", sorted_name, quarvo::kTableCapacity);
+    quarvo::SortElementFile(h.state, h.screen, "IN.TLE", sorted_name, SortedSets(bench));
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
-  bench.SetItemsProcessed(bench.iterations() * kSets);
+  if (!quarvo::testing::FileExists("SORTED.TLE")) bench.SkipWithError("the sorted file was not saved");
+  bench.SetItemsProcessed(bench.iterations() * SortedSets(bench));
 }
 
-void BM_CheckDuplicates(benchmark::State& bench) {
+void RunDuplicateCheck(benchmark::State& bench, const std::vector<std::string>& lines) {
   TempDir dir;
-  quarvo::testing::WriteFile("IN.TLE", quarvo::testing::Crlf(ThousandSetLines()));
+  quarvo::testing::WriteFile("IN.TLE", quarvo::testing::Crlf(lines));
+  const int sets = static_cast<int>(lines.size() / 3);
   Harness h;
   h.state.config.input_file = "IN.TLE";
   for (auto _ : bench) {
-    quarvo::CheckDuplicates(h.state, h.screen, quarvo::kTableCapacity);
+    quarvo::CheckDuplicates(h.state, h.screen, sets);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
-  bench.SetItemsProcessed(bench.iterations() * kSets);
+  if (!quarvo::testing::FileExists("NODUPS.TLE")) bench.SkipWithError("NODUPS.TLE was not written");
+  bench.SetItemsProcessed(bench.iterations() * sets);
 }
 
-BENCHMARK(BM_ShellSortTable)->DenseRange(0, 10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SortElementFile)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CheckDuplicates)->Unit(benchmark::kMillisecond);
+// The sample sets over and over: 199 satellites, each several times.
+void BM_CheckDuplicates(benchmark::State& bench) {
+  RunDuplicateCheck(bench, quarvo::testing::RepeatedSampleLines(Sets(bench)));
+}
+
+// A catalogue of the argument's sets joined to an older copy of it (twice the sets): every
+// satellite twice, the newer set kept.
+void BM_CheckDuplicatesOfJoinedCopies(benchmark::State& bench) {
+  std::vector<std::string> lines = quarvo::testing::ScaledSampleLines(Sets(bench));
+  std::vector<std::string> joined = quarvo::testing::OlderCopyOf(lines);
+  joined.insert(joined.end(), lines.begin(), lines.end());
+  RunDuplicateCheck(bench, joined);
+}
+
+// The select file creation taking every set with G and saving it: as many sets as the pick
+// list holds.
+void BM_SelectFileCreation(benchmark::State& bench) {
+  TempDir dir;
+  const int sets = Sets(bench);
+  const auto lines = quarvo::testing::ScaledSampleLines(sets);
+  Harness h;
+  h.state.config.select_file = "NEW.SEL";
+  h.state.table.Create(sets);
+  for (std::size_t i = 0; i < lines.size(); i += 3) {
+    h.state.table.Add(quarvo::ElementSet::From(lines[i], lines[i + 1], lines[i + 2]));
+  }
+  int picked = 0;
+  for (auto _ : bench) {
+    h.state.run.select_count = 0;
+    h.Keys({"G"});
+    picked = quarvo::CreateSelectFile(h.state, h.screen);
+    quarvo::fs::DeleteFile(h.state.config.log_file);
+  }
+  if (picked != sets) bench.SkipWithError("not every set was picked (the pick list is smaller)");
+  bench.SetItemsProcessed(bench.iterations() * sets);
+}
+
+BENCHMARK(BM_ShellSortTable)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 10, 1), {1000, 30000}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortElementFile)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 10, 1), {1000, 30000}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckDuplicates)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckDuplicatesOfJoinedCopies)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectFileCreation)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/shell_sort.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -42,8 +43,7 @@ void ShellSortSets(ElementTable& table, SortKey key) {
   for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = i;
   if (key == SortKey::kName) {
     // Each name as five words whose first byte is the most significant: compared word by
-    // word they order the names as their characters do, and most comparisons end at the
-    // first word.
+    // word they order the names as their characters do.
     using NameWords = std::array<std::uint64_t, kNameWidth / 8>;
     std::vector<NameWords> names(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -55,8 +55,18 @@ void ShellSortSets(ElementTable& table, SortKey key) {
         names[static_cast<std::size_t>(i)][w] = word;
       }
     }
+    // The passes compare each name's rank among the different names: the same order, equal
+    // names equal, in a table small enough to stay in the cache on a large file.
+    std::vector<NameWords> distinct = names;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    std::vector<std::uint32_t> ranks(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < ranks.size(); ++i) {
+      ranks[i] =
+          static_cast<std::uint32_t>(std::lower_bound(distinct.begin(), distinct.end(), names[i]) - distinct.begin());
+    }
     ShellSortOrder(
-        order, [&](int a, int b) { return names[static_cast<std::size_t>(a)] > names[static_cast<std::size_t>(b)]; });
+        order, [&](int a, int b) { return ranks[static_cast<std::size_t>(a)] > ranks[static_cast<std::size_t>(b)]; });
   } else {
     std::vector<double> values(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) values[static_cast<std::size_t>(i)] = SortValue(table.at(i + 1), key);

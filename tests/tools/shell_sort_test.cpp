@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/scaled_sets.h"
 #include "support/test_sets.h"
 #include "text/text.h"
 #include "tools/short_file_name.h"
@@ -140,6 +141,47 @@ TEST(ShellSort, AThousandSetsComeOutAscending) {
         ASSERT_LE(SortValue(sorted.at(i), key), SortValue(sorted.at(i + 1), key)) << letter << " " << i;
       }
     }
+  }
+}
+
+// The passes exchanging the sets themselves, comparing their keys as they stand: the order
+// of equal keys depends on the passes, so the sort must make the very same exchanges.
+void PlainShellSort(ElementTable& table, SortKey key) {
+  const auto greater = [key](const ElementSet& a, const ElementSet& b) {
+    if (key == SortKey::kName)
+      return std::string_view(a.name.data(), a.name.size()) > std::string_view(b.name.data(), b.name.size());
+    return SortValue(a, key) > SortValue(b, key);
+  };
+  const int n = table.count();
+  for (int gap = n / 2; gap > 0; gap /= 2) {
+    for (int limit = n - gap;;) {
+      int last_exchange = 0;
+      for (int i = 1; i <= limit; ++i) {
+        if (!greater(table.at(i), table.at(i + gap))) continue;
+        std::swap(table.at(i), table.at(i + gap));
+        last_exchange = i;
+      }
+      if (last_exchange == 0) break;
+      limit = last_exchange;
+    }
+  }
+}
+
+TEST(ShellSort, EqualKeysEndWhereThePlainPassesPutThem) {
+  // 3000 sets of the 199 sample satellites (names and values standing many times over),
+  // every eleventh name in small letters, so that the order of equal keys shows.
+  const std::vector<std::string> lines = ScaledSampleLines(3000);
+  ElementTable table(3000);
+  for (std::size_t i = 0; i < lines.size(); i += 3) {
+    table.Add(ElementSet::From(i % 33 == 0 ? ToLower(lines[i]) : lines[i], lines[i + 1], lines[i + 2]));
+  }
+  for (char letter : std::string("EDIXPAMOCUN")) {
+    const SortKey key = *SortKeyForLetter(letter);
+    ElementTable sorted = table;
+    ElementTable plain = table;
+    ShellSortSets(sorted, key);
+    PlainShellSort(plain, key);
+    EXPECT_EQ(sorted.sets(), plain.sets()) << letter;
   }
 }
 
