@@ -45,7 +45,7 @@ LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
       result.overflow = true;
       return result;
     }
-    table.Add(ElementSet{lines[0], lines[1], lines[2]});
+    table.Add(lines[0], lines[1], lines[2]);
     ++result.sets;
     const ElementSet& set = table.at(table.count());
     if (!HasSetFormat(set.line1, set.line2)) result.bad_sets.push_back(BadSet{ordinal, set});

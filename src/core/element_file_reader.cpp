@@ -23,7 +23,7 @@ SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
       break;
     }
     try {
-      table.Add(ElementSet{lines[0], lines[1], lines[2]});
+      table.Add(lines[0], lines[1], lines[2]);
     } catch (TableOverflow& overflow) {
       overflow.file = file_name;  // the too-many-sets failure names the file
       throw;

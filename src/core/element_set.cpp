@@ -25,6 +25,11 @@ void ElementTable::Add(const ElementSet& set) {
   sets_.push_back(set);
 }
 
+void ElementTable::Add(std::string_view name, std::string_view line1, std::string_view line2) {
+  if (count() >= capacity_) throw TableOverflow{};
+  sets_.emplace_back(name, line1, line2);
+}
+
 std::vector<std::string> SetAsLines(const ElementSet& set) {
   // Built line by line: a braced list would copy each line once more.
   std::vector<std::string> lines;

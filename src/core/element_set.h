@@ -53,6 +53,8 @@ class ElementTable {
   int count() const { return static_cast<int>(sets_.size()); }
   // Appends a set as number count()+1; beyond the capacity throws TableOverflow.
   void Add(const ElementSet& set);
+  // The same with the set made in its place from its three lines.
+  void Add(std::string_view name, std::string_view line1, std::string_view line2);
   // Set i, counted from 1.
   const ElementSet& at(int i) const { return sets_.at(i - 1); }
   ElementSet& at(int i) { return sets_.at(i - 1); }

@@ -53,6 +53,11 @@ bool PassesQuickCheck(std::string_view line1, std::string_view line2) {
 
 bool AreInLine(std::string_view line1, std::string_view line2) {
   if (!StartsWith(line1, nasa::kLine1Start) || !StartsWith(line2, nasa::kLine2Start)) return false;
+  // Both numbers in full, as nearly every set has them: one compare of the five columns.
+  constexpr std::size_t kNumberEnd = nasa::kCatalogNumber.offset() + nasa::kCatalogNumber.width;
+  if (line1.size() >= kNumberEnd && line2.size() >= kNumberEnd) {
+    return FieldOf(line1, nasa::kCatalogNumber) == FieldOf(line2, nasa::kLine2CatalogNumber);
+  }
   for (int i = 0; i < nasa::kCatalogNumber.width; ++i) {
     if (Column(line1, nasa::kCatalogNumber.first + i) != Column(line2, nasa::kLine2CatalogNumber.first + i))
       return false;

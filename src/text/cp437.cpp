@@ -1,5 +1,6 @@
 #include "text/cp437.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -154,13 +155,14 @@ Utf8Char DecodeUtf8(std::string_view utf8) {
 std::string ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    // Printable ASCII is itself in UTF-8.
-    if (c >= 0x20 && c < 0x7F) {
-      out.push_back(c);
-    } else {
-      AppendUtf8(out, kUnicode[static_cast<unsigned char>(c)]);
-    }
+  // Printable ASCII is itself in UTF-8: each run of it is copied at once.
+  const auto printable = [](char c) { return c >= 0x20 && c < 0x7F; };
+  for (auto at = text.begin(); at != text.end();) {
+    const auto run_end = std::find_if_not(at, text.end(), printable);
+    out.append(at, run_end);
+    if (run_end == text.end()) break;
+    AppendUtf8(out, kUnicode[static_cast<unsigned char>(*run_end)]);
+    at = run_end + 1;
   }
   return out;
 }

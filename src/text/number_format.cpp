@@ -1,9 +1,12 @@
 #include "text/number_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -500,9 +503,10 @@ std::string PlainDecimalText(double value) { return RealText(value, kDoublePreci
 
 std::string FormatUsing(std::string_view format, long long value) {
   // The common case, a whole number that fits the field, is written straight away; the
-  // general path gives the same text for it.
+  // general path gives the same text for it. Zero is its one digit where the field has a
+  // place before the point (without one it is written as the point and zeros).
   const NumberField field = ReadNumberField(format);
-  if (value != 0 && value != LLONG_MIN) {
+  if (value != LLONG_MIN && (value != 0 || field.before > 0)) {
     char digits[24];
     std::size_t length = 0;
     if (value < 0) {
@@ -564,7 +568,27 @@ double ParseFixedPoint(std::string_view text, std::size_t point) {
     if (digit_at(i) > 9) return ParseNumber(text);
     whole = whole * 10 + digit_at(i);
   }
-  for (i = point + 1; i < text.size(); ++i) {
+  i = point + 1;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Eight decimals at once, as the mean motion and the decay rate have them, where the
+    // machine keeps the first character in the lowest byte.
+    if (text.size() - i == 8) {
+      std::uint64_t chars;
+      std::memcpy(&chars, text.data() + i, sizeof chars);
+      // Each byte '0' to '9': its high half 3, and still 3 with 6 added.
+      constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u;
+      if (((chars & kHigh) | (((chars + 0x0606060606060606u) & kHigh) >> 4)) != 0x3333333333333333u) {
+        return ParseNumber(text);
+      }
+      // Pairs, then fours, then the eight digits as one number.
+      std::uint64_t v = chars - 0x3030303030303030u;
+      v = v * 10 + (v >> 8);
+      constexpr std::uint64_t kPairs = 0x000000FF000000FFu;
+      v = ((v & kPairs) * (100 + (1000000ull << 32)) + ((v >> 16) & kPairs) * (1 + (10000ull << 32))) >> 32;
+      return static_cast<double>(whole * 100000000u + static_cast<std::uint32_t>(v)) / kExactPowers[8];
+    }
+  }
+  for (; i < text.size(); ++i) {
     if (digit_at(i) > 9) return ParseNumber(text);
     whole = whole * 10 + digit_at(i);
   }

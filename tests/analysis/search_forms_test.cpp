@@ -34,8 +34,8 @@ class Numbers {
 
 // Catalog numbers as the search sees them (five characters of text): a few common ones, the
 // letter form, leading blanks and text that is no number, so that most stand many times.
-const std::vector<std::string> kCatalogs = {"25544", "00005", "A0001", "  123", "ISS (", "99999", "00000", "25545",
-                                            "43013", "12345", "1234 ", "Z9999"};
+const std::vector<std::string> kCatalogs = {"25544", "00005", "A0001", "  123", "ISS (", "99999",
+                                            "00000", "25545", "43013", "12345", "1234 ", "Z9999"};
 // Epochs with ties, years on both sides of the century and days equal but for the fraction.
 const std::vector<std::string> kEpochs = {"18010.00000000", "18010.50000000", "18011.00000000", "99365.00000000",
                                           "00001.00000000", "17365.99999999", "18010.00000000", "00000.00000000"};
@@ -110,8 +110,9 @@ Candidates PlainCandidates(const ElementTable& table, const std::vector<std::str
 TEST(SearchForms, TheSelectFileChoosesWhatTheSearchFromTheFirstSetChooses) {
   // Entries by number, by a number no set has, by name (whose first five characters are
   // what is compared), short and empty ones, each several times.
-  const std::vector<std::string> kinds = {"25544:ISS (ZARYA)", "A0001:", "ISS (ZARYA)", "77777:MISSING", "1234",
-                                          "  123:BLANKS", "", "Z9999:LAST", "00005:VANGUARD 1", "25545:NEXT"};
+  const std::vector<std::string> kinds = {
+      "25544:ISS (ZARYA)", "A0001:", "ISS (ZARYA)", "77777:MISSING",    "1234",
+      "  123:BLANKS",      "",       "Z9999:LAST",  "00005:VANGUARD 1", "25545:NEXT"};
   for (const int sets : {1, 50, 2000}) {
     const ElementTable table = GeneratedTable(sets, 7);
     Numbers numbers(11);

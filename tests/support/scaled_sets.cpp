@@ -15,7 +15,9 @@ std::string CatalogText(int catalog) {
   return text;
 }
 
-void Put(std::string& line, LineField field, const std::string& text) { line.replace(field.offset(), text.size(), text); }
+void Put(std::string& line, LineField field, const std::string& text) {
+  line.replace(field.offset(), text.size(), text);
+}
 
 }  // namespace
 

@@ -159,6 +159,18 @@ TEST(FormatUsingTest, NumbersInDigitFields) {
   }
 }
 
+TEST(FormatUsingTest, ZeroInEveryKindOfField) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"#", "0"},       {"##", " 0"},       {"####", "   0"},  {"##.##", " 0.00"}, {"#.#", "0.0"},
+      {"+###", "  +0"}, {"+#.##", "+0.00"}, {"###.", "  0."},  {".##", ".00"},     {"+.#", "+.0"},
+      {"+", "%0"},      {"", "%0"},         {"##,##", "   0"}, {"x##y", " 0"},
+  };
+  for (const auto& [format, text] : cases) {
+    EXPECT_EQ(FormatUsing(format, 0LL), text) << format;
+    EXPECT_EQ(FormatUsing(format, 0.0), text) << format;
+  }
+}
+
 TEST(FormatUsingTest, SignedField) {
   struct Case {
     double value;
@@ -338,6 +350,17 @@ TEST(ParseNumberTest, AColumnWithItsPointInPlaceReadsAsParseNumberDoes) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseFixedPoint(c.text, c.point), ParseNumber(c.text)) << '"' << c.text << "\" " << c.point;
+  }
+  // Eight decimals, read at once: every decimal place holding each digit and the characters
+  // next to the digits, reading as the general reading does.
+  for (const std::string whole : {"15", "  ", " 1", "1234567"}) {
+    for (std::size_t place = 0; place < 8; ++place) {
+      for (const char c : std::string("0123456789/:.+- a\x80\xff")) {
+        std::string text = whole + ".72125391";
+        text[whole.size() + 1 + place] = c;
+        EXPECT_EQ(ParseFixedPoint(text, whole.size()), ParseNumber(text)) << '"' << text << '"';
+      }
+    }
   }
   EXPECT_EQ(ParseFixedPoint(" 51.6416", 3), 51.6416);
   EXPECT_EQ(ParseFixedPoint(".0004239", 0), 0.0004239);
