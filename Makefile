@@ -2,8 +2,8 @@
 #   make run    builds the release program and starts it on the bundled demo data
 #   make test   builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test
 #   make bench  builds and runs the benchmarks and prints how each grows from 1000 to 30,000
-#               sets, then counts the instructions of two whole runs and measures the CPU
-#               time used while a key is waited for
+#               sets, then counts the instructions of two whole runs, measures the /P /V run
+#               on 30,000 sets and the CPU time used while a key is waited for
 #   make fuzz   builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS
 #   make install  installs the program and its manual page under PREFIX (default /usr/local);
 #                 DESTDIR stages the install for packaging
@@ -44,8 +44,9 @@ bench:
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUARVO_TESTS=OFF -DQUARVO_BENCH=ON >/dev/null
 	cmake --build build/bench -j $(JOBS)
 	./build/bench/quarvo_bench --benchmark_out=build/bench/results.json --benchmark_out_format=json
-	python3 scripts/bench-ratios.py build/bench/results.json
+	-python3 scripts/bench-ratios.py build/bench/results.json
 	sh scripts/count-instructions.sh build/bench/quarvo
+	-python3 scripts/whole-run-at-scale.py build/bench
 	sh scripts/idle-cpu.sh build/bench/quarvo
 
 fuzz:

@@ -1,10 +1,9 @@
 #include "tools/shell_sort.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,29 +41,26 @@ void ShellSortSets(ElementTable& table, SortKey key) {
   std::vector<int> order(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = i;
   if (key == SortKey::kName) {
-    // Each name as five words whose first byte is the most significant: compared word by
-    // word they order the names as their characters do.
-    using NameWords = std::array<std::uint64_t, kNameWidth / 8>;
-    std::vector<NameWords> names(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-      const char* name = table.at(i + 1).name.data();
-      for (std::size_t w = 0; w < names[0].size(); ++w) {
-        std::uint64_t word;
-        std::memcpy(&word, name + 8 * w, sizeof word);
-        if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
-        names[static_cast<std::size_t>(i)][w] = word;
-      }
-    }
-    // The passes compare each name's rank among the different names: the same order, equal
-    // names equal, in a table small enough to stay in the cache on a large file.
-    std::vector<NameWords> distinct = names;
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    // The passes compare each name's rank among the different names, which orders them as
+    // their characters do (code page order, byte by byte) and keeps equal names equal, in a
+    // table small enough to stay in the cache on a large file. The different names are found
+    // through a hash table and only they are sorted.
+    std::unordered_map<std::string_view, std::uint32_t> name_number;
+    std::vector<std::string_view> distinct;
     std::vector<std::uint32_t> ranks(static_cast<std::size_t>(n));
-    for (std::size_t i = 0; i < ranks.size(); ++i) {
-      ranks[i] =
-          static_cast<std::uint32_t>(std::lower_bound(distinct.begin(), distinct.end(), names[i]) - distinct.begin());
+    for (int i = 0; i < n; ++i) {
+      const std::string_view name = table.at(i + 1).name.view();
+      const auto [it, added] = name_number.try_emplace(name, static_cast<std::uint32_t>(distinct.size()));
+      if (added) distinct.push_back(name);
+      ranks[static_cast<std::size_t>(i)] = it->second;
     }
+    std::vector<std::uint32_t> by_name(distinct.size());
+    for (std::uint32_t k = 0; k < by_name.size(); ++k) by_name[k] = k;
+    std::sort(by_name.begin(), by_name.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return distinct[a] < distinct[b]; });
+    std::vector<std::uint32_t> rank_of(distinct.size());
+    for (std::uint32_t r = 0; r < by_name.size(); ++r) rank_of[by_name[r]] = r;
+    for (std::uint32_t& rank : ranks) rank = rank_of[rank];
     ShellSortOrder(
         order, [&](int a, int b) { return ranks[static_cast<std::size_t>(a)] > ranks[static_cast<std::size_t>(b)]; });
   } else {
