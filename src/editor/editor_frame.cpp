@@ -2,7 +2,7 @@
 
 #include "screen/box.h"
 #include "screen/screen.h"
-#include "shell/product.h"
+#include "shell/main_frame.h"
 #include "text/number_format.h"
 #include "text/text.h"
 
@@ -11,11 +11,6 @@ namespace quarvo {
 using namespace editor_layout;
 
 namespace {
-
-constexpr LabelledText kFrameTexts[] = {
-    {layout::kTitle.row, layout::kTitle.col, kProductTitle, ColorRole::kMenu},
-    {layout::kNotice.row, layout::kNotice.col, kProductNotice, ColorRole::kMenu},
-};
 
 // The widths the set's name and lines are cleared over before they are written.
 constexpr int kNameClearWidth = 24;
@@ -27,7 +22,7 @@ void DrawEditorFrame(Screen& screen, const ColorScheme& colors) {
   using layout::kFrameLeft;
   using layout::kFrameRight;
   DrawBox(screen, {kTitleBox.first, kFrameLeft, kTitleBox.last, kFrameRight}, colors.border, colors.menu);
-  DrawTexts(screen, colors, kFrameTexts);
+  DrawTexts(screen, colors, kTitleTexts);
   DrawBox(screen, {kCommandBox.first, kFrameLeft, kCommandBox.last, kFrameRight}, colors.border, colors.menu);
   screen.SetColors(colors.main);
 }

@@ -18,8 +18,8 @@ class Screen;
 // The element editor's screens: a title box on rows 1 to 3 and a command box on rows 21 to
 // 25, with the title and notice on row 2.
 namespace editor_layout {
-inline constexpr layout::Rows kTitleBox{1, 3};
-inline constexpr layout::Rows kCommandBox{21, layout::kFrameBottomRow};
+inline constexpr layout::Rows kTitleBox = layout::kShortTitleBox;
+inline constexpr layout::Rows kCommandBox = layout::kKeyBox;
 inline constexpr int kHeadingRow = 4;     // the screen's heading and the set number
 inline constexpr int kSetNumberCol = 50;  // "Element Set #:" and the number
 // Rows 5 to 19, all 80 columns: cleared before another page or set.
@@ -64,14 +64,5 @@ std::string EditorPause(Screen& screen, const ColorScheme& colors, std::string_v
 
 // Code page 437 text of a mark: "-->" for a marked set, three blanks otherwise.
 inline std::string MarkText(bool marked) { return marked ? "-->" : "   "; }
-
-// Lines that stand one below the other from `top` in one role, as a table of fixed texts.
-template <std::size_t N>
-constexpr std::array<LabelledText, N> TextColumn(layout::Position top, const std::array<std::string_view, N>& lines,
-                                                 ColorRole role = ColorRole::kMain) {
-  std::array<LabelledText, N> texts{};
-  for (std::size_t i = 0; i < N; ++i) texts[i] = {top.row + static_cast<int>(i), top.col, lines[i], role};
-  return texts;
-}
 
 }  // namespace quarvo

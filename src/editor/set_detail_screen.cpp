@@ -9,7 +9,6 @@
 #include "editor/editor_frame.h"
 #include "editor/editor_keys.h"
 #include "editor/editor_state.h"
-#include "editor/field_labels.h"
 #include "screen/box.h"
 #include "screen/labelled_text.h"
 #include "screen/pause.h"
