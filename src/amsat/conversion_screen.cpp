@@ -18,10 +18,6 @@ namespace quarvo::conversion_screen {
 
 namespace {
 
-constexpr Box kTitleBox{layout::kShortTitleBox.first, layout::kFrameLeft, layout::kShortTitleBox.last,
-                        layout::kFrameRight};
-constexpr Box kFileBox{layout::kKeyBox.first, layout::kFrameLeft, layout::kKeyBox.last, layout::kFrameRight};
-
 // The lower box names the files and the process.
 constexpr int kFileRow = 22;
 constexpr int kProcessRow = 24;
@@ -69,8 +65,8 @@ constexpr layout::Area kKeyBoxRows[] = {
 void DrawFrame(AppState& state, Screen& screen) {
   screen.ResetScrollArea();
   screen.ClearScreen();
-  DrawBox(screen, kTitleBox, state.config.colors.border, state.config.colors.menu);
-  DrawBox(screen, kFileBox, state.config.colors.border, state.config.colors.menu);
+  DrawBox(screen, kShortTitleFrame, state.config.colors.border, state.config.colors.menu);
+  DrawBox(screen, kKeyFrame, state.config.colors.border, state.config.colors.menu);
   DrawTexts(screen, state.config.colors, kTitleTexts);
   DrawTexts(screen, state.config.colors, kFrameTexts);
   screen.WriteAt(kOutputName.row, kOutputName.col, Right(state.config.output_file, 12),

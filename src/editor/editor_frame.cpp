@@ -19,11 +19,9 @@ constexpr int kLineClearWidth = 71;
 }  // namespace
 
 void DrawEditorFrame(Screen& screen, const ColorScheme& colors) {
-  using layout::kFrameLeft;
-  using layout::kFrameRight;
-  DrawBox(screen, {kTitleBox.first, kFrameLeft, kTitleBox.last, kFrameRight}, colors.border, colors.menu);
+  DrawBox(screen, FrameBox(kTitleBox), colors.border, colors.menu);
   DrawTexts(screen, colors, kTitleTexts);
-  DrawBox(screen, {kCommandBox.first, kFrameLeft, kCommandBox.last, kFrameRight}, colors.border, colors.menu);
+  DrawBox(screen, FrameBox(kCommandBox), colors.border, colors.menu);
   screen.SetColors(colors.main);
 }
 

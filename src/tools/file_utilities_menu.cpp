@@ -19,6 +19,7 @@
 #include "shell/main_frame.h"
 #include "text/text.h"
 #include "tools/file_name_prompt.h"
+#include "tools/utility_heading.h"
 
 namespace quarvo {
 
@@ -123,11 +124,7 @@ class FileUtilities {
   // The heading on row 4, with row 18 and the file fields of rows 22 and 23 cleared.
   void DrawHeading() {
     screen_.SetColors(state_.config.colors.menu);
-    ClearArea(screen_, layout::kHeadingArea);
-    ClearArea(screen_, layout::kPromptArea);
-    ClearArea(screen_, layout::kLeftFileFields);
-    ClearArea(screen_, layout::kRightFileFields);
-    screen_.WriteAt(kHeading.row, kHeading.col, "File Utilities Menu");
+    DrawUtilityHeading(screen_, kHeading, "File Utilities Menu");
   }
 
   // The menu redraw that ends every item.

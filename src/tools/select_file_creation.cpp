@@ -23,6 +23,7 @@
 #include "text/text.h"
 #include "tools/paging_keys.h"
 #include "tools/pick_list.h"
+#include "tools/utility_heading.h"
 
 namespace quarvo {
 
@@ -112,11 +113,7 @@ class SelectFileCreation {
     screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     screen_.SetColors(state_.config.colors.menu);
-    ClearArea(screen_, layout::kHeadingArea);
-    ClearArea(screen_, layout::kPromptArea);
-    ClearArea(screen_, layout::kLeftFileFields);
-    ClearArea(screen_, layout::kRightFileFields);
-    screen_.WriteAt(kHeading.row, kHeading.col, "Satellite Select File Creation Menu");
+    DrawUtilityHeading(screen_, kHeading, "Satellite Select File Creation Menu");
     screen_.WriteAt(kKeysActive.row, kKeysActive.col,
                     std::string{cp437::kArrowUp, cp437::kArrowDown} + " HOME END keys active");
     DrawStatusBox(state_, screen_);
