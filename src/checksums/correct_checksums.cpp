@@ -170,7 +170,7 @@ SetsRead CorrectChecksumsAction(AppState& state, Screen& screen) {
   StripResult strip;
   if (state.options.strip_plus) strip = StripPlusSigns(state, screen);
   ReleaseTableForStep(state);
-  ChecksumOutcome outcome = CorrectChecksums(state, screen, kTableCapacity, strip.replaced);
+  ChecksumOutcome outcome = CorrectChecksums(state, screen, state.capacity(), strip.replaced);
 
   if (state.config.input_file.empty()) {
     ShowNoFileLoaded(state, screen);
@@ -197,7 +197,7 @@ SetsRead CorrectChecksumsAction(AppState& state, Screen& screen) {
     }
   }
   screen.SetColors(state.config.colors.main);
-  if (!state.run.table_is_input_file) state.table.Create(kTableCapacity);
+  if (!state.run.table_is_input_file) state.table.Create(state.capacity());
   return outcome.sets_read;
 }
 
