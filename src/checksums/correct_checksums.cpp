@@ -116,8 +116,8 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   DrawTexts(screen, state.config.colors, kExamining);
   const std::vector<ChecksumReportEntry> entries =
       CorrectCheckDigits(table, state.options.plus_value, [&](int set, int corrected) {
-        screen.WriteAt(kSetNumber.row, kSetNumber.col, FormatUsing("####", set));
-        if (corrected > 0) screen.WriteAt(kCorrectedCount.row, kCorrectedCount.col, FormatUsing("####", corrected));
+        screen.WriteAt(kSetNumber.row, kSetNumber.col, CountField("####", set));
+        if (corrected > 0) screen.WriteAt(kCorrectedCount.row, kCorrectedCount.col, CountField("####", corrected));
       });
   state.run.failure_counter = static_cast<int>(entries.size());
 

@@ -63,7 +63,7 @@ StripResult StripPlusSigns(AppState& state, Screen& screen) {
   ElementTable& table = state.table;
   const std::vector<ElementSet> loaded = table.sets();
   state.run.failure_counter += StripPlusSignsFrom(
-      table, [&](int set, int) { screen.WriteAt(kSetNumber.row, kSetNumber.col, FormatUsing("####", set)); });
+      table, [&](int set, int) { screen.WriteAt(kSetNumber.row, kSetNumber.col, CountField("####", set)); });
 
   const bool stripped = state.run.failure_counter != 0 && !state.config.input_file.empty();
   // Standard input is stripped in the table alone, which then stands for it.

@@ -144,11 +144,9 @@ class SelectFileCreation {
   }
 
   void ShowSelectCount() {
-    screen_.WriteAt(
-        kSelectCount.row, kSelectCount.col,
-        FitWidth(Right(state_.config.select_file, 12) + " (" + std::to_string(state_.run.select_count) + ")",
-                 layout::kLeftFileWidth),
-        BorderOnMenu(state_.config.colors));
+    screen_.WriteAt(kSelectCount.row, kSelectCount.col,
+                    NameWithCount(state_.config.select_file, state_.run.select_count),
+                    BorderOnMenu(state_.config.colors));
     screen_.SetColors(state_.config.colors.main);
   }
 
