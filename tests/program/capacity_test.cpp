@@ -20,9 +20,9 @@
 namespace quarvo {
 namespace {
 
+using testing::CatalogText;
 using testing::Catalogue;
 using testing::CatalogueLines;
-using testing::CatalogText;
 using testing::Crlf;
 using testing::FileExists;
 using testing::LogHas;
@@ -70,8 +70,8 @@ TEST(Capacity, ABadValueIsRefusedBeforeAnythingIsReadOrWritten) {
     TempDir dir;
     WriteFile("IN.TLE", Catalogue(3));
     WriteFile("SEL.SEL", "00001:ONE\r\n");
-    const testing::ProgramRun run =
-        RunProgramBinary("/P /IIN.TLE /SSEL.SEL /OOUT /F " + std::string(c.option), "/dev/null", WithVariable(c.variable));
+    const testing::ProgramRun run = RunProgramBinary("/P /IIN.TLE /SSEL.SEL /OOUT /F " + std::string(c.option),
+                                                     "/dev/null", WithVariable(c.variable));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, c.err);
     // No log, no output: the two files given are all the folder holds.
@@ -165,8 +165,8 @@ TEST(Capacity, OneSetPastTheCapacityEndsTheProgramNamingIt) {
 // The interactive start loads a catalogue of more than 1000 sets and shows their count.
 TEST(Capacity, TheInteractiveStartLoadsTheLargerFile) {
   TempDir dir;
-  WriteFile("QUARVO.CFG", Crlf({" 0", "", "OUTPUT.TLE", " 0", "-1", "QUARVO.LOG", "", " 0", "", "", "", "", " 7",
-                                " 0", " 7", " 0", " 7", " 0"}));
+  WriteFile("QUARVO.CFG", Crlf({" 0", "", "OUTPUT.TLE", " 0", "-1", "QUARVO.LOG", "", " 0", "", "", "", "", " 7", " 0",
+                                " 7", " 0", " 7", " 0"}));
   WriteFile("ALL.TLE", Catalogue(3000));
   testing::Harness h;
   h.Keys({"Q"});

@@ -415,7 +415,7 @@ TEST(CountField, AWiderCountGrowsToTheRightWithinItsRoom) {
     int room;
     const char* text;
   } cases[] = {
-      {12, 0, "  12"}, {1000, 0, "1000"},   {12345, 0, "12345"}, {1000000, 0, "1000000"},
+      {12, 0, "  12"},     {1000, 0, "1000"},     {12345, 0, "12345"},    {1000000, 0, "1000000"},
       {12345, 6, "12345"}, {123456, 6, "123456"}, {1000000, 6, "******"}, {7, 6, "   7"},
   };
   for (const auto& c : cases) EXPECT_EQ(CountField("####", c.value, c.room), c.text) << c.value << " " << c.room;

@@ -61,9 +61,9 @@ TEST(SortKey, CatalogNumbersOfTheAlpha5FormComeAfter99999) {
   // A capital letter other than I and O stands for 10 to 33 ten-thousands; anything else in
   // the columns reads as a number, as before.
   const std::pair<const char*, double> cases[] = {
-      {"00005", 5},      {"99999", 99999},   {"A0000", 100000}, {"A0001", 100001}, {"H9999", 179999},
-      {"J0000", 180000}, {"N0000", 220000},  {"P0000", 230000}, {"Z9999", 339999}, {"I0001", 0},
-      {"O0001", 0},      {"a0001", 0},       {"A 001", 0},      {" 1234", 1234},
+      {"00005", 5},      {"99999", 99999},  {"A0000", 100000}, {"A0001", 100001}, {"H9999", 179999},
+      {"J0000", 180000}, {"N0000", 220000}, {"P0000", 230000}, {"Z9999", 339999}, {"I0001", 0},
+      {"O0001", 0},      {"a0001", 0},      {"A 001", 0},      {" 1234", 1234},
   };
   for (const auto& [catalog, value] : cases) {
     auto lines = SetLines({.catalog = catalog});
