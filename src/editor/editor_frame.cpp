@@ -32,8 +32,8 @@ void ClearMessageRow(Screen& screen, const ColorScheme& colors) {
   ClearArea(screen, kMessageLine);
 }
 
-void WriteSetNumber(Screen& screen, int number) {
-  screen.WriteAt(kHeadingRow, kSetNumberCol, "Element Set #:" + FormatUsing("####", number));
+void WriteSetNumber(Screen& screen, int number, int capacity) {
+  screen.WriteAt(kHeadingRow, kSetNumberCol, "Element Set #:" + CountField("####", number, capacity, 0));
 }
 
 void DrawSetText(Screen& screen, const SetCopy& copy) {

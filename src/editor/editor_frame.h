@@ -50,8 +50,9 @@ void ClearEditorBody(Screen& screen);
 // Row 20, columns 1 to 78, blank in MainColors.
 void ClearMessageRow(Screen& screen, const ColorScheme& colors);
 
-// "Element Set #:" and the set number in four places, at row 4, column 50.
-void WriteSetNumber(Screen& screen, int number);
+// "Element Set #:" and the set number in four places, at row 4, column 50; a number wider
+// than four places takes as many as the table's `capacity` needs.
+void WriteSetNumber(Screen& screen, int number, int capacity);
 
 // The copy's name and lines on rows 4 to 6 from column 5, each over the blanks of its place
 // (24 columns for the name, 71 for a line), in the current colours.

@@ -115,7 +115,7 @@ void DrawMarkIndicator(EditorState& s) {
   const ColorScheme& colors = s.state.config.colors;
   DrawTexts(s.screen, colors, s.current().marked ? std::span<const LabelledText>(kMarked) : kUnmarked);
   s.screen.SetColors(colors.main);
-  WriteSetNumber(s.screen, s.cursor.cursor());
+  WriteSetNumber(s.screen, s.cursor.cursor(), s.capacity);
 }
 
 void PrintShownSet(EditorState& s, const SetCopy& working, const ReferenceTexts& reference) {

@@ -328,9 +328,9 @@ class FileUtilities {
     screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     if (features_.edit_element_file) {
-      TakeSetsRead(state_, features_.edit_element_file(state_, screen_, features_, kTableCapacity));
+      TakeSetsRead(state_, features_.edit_element_file(state_, screen_, features_, state_.capacity()));
     }
-    state_.table.Create(kTableCapacity);
+    state_.table.Create(state_.capacity());
     screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     DrawFrame(state_, screen_);
@@ -343,8 +343,9 @@ class FileUtilities {
     ClearArea(screen_, kClockArea);
     screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
-    if (features_.check_duplicates) TakeSetsRead(state_, features_.check_duplicates(state_, screen_, kTableCapacity));
-    state_.table.Create(kTableCapacity);
+    if (features_.check_duplicates)
+      TakeSetsRead(state_, features_.check_duplicates(state_, screen_, state_.capacity()));
+    state_.table.Create(state_.capacity());
     screen_.SetColors(state_.config.colors.menu);
     ClearArea(screen_, layout::kPromptArea);
     Pause pause;
@@ -414,7 +415,7 @@ class FileUtilities {
     state_.table.Release();
     if (features_.view_file) features_.view_file(state_, screen_, features_, visit_.view_file);
     // The table comes back empty, as after the editor and the duplicate check.
-    state_.table.Create(kTableCapacity);
+    state_.table.Create(state_.capacity());
     screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     DrawFrame(state_, screen_);

@@ -141,18 +141,16 @@ class SelectFileCreation {
   }
 
   void ShowSelectCount() {
-    screen_.WriteAt(
-        kSelectCount.row, kSelectCount.col,
-        FitWidth(Right(state_.config.select_file, 12) + " (" + std::to_string(state_.run.select_count) + ")",
-                 layout::kLeftFileWidth),
-        BorderOnMenu(state_.config.colors));
+    screen_.WriteAt(kSelectCount.row, kSelectCount.col,
+                    NameWithCount(state_.config.select_file, state_.run.select_count),
+                    BorderOnMenu(state_.config.colors));
     screen_.SetColors(state_.config.colors.main);
   }
 
   // The set shown into the pick list; false, with a message, when the list is full.
   bool Pick() {
     if (!picks_.Add(state_.table.at(i_))) {
-      Message("Select File full - " + std::to_string(PickList::kCapacity) + " Satellites at most");
+      Message("Select File full - " + std::to_string(picks_.capacity()) + " Satellites at most");
       return false;
     }
     ++state_.run.select_count;
@@ -284,7 +282,7 @@ class SelectFileCreation {
 
   AppState& state_;
   Screen& screen_;
-  PickList picks_;
+  PickList picks_{state_.capacity()};
   int i_ = 1;
   bool message_ = false;       // a message in the status box
   bool name_message_ = false;  // the name-too-long message on the status box's top line

@@ -218,7 +218,7 @@ class SortScreen {
       } else {
         screen_.WriteAt(row, kNameLabelCol, "Element Set #: ");
       }
-      screen_.Write(FormatUsing("####", i));
+      screen_.Write(CountField("####", i, table_.capacity(), 0));
       screen_.WriteAt(row + 1, kSetCol, Blanks(5) + set.line1);
       screen_.WriteAt(row + 2, kSetCol, Blanks(5) + set.line2);
     }
