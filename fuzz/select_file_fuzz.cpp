@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   run.state.config.select_file = "WANTED.SEL";
   run.Guarded([&] { CountSelectFile(run.state); });
   run.Guarded([&] {
-    const SelectCount count = CountSelectLines("WANTED.SEL");
+    const SelectCount count = CountSelectLines("WANTED.SEL", kTableCapacity);
     if (count.lines < 0 || count.lines > kTableCapacity) __builtin_trap();
   });
   run.Guarded([&] {

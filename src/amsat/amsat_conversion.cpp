@@ -22,8 +22,8 @@ void PutCheckDigits(ElementSet& set, int plus_value) {
 
 Conversion ConvertAmsatSets(AmsatSetReader& reader, int plus_value, const ConversionProgress& progress) {
   Conversion conversion;
-  // Room for the text of as many sets as the set table holds, each at its longest; the text
-  // of more sets grows as it must.
+  // Room for the text of as many sets as the set table holds without --max-sets, each at
+  // its longest; the text of more sets grows as it must.
   conversion.output.reserve(static_cast<std::size_t>(kTableCapacity) * (kNameWidth + 2 * kLineWidth + 6));
   const auto notice = [&](std::string_view text) {
     if (progress.notice) progress.notice(text);

@@ -1,8 +1,6 @@
 #include "amsat/conversion_screen.h"
 
 #include <array>
-#include <iterator>
-#include <tuple>
 
 #include "core/element_set.h"
 #include "core/field_texts.h"
@@ -12,7 +10,7 @@
 #include "screen/pause.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
-#include "shell/product.h"
+#include "shell/main_frame.h"
 #include "text/number_format.h"
 #include "text/text.h"
 
@@ -20,15 +18,10 @@ namespace quarvo::conversion_screen {
 
 namespace {
 
-constexpr Box kTitleBox{1, layout::kFrameLeft, 3, layout::kFrameRight};
-constexpr Box kFileBox{21, layout::kFrameLeft, 25, layout::kFrameRight};
-
 // The lower box names the files and the process.
 constexpr int kFileRow = 22;
 constexpr int kProcessRow = 24;
 constexpr LabelledText kFrameTexts[] = {
-    {layout::kTitle.row, layout::kTitle.col, kProductTitle, ColorRole::kMenu},
-    {layout::kNotice.row, layout::kNotice.col, kProductNotice, ColorRole::kMenu},
     {kFileRow, 10, "Input Data File:", ColorRole::kMenu},
     {kFileRow, 46, "Output Data File:", ColorRole::kMenu},
     {kProcessRow, 4, "FORMAT CONVERTION PROCESS", ColorRole::kMenu},
@@ -46,14 +39,7 @@ constexpr int kSetCol = 5;
 constexpr int kNameRow = 4;
 constexpr int kFieldTop = 8;
 constexpr int kValueCol = 21;
-constexpr LabelledText kFieldLabels[] = {
-    {kFieldTop, 1, "        Satellite:"},      {kFieldTop + 1, 1, "   Catalog Number:"},
-    {kFieldTop + 2, 1, "       Epoch Time:"},  {kFieldTop + 3, 1, "      Element Set:"},
-    {kFieldTop + 4, 1, "      Inclination:"},  {kFieldTop + 5, 1, "       RA of Node:"},
-    {kFieldTop + 6, 1, "     Eccentricity:"},  {kFieldTop + 7, 1, "   Arg of Perigee:"},
-    {kFieldTop + 8, 1, "     Mean Anomaly:"},  {kFieldTop + 9, 1, "      Mean Motion:"},
-    {kFieldTop + 10, 1, "       Decay rate:"}, {kFieldTop + 11, 1, "      Epoch Orbit:"},
-};
+constexpr auto kLabels = TextColumn({kFieldTop, 1}, kFieldLabels);
 constexpr layout::Position kProcessed{19, 54};
 constexpr int kProcessedCountCol = 74;
 constexpr layout::Position kNotice{20, 5};
@@ -79,8 +65,9 @@ constexpr layout::Area kKeyBoxRows[] = {
 void DrawFrame(AppState& state, Screen& screen) {
   screen.ResetScrollArea();
   screen.ClearScreen();
-  DrawBox(screen, kTitleBox, state.config.colors.border, state.config.colors.menu);
-  DrawBox(screen, kFileBox, state.config.colors.border, state.config.colors.menu);
+  DrawBox(screen, kShortTitleFrame, state.config.colors.border, state.config.colors.menu);
+  DrawBox(screen, kKeyFrame, state.config.colors.border, state.config.colors.menu);
+  DrawTexts(screen, state.config.colors, kTitleTexts);
   DrawTexts(screen, state.config.colors, kFrameTexts);
   screen.WriteAt(kOutputName.row, kOutputName.col, Right(state.config.output_file, 12),
                  BorderOnMenu(state.config.colors));
@@ -97,10 +84,9 @@ void ShowSet(AppState& state, Screen& screen, const ElementSet& set) {
   screen.WriteAt(kNameRow, kSetCol, set.name);
   screen.WriteAt(kNameRow + 1, kSetCol, set.line1);
   screen.WriteAt(kNameRow + 2, kSetCol, set.line2);
-  DrawTexts(screen, state.config.colors, kFieldLabels);
+  DrawTexts(screen, state.config.colors, kLabels);
   const std::array<std::string, 12> values = FieldTexts(set);
-  static_assert(std::size(kFieldLabels) == std::tuple_size_v<decltype(values)>);
-  for (std::size_t i = 0; i < values.size(); ++i) screen.WriteAt(kFieldLabels[i].row, kValueCol, values[i]);
+  for (std::size_t i = 0; i < values.size(); ++i) screen.WriteAt(kLabels[i].row, kValueCol, values[i]);
 }
 
 void ShowWriting(AppState& state, Screen& screen, char mark) {

@@ -36,6 +36,11 @@ constexpr LabelledText kLabels[] = {
 constexpr Position kFileField{layout::kHeadingRow, 17};
 constexpr Position kOffsetField{layout::kHeadingRow, 41};
 constexpr Position kProcessedField{layout::kHeadingRow, 69};
+// A count has the columns up to the labels of the right half (column 41) or the frame
+// (column 80); the sets processed, between their blanks, up to the frame.
+constexpr int kRightHalf = 41;
+constexpr int kFrameCol = layout::kScreenCols;
+constexpr int kProcessedRoom = kFrameCol - kProcessedField.col - 2;
 
 // Where the counts stand: classes 1 to 9 in the left column of rows 8 to 16, classes 10 to 18
 // in the right one, the oldest class on row 18.
@@ -66,9 +71,10 @@ void ShowAgeCounts(Screen& screen, const AppState& state, const AgeCounts& count
   screen.SetColors(Reversed(state));
   for (int c = 1; c <= kAgeClassCount; ++c) {
     const Position place = CountPlace(c);
-    screen.WriteAt(place.row, place.col, FormatUsing("####", counts[c - 1]));
+    const int end = place.col < kRightHalf ? kRightHalf : kFrameCol;
+    screen.WriteAt(place.row, place.col, CountField("####", counts[c - 1], end - place.col));
   }
-  screen.WriteAt(kProcessedField.row, kProcessedField.col, Padded(FormatUsing("####", processed)));
+  screen.WriteAt(kProcessedField.row, kProcessedField.col, Padded(CountField("####", processed, kProcessedRoom)));
   ShowWorking(screen, state, mark);
 }
 

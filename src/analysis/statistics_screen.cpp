@@ -51,13 +51,27 @@ constexpr Position kFileField{layout::kHeadingRow, 16};
 constexpr Position kChosenField{layout::kHeadingRow, 46};
 constexpr Position kEpochField{layout::kHeadingRow, 69};
 constexpr Position kSelectSwitch{23, 45};
+// The number of sets, between its blanks, has the columns up to the epoch's label.
+constexpr int kChosenRoom = 54 - kChosenField.col - 2;
+
+// A count field and the column where the text beside it begins: the labels of the right
+// half from column 42, the frame in column 80.
+struct CountSpot {
+  Position at;
+  int end;
+  int room() const { return end - at.col; }
+};
+constexpr int kRightHalf = 42;
+constexpr int kFrameCol = layout::kScreenCols;
 
 // The class counts, reversed, in the order ShownCounts gives them.
-constexpr Position kCountFields[] = {
-    {7, 36},  {8, 36},  {9, 36},  {7, 74},  {8, 74}, {9, 74},  // mean motion
-    {12, 32}, {13, 32}, {12, 70}, {13, 70},                    // inclination
-    {16, 27}, {17, 27},                                        // eccentricity
-    {16, 65}, {17, 65},                                        // drag
+constexpr CountSpot kCountFields[] = {
+    {{7, 36}, kRightHalf},  {{8, 36}, kRightHalf},  {{9, 36}, kRightHalf},  // mean motion
+    {{7, 74}, kFrameCol},   {{8, 74}, kFrameCol},   {{9, 74}, kFrameCol},   //
+    {{12, 32}, kRightHalf}, {{13, 32}, kRightHalf}, {{12, 70}, kFrameCol},  // inclination
+    {{13, 70}, kFrameCol},                                                  //
+    {{16, 27}, kRightHalf}, {{17, 27}, kRightHalf},                         // eccentricity
+    {{16, 65}, kFrameCol},  {{17, 65}, kFrameCol},                          // drag
 };
 // The limits, in the border foreground on the menu background: the minimum and maximum mean
 // motion, the minimum and maximum inclination.
@@ -102,7 +116,10 @@ void DrawStatisticsScreen(Screen& screen, const AppState& state) {
 void ShowChosenSet(Screen& screen, const AppState& state, const ChosenSets& chosen, const Limits& shown, char mark) {
   screen.SetColors(Reversed(state));
   const auto values = ShownCounts(chosen.counts);
-  for (std::size_t i = 0; i < values.size(); ++i) WriteAt(screen, kCountFields[i], Count4(values[i]));
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const CountSpot& spot = kCountFields[i];
+    WriteAt(screen, spot.at, CountField("####", values[i], spot.room()));
+  }
 
   screen.SetColors(BorderOnMenu(state));
   const long long limits[] = {shown.min_mean_motion, shown.max_mean_motion, shown.min_inclination,
@@ -112,7 +129,7 @@ void ShowChosenSet(Screen& screen, const AppState& state, const ChosenSets& chos
   screen.SetColors(Reversed(state));
   const LatestEpoch& latest = chosen.latest;
   WriteAt(screen, kEpochField, Padded(FormatUsing("##", latest.year) + "/" + FormatUsing("###", latest.day)));
-  WriteAt(screen, kChosenField, Padded(Count4(chosen.chosen)));
+  WriteAt(screen, kChosenField, Padded(CountField("####", chosen.chosen, kChosenRoom)));
   ShowWorking(screen, state, mark);
 }
 

@@ -116,8 +116,8 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   DrawTexts(screen, state.config.colors, kExamining);
   const std::vector<ChecksumReportEntry> entries =
       CorrectCheckDigits(table, state.options.plus_value, [&](int set, int corrected) {
-        screen.WriteAt(kSetNumber.row, kSetNumber.col, FormatUsing("####", set));
-        if (corrected > 0) screen.WriteAt(kCorrectedCount.row, kCorrectedCount.col, FormatUsing("####", corrected));
+        screen.WriteAt(kSetNumber.row, kSetNumber.col, CountField("####", set));
+        if (corrected > 0) screen.WriteAt(kCorrectedCount.row, kCorrectedCount.col, CountField("####", corrected));
       });
   state.run.failure_counter = static_cast<int>(entries.size());
 
@@ -170,7 +170,7 @@ SetsRead CorrectChecksumsAction(AppState& state, Screen& screen) {
   StripResult strip;
   if (state.options.strip_plus) strip = StripPlusSigns(state, screen);
   ReleaseTableForStep(state);
-  ChecksumOutcome outcome = CorrectChecksums(state, screen, kTableCapacity, strip.replaced);
+  ChecksumOutcome outcome = CorrectChecksums(state, screen, state.capacity(), strip.replaced);
 
   if (state.config.input_file.empty()) {
     ShowNoFileLoaded(state, screen);
@@ -197,7 +197,7 @@ SetsRead CorrectChecksumsAction(AppState& state, Screen& screen) {
     }
   }
   screen.SetColors(state.config.colors.main);
-  if (!state.run.table_is_input_file) state.table.Create(kTableCapacity);
+  if (!state.run.table_is_input_file) state.table.Create(state.capacity());
   return outcome.sets_read;
 }
 

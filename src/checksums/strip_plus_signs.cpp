@@ -33,7 +33,7 @@ constexpr std::string_view kNotStripped = ", plus signs not stripped";
 // now: a file that ends inside a set, or that changed since it was loaded, is left alone and
 // the reason goes to `problems` and the log. True when the table is the whole file.
 bool IsWholeFile(AppState& state, const std::vector<ElementSet>& loaded, std::vector<std::string>& problems) {
-  ElementTable on_disk(kTableCapacity);
+  ElementTable on_disk(state.capacity());
   SetReadResult read;
   try {
     read = ReadElementSets(state.config.input_file, on_disk);
@@ -63,7 +63,7 @@ StripResult StripPlusSigns(AppState& state, Screen& screen) {
   ElementTable& table = state.table;
   const std::vector<ElementSet> loaded = table.sets();
   state.run.failure_counter += StripPlusSignsFrom(
-      table, [&](int set, int) { screen.WriteAt(kSetNumber.row, kSetNumber.col, FormatUsing("####", set)); });
+      table, [&](int set, int) { screen.WriteAt(kSetNumber.row, kSetNumber.col, CountField("####", set)); });
 
   const bool stripped = state.run.failure_counter != 0 && !state.config.input_file.empty();
   // Standard input is stripped in the table alone, which then stands for it.

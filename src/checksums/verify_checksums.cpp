@@ -80,7 +80,7 @@ SetsRead VerifyChecksumsAction(AppState& state, Screen& screen) {
   screen.SetColors(state.config.colors.main);
   ClearArea(screen, layout::kWorkArea);
   state.table.Release();
-  ChecksumOutcome outcome = VerifyChecksums(state, screen, kTableCapacity);
+  ChecksumOutcome outcome = VerifyChecksums(state, screen, state.capacity());
 
   if (state.config.input_file.empty()) {
     ShowNoFileLoaded(state, screen);
@@ -94,7 +94,7 @@ SetsRead VerifyChecksumsAction(AppState& state, Screen& screen) {
     DrawTexts(screen, state.config.colors, kPassed);
   }  // else the problem stands in the work area: a file not read in full has not passed
   WaitToContinueBlinking(state, screen);
-  state.table.Create(kTableCapacity);
+  state.table.Create(state.capacity());
   return outcome.sets_read;
 }
 

@@ -25,7 +25,7 @@ LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
   fs::TextReader reader;
   result.open_error = reader.Open(input);
   if (result.open_error != 0) return result;
-  table.Create(kTableCapacity);
+  table.Create(table.capacity());
   int ordinal = 0;
   while (!reader.AtEnd()) {
     ++ordinal;

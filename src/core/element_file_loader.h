@@ -37,9 +37,9 @@ struct LoadResult {
   int out_of_line_set = 0;
 };
 
-// Loads `input` set by set into `table` (created anew with 1000 places once the file is
-// open). A set whose name, line 1 or line 2 begins with a blank ends the load there, as does
-// the end of the file inside a set or set 1001; badly formatted sets are stored and listed,
+// Loads `input` set by set into `table` (emptied once the file is open, its capacity kept).
+// A set whose name, line 1 or line 2 begins with a blank ends the load there, as does the
+// end of the file inside a set or the set past the capacity; badly formatted sets are stored and listed,
 // and the first set out of line is noted.
 LoadResult LoadElementSets(std::string_view input, ElementTable& table);
 

@@ -1,5 +1,7 @@
 #include "core/element_set.h"
 
+#include <algorithm>
+
 #include "text/text.h"
 
 namespace quarvo {
@@ -10,7 +12,7 @@ ElementSet ElementSet::From(std::string_view name, std::string_view line1, std::
 
 void ElementTable::Create(int capacity) {
   sets_.clear();
-  sets_.reserve(static_cast<std::size_t>(capacity));
+  sets_.reserve(static_cast<std::size_t>(std::min(capacity, kTableCapacity)));
   capacity_ = capacity;
 }
 

@@ -11,7 +11,10 @@ namespace quarvo {
 
 inline constexpr int kNameWidth = 40;
 inline constexpr int kLineWidth = 69;
+// The number of sets a table holds unless the run asks for more (--max-sets), and the
+// most it may ask for.
 inline constexpr int kTableCapacity = 1000;
+inline constexpr int kMaxTableCapacity = 1000000;
 static_assert(nasa::kCheckDigitColumn == kLineWidth, "the check digit ends each data line");
 
 // One satellite in NASA two-line form: the name line and the two data lines, each held as a
@@ -33,13 +36,16 @@ struct ElementSet {
   bool operator==(const ElementSet&) const = default;
 };
 
-// Thrown when set 1001 (or select line 1001) is stored: the table-overflow failure, which
-// ends the program with the too-many-sets screen. `file` is the file being read, once known.
+// Thrown when the set (or select line) past the capacity is stored, 1001 without
+// --max-sets: the table-overflow failure, which ends the program with the too-many-sets
+// screen. `file` is the file being read, once known.
 struct TableOverflow {
   std::string file;
 };
 
-// The in-memory table of element sets with a fixed capacity (1000).
+// The in-memory table of element sets with a fixed capacity (1000 unless the run asks for
+// more). Its storage grows as sets are stored, up to the capacity: a large capacity costs
+// nothing until the sets are there.
 class ElementTable {
  public:
   explicit ElementTable(int capacity = kTableCapacity) { Create(capacity); }

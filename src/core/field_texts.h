@@ -17,6 +17,15 @@ namespace quarvo {
 // the mean anomaly, the mean motion, the decay rate and the epoch orbit.
 std::array<std::string, 12> FieldTexts(const ElementSet& set);
 
+// The labels of the twelve fields, in FieldTexts' order, as the set screens show them from
+// column 1: each ends in its colon in column 18. The printed page takes the same labels three
+// columns further left, with a blank after the colon.
+inline constexpr std::array<std::string_view, 12> kFieldLabels{
+    "        Satellite:", "   Catalog Number:", "       Epoch Time:", "      Element Set:",
+    "      Inclination:", "       RA of Node:", "     Eccentricity:", "   Arg of Perigee:",
+    "     Mean Anomaly:", "      Mean Motion:", "       Decay rate:", "      Epoch Orbit:",
+};
+
 // The eccentricity read as a number: its digits behind the point they assume (the digits
 // 0012345 give 0.0012345). Inline, as the statistics read it from every set.
 inline double EccentricityOf(std::string_view line2) {

@@ -10,14 +10,14 @@ std::string SelectFileLine(std::string_view catalog_number, std::string_view nam
   return FitWidth(catalog_number, 5) + ":" + TrimRight(FitWidth(name, kNameWidth));
 }
 
-SelectCount CountSelectLines(std::string_view name) {
+SelectCount CountSelectLines(std::string_view name, int capacity) {
   SelectCount count;
   fs::TextReader reader;
   count.open_error = reader.Open(name);
   if (count.open_error != 0) return count;
   // A select file holds at most as many lines as the table holds sets.
   while (!reader.AtEnd()) {
-    if (count.lines == kTableCapacity) {
+    if (count.lines == capacity) {
       count.overflow = true;
       return count;
     }

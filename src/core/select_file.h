@@ -12,11 +12,12 @@ std::string SelectFileLine(std::string_view catalog_number, std::string_view nam
 // What counting the lines of a select file found.
 struct SelectCount {
   int open_error = 0;     // the file could not be opened: its error number, else 0
-  int lines = 0;          // lines counted, empty lines included (at most 1000)
-  bool overflow = false;  // the file has more than 1000 lines
+  int lines = 0;          // lines counted, empty lines included (at most the capacity)
+  bool overflow = false;  // the file has more lines than the capacity
 };
 
-// Counts the lines of the select file `name`; their content is not checked.
-SelectCount CountSelectLines(std::string_view name);
+// Counts the lines of the select file `name`, which holds at most `capacity` lines (as
+// many as the table holds sets); their content is not checked.
+SelectCount CountSelectLines(std::string_view name, int capacity);
 
 }  // namespace quarvo

@@ -2,7 +2,7 @@
 
 #include "screen/box.h"
 #include "screen/screen.h"
-#include "shell/product.h"
+#include "shell/main_frame.h"
 #include "text/number_format.h"
 #include "text/text.h"
 
@@ -12,11 +12,6 @@ using namespace editor_layout;
 
 namespace {
 
-constexpr LabelledText kFrameTexts[] = {
-    {layout::kTitle.row, layout::kTitle.col, kProductTitle, ColorRole::kMenu},
-    {layout::kNotice.row, layout::kNotice.col, kProductNotice, ColorRole::kMenu},
-};
-
 // The widths the set's name and lines are cleared over before they are written.
 constexpr int kNameClearWidth = 24;
 constexpr int kLineClearWidth = 71;
@@ -24,11 +19,9 @@ constexpr int kLineClearWidth = 71;
 }  // namespace
 
 void DrawEditorFrame(Screen& screen, const ColorScheme& colors) {
-  using layout::kFrameLeft;
-  using layout::kFrameRight;
-  DrawBox(screen, {kTitleBox.first, kFrameLeft, kTitleBox.last, kFrameRight}, colors.border, colors.menu);
-  DrawTexts(screen, colors, kFrameTexts);
-  DrawBox(screen, {kCommandBox.first, kFrameLeft, kCommandBox.last, kFrameRight}, colors.border, colors.menu);
+  DrawBox(screen, FrameBox(kTitleBox), colors.border, colors.menu);
+  DrawTexts(screen, colors, kTitleTexts);
+  DrawBox(screen, FrameBox(kCommandBox), colors.border, colors.menu);
   screen.SetColors(colors.main);
 }
 
@@ -39,8 +32,8 @@ void ClearMessageRow(Screen& screen, const ColorScheme& colors) {
   ClearArea(screen, kMessageLine);
 }
 
-void WriteSetNumber(Screen& screen, int number) {
-  screen.WriteAt(kHeadingRow, kSetNumberCol, "Element Set #:" + FormatUsing("####", number));
+void WriteSetNumber(Screen& screen, int number, int capacity) {
+  screen.WriteAt(kHeadingRow, kSetNumberCol, "Element Set #:" + CountField("####", number, capacity, 0));
 }
 
 void DrawSetText(Screen& screen, const SetCopy& copy) {

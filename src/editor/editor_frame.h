@@ -18,8 +18,8 @@ class Screen;
 // The element editor's screens: a title box on rows 1 to 3 and a command box on rows 21 to
 // 25, with the title and notice on row 2.
 namespace editor_layout {
-inline constexpr layout::Rows kTitleBox{1, 3};
-inline constexpr layout::Rows kCommandBox{21, layout::kFrameBottomRow};
+inline constexpr layout::Rows kTitleBox = layout::kShortTitleBox;
+inline constexpr layout::Rows kCommandBox = layout::kKeyBox;
 inline constexpr int kHeadingRow = 4;     // the screen's heading and the set number
 inline constexpr int kSetNumberCol = 50;  // "Element Set #:" and the number
 // Rows 5 to 19, all 80 columns: cleared before another page or set.
@@ -50,8 +50,9 @@ void ClearEditorBody(Screen& screen);
 // Row 20, columns 1 to 78, blank in MainColors.
 void ClearMessageRow(Screen& screen, const ColorScheme& colors);
 
-// "Element Set #:" and the set number in four places, at row 4, column 50.
-void WriteSetNumber(Screen& screen, int number);
+// "Element Set #:" and the set number in four places, at row 4, column 50; a number wider
+// than four places takes as many as the table's `capacity` needs.
+void WriteSetNumber(Screen& screen, int number, int capacity);
 
 // The copy's name and lines on rows 4 to 6 from column 5, each over the blanks of its place
 // (24 columns for the name, 71 for a line), in the current colours.
@@ -64,14 +65,5 @@ std::string EditorPause(Screen& screen, const ColorScheme& colors, std::string_v
 
 // Code page 437 text of a mark: "-->" for a marked set, three blanks otherwise.
 inline std::string MarkText(bool marked) { return marked ? "-->" : "   "; }
-
-// Lines that stand one below the other from `top` in one role, as a table of fixed texts.
-template <std::size_t N>
-constexpr std::array<LabelledText, N> TextColumn(layout::Position top, const std::array<std::string_view, N>& lines,
-                                                 ColorRole role = ColorRole::kMain) {
-  std::array<LabelledText, N> texts{};
-  for (std::size_t i = 0; i < N; ++i) texts[i] = {top.row + static_cast<int>(i), top.col, lines[i], role};
-  return texts;
-}
 
 }  // namespace quarvo

@@ -20,7 +20,7 @@ EditorLoad LoadEditorTable(std::string_view file_name, EditorTable& table) {
     load.too_many = true;  // the table stays empty
     return load;
   }
-  table.entries.reserve(static_cast<std::size_t>(table.capacity));
+  table.entries.reserve(sets.sets().size());
   for (const ElementSet& set : sets.sets()) table.entries.push_back(EditorEntry{false, set});
   return load;
 }

@@ -42,7 +42,7 @@ void ShowCursorOn(EditorState& s, int n) {
   const int first = s.cursor.first();
   s.cursor.MoveTo(n);
   ShowCursorMove(s, s.cursor.first() != first, previous);
-  WriteSetNumber(s.screen, n);
+  WriteSetNumber(s.screen, n, s.capacity);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "core/field_texts.h"
 #include "editor/derived_lines.h"
-#include "editor/field_labels.h"
 #include "platform/printer.h"
 #include "shell/product.h"
 #include "text/number_format.h"

@@ -249,7 +249,7 @@ SelectorExit RunSelector(EditorState& s) {
       [&] {
         screen.SetColors(colors.main);
         DrawTexts(screen, colors, kHeading);
-        WriteSetNumber(screen, s.cursor.cursor());
+        WriteSetNumber(screen, s.cursor.cursor(), s.capacity);
       },
       [&](SelectorCommand command) { return ActOn(s, command, exit); });
   return exit;

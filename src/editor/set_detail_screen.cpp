@@ -9,7 +9,6 @@
 #include "editor/editor_frame.h"
 #include "editor/editor_keys.h"
 #include "editor/editor_state.h"
-#include "editor/field_labels.h"
 #include "screen/box.h"
 #include "screen/labelled_text.h"
 #include "screen/pause.h"
@@ -116,7 +115,7 @@ void DrawMarkIndicator(EditorState& s) {
   const ColorScheme& colors = s.state.config.colors;
   DrawTexts(s.screen, colors, s.current().marked ? std::span<const LabelledText>(kMarked) : kUnmarked);
   s.screen.SetColors(colors.main);
-  WriteSetNumber(s.screen, s.cursor.cursor());
+  WriteSetNumber(s.screen, s.cursor.cursor(), s.capacity);
 }
 
 void PrintShownSet(EditorState& s, const SetCopy& working, const ReferenceTexts& reference) {

@@ -50,7 +50,7 @@ void RunEpochDay(AppState& state, Screen& screen, const Features& features) {
   WriteLogHeader(state, screen, kLabelEpochDay);
   LoadForRun(state, screen);
   state.table.Release();
-  if (features.analyse_ages) TakeSetsRead(state, features.analyse_ages(state, screen, true, kTableCapacity));
+  if (features.analyse_ages) TakeSetsRead(state, features.analyse_ages(state, screen, true, state.capacity()));
   QuitProgram(state, screen);
 }
 

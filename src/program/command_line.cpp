@@ -1,5 +1,7 @@
 #include "program/command_line.h"
 
+#include <charconv>
+
 #include "core/utc_offset.h"
 #include "program/ending_screens.h"
 #include "screen/layout.h"
@@ -20,7 +22,49 @@ namespace {
 // The select file's loading notice is cleared over its own width.
 constexpr int kSelectNoticeWidth = static_cast<int>(std::string_view(layout::kLoadingSelectFile).size());
 
+constexpr std::string_view kMaxSetsWord = "--MAX-SETS";
+
+// What is wrong with `value` as a capacity, "" when it is one.
+std::string CapacityProblem(std::string_view value) {
+  int number = 0;
+  const char* end = value.data() + value.size();
+  const auto [stop, error] = std::from_chars(value.data(), end, number);
+  const bool digits_only = !value.empty() && value.find_first_not_of("0123456789") == std::string_view::npos;
+  if (!digits_only || (error != std::errc{} && error != std::errc::result_out_of_range) || stop != end) {
+    return "not a whole number of sets";
+  }
+  if (error == std::errc::result_out_of_range || number < kTableCapacity || number > kMaxTableCapacity) {
+    return "the number of sets must lie between " + std::to_string(kTableCapacity) + " and " +
+           std::to_string(kMaxTableCapacity);
+  }
+  return "";
+}
+
+// Takes `value` as the capacity, or refuses it naming `given` ("--max-sets=500").
+void TakeCapacityValue(CommandOptions& options, Screen& screen, std::string_view given, std::string_view value) {
+  if (const std::string problem = CapacityProblem(value); !problem.empty()) {
+    RefuseSwitch(screen, "Quarvo: " + std::string(given) + ": " + problem);
+  }
+  std::from_chars(value.data(), value.data() + value.size(), options.max_sets);
+}
+
 }  // namespace
+
+void TakeCapacity(CommandOptions& options, Screen& screen, const std::vector<std::string>& words,
+                  const char* from_environment) {
+  bool given = false;
+  for (const std::string& word : words) {
+    const std::string upper = ToUpper(word);
+    if (upper.rfind(kMaxSetsWord, 0) != 0) continue;
+    const std::string_view rest = std::string_view(word).substr(kMaxSetsWord.size());
+    if (upper.size() > kMaxSetsWord.size() && rest.front() != '=') continue;  // another word
+    const std::string_view value = rest.empty() ? rest : rest.substr(1);
+    TakeCapacityValue(options, screen, "--max-sets=" + std::string(value), value);
+    given = true;
+  }
+  if (given || from_environment == nullptr || *from_environment == '\0') return;
+  TakeCapacityValue(options, screen, std::string(kMaxSetsVariable) + "=" + from_environment, from_environment);
+}
 
 std::vector<std::string> SplitCommandLine(std::string_view tail, int max_words) {
   std::vector<std::string> words;

@@ -31,6 +31,16 @@ void ApplySwitches(CommandOptions& options, AppState& state, Screen& screen, con
 // clearing the width of the select file's loading notice at the checking notice's place.
 void CountSelectFileAtStart(AppState& state, Screen& screen);
 
+// The environment variable that sets the capacity when the command line does not.
+inline constexpr const char* kMaxSetsVariable = "QUARVO_MAX_SETS";
+
+// Sets the capacity of the run (options.max_sets) from the last --max-sets=N among `words`
+// or, without one, from `from_environment` (QUARVO_MAX_SETS; null or empty when not set). A
+// value that is no whole number from 1000 to 1,000,000 ends the program before anything is
+// read or written (RefuseSwitch), naming the word or the variable.
+void TakeCapacity(CommandOptions& options, Screen& screen, const std::vector<std::string>& words,
+                  const char* from_environment);
+
 // Makes the names and values the switches give the ones in force, once all words are
 // applied: the four file names (the output and log names fall back to OUTPUT.TLE and
 // QUARVO.LOG), /N or /A, the offset of /E, /F, the colours of /M, and /X's reading marker.

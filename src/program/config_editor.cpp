@@ -29,9 +29,6 @@ namespace {
 using layout::Position;
 
 // The form's frame: a title box on rows 1 to 3 and a key box on rows 21 to 25.
-constexpr Box kTitleBox{layout::kShortTitleBox.first, layout::kFrameLeft, layout::kShortTitleBox.last,
-                        layout::kFrameRight};
-constexpr Box kKeyBox{layout::kKeyBox.first, layout::kFrameLeft, layout::kKeyBox.last, layout::kFrameRight};
 
 // The values: from column 52 up to the column before the right edge.
 constexpr int kLabelCol = 1;
@@ -190,8 +187,8 @@ void Editor::RunKeys(std::span<const KeyBinding<Command>> table, Act act) {
 }
 
 void Editor::DrawForm() {
-  DrawBox(screen_, kTitleBox, state_.config.colors.border, menu());
-  DrawBox(screen_, kKeyBox, state_.config.colors.border, menu());
+  DrawBox(screen_, kShortTitleFrame, state_.config.colors.border, menu());
+  DrawBox(screen_, kKeyFrame, state_.config.colors.border, menu());
   DrawTexts(screen_, state_.config.colors, kTitleTexts);
   DrawTexts(screen_, state_.config.colors, kLegends);
   screen_.SetColors(main());

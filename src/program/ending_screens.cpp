@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/element_set.h"
 #include "screen/layout.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
@@ -71,14 +72,16 @@ void ShowStartError(Screen& screen, std::string_view file, std::string_view reas
   throw ProgramExit{1, "Quarvo: " + std::string(file) + ": " + std::string(reason)};
 }
 
-void ShowTooManySets(Screen& screen, std::string_view file, std::string_view what) {
+void ShowTooManySets(Screen& screen, int capacity, std::string_view file, std::string_view what) {
+  const std::string sets = std::to_string(capacity);
   WriteErrorBanner(screen);
-  WriteLines(screen, {"        File would not fit in memory. This version of Quarvo",
-                      "        Limited to 1000 sets of Nasa 2-Line elements. ", "",
-                      "        If you tried to load an AMSAT format element file the program",
+  screen.WriteLine("        File would not fit in memory. This version of Quarvo");
+  screen.WriteLine("        Limited to " + sets + " sets of Nasa 2-Line elements. ");
+  WriteLines(screen, {"", "        If you tried to load an AMSAT format element file the program",
                       "        fails in this manner. ONLY Nasa 2-Line Elements good for input."});
   const std::string named = file.empty() ? "" : std::string(file) + ": ";
-  throw ProgramExit{1, "Quarvo: " + named + "more than 1000 " + std::string(what)};
+  const std::string more = capacity < kMaxTableCapacity ? "; --max-sets=N holds more" : "";
+  throw ProgramExit{1, "Quarvo: " + named + "more than " + sets + " " + std::string(what) + more};
 }
 
 }  // namespace quarvo

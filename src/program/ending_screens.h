@@ -12,7 +12,10 @@ class Screen;
 // "Quarvo: NOPE.TLE: file not found".
 [[noreturn]] void ShowUsage(Screen& screen);
 [[noreturn]] void ShowStartError(Screen& screen, std::string_view file, std::string_view reason);
-// `file` is the file that holds too many, "" when it is not known; `what` what it holds.
-[[noreturn]] void ShowTooManySets(Screen& screen, std::string_view file = {}, std::string_view what = "element sets");
+// `capacity` is the number of sets the run holds, `file` the file that holds more, "" when
+// it is not known; `what` what it holds. The reason names the option that holds more, up to
+// the largest capacity.
+[[noreturn]] void ShowTooManySets(Screen& screen, int capacity, std::string_view file = {},
+                                  std::string_view what = "element sets");
 
 }  // namespace quarvo

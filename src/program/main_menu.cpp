@@ -68,7 +68,7 @@ void WithTableReleased(AppState& state, Screen& screen, Run run) {
   state.table.Release();
   ClearWorkArea(screen);
   run();
-  state.table.Create(kTableCapacity);
+  state.table.Create(state.capacity());
 }
 
 // The key table, in the order the keys are tested. Each action that leaves the menu says in
@@ -90,7 +90,8 @@ std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features&
        [&, leave] {
          WithTableReleased(state, screen, [&] {
            if (features.analyse_input_file) {
-             TakeSetsRead(state, features.analyse_input_file(state, screen, AnalysisMode::kStatistics, kTableCapacity));
+             TakeSetsRead(state,
+                          features.analyse_input_file(state, screen, AnalysisMode::kStatistics, state.capacity()));
            }
          });
          return leave(Next::kFullEntry);
@@ -103,7 +104,8 @@ std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features&
       {"3",
        [&, leave] {
          WithTableReleased(state, screen, [&] {
-           if (features.analyse_ages) TakeSetsRead(state, features.analyse_ages(state, screen, false, kTableCapacity));
+           if (features.analyse_ages)
+             TakeSetsRead(state, features.analyse_ages(state, screen, false, state.capacity()));
          });
          return leave(Next::kFullEntry);
        }},
@@ -142,7 +144,7 @@ std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features&
       {"S", stay([&] { ToggleSelectFile(state, screen); })},
       {"?",
        [&, leave] {
-         if (features.help) features.help(state, screen, kTableCapacity);
+         if (features.help) features.help(state, screen, state.capacity());
          return leave(Next::kFullEntry);
        }},
       {keys::kEsc, [&]() -> MenuNext { QuitProgram(state, screen); }},
@@ -169,10 +171,10 @@ void WriteNewFileAction(AppState& state, Screen& screen, const Features& feature
   ReleaseTableForStep(state);
   ClearWorkArea(screen);
   if (features.analyse_input_file) {
-    TakeSetsRead(state, features.analyse_input_file(state, screen, AnalysisMode::kWriteNewFile, kTableCapacity));
+    TakeSetsRead(state, features.analyse_input_file(state, screen, AnalysisMode::kWriteNewFile, state.capacity()));
   }
   if (state.automated()) QuitProgram(state, screen);
-  state.table.Create(kTableCapacity);
+  state.table.Create(state.capacity());
 }
 
 void ShellToDos(AppState& state, Screen& screen, const Features& features) {

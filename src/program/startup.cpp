@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "program/automated_runs.h"
@@ -119,14 +120,17 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
 
 void StartProgram(CommandOptions& options, AppState& state, Screen& screen, const Features& features,
                   std::string_view tail) {
-  state.table.Create(kTableCapacity);
   screen.SetColors(kPlainColors);
   screen.ClearScreen();
+  const std::vector<std::string> words = SplitCommandLine(tail);
+  // The capacity comes first: a select file that /S names is counted as the words are read.
+  TakeCapacity(options, screen, words, std::getenv(kMaxSetsVariable));
+  state.table.Create(state.capacity());
   // NO_COLOR set to any text in the environment asks for no colours: monochrome, as /M.
   if (const char* no_color = std::getenv("NO_COLOR"); no_color != nullptr && *no_color != '\0') {
     ApplySwitch(options, screen, "/M");
   }
-  ApplySwitches(options, state, screen, SplitCommandLine(tail));
+  ApplySwitches(options, state, screen, words);
   TakeSwitches(state);
   if (state.automated() || state.options.auto_conversion || state.options.config_bypass) SettleOutputFormat(state);
 
@@ -167,11 +171,12 @@ ProgramEnd RunStart(CommandOptions& options, AppState& state, Screen& screen, co
       // The too-many-sets screen ends the program: the log of this run says why.
       state.run.errors.table_overflow = true;
       if (state.run.log_open) {
-        fs::AppendLines(state.config.log_file,
-                        {"    Program ended: more than 1000 element sets or select file lines", SeparatorLine()});
+        fs::AppendLines(state.config.log_file, {"    Program ended: more than " + std::to_string(state.capacity()) +
+                                                    " element sets or select file lines",
+                                                SeparatorLine()});
       }
       const bool select = !overflow.file.empty() && overflow.file == state.config.select_file;
-      ShowTooManySets(screen, overflow.file, select ? "select file lines" : "element sets");
+      ShowTooManySets(screen, state.capacity(), overflow.file, select ? "select file lines" : "element sets");
     }
   } catch (const ProgramExit& exit) {
     return {exit.status, exit.message};

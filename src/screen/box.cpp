@@ -58,8 +58,8 @@ void DrawBox(Screen& screen, const Box& box, ColorPair border, const std::functi
 
 void DrawScreenFrame(Screen& screen, const ColorScheme& colors) {
   using namespace layout;
-  DrawBox(screen, {kTitleBox.first, kFrameLeft, kTitleBox.last, kFrameRight}, colors.border, colors.menu, {3});
-  DrawBox(screen, {kStatusBox.first, kFrameLeft, kStatusBox.last, kFrameRight}, colors.border, colors.menu, {19, 21});
+  DrawBox(screen, FrameBox(kTitleBox), colors.border, colors.menu, {3});
+  DrawBox(screen, FrameBox(kStatusBox), colors.border, colors.menu, {19, 21});
   screen.SetColors(colors.menu);
 }
 

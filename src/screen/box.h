@@ -19,6 +19,15 @@ struct Box {
   int right;
 };
 
+// A box across the whole frame, from column 1 to 80, over `rows`.
+constexpr Box FrameBox(layout::Rows rows) { return {rows.first, layout::kFrameLeft, rows.last, layout::kFrameRight}; }
+
+// The boxes of the screens of their own (the sort, the configuration editor, the AMSAT
+// conversion, the element editor): the title box on rows 1 to 3 and the key box on rows 21
+// to 25.
+inline constexpr Box kShortTitleFrame = FrameBox(layout::kShortTitleBox);
+inline constexpr Box kKeyFrame = FrameBox(layout::kKeyBox);
+
 // What one row of a box shows between its two edge columns.
 enum class BoxLine {
   kTop,      // corners 218 and 191 around a line of 196

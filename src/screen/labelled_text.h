@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -36,6 +38,15 @@ struct LabelledText {
   std::string_view text;
   ColorRole role = ColorRole::kMain;
 };
+
+// Lines that stand one below the other from `top` in one role, as a table of fixed texts.
+template <std::size_t N>
+constexpr std::array<LabelledText, N> TextColumn(layout::Position top, const std::array<std::string_view, N>& lines,
+                                                 ColorRole role = ColorRole::kMain) {
+  std::array<LabelledText, N> texts{};
+  for (std::size_t i = 0; i < N; ++i) texts[i] = {top.row + static_cast<int>(i), top.col, lines[i], role};
+  return texts;
+}
 
 // Writes each text of the table at its place in its role's colours, in table order; the
 // colours in force before are in force again afterwards.

@@ -35,7 +35,7 @@ struct AppState {
   AppState();
   // A run with the switches `given`, which the state only reads: the start that fills them
   // (ApplySwitch) holds the object itself.
-  explicit AppState(const CommandOptions& given) : options(given) {}
+  explicit AppState(const CommandOptions& given) : options(given), table(given.max_sets) {}
 
   // The command line's switches: complete once the start has applied the words, const from
   // the first to the last step.
@@ -53,7 +53,11 @@ struct AppState {
   FilesInUse files;
   // The shell's element table, which the loader fills; released while a feature reads the
   // input into a table of its own, and created empty again afterwards.
-  ElementTable table{kTableCapacity};
+  ElementTable table;
+
+  // The number of sets the element table, every working table and the select file hold in
+  // this run (--max-sets).
+  int capacity() const { return options.max_sets; }
 
   // The automated processing run (/P).
   bool automated() const { return options.automated; }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/element_set.h"
 #include "shell/output_format.h"
 
 namespace quarvo {
@@ -31,6 +32,9 @@ struct CommandOptions {
   bool config_bypass = false;      // /X
   int plus_value = 0;              // the value "+" counts in a check digit: 0, or 2 after /Z
   bool quiet = false;              // --quiet or -q: a finished unattended run prints nothing
+  // The capacity of the element table, every working table and the select file for the
+  // run: --max-sets=N, or QUARVO_MAX_SETS=N in the environment; 1000 without either.
+  int max_sets = kTableCapacity;
 
   // One of the runs that do their job without a key press: /P, /C or /E.
   bool unattended() const { return automated || auto_conversion || epoch_day_run; }

@@ -73,7 +73,7 @@ void ReportBlankLines(AppState& state, Screen& screen, int set) {
   AppendLog(state, {"    " + state.config.input_file + " Failed Check -- Blank Lines Found", SeparatorLine()});
   state.config.input_file.clear();
   PauseUnlessAutomated(state, screen);
-  state.table.Create(kTableCapacity);
+  state.table.Create(state.capacity());
 }
 
 // One badly formatted set in the log; the first one starts the list.
@@ -193,13 +193,14 @@ SetsRead LoadElementFile(AppState& state, Screen& screen) {
   if (first.needs_repair) {
     if (const RepairEnd end = RepairInput(state, screen); end != RepairEnd::kRepaired) return SetsAfter(end);
   }
+  state.table.Create(state.capacity());
   LoadResult load = LoadElementSets(state.config.input_file, state.table);
   // A set out of line further down (a name line missing, a stray line) shifts every set
   // below it: read three lines a set, names would stand in data lines. The file is repaired
   // as a file whose first set is bad, before anything of this load is reported; the repair
   // places only sets in line, so FIXED.TLE is loaded once.
   if (load.open_error == 0 && load.out_of_line_set > 0 && !first.needs_repair) {
-    state.table.Create(kTableCapacity);
+    state.table.Create(state.capacity());
     if (const RepairEnd end = RepairInput(state, screen); end != RepairEnd::kRepaired) return SetsAfter(end);
     load = LoadElementSets(state.config.input_file, state.table);
   }
@@ -225,7 +226,7 @@ void CountSelectFile(AppState& state) {
   state.run.select_count = 0;
   if (state.config.select_file.empty()) return;
   state.run.errors.ClearFileFlags();
-  SelectCount count = CountSelectLines(state.config.select_file);
+  SelectCount count = CountSelectLines(state.config.select_file, state.capacity());
   ErrorTrap(state.run.errors, count.open_error, state.config.select_file);
   if (state.run.errors.bad_file_name) state.run.errors.file_not_found = true;
   if (state.run.errors.file_not_found) return;
@@ -240,7 +241,7 @@ SetReadResult ReadInputSets(AppState& state, ElementTable& table) {
   }
   state.run.table_is_input_file = false;
   std::swap(table, state.table);
-  state.table.Create(kTableCapacity);
+  state.table.Create(state.capacity());
   return SetReadResult{.sets = table.count()};
 }
 

@@ -1,5 +1,7 @@
 #include "shell/main_frame.h"
 
+#include <algorithm>
+
 #include "screen/box.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
@@ -43,10 +45,6 @@ constexpr int kRightNameWidth = layout::kInteriorLast - kRightValueCol + 1;
 
 std::string ShownName(const std::string& name) { return Right(name, 12); }
 
-std::string NameWithCount(const std::string& name, int count) {
-  return FitWidth(ShownName(name) + " (" + std::to_string(count) + ")", kNameCountWidth);
-}
-
 std::string FilteringText(const AppState& state) { return OnOffText(state.selection.filtering); }
 std::string SelectSwitchText(const AppState& state) { return OnOffText(state.config.select_active); }
 
@@ -85,6 +83,15 @@ void DrawSwitches(AppState& state, Screen& screen) {
 void DrawStatusLabels(AppState& state, Screen& screen) {
   DrawSwitches(state, screen);
   DrawTexts(screen, state.config.colors, kStatusLabels);
+}
+
+std::string NameWithCount(const std::string& name, int count) {
+  // The field ends where the labels of the right fields begin: a count too wide for it
+  // beside the name's 12 characters keeps all its digits, and the name gives up its first
+  // ones.
+  const std::string counted = " (" + std::to_string(count) + ")";
+  const int name_room = std::max(0, kNameCountWidth - static_cast<int>(counted.size()));
+  return FitWidth(Right(ShownName(name), name_room) + counted, kNameCountWidth);
 }
 
 void DrawStatusBox(AppState& state, Screen& screen) {

@@ -37,6 +37,11 @@ void MoveMenuCursor(Screen& screen, const ColorScheme& colors, MenuCursor& curso
 // The menu arrow to `row` (Home: the top row, End: the bottom row); MainColors afterwards.
 void PlaceMenuCursor(Screen& screen, const ColorScheme& colors, MenuCursor& cursor, int row);
 
+// A left file field of rows 22 and 23: the last 12 characters of the name and its count in
+// brackets, over the field's 19 columns ("ELEMENTS.TLE (1000)"). A count of more digits is
+// shown whole, and the name loses its first characters to make room.
+std::string NameWithCount(const std::string& name, int count);
+
 // The status box as the main menu, the selection criteria menu and the help screen show it:
 // "DEFAULT CONFIGURATION" and the two switches on row 20, the four file names (their last 12
 // characters) with the element and select counts on rows 22 and 23.

@@ -530,6 +530,20 @@ std::string FormatUsing(std::string_view format, long long value) {
   return FormatDigits(format, IntegerDecimal(value), value < 0, [&] { return NumberText(value); });
 }
 
+std::string CountField(std::string_view format, long long value, int room) {
+  std::string text = FormatUsing(format, value);
+  if (!text.empty() && text.front() == '%') text.erase(0, 1);
+  if (room > 0 && static_cast<int>(text.size()) > room) return std::string(static_cast<std::size_t>(room), '*');
+  return text;
+}
+
+std::string CountField(std::string_view format, long long value, long long widest, int room) {
+  std::string text = CountField(format, value, room);
+  const std::size_t width = CountField(format, widest, room).size();
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
+
 std::string FormatUsing(std::string_view format, float value) {
   // A whole value of at most 7 digits has the digits of the integer it is, and its NumberText
   // is the integer's.

@@ -37,6 +37,16 @@ inline std::string FormatUsing(std::string_view format, int value) {
 }
 std::string FormatUsing(std::string_view format, float value);
 std::string FormatUsing(std::string_view format, double value);
+// A count or a set number in a field of fixed width ("####" and the like): FormatUsing's
+// text where the number fits the field; a wider number whole, the field grown to the right,
+// never "%12345". `room` is the most columns the field may take at its place before the text
+// beside it (0: as many as the number needs); a number wider still is shown as `room`
+// asterisks, so the text beside stays whole.
+std::string CountField(std::string_view format, long long value, int room = 0);
+// CountField filled with blanks on the right to the width `widest` takes: for a field where a
+// smaller number is written over a larger one (a page of set numbers).
+std::string CountField(std::string_view format, long long value, long long widest, int room);
+
 // Text fields: "\ \" is 3 characters wide, "\  \" 4 and so on; the text is cut or filled.
 std::string FormatUsing(std::string_view format, std::string_view text);
 

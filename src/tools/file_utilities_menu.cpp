@@ -19,6 +19,7 @@
 #include "shell/main_frame.h"
 #include "text/text.h"
 #include "tools/file_name_prompt.h"
+#include "tools/utility_heading.h"
 
 namespace quarvo {
 
@@ -123,11 +124,7 @@ class FileUtilities {
   // The heading on row 4, with row 18 and the file fields of rows 22 and 23 cleared.
   void DrawHeading() {
     screen_.SetColors(state_.config.colors.menu);
-    ClearArea(screen_, layout::kHeadingArea);
-    ClearArea(screen_, layout::kPromptArea);
-    ClearArea(screen_, layout::kLeftFileFields);
-    ClearArea(screen_, layout::kRightFileFields);
-    screen_.WriteAt(kHeading.row, kHeading.col, "File Utilities Menu");
+    DrawUtilityHeading(screen_, kHeading, "File Utilities Menu");
   }
 
   // The menu redraw that ends every item.
@@ -331,9 +328,9 @@ class FileUtilities {
     screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     if (features_.edit_element_file) {
-      TakeSetsRead(state_, features_.edit_element_file(state_, screen_, features_, kTableCapacity));
+      TakeSetsRead(state_, features_.edit_element_file(state_, screen_, features_, state_.capacity()));
     }
-    state_.table.Create(kTableCapacity);
+    state_.table.Create(state_.capacity());
     screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     DrawFrame(state_, screen_);
@@ -346,8 +343,9 @@ class FileUtilities {
     ClearArea(screen_, kClockArea);
     screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
-    if (features_.check_duplicates) TakeSetsRead(state_, features_.check_duplicates(state_, screen_, kTableCapacity));
-    state_.table.Create(kTableCapacity);
+    if (features_.check_duplicates)
+      TakeSetsRead(state_, features_.check_duplicates(state_, screen_, state_.capacity()));
+    state_.table.Create(state_.capacity());
     screen_.SetColors(state_.config.colors.menu);
     ClearArea(screen_, layout::kPromptArea);
     Pause pause;
@@ -417,7 +415,7 @@ class FileUtilities {
     state_.table.Release();
     if (features_.view_file) features_.view_file(state_, screen_, features_, visit_.view_file);
     // The table comes back empty, as after the editor and the duplicate check.
-    state_.table.Create(kTableCapacity);
+    state_.table.Create(state_.capacity());
     screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     DrawFrame(state_, screen_);

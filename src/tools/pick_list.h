@@ -8,10 +8,11 @@
 namespace quarvo {
 
 // The satellites picked for a new select file, in pick order. It holds at most as many as a
-// select file may have lines (1000), so the file written can always be counted again.
+// select file may have lines (the capacity in force, 1000 without --max-sets), so the file
+// written can always be counted again.
 class PickList {
  public:
-  static constexpr int kCapacity = 1000;
+  explicit PickList(int capacity) : capacity_(capacity) {}
 
   struct Pick {
     std::string catalog;  // line 1 columns 3-7, exactly as they stand
@@ -20,7 +21,8 @@ class PickList {
 
   // Adds the set; false (nothing added) when the list is full.
   bool Add(const ElementSet& set);
-  bool full() const { return static_cast<int>(picks_.size()) >= kCapacity; }
+  bool full() const { return count() >= capacity_; }
+  int capacity() const { return capacity_; }
   int count() const { return static_cast<int>(picks_.size()); }
   const std::vector<Pick>& picks() const { return picks_; }
 
@@ -32,6 +34,7 @@ class PickList {
 
  private:
   std::vector<Pick> picks_;
+  int capacity_;
 };
 
 }  // namespace quarvo

@@ -23,6 +23,7 @@
 #include "text/text.h"
 #include "tools/paging_keys.h"
 #include "tools/pick_list.h"
+#include "tools/utility_heading.h"
 
 namespace quarvo {
 
@@ -112,11 +113,7 @@ class SelectFileCreation {
     screen_.SetColors(state_.config.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     screen_.SetColors(state_.config.colors.menu);
-    ClearArea(screen_, layout::kHeadingArea);
-    ClearArea(screen_, layout::kPromptArea);
-    ClearArea(screen_, layout::kLeftFileFields);
-    ClearArea(screen_, layout::kRightFileFields);
-    screen_.WriteAt(kHeading.row, kHeading.col, "Satellite Select File Creation Menu");
+    DrawUtilityHeading(screen_, kHeading, "Satellite Select File Creation Menu");
     screen_.WriteAt(kKeysActive.row, kKeysActive.col,
                     std::string{cp437::kArrowUp, cp437::kArrowDown} + " HOME END keys active");
     DrawStatusBox(state_, screen_);
@@ -144,18 +141,16 @@ class SelectFileCreation {
   }
 
   void ShowSelectCount() {
-    screen_.WriteAt(
-        kSelectCount.row, kSelectCount.col,
-        FitWidth(Right(state_.config.select_file, 12) + " (" + std::to_string(state_.run.select_count) + ")",
-                 layout::kLeftFileWidth),
-        BorderOnMenu(state_.config.colors));
+    screen_.WriteAt(kSelectCount.row, kSelectCount.col,
+                    NameWithCount(state_.config.select_file, state_.run.select_count),
+                    BorderOnMenu(state_.config.colors));
     screen_.SetColors(state_.config.colors.main);
   }
 
   // The set shown into the pick list; false, with a message, when the list is full.
   bool Pick() {
     if (!picks_.Add(state_.table.at(i_))) {
-      Message("Select File full - " + std::to_string(PickList::kCapacity) + " Satellites at most");
+      Message("Select File full - " + std::to_string(picks_.capacity()) + " Satellites at most");
       return false;
     }
     ++state_.run.select_count;
@@ -287,7 +282,7 @@ class SelectFileCreation {
 
   AppState& state_;
   Screen& screen_;
-  PickList picks_;
+  PickList picks_{state_.capacity()};
   int i_ = 1;
   bool message_ = false;       // a message in the status box
   bool name_message_ = false;  // the name-too-long message on the status box's top line

@@ -36,9 +36,6 @@ namespace {
 
 // The sort screen: a title box on rows 1-3, the page on rows 4-18, the status row 20 and
 // the key box on rows 21-25.
-constexpr Box kTitleBox{layout::kShortTitleBox.first, layout::kFrameLeft, layout::kShortTitleBox.last,
-                        layout::kFrameRight};
-constexpr Box kKeyBox{layout::kKeyBox.first, layout::kFrameLeft, layout::kKeyBox.last, layout::kFrameRight};
 constexpr int kPageTop = 4;
 constexpr int kSetsPerPage = 5;
 constexpr int kRowsPerSet = 3;  // the name, line 1 and line 2
@@ -159,9 +156,9 @@ class SortScreen {
   }
 
   void DrawScreen() {
-    DrawBox(screen_, kTitleBox, state_.config.colors.border, state_.config.colors.menu);
+    DrawBox(screen_, kShortTitleFrame, state_.config.colors.border, state_.config.colors.menu);
     DrawTexts(screen_, state_.config.colors, kTitleTexts);
-    DrawBox(screen_, kKeyBox, state_.config.colors.border, state_.config.colors.menu);
+    DrawBox(screen_, kKeyFrame, state_.config.colors.border, state_.config.colors.menu);
     DrawTexts(screen_, state_.config.colors, kKeyLabels);
     screen_.SetColors(state_.config.colors.main);
   }
@@ -221,7 +218,7 @@ class SortScreen {
       } else {
         screen_.WriteAt(row, kNameLabelCol, "Element Set #: ");
       }
-      screen_.Write(FormatUsing("####", i));
+      screen_.Write(CountField("####", i, table_.capacity(), 0));
       screen_.WriteAt(row + 1, kSetCol, Blanks(5) + set.line1);
       screen_.WriteAt(row + 2, kSetCol, Blanks(5) + set.line2);
     }

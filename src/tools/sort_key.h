@@ -18,7 +18,7 @@ enum class SortKey {
   kMeanAnomaly,    // A
   kMeanMotion,     // M
   kEpochOrbit,     // O: the revolution number at epoch
-  kCatalogNumber,  // C
+  kCatalogNumber,  // C: numbers in the Alpha-5 form (A0001 = 100001) after 99999
   kSetNumber,      // U: the element set number, all four columns
   kName,           // N: the 40-character name field, as text
 };

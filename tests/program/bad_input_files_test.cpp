@@ -123,7 +123,7 @@ Exercise Feature(std::function<void(AppState&, Screen&, const Features&)> call, 
       try {
         call(run.h.state, run.h.screen, features);
       } catch (const TableOverflow&) {
-        ShowTooManySets(run.h.screen);
+        ShowTooManySets(run.h.screen, run.h.state.capacity());
       }
     } catch (const ProgramExit& exit) {
       run.status = exit.status;

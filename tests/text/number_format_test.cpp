@@ -430,5 +430,23 @@ TEST(IntegerConversionTest, ValuesBeyondTheIntegerRangeAreHeldAtItsEnds) {
   EXPECT_EQ(ToInteger(std::nan("")), 0);
 }
 
+// A count that does not fit its field is shown whole, never as "%12345", up to the room the
+// field has at its place; a page of numbers fills a shorter one to the widest.
+TEST(CountField, AWiderCountGrowsToTheRightWithinItsRoom) {
+  const struct {
+    long long value;
+    int room;
+    const char* text;
+  } cases[] = {
+      {12, 0, "  12"},     {1000, 0, "1000"},     {12345, 0, "12345"},    {1000000, 0, "1000000"},
+      {12345, 6, "12345"}, {123456, 6, "123456"}, {1000000, 6, "******"}, {7, 6, "   7"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CountField("####", c.value, c.room), c.text) << c.value << " " << c.room;
+  EXPECT_EQ(CountField("####", 999, 1000, 0), " 999");
+  EXPECT_EQ(CountField("####", 999, 50000, 0), " 999 ");
+  EXPECT_EQ(CountField("####", 10000, 50000, 0), "10000");
+  EXPECT_EQ(CountField("####", 5, 1000000, 6), "   5  ");
+}
+
 }  // namespace
 }  // namespace quarvo

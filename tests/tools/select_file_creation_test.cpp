@@ -196,6 +196,20 @@ TEST_F(SelectFileCreationTest, MoreThanAThousandPicksAreRefused) {
   EXPECT_EQ(ReadLines("NEW.SEL").size(), 1000u);
 }
 
+TEST_F(SelectFileCreationTest, TheCapacityInForceHoldsMorePicksAndItsNumberIsTheLimitShown) {
+  h.options.max_sets = 2500;
+  Load(Sats(3));
+  for (int i = 0; i < 2501; ++i) terminal.Push("A");
+  Keys({"S"});
+  EXPECT_EQ(Run(), 2500);
+  EXPECT_EQ(Text(Shot(2500), 18, 3, 38), "                                      ");  // pick 2500 still taken
+  EXPECT_EQ(Text(Shot(2501), 18, 3, 38), "Select File full - 2500 Satellites at ");
+  EXPECT_EQ(state.run.select_count, 2500);
+  const std::vector<std::string> lines = ReadLines("NEW.SEL");
+  ASSERT_EQ(lines.size(), 2500u);
+  EXPECT_EQ(lines.back().substr(0, 5), "20003");  // the adds step down to the last set and stay
+}
+
 TEST_F(SelectFileCreationTest, AFailedSaveKeepsTheOlderFileAndIsReported) {
   Load(Sats(1));
   WriteFile("NEW.SEL", "older\r\n");

@@ -58,6 +58,27 @@ TEST(SortKey, EachKeyReadsItsOwnColumns) {
   for (const auto& [key, value] : cases) EXPECT_DOUBLE_EQ(SortValue(set, key), value) << SortKeyName(key);
 }
 
+TEST(SortKey, CatalogNumbersOfTheAlpha5FormComeAfter99999) {
+  // A capital letter other than I and O stands for 10 to 33 ten-thousands; anything else in
+  // the columns reads as a number, as before.
+  const std::pair<const char*, double> cases[] = {
+      {"00005", 5},      {"99999", 99999},  {"A0000", 100000}, {"A0001", 100001}, {"H9999", 179999},
+      {"J0000", 180000}, {"N0000", 220000}, {"P0000", 230000}, {"Z9999", 339999}, {"I0001", 0},
+      {"O0001", 0},      {"a0001", 0},      {"A 001", 0},      {" 1234", 1234},
+  };
+  for (const auto& [catalog, value] : cases) {
+    auto lines = SetLines({.catalog = catalog});
+    EXPECT_DOUBLE_EQ(SortValue(ElementSet::From(lines[0], lines[1], lines[2]), SortKey::kCatalogNumber), value)
+        << catalog;
+  }
+  ElementTable table = TableOf({{.name = "B0002", .catalog = "B0002"},
+                                {.name = "99999", .catalog = "99999"},
+                                {.name = "A0001", .catalog = "A0001"},
+                                {.name = "00042", .catalog = "00042"}});
+  ShellSortSets(table, SortKey::kCatalogNumber);
+  EXPECT_EQ(Names(table), (std::vector<std::string>{"00042", "99999", "A0001", "B0002"}));
+}
+
 TEST(ShellSort, OrdersByNumberWithBlankFieldsAsZero) {
   ElementTable table = TableOf({{.name = "C", .mean_motion = "15.00000000"},
                                 {.name = "A", .mean_motion = "01.00000000"},
