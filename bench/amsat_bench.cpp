@@ -8,8 +8,8 @@
 #include "amsat/convert_amsat_file.h"
 #include "platform/file_system.h"
 #include "support/amsat_sets.h"
+#include "support/catalogue.h"
 #include "support/harness.h"
-#include "support/scaled_sets.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ namespace qt = quarvo::testing;
 void BM_ConvertAmsatSets(benchmark::State& bench) {
   qt::TempDir dir;
   const int sets = static_cast<int>(bench.range(0));
-  const std::vector<std::string> nasa = qt::ScaledSampleLines(sets);
+  const std::vector<std::string> nasa = qt::CatalogueLines(sets);
   qt::WriteFile("KEPS.TXT", qt::Crlf(qt::AmsatFileLines(nasa)));
   qt::Harness h;
   h.options.auto_conversion = true;

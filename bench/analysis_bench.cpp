@@ -10,8 +10,8 @@
 #include "core/element_columns.h"
 #include "platform/file_system.h"
 #include "shell/app_state.h"
+#include "support/catalogue.h"
 #include "support/harness.h"
-#include "support/scaled_sets.h"
 
 namespace {
 
@@ -21,14 +21,14 @@ using quarvo::testing::TempDir;
 // The sample sets with new catalog numbers, as many as the benchmark's argument.
 int WriteSets(const benchmark::State& bench, const std::string& name) {
   const int sets = static_cast<int>(bench.range(0));
-  quarvo::testing::WriteFile(name, quarvo::testing::Crlf(quarvo::testing::ScaledSampleLines(sets)));
+  quarvo::testing::WriteFile(name, quarvo::testing::Crlf(quarvo::testing::CatalogueLines(sets)));
   return sets;
 }
 
 // A select file naming the later half of the sets, last first, some twice, with misses.
 void WriteSelectFile(const benchmark::State& bench, const std::string& name) {
-  const auto lines = quarvo::testing::ScaledSampleLines(static_cast<int>(bench.range(0)));
-  quarvo::testing::WriteFile(name, quarvo::testing::Crlf(quarvo::testing::ScaledSelectLines(lines)));
+  const auto lines = quarvo::testing::CatalogueLines(static_cast<int>(bench.range(0)));
+  quarvo::testing::WriteFile(name, quarvo::testing::Crlf(quarvo::testing::SelectLinesNaming(lines)));
 }
 
 void RunSelectiveOutput(benchmark::State& bench, quarvo::OutputFormat output_format, bool select_file) {

@@ -9,8 +9,8 @@
 #include "checksums/verify_checksums.h"
 #include "core/checksum.h"
 #include "core/element_set.h"
+#include "support/catalogue.h"
 #include "support/harness.h"
-#include "support/scaled_sets.h"
 #include "text/text.h"
 
 namespace {
@@ -53,7 +53,7 @@ BENCHMARK(BM_ComputeCheckDigit2000Lines);
 void BM_VerifyAndCorrect(benchmark::State& bench) {
   quarvo::testing::TempDir dir;
   const int sets = static_cast<int>(bench.range(0));
-  std::vector<std::string> lines = quarvo::testing::ScaledSampleLines(sets);
+  std::vector<std::string> lines = quarvo::testing::CatalogueLines(sets);
   for (std::size_t i = 1; i < 30; i += 3) lines[i][68] = static_cast<char>('0' + (lines[i][68] - '0' + 1) % 10);
   quarvo::testing::WriteFile("ELEMENTS.TLE", quarvo::testing::Crlf(lines));
   quarvo::testing::Harness h;

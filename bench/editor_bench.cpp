@@ -11,8 +11,8 @@
 #include "platform/file_system.h"
 #include "screen/keys.h"
 #include "shell/features.h"
+#include "support/catalogue.h"
 #include "support/harness.h"
-#include "support/scaled_sets.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ int Sets(const benchmark::State& bench) { return static_cast<int>(bench.range(0)
 // the output file holds every set afterwards.
 void RunEditor(benchmark::State& bench, const std::vector<std::string>& keys, bool wrote_sets = false) {
   TempDir dir;
-  quarvo::testing::WriteFile("IN.TLE", quarvo::testing::Crlf(quarvo::testing::ScaledSampleLines(Sets(bench))));
+  quarvo::testing::WriteFile("IN.TLE", quarvo::testing::Crlf(quarvo::testing::CatalogueLines(Sets(bench))));
   Harness h;
   h.state.config.input_file = "IN.TLE";
   h.state.config.output_file = "OUT.TLE";
@@ -68,7 +68,7 @@ BENCHMARK(BM_EditorFindMarkAndWrite)->Arg(1000)->Arg(30000)->Unit(benchmark::kMi
 
 // The derived values alone: age, epoch date and time, altitudes, period and age in orbit.
 void BM_DerivedValues(benchmark::State& bench) {
-  const std::vector<std::string> lines = quarvo::testing::ScaledSampleLines(Sets(bench));
+  const std::vector<std::string> lines = quarvo::testing::CatalogueLines(Sets(bench));
   const quarvo::ReferenceTexts reference = quarvo::MakeReferenceTexts(quarvo::DateTime{2018, 1, 21, 12, 0, 0}, 0.0f);
   for (auto _ : bench) {
     for (std::size_t i = 0; i + 2 < lines.size(); i += 3) {

@@ -3,6 +3,7 @@
 // loading, and the repair alone.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,8 +14,8 @@
 #include "core/satellite_names.h"
 #include "platform/file_system.h"
 #include "shell/load_input.h"
+#include "support/catalogue.h"
 #include "support/harness.h"
-#include "support/scaled_sets.h"
 
 namespace {
 
@@ -23,12 +24,9 @@ namespace qt = quarvo::testing;
 int Sets(const benchmark::State& bench) { return static_cast<int>(bench.range(0)); }
 
 void RunLoads(benchmark::State& bench, int sets) {
-  if (sets > quarvo::kTableCapacity) {
-    bench.SkipWithError("the load holds the sets of the default capacity only");
-    return;
-  }
   qt::Harness h;
-  h.options.automated = true;  // no key waits
+  h.options.max_sets = std::max(sets, quarvo::kTableCapacity);  // --max-sets
+  h.options.automated = true;                                   // no key waits
   for (auto _ : bench) {
     h.state.config.input_file = "ELEMENTS.TLE";
     quarvo::TakeSetsRead(h.state, quarvo::LoadElementFile(h.state, h.screen));
@@ -41,14 +39,14 @@ void RunLoads(benchmark::State& bench, int sets) {
 
 void BM_LoadCleanFile(benchmark::State& bench) {
   qt::TempDir dir;
-  qt::WriteFile("ELEMENTS.TLE", qt::Crlf(qt::ScaledSampleLines(Sets(bench))));
+  qt::WriteFile("ELEMENTS.TLE", qt::Crlf(qt::CatalogueLines(Sets(bench))));
   RunLoads(bench, Sets(bench));
 }
 BENCHMARK(BM_LoadCleanFile)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 // The damaged file and a SATNAME.DAT naming every tenth satellite of it.
 void WriteDamagedFile(int sets) {
-  std::vector<std::string> lines = qt::ScaledSampleLines(sets);
+  std::vector<std::string> lines = qt::CatalogueLines(sets);
   std::vector<std::string> names;
   for (std::size_t i = 0; i < lines.size(); i += 30)
     names.push_back(std::string(quarvo::FieldOf(lines[i + 1], quarvo::nasa::kCatalogNumber)) + " " + lines[i]);

@@ -17,8 +17,8 @@
 #include "program/startup.h"
 #include "screen/keys.h"
 #include "shell/app_state.h"
+#include "support/catalogue.h"
 #include "support/harness.h"
-#include "support/scaled_sets.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ BENCHMARK(BM_ProcessCorrectAndSelect1000Sets)->UseManualTime()->Unit(benchmark::
 void BM_Statistics(benchmark::State& bench) {
   qt::TempDir dir;
   const int sets = static_cast<int>(bench.range(0));
-  qt::WriteFile("IN.TLE", qt::Crlf(qt::ScaledSampleLines(sets)));
+  qt::WriteFile("IN.TLE", qt::Crlf(qt::CatalogueLines(sets)));
   qt::Harness h;
   h.state.config.input_file = "IN.TLE";
   h.options.automated = true;  // no key waits

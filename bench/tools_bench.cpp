@@ -10,8 +10,8 @@
 #include "analysis/duplicate_check.h"
 #include "core/element_set.h"
 #include "platform/file_system.h"
+#include "support/catalogue.h"
 #include "support/harness.h"
-#include "support/scaled_sets.h"
 #include "tools/select_file_creation.h"
 #include "tools/shell_sort.h"
 #include "tools/sort_element_file.h"
@@ -29,7 +29,7 @@ int Sets(const benchmark::State& bench) { return static_cast<int>(bench.range(0)
 int SortedSets(const benchmark::State& bench) { return static_cast<int>(bench.range(1)); }
 
 quarvo::ElementTable SetTable(int sets) {
-  const auto lines = quarvo::testing::ScaledSampleLines(sets);
+  const auto lines = quarvo::testing::CatalogueLines(sets);
   quarvo::ElementTable table(sets);
   for (std::size_t i = 0; i < lines.size(); i += 3) {
     table.Add(quarvo::ElementSet::From(lines[i], lines[i + 1], lines[i + 2]));
@@ -57,7 +57,7 @@ void BM_ShellSortTable(benchmark::State& bench) {
 // shown and saved as SORTED.TLE.
 void BM_SortElementFile(benchmark::State& bench) {
   TempDir dir;
-  quarvo::testing::WriteFile("IN.TLE", quarvo::testing::Crlf(quarvo::testing::ScaledSampleLines(SortedSets(bench))));
+  quarvo::testing::WriteFile("IN.TLE", quarvo::testing::Crlf(quarvo::testing::CatalogueLines(SortedSets(bench))));
   const char letter = kKeyLetters[bench.range(0)];
   bench.SetLabel(std::string(quarvo::SortKeyName(KeyOf(bench))));
   Harness h;
@@ -94,8 +94,8 @@ void BM_CheckDuplicates(benchmark::State& bench) {
 // A catalogue of the argument's sets joined to an older copy of it (twice the sets): every
 // satellite twice, the newer set kept.
 void BM_CheckDuplicatesOfJoinedCopies(benchmark::State& bench) {
-  std::vector<std::string> lines = quarvo::testing::ScaledSampleLines(Sets(bench));
-  std::vector<std::string> joined = quarvo::testing::OlderCopyOf(lines);
+  const std::vector<std::string> lines = quarvo::testing::CatalogueLines(Sets(bench));
+  std::vector<std::string> joined = quarvo::testing::CatalogueLines(Sets(bench), 1, true);
   joined.insert(joined.end(), lines.begin(), lines.end());
   RunDuplicateCheck(bench, joined);
 }
@@ -105,8 +105,9 @@ void BM_CheckDuplicatesOfJoinedCopies(benchmark::State& bench) {
 void BM_SelectFileCreation(benchmark::State& bench) {
   TempDir dir;
   const int sets = Sets(bench);
-  const auto lines = quarvo::testing::ScaledSampleLines(sets);
+  const auto lines = quarvo::testing::CatalogueLines(sets);
   Harness h;
+  h.options.max_sets = sets;  // --max-sets: the pick list holds as many
   h.state.config.select_file = "NEW.SEL";
   h.state.table.Create(sets);
   for (std::size_t i = 0; i < lines.size(); i += 3) {
@@ -119,7 +120,7 @@ void BM_SelectFileCreation(benchmark::State& bench) {
     picked = quarvo::CreateSelectFile(h.state, h.screen);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
-  if (picked != sets) bench.SkipWithError("not every set was picked (the pick list is smaller)");
+  if (picked != sets) bench.SkipWithError("not every set was picked");
   bench.SetItemsProcessed(bench.iterations() * sets);
 }
 

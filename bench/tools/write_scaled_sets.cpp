@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/catalogue.h"
 #include "support/harness.h"
-#include "support/scaled_sets.h"
 
 int main(int argc, char** argv) {
   if (argc != 3 || std::atoi(argv[1]) < 1 || std::atoi(argv[1]) > 99999) {
     std::fprintf(stderr, "usage: write_scaled_sets SETS FILE (SETS from 1 to 99999)\n");
     return 1;
   }
-  quarvo::testing::WriteFile(argv[2], quarvo::testing::Crlf(quarvo::testing::ScaledSampleLines(std::atoi(argv[1]))));
+  quarvo::testing::WriteFile(argv[2], quarvo::testing::Crlf(quarvo::testing::CatalogueLines(std::atoi(argv[1]))));
   return 0;
 }

@@ -46,4 +46,20 @@ inline std::string Catalogue(int sets, int first = 1, bool older = false) {
   return Crlf(CatalogueLines(sets, first, older));
 }
 
+// A select file naming the sets of the later half of the catalogue `lines` (catalog number,
+// ":" and name), last first, every tenth of them twice, and after every tenth a catalog
+// number that no set has: about 0.6 entries a set, so it fits wherever the sets do.
+inline std::vector<std::string> SelectLinesNaming(const std::vector<std::string>& lines) {
+  std::vector<std::string> select;
+  int named = 0;
+  for (std::size_t i = lines.size(); i >= 3 && i > lines.size() / 6 * 3; i -= 3) {
+    const std::string entry = lines[i - 2].substr(2, 5) + ":" + lines[i - 3];
+    select.push_back(entry);
+    if (++named % 10 != 0) continue;
+    select.push_back(entry);
+    select.push_back(CatalogText(300000 + named) + ":NOT IN THE FILE");  // Alpha-5 numbers above the catalogue
+  }
+  return select;
+}
+
 }  // namespace quarvo::testing

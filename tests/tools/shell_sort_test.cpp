@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/scaled_sets.h"
+#include "support/catalogue.h"
 #include "support/test_sets.h"
 #include "text/text.h"
 #include "tools/short_file_name.h"
@@ -191,7 +191,7 @@ void PlainShellSort(ElementTable& table, SortKey key) {
 TEST(ShellSort, EqualKeysEndWhereThePlainPassesPutThem) {
   // 3000 sets of the 199 sample satellites (names and values standing many times over),
   // every eleventh name in small letters, so that the order of equal keys shows.
-  const std::vector<std::string> lines = ScaledSampleLines(3000);
+  const std::vector<std::string> lines = CatalogueLines(3000);
   ElementTable table(3000);
   for (std::size_t i = 0; i < lines.size(); i += 3) {
     table.Add(ElementSet::From(i % 33 == 0 ? ToLower(lines[i]) : lines[i], lines[i + 1], lines[i + 2]));
