@@ -7,12 +7,14 @@
 #include "platform/command_interpreter.h"
 #include "platform/file_system.h"
 #include "platform/host_terminal.h"
+#include "platform/memory_reuse.h"
 #include "platform/stop_signals.h"
 #include "program/startup.h"
 #include "screen/clock.h"
 #include "screen/screen.h"
 
 int main(int argc, char** argv) {
+  quarvo::ReuseFreedMemory();
   std::string tail;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) tail += ' ';

@@ -710,6 +710,58 @@ int ReplaceFile(std::string_view target, std::string_view backup, const std::vec
   return ReplaceFileText(target, backup, content);
 }
 
+namespace {
+
+// LinkAsBackup found that the old file cannot take the backup name as a second name of its
+// own; the backup is then a copy. No error number has this value.
+constexpr int kNotLinked = -1;
+
+// The old file `path` (of status `old`) itself under the name `backup_path`: a second name
+// for it, made beside the backup and moved into place in one step, so the backup stands
+// complete without a copy being written and forced to disk. Only a file with no other name
+// is linked (a backup must not change with a file that shares its content), and only while
+// it can be locked: the lock keeps the passing second name from being taken for a
+// leftover by another run. kNotLinked when the file system or the file does not allow it.
+int LinkAsBackup(const std::string& path, const struct stat& old, const std::string& backup_path,
+                 std::string_view target) {
+  if (old.st_nlink != 1) return kNotLinked;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return kNotLinked;
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || opened.st_dev != old.st_dev || opened.st_ino != old.st_ino ||
+      ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return kNotLinked;
+  }
+  RemoveLeftovers(DirectoryPart(backup_path));
+  int result = kFileAlreadyExists;  // every temporary name taken
+  if (FaultStrikes(FaultStep::kOpen, target)) {
+    result = FromErrno(errno);
+  } else {
+    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+      const std::string temp_path = TempNameBeside(backup_path, ".bak", attempt);
+      if (::link(path.c_str(), temp_path.c_str()) != 0) {
+        if (errno == EEXIST) continue;
+        const bool unlinkable = errno == EXDEV || errno == EPERM || errno == EMLINK || errno == ENOTSUP ||
+                                errno == EOPNOTSUPP || errno == ENOSYS;
+        result = unlinkable ? kNotLinked : FromErrno(errno);
+        break;
+      }
+      if (FaultStrikes(FaultStep::kRename, target) || ::rename(temp_path.c_str(), backup_path.c_str()) != 0) {
+        result = FromErrno(errno);
+        ::unlink(temp_path.c_str());
+      } else {
+        result = kOk;
+      }
+      break;
+    }
+  }
+  ::close(fd);
+  return result;
+}
+
+}  // namespace
+
 int ReplaceFileText(std::string_view target, std::string_view backup, std::string_view content) {
   if (IsStandardOutput(target) && backup.empty()) return WriteStandardOutput(content);
   if (IsStream(target) || IsStream(backup)) return kPermissionDenied;
@@ -738,8 +790,11 @@ int ReplaceFileText(std::string_view target, std::string_view backup, std::strin
   TemporaryFile temp;
   if (int error = CreateTemporary(path, "", content, exists ? &old : nullptr, target, temp)) return error;
 
-  // 2. A complete copy of the old content under the backup name (an older backup goes).
-  if (!backup_path.empty()) {
+  // 2. The old content under the backup name (an older backup goes): the old file itself
+  // where it can take that name, else a complete copy of it.
+  const int linked = backup_path.empty() ? kOk : LinkAsBackup(path, old, backup_path, target);
+  if (linked != kOk && linked != kNotLinked) return linked;
+  if (linked == kNotLinked) {
     FileBytes old_content;
     int error = kOk;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -260,28 +260,36 @@ TEST(ReplaceFile, AWritePastTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
 }
 
 TEST(ReplaceFile, AnyFailingStepLeavesTheFileAndItsOlderBackupAsTheyWere) {
-  // The steps of a replacement with a backup: 1st open/write the new content, 2nd open/write
-  // the backup copy, 1st rename the backup, 2nd rename the new file.
+  // The steps of a replacement with a backup: 1st open/write the new content, 2nd open the
+  // backup's name for the old file (or, for a file with a second name, open/write the backup
+  // copy), 1st rename the backup, 2nd rename the new file.
   struct Case {
     fs::FaultStep step;
     int nth;
     int host_error;
     int error;
-    const char* backup;  // once the backup is in place it holds the file's present content
+    const char* backup;        // once the backup is in place it holds the file's present content
+    bool second_name = false;  // the file has another name too, so the backup is a copy
   };
   const Case cases[] = {
       {fs::FaultStep::kOpen, 1, EACCES, fs::kPermissionDenied, "older\r\n"},
       {fs::FaultStep::kOpen, 2, ENOENT, fs::kPathNotFound, "older\r\n"},
+      {fs::FaultStep::kOpen, 2, ENOENT, fs::kPathNotFound, "older\r\n", true},
       {fs::FaultStep::kWrite, 1, ENOSPC, fs::kDiskFull, "older\r\n"},
-      {fs::FaultStep::kWrite, 2, EFBIG, fs::kDiskFull, "older\r\n"},
+      {fs::FaultStep::kWrite, 2, EFBIG, fs::kDiskFull, "older\r\n", true},
       {fs::FaultStep::kRename, 1, EIO, fs::kDiskNotReady, "older\r\n"},
+      {fs::FaultStep::kRename, 1, EIO, fs::kDiskNotReady, "older\r\n", true},
       {fs::FaultStep::kRename, 2, EXDEV, fs::kPathFileAccess, "old\r\n"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Crlf({std::to_string(static_cast<int>(c.step)), std::to_string(c.nth)}));
+    SCOPED_TRACE(testing::Crlf(
+        {std::to_string(static_cast<int>(c.step)), std::to_string(c.nth), c.second_name ? "second name" : ""}));
     TempDir dir;
     WriteFile("elements.tle", "old\r\n");
     WriteFile("ELEMENTS.BAK", "older\r\n");
+    if (c.second_name) {
+      ASSERT_EQ(::link("elements.tle", "SECOND.TLE"), 0);
+    }
     fs::InjectFault(c.step, c.nth, c.host_error, "ELEMENTS.TLE");
     EXPECT_EQ(fs::ReplaceFile("ELEMENTS.TLE", "ELEMENTS.BAK", std::vector<std::string>(500, "new")), c.error);
     fs::ClearFault();
@@ -289,6 +297,34 @@ TEST(ReplaceFile, AnyFailingStepLeavesTheFileAndItsOlderBackupAsTheyWere) {
     EXPECT_EQ(ReadFile("ELEMENTS.BAK"), c.backup);
     EXPECT_TRUE(TemporaryFiles().empty());
   }
+}
+
+TEST(ReplaceFile, TheBackupIsTheOldFileItselfUnlessItHasAnotherName) {
+  TempDir dir;
+  WriteFile("ELEMENTS.TLE", "old\r\n");
+  ASSERT_EQ(::chmod("ELEMENTS.TLE", 0640), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat("ELEMENTS.TLE", &before), 0);
+  ASSERT_EQ(fs::ReplaceFile("ELEMENTS.TLE", "ELEMENTS.BAK", {"new"}), fs::kOk);
+  struct stat backup {};
+  ASSERT_EQ(::stat("ELEMENTS.BAK", &backup), 0);
+  EXPECT_EQ(backup.st_ino, before.st_ino);  // no copy written
+  EXPECT_EQ(backup.st_nlink, 1u);
+  EXPECT_EQ(backup.st_mode & 07777, 0640u);
+  EXPECT_EQ(ReadFile("ELEMENTS.BAK"), "old\r\n");
+  EXPECT_EQ(ReadFile("ELEMENTS.TLE"), "new\r\n");
+
+  // A file with a second name: the backup is a copy, and the other name keeps what it held
+  // whatever is done to the backup afterwards.
+  ASSERT_EQ(::link("ELEMENTS.TLE", "SECOND.TLE"), 0);
+  ASSERT_EQ(fs::ReplaceFile("ELEMENTS.TLE", "ELEMENTS.BAK", {"newer"}), fs::kOk);
+  ASSERT_EQ(::stat("ELEMENTS.BAK", &backup), 0);
+  struct stat second {};
+  ASSERT_EQ(::stat("SECOND.TLE", &second), 0);
+  EXPECT_NE(backup.st_ino, second.st_ino);
+  EXPECT_EQ(ReadFile("ELEMENTS.BAK"), "new\r\n");
+  EXPECT_EQ(ReadFile("ELEMENTS.TLE"), "newer\r\n");
+  EXPECT_TRUE(TemporaryFiles().empty());
 }
 
 // A temporary file as a run ended while writing it leaves it: last written in 2020.

@@ -2,6 +2,7 @@
 // user's older file stays as it was, no temporary file is left, the failure is on the
 // screen and in the log, and the run ends with status 1 and the reason.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -86,6 +87,11 @@ TEST(UnattendedWriteFaults, TheOlderFileStaysAndTheRunEndsWithStatus1AndTheReaso
       const std::string before = w.target == std::string("in.tle") ? input : "older content\r\n";
       WriteFile(w.target, before);
       WriteFile("IN.BAK", "older backup\r\n");
+      // A file with a second name is backed up by a copy, whose writing the faults strike;
+      // a file with one name becomes its own backup without being written.
+      if (w.step_offset > 0) {
+        ASSERT_EQ(::link("in.tle", "SECOND.TLE"), 0);
+      }
       testing::Harness h;
       std::string message;
       int status = 0;
