@@ -11,11 +11,20 @@ namespace quarvo {
 FirstSetCheck CheckFirstSet(std::string_view input) {
   FirstSetCheck check;
   fs::TextReader reader;
-  check.open_error = reader.Open(input);
+  // The first set stands in the first few kilobytes of any file but one of very long lines:
+  // the rest of a large file is not read for it. Where the lines read reach the end of those
+  // bytes, the last of them may be cut, and the whole file is read.
+  constexpr std::size_t kFirstSetBytes = 16 * 1024;
+  check.open_error = reader.OpenStart(input, kFirstSetBytes);
   if (check.open_error != 0) return check;
   std::string_view first[3];
   int got = 0;
   for (; got < 3 && !reader.AtEnd(); ++got) first[got] = reader.NextLine();
+  if (!reader.whole() && reader.AtEnd()) {
+    check.open_error = reader.Open(input);
+    if (check.open_error != 0) return check;
+    for (got = 0; got < 3 && !reader.AtEnd(); ++got) first[got] = reader.NextLine();
+  }
   check.needs_repair = got == 3 && !PassesQuickCheck(first[1], first[2]);
   return check;
 }

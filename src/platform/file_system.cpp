@@ -385,10 +385,31 @@ int FileBytes::ReadUpTo(int fd, std::size_t limit, bool interruptible) {
   }
 }
 
+int FileBytes::ReadStart(int fd, std::size_t most) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || st.st_size < 0 || static_cast<std::size_t>(st.st_size) <= most) return Read(fd);
+  Clear();
+  bytes_.reset(new char[most]);
+  capacity_ = most;
+  while (size_ < most) {
+    ssize_t n = ::read(fd, bytes_.get() + size_, most - size_);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      Clear();
+      return kDiskNotReady;
+    }
+    if (n == 0) return kOk;  // it was shorter after all
+    size_ += static_cast<std::size_t>(n);
+  }
+  whole_ = false;
+  return kOk;
+}
+
 void FileBytes::Clear() {
   bytes_.reset();
   size_ = 0;
   capacity_ = 0;
+  whole_ = true;
 }
 
 namespace {
@@ -545,21 +566,25 @@ bool IsStandardOutput(std::string_view name) { return g_standard_output_used && 
 
 std::string TakeHeldStandardOutput() { return std::exchange(g_held_standard_output, {}); }
 
-int TextReader::Open(std::string_view name) {
+int TextReader::Open(std::string_view name) { return OpenStart(name, SIZE_MAX); }
+
+int TextReader::OpenStart(std::string_view name, std::size_t most) {
   Close();
   if (IsStandardInput(name)) {
     data_ = g_standard_input.view();
   } else {
-    const int error = OpenFile(name);
+    const int error = OpenFile(name, most);
     if (error != kOk) return error;
     data_ = bytes_.view();
+    whole_ = bytes_.whole();
   }
-  while (!data_.empty() && data_.back() == '\x1a') data_.remove_suffix(1);
+  // A closing Ctrl-Z is no part of the text; only the file's true end has one.
+  while (whole_ && !data_.empty() && data_.back() == '\x1a') data_.remove_suffix(1);
   open_ = true;
   return kOk;
 }
 
-int TextReader::OpenFile(std::string_view name) {
+int TextReader::OpenFile(std::string_view name, std::size_t most) {
   if (IsBadFileName(name)) return kBadFileName;
   std::string path = ResolvePath(name);
   // Opened without waiting, so that a pipe with no writer cannot hold the program; only a
@@ -574,7 +599,7 @@ int TextReader::OpenFile(std::string_view name) {
     ::close(fd);
     return kFileNotFound;
   }
-  const int error = bytes_.Read(fd);
+  const int error = most == SIZE_MAX ? bytes_.Read(fd) : bytes_.ReadStart(fd, most);
   ::close(fd);
   return error;
 }
@@ -600,6 +625,7 @@ void TextReader::Close() {
   data_ = {};
   pos_ = 0;
   open_ = false;
+  whole_ = true;
   past_end_ = false;
   line_number_ = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -72,6 +73,10 @@ class FileBytes {
   // cuts a read short ends the reading with kInterrupted, and more than `limit` bytes with
   // kInputTooLong; nothing is kept then.
   int ReadStream(int fd, std::size_t limit);
+  // The first `most` bytes of the open file `fd` from where it stands, or all of a shorter
+  // one; whole() tells which.
+  int ReadStart(int fd, std::size_t most);
+  bool whole() const { return whole_; }
   std::string_view view() const { return {bytes_.get(), size_}; }
   void Clear();
 
@@ -81,11 +86,17 @@ class FileBytes {
   std::unique_ptr<char[]> bytes_;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
+  bool whole_ = true;
 };
 
 class TextReader {
  public:
   int Open(std::string_view name);
+  // The same for the first `most` bytes of the file only, where it is longer (the lines at
+  // its start, without reading all of a large file); whole() tells whether they are all of
+  // it. The last line read may then be cut short by the end of those bytes.
+  int OpenStart(std::string_view name, std::size_t most);
+  bool whole() const { return whole_; }
   bool IsOpen() const { return open_; }
   bool AtEnd() const { return !open_ || pos_ >= data_.size(); }
   // The size of the file's content in bytes (a closing Ctrl-Z not counted).
@@ -101,13 +112,14 @@ class TextReader {
   void Close();
 
  private:
-  // Reads the file `name` into bytes_.
-  int OpenFile(std::string_view name);
+  // Reads the file `name` into bytes_, at most its first `most` bytes.
+  int OpenFile(std::string_view name, std::size_t most = SIZE_MAX);
 
   FileBytes bytes_;
   std::string_view data_;  // the bytes of the file, without a closing Ctrl-Z
   std::size_t pos_ = 0;
   bool open_ = false;
+  bool whole_ = true;
   bool past_end_ = false;
   int line_number_ = 0;
 };
