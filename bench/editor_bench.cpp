@@ -83,6 +83,6 @@ void BM_DerivedValues(benchmark::State& bench) {
   }
   bench.SetItemsProcessed(bench.iterations() * Sets(bench));
 }
-BENCHMARK(BM_DerivedValues)->Arg(1000)->Arg(30000);
+BENCHMARK(BM_DerivedValues)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
