@@ -73,6 +73,10 @@ TEST(SetFormat, LinesStandInLineWhenTheyBeginWith1And2AndCarryOneCatalogNumber) 
       {"line 2 begun with a blank", kLine1, WithColumn(kLine2, 1, ' '), false},
       {"another catalog number in line 2", kLine1, WithColumn(kLine2, 3, '1'), false},
       {"the catalog number cut short", kLine1, kLine2.substr(0, 6), false},
+      // Columns beyond a line's end count as blanks, in either line.
+      {"both cut short alike", kLine1.substr(0, 6), kLine2.substr(0, 6), true},
+      {"one cut where the other has a blank", WithColumn(kLine1, 7, ' '), WithColumn(kLine2, 7, ' ').substr(0, 6),
+       true},
       {"no line 2", kLine1, "", false},
   };
   for (const Case& c : cases) EXPECT_EQ(AreInLine(c.line1, c.line2), c.in_line) << c.what;
