@@ -78,11 +78,11 @@ void BM_RepairDamagedFile(benchmark::State& bench) {
 }
 BENCHMARK(BM_RepairDamagedFile)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
-// Every name line empty and a name file of a full catalog (80000 lines, the sample
-// satellites among them): 1000 lookups in one reading of the name file.
+// Every name line empty and a name file of a full catalog (80000 lines, every catalog
+// number of the file among them): a lookup a set in one reading of the name file.
 void BM_RepairWithFullCatalogNameFile(benchmark::State& bench) {
   qt::TempDir dir;
-  std::vector<std::string> lines = qt::RepeatedSampleLines(1000);
+  std::vector<std::string> lines = qt::CatalogueLines(Sets(bench));
   std::vector<std::string> names;
   for (int i = 1; i <= 80000; ++i) {
     char catalog[8];
@@ -93,8 +93,8 @@ void BM_RepairWithFullCatalogNameFile(benchmark::State& bench) {
   for (std::size_t i = 0; i < lines.size(); i += 3) lines[i].clear();
   qt::WriteFile("ELEMENTS.TLE", qt::Crlf(lines));
   qt::WriteFile("SATNAME.DAT", qt::Crlf(names));
-  RunLoads(bench, 1000);
+  RunLoads(bench, Sets(bench));
 }
-BENCHMARK(BM_RepairWithFullCatalogNameFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepairWithFullCatalogNameFile)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
