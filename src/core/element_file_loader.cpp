@@ -35,6 +35,7 @@ LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
   result.open_error = reader.Open(input);
   if (result.open_error != 0) return result;
   table.Create(table.capacity());
+  table.ReserveForText(reader.size());
   int ordinal = 0;
   while (!reader.AtEnd()) {
     ++ordinal;

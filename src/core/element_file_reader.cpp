@@ -14,6 +14,7 @@ SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
   fs::TextReader reader;
   result.error = reader.Open(file_name);
   if (result.error != 0) return result;
+  table.ReserveForText(reader.size());
   while (!reader.AtEnd()) {
     std::string_view lines[3];
     int got = 0;

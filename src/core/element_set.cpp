@@ -16,6 +16,12 @@ void ElementTable::Create(int capacity) {
   capacity_ = capacity;
 }
 
+void ElementTable::ReserveForText(std::size_t bytes) {
+  constexpr auto kShortestSetBytes = static_cast<std::size_t>(2 * (kLineWidth + 1));
+  const std::size_t sets = std::min(bytes / kShortestSetBytes + 1, static_cast<std::size_t>(capacity_));
+  if (sets > sets_.capacity()) sets_.reserve(sets);
+}
+
 void ElementTable::Release() {
   sets_.clear();
   sets_.shrink_to_fit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,11 @@ class ElementTable {
 
   // All places blank, count 0.
   void Create(int capacity);
+  // Room, up to the capacity, for the sets a text of `bytes` holds when each set takes at
+  // least its two full lines: a file's sets then go into one block instead of one that
+  // doubles and is copied as they come. The room is only reserved; the memory is used as
+  // the sets are stored, and a text of shorter sets still goes in, the table growing.
+  void ReserveForText(std::size_t bytes);
   // Gives the storage back; the table holds nothing until it is created again.
   void Release();
 

@@ -102,5 +102,22 @@ TEST(ElementTableCapacity, HoldsExactly1000SetsAndThe1001stOverflows) {
   EXPECT_EQ(table.count(), 0);
 }
 
+TEST(ElementTableCapacity, RoomForAFileStaysWithinTheCapacityAndShorterSetsStillGoIn) {
+  ElementTable table(5000);
+  table.ReserveForText(140 * 3000);  // 3000 sets of two full lines at the most
+  EXPECT_GE(table.sets().capacity(), 3000u);
+  EXPECT_LE(table.sets().capacity(), 3001u);
+  table.ReserveForText(std::size_t{1} << 40);  // no room beyond the capacity, whatever the size
+  EXPECT_EQ(table.sets().capacity(), 5000u);
+  const ElementSet set = ElementSet::From("S", "1", "2");
+  for (int i = 0; i < 5000; ++i) table.Add(set);
+  EXPECT_THROW(table.Add(set), TableOverflow);
+
+  ElementTable small(2000);
+  small.ReserveForText(140);  // a file of short lines holds more sets than its size says
+  for (int i = 0; i < 2000; ++i) small.Add(set);
+  EXPECT_EQ(small.count(), 2000);
+}
+
 }  // namespace
 }  // namespace quarvo
