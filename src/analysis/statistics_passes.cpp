@@ -1,5 +1,7 @@
 #include "analysis/statistics_passes.h"
 
+#include <algorithm>
+
 #include "analysis/select_entries.h"
 
 namespace quarvo {
@@ -23,15 +25,20 @@ WrittenSets PickWrittenSets(const Candidates& candidates, const Limits& limits, 
                             const WritingProgress& progress) {
   WrittenSets result;
   result.sets.reserve(candidates.list.size());
+  // Room for every renamed set before the first, so that none moves once `sets` points to it.
+  const auto renamed = std::count_if(candidates.list.begin(), candidates.list.end(),
+                                     [](const Candidate& candidate) { return candidate.entry != nullptr; });
+  result.renamed.reserve(static_cast<std::size_t>(renamed));
   int written = 0;
   char last_mark = ' ';
   for (const Candidate& candidate : candidates.list) {
     const ElementSet& set = *candidate.set;
     if (!IsWritten(candidate.values, limits, filtering)) continue;
     if (candidate.entry != nullptr) {
-      result.sets.push_back(ElementSet::From(NameForEntry(*candidate.entry, set), set.line1, set.line2));
+      result.renamed.push_back(ElementSet::From(NameForEntry(*candidate.entry, set), set.line1, set.line2));
+      result.sets.push_back(&result.renamed.back());
     } else {
-      result.sets.push_back(set);
+      result.sets.push_back(&set);
     }
     result.counts.Count(candidate.values);
     last_mark = mark.Next();

@@ -27,9 +27,19 @@ ChosenSets ChooseSets(const Candidates& candidates, const Limits& limits, bool f
                       const ChoosingProgress& progress);
 
 // What the writing pass writes: the sets, each under the name it is written with (under the
-// select file the one its entry gives, NameForEntry), and their classes counted anew.
+// select file the one its entry gives, NameForEntry), and their classes counted anew. A set
+// written under its own name is the candidate's set itself, not a copy of it (a catalogue of
+// many thousand sets is not held twice); one renamed by its entry is kept in `renamed`.
+// Moved, never copied, so that the sets stay where `sets` points.
 struct WrittenSets {
-  std::vector<ElementSet> sets;
+  WrittenSets() = default;
+  WrittenSets(WrittenSets&&) = default;
+  WrittenSets& operator=(WrittenSets&&) = default;
+  WrittenSets(const WrittenSets&) = delete;
+  WrittenSets& operator=(const WrittenSets&) = delete;
+
+  std::vector<const ElementSet*> sets;
+  std::vector<ElementSet> renamed;
   StatisticsCounts counts;
   int count() const { return static_cast<int>(sets.size()); }
 };

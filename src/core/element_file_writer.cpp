@@ -50,15 +50,32 @@ std::string NasaText(const std::vector<ElementSet>& sets) {
   return text;
 }
 
-int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, std::string_view backup,
-                     AppendSetText append) {
-  const bool in_line =
-      std::all_of(sets.begin(), sets.end(), [](const ElementSet& set) { return AreInLine(set.line1, set.line2); });
+namespace {
+
+const ElementSet& SetOf(const ElementSet& set) { return set; }
+const ElementSet& SetOf(const ElementSet* set) { return *set; }
+
+template <typename Sets>
+int WriteSets(std::string_view target, const Sets& sets, std::string_view backup, AppendSetText append) {
+  const bool in_line = std::all_of(sets.begin(), sets.end(),
+                                   [](const auto& set) { return AreInLine(SetOf(set).line1, SetOf(set).line2); });
   if (!in_line) return fs::kSetOutOfLine;
   std::string text;
   text.reserve(sets.size() * (kNameWidth + 2 * kLineWidth + 6));
-  for (const ElementSet& set : sets) append(text, set);
+  for (const auto& set : sets) append(text, SetOf(set));
   return fs::ReplaceFileText(target, backup, text);
+}
+
+}  // namespace
+
+int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, std::string_view backup,
+                     AppendSetText append) {
+  return WriteSets(target, sets, backup, append);
+}
+
+int WriteElementFile(std::string_view target, const std::vector<const ElementSet*>& sets, std::string_view backup,
+                     AppendSetText append) {
+  return WriteSets(target, sets, backup, append);
 }
 
 int WriteElementText(std::string_view target, std::string_view text, std::string_view backup) {

@@ -27,6 +27,9 @@ using AppendSetText = void (*)(std::string& text, const ElementSet& set);
 // written then, and the error is fs::kSetOutOfLine. The error number, 0 when written.
 int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, std::string_view backup = {},
                      AppendSetText append = AppendNasaText);
+// The same for sets that stand elsewhere, in this order.
+int WriteElementFile(std::string_view target, const std::vector<const ElementSet*>& sets, std::string_view backup = {},
+                     AppendSetText append = AppendNasaText);
 // The same for the text of a NASA two-line file, its lines ended by CR LF, three lines a
 // set: refused as well when a set is out of line or the last one is incomplete.
 int WriteElementText(std::string_view target, std::string_view text, std::string_view backup = {});

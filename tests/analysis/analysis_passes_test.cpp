@@ -65,9 +65,9 @@ TEST(PickWrittenSets, ExcludesTheMaximumsNamesTheSetsByTheirEntriesAndGoesOnWith
       PickWrittenSets(candidates, limits, true, mark, [&](int n, char m) { calls.emplace_back(n, m); });
 
   ASSERT_EQ(written.count(), 2);
-  EXPECT_EQ(TrimRight(written.sets[0].name), "OWN NAME");
-  EXPECT_EQ(TrimRight(written.sets[1].name), "RENAMED");
-  EXPECT_EQ(written.sets[1].line1, table.at(1).line1);
+  EXPECT_EQ(TrimRight(written.sets[0]->name), "OWN NAME");
+  EXPECT_EQ(TrimRight(written.sets[1]->name), "RENAMED");
+  EXPECT_EQ(written.sets[1]->line1, table.at(1).line1);
   EXPECT_EQ(written.counts.mean_motion[4], 2);  // counted anew: the maximum is not among them
   // The selection pass took marks 1 to 3, so the writing pass goes on with the fourth.
   EXPECT_EQ(calls, (std::vector<std::pair<int, char>>{{1, '\\'}, {2, '|'}}));

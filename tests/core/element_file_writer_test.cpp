@@ -84,6 +84,9 @@ TEST(WriteElementFile, RefusesSetsOutOfLineAndLeavesTheTargetAsItWas) {
     WriteFile("OUT.TLE", "older\r\n");
     EXPECT_EQ(WriteElementFile("OUT.TLE", *sets, "OUT.BAK"), fs::kSetOutOfLine);
     EXPECT_EQ(WriteElementFile("OUT.TLE", *sets, {}, AppendLine1Only), fs::kSetOutOfLine);
+    std::vector<const ElementSet*> elsewhere;
+    for (const ElementSet& set : *sets) elsewhere.push_back(&set);
+    EXPECT_EQ(WriteElementFile("OUT.TLE", elsewhere), fs::kSetOutOfLine);
     EXPECT_EQ(ReadFile("OUT.TLE"), "older\r\n");
     EXPECT_FALSE(FileExists("OUT.BAK"));
     EXPECT_FALSE(FileExists("NEW.TLE"));
@@ -93,7 +96,10 @@ TEST(WriteElementFile, RefusesSetsOutOfLineAndLeavesTheTargetAsItWas) {
   // The sets in line are written in the layout given.
   EXPECT_EQ(WriteElementFile("OUT.TLE", {shifted[0], shifted[1]}, {}, AppendLine1Only), 0);
   EXPECT_EQ(ReadFile("OUT.TLE"), Crlf({shifted[0].line1.str(), shifted[1].line1.str()}));
-  EXPECT_EQ(WriteElementFile("EMPTY.TLE", {}), 0);
+  EXPECT_EQ(WriteElementFile("OUT.TLE", std::vector<const ElementSet*>{&shifted[1], &shifted[0]}, {}, AppendLine1Only),
+            0);
+  EXPECT_EQ(ReadFile("OUT.TLE"), Crlf({shifted[1].line1.str(), shifted[0].line1.str()}));
+  EXPECT_EQ(WriteElementFile("EMPTY.TLE", std::vector<ElementSet>{}), 0);
   EXPECT_EQ(ReadFile("EMPTY.TLE"), "");
 }
 
