@@ -23,6 +23,7 @@ case "$1" in
     [ -d /usr/include/benchmark ] || missing="$missing libbenchmark-dev"
     command -v valgrind >/dev/null 2>&1 || missing="$missing valgrind"
     command -v tmux >/dev/null 2>&1 || missing="$missing tmux"
+    [ -x /usr/bin/time ] || missing="$missing time"
     ;;
   fuzz)
     command -v clang++ >/dev/null 2>&1 || missing="$missing clang"

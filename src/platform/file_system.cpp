@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -349,6 +350,54 @@ std::size_t FindLineEnd(const char* data, std::size_t from, std::size_t size) {
 
 }  // namespace
 
+namespace {
+
+// Blocks of this size and more are mappings of their own.
+constexpr std::size_t kMappedBlockBytes = std::size_t{1} << 20;
+
+}  // namespace
+
+ByteBlock::ByteBlock(std::size_t size) : size_(size) {
+  if (size >= kMappedBlockBytes) {
+    void* block = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block != MAP_FAILED) {
+      data_ = static_cast<char*>(block);
+      mapped_ = true;
+      return;
+    }
+  }
+  data_ = new char[size];
+}
+
+ByteBlock::~ByteBlock() { Free(); }
+
+ByteBlock::ByteBlock(ByteBlock&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      mapped_(std::exchange(other.mapped_, false)) {}
+
+ByteBlock& ByteBlock::operator=(ByteBlock&& other) noexcept {
+  if (this != &other) {
+    Free();
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    mapped_ = std::exchange(other.mapped_, false);
+  }
+  return *this;
+}
+
+void ByteBlock::Free() {
+  if (data_ == nullptr) return;
+  if (mapped_) {
+    ::munmap(data_, size_);
+  } else {
+    delete[] data_;
+  }
+  data_ = nullptr;
+  size_ = 0;
+  mapped_ = false;
+}
+
 int FileBytes::Read(int fd) { return ReadUpTo(fd, SIZE_MAX, false); }
 
 int FileBytes::ReadStream(int fd, std::size_t limit) { return ReadUpTo(fd, limit, true); }
@@ -359,12 +408,12 @@ int FileBytes::ReadUpTo(int fd, std::size_t limit, bool interruptible) {
   struct stat st {};
   const std::size_t expected =
       ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : std::size_t{4096};
-  bytes_.reset(new char[expected]);
+  bytes_ = ByteBlock(expected);
   capacity_ = expected;
   for (;;) {
     if (size_ == capacity_) {
       // The file grew while it was read: room for more.
-      std::unique_ptr<char[]> more(new char[capacity_ * 2]);
+      ByteBlock more(capacity_ * 2);
       std::memcpy(more.get(), bytes_.get(), size_);
       bytes_ = std::move(more);
       capacity_ *= 2;
@@ -389,7 +438,7 @@ int FileBytes::ReadStart(int fd, std::size_t most) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || st.st_size < 0 || static_cast<std::size_t>(st.st_size) <= most) return Read(fd);
   Clear();
-  bytes_.reset(new char[most]);
+  bytes_ = ByteBlock(most);
   capacity_ = most;
   while (size_ < most) {
     ssize_t n = ::read(fd, bytes_.get() + size_, most - size_);
@@ -406,7 +455,7 @@ int FileBytes::ReadStart(int fd, std::size_t most) {
 }
 
 void FileBytes::Clear() {
-  bytes_.reset();
+  bytes_ = ByteBlock();
   size_ = 0;
   capacity_ = 0;
   whole_ = true;

@@ -63,6 +63,28 @@ bool IsSameFile(std::string_view a, std::string_view b);
 // socket opens as kFileNotFound, as a missing file does, and opening never waits. The line
 // end at the end of the file does not make an empty last line, and a trailing end-of-file
 // character (26) is ignored.
+// Memory for a file's bytes. A large block is a mapping of its own, given back to the system
+// whole when it goes: the bytes of a large catalogue, once its sets are in the table, then
+// take no memory while the files are written. A small one comes from the heap.
+class ByteBlock {
+ public:
+  ByteBlock() = default;
+  explicit ByteBlock(std::size_t size);
+  ~ByteBlock();
+  ByteBlock(ByteBlock&& other) noexcept;
+  ByteBlock& operator=(ByteBlock&& other) noexcept;
+  ByteBlock(const ByteBlock&) = delete;
+  ByteBlock& operator=(const ByteBlock&) = delete;
+  char* get() const { return data_; }
+
+ private:
+  void Free();
+
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+  bool mapped_ = false;
+};
+
 // The bytes of a whole file, read straight into memory of its size: nothing is cleared
 // first or copied afterwards.
 class FileBytes {
@@ -83,7 +105,7 @@ class FileBytes {
  private:
   int ReadUpTo(int fd, std::size_t limit, bool interruptible);
 
-  std::unique_ptr<char[]> bytes_;
+  ByteBlock bytes_;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
   bool whole_ = true;

@@ -74,6 +74,33 @@ TEST(TextReader, LongLinesEndWhereverTheirLineEndFalls) {
   EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "x", std::string(200, 'y'), "z"}));
 }
 
+TEST(TextReader, LargeFilesAreReadWholeAndAgain) {
+  // A file of some megabytes is held in a block of its own, given back when the reader is
+  // done: read twice, the same lines, the first and the last whole.
+  TempDir dir;
+  std::string text;
+  for (int i = 0; i < 40000; ++i) text += "line " + std::to_string(i) + std::string(60, '.') + "\r\n";
+  text += "last";
+  ASSERT_GT(text.size(), std::size_t{2} << 20);
+  WriteFile("big.txt", text);
+  fs::TextReader reader;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_EQ(reader.Open("BIG.TXT"), fs::kOk);
+    EXPECT_EQ(reader.size(), text.size());
+    EXPECT_EQ(reader.NextLine(), "line 0" + std::string(60, '.'));
+    std::string_view line;
+    int lines = 1;
+    while (!reader.AtEnd()) {
+      line = reader.NextLine();
+      ++lines;
+    }
+    EXPECT_EQ(line, "last");
+    EXPECT_EQ(lines, 40001);
+  }
+  reader.Close();
+  EXPECT_FALSE(reader.IsOpen());
+}
+
 TEST(TextReader, ReadingPastTheEndIsReported) {
   TempDir dir;
   WriteFile("one.txt", "only\r\n");
