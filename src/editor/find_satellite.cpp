@@ -45,16 +45,20 @@ void ShowCursorOn(EditorState& s, int n) {
   WriteSetNumber(s.screen, n, s.capacity);
 }
 
-}  // namespace
-
-bool MatchesSearch(const ElementSet& set, std::string_view search) {
+// Whether the search, already in capitals, stands in the set's catalog number and name.
+bool MatchesUpperSearch(const ElementSet& set, std::string_view upper_search) {
   const std::string subject = ToUpper(set.CatalogNumber() + TrimRight(set.name));
-  return subject.find(ToUpper(search)) != std::string::npos;
+  return subject.find(upper_search) != std::string::npos;
 }
 
+}  // namespace
+
+bool MatchesSearch(const ElementSet& set, std::string_view search) { return MatchesUpperSearch(set, ToUpper(search)); }
+
 std::optional<int> FindFrom(const EditorTable& table, int from, std::string_view search) {
+  const std::string upper_search = ToUpper(search);  // once, not for every set
   for (int n = std::max(from, 1); n <= table.count(); ++n) {
-    if (MatchesSearch(table.at(n).set, search)) return n;
+    if (MatchesUpperSearch(table.at(n).set, upper_search)) return n;
   }
   return std::nullopt;
 }
