@@ -7,7 +7,7 @@
 namespace quarvo {
 
 ElementSet ElementSet::From(std::string_view name, std::string_view line1, std::string_view line2) {
-  return ElementSet{name, line1, line2};
+  return ElementSet{name, line1, line2, nullptr};
 }
 
 void ElementTable::Create(int capacity) {
@@ -35,7 +35,7 @@ void ElementTable::Add(const ElementSet& set) {
 
 void ElementTable::Add(std::string_view name, std::string_view line1, std::string_view line2) {
   if (count() >= capacity_) throw TableOverflow{};
-  sets_.emplace_back(name, line1, line2);
+  sets_.push_back(ElementSet{name, line1, line2, nullptr});
 }
 
 std::vector<std::string> SetAsLines(const ElementSet& set) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/element_columns.h"
 #include "core/fixed_text.h"
+#include "core/omm_record.h"
 
 namespace quarvo {
 
@@ -28,13 +30,20 @@ struct ElementSet {
   SetName name;
   SetLine line1;
   SetLine line2;
+  // The OMM record the set was made from, when it was read from an OMM file (none for a set
+  // read in two-line or AMSAT form): written as OMM again, the set keeps the record's own
+  // values, metadata and further keywords for every field it still holds as it was made.
+  std::shared_ptr<const OmmRecord> omm;
 
   static ElementSet From(std::string_view name, std::string_view line1, std::string_view line2);
   // A field of the set, from the line it stands on.
   std::string_view Field(LineField field) const { return FieldOf(field.line == 1 ? line1 : line2, field); }
   // The satellite catalog number of line 1.
   std::string CatalogNumber() const { return std::string(Field(nasa::kCatalogNumber)); }
-  bool operator==(const ElementSet&) const = default;
+  // Two sets are equal when their three lines are; where they were read from does not count.
+  bool operator==(const ElementSet& other) const {
+    return name == other.name && line1 == other.line1 && line2 == other.line2;
+  }
 };
 
 // Thrown when the set (or select line) past the capacity is stored, 1001 without
