@@ -1,5 +1,6 @@
 #include "tools/sort_key.h"
 
+#include "core/catalog_number.h"
 #include "core/element_columns.h"
 #include "text/number_format.h"
 
@@ -59,19 +60,11 @@ LineField KeyField(SortKey key) {
   return {};
 }
 
-// The catalog number's value: its digits, or in the Alpha-5 form of the numbers from 100,000
-// on (a capital letter other than I and O, then four digits) the letter's place, A = 10 to
-// Z = 33, times 10,000 plus the digits: A0001 = 100001, Z9999 = 339999.
+// The catalog number's value: its digits, or in the Alpha-5 form the number it stands for
+// (A0001 = 100001, Z9999 = 339999), so those sort after 99999; any other text by its digits.
 double CatalogValue(std::string_view field) {
-  constexpr std::string_view kAlpha5Letters = "ABCDEFGHJKLMNPQRSTUVWXYZ";
-  constexpr int kFirstAlpha5 = 10;
-  const std::size_t letter = field.empty() ? std::string_view::npos : kAlpha5Letters.find(field.front());
-  const std::string_view digits = field.empty() ? field : field.substr(1);
-  if (letter == std::string_view::npos || digits.size() != 4 ||
-      digits.find_first_not_of("0123456789") != std::string_view::npos) {
-    return ParseNumber(field);
-  }
-  return static_cast<double>(kFirstAlpha5 + static_cast<int>(letter)) * 10000 + ParseNumber(digits);
+  const std::optional<long> number = CatalogNumberOf(field);
+  return number ? static_cast<double>(*number) : ParseNumber(field);
 }
 
 }  // namespace
