@@ -4,12 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "screen/key_names.h"
+
 namespace quarvo {
 
 class Screen;
 
 // A key and the command it stands for on a screen. `key` is compared with the key as the
-// screen's reading gives it (upper-cased, extended keys by name: see MenuKey).
+// screen's reading gives it (ReadKeyAs: upper-cased, the cursor keys by name).
 template <typename Command>
 struct KeyBinding {
   std::string_view key;
@@ -31,22 +33,22 @@ enum class KeyWait { kWithClock, kKeyOnly };
 // What a screen does after acting on a key.
 enum class LoopNext { kStay, kLeave };
 
-// The key loop every screen runs: waits for a key as `wait` says, turns it into the name the
-// table knows with `read` (MenuKey for most screens), looks its command up, and hands the
-// command and the key as read to `act`, until `act` says to leave. Keys the table does not
-// hold reach `act` as `none`, so a screen decides itself whether they do anything.
-template <typename Command, typename Read, typename Act>
-void RunKeyLoop(Screen& screen, KeyWait wait, std::span<const KeyBinding<Command>> table, Command none, Read read,
-                Act act);
+// The key loop every screen runs: waits for a key as `wait` says, reads it as `reading` says,
+// looks its command up, and hands the command and the key as read to `act`, until `act` says
+// to leave. Keys the table does not hold reach `act` as `none`, so a screen decides itself
+// whether they do anything.
+template <typename Command, typename Act>
+void RunKeyLoop(Screen& screen, KeyWait wait, std::span<const KeyBinding<Command>> table, Command none,
+                const KeyReading& reading, Act act);
 
 // The wait of one pass of RunKeyLoop.
 std::string WaitForKey(Screen& screen, KeyWait wait);
 
-template <typename Command, typename Read, typename Act>
-void RunKeyLoop(Screen& screen, KeyWait wait, std::span<const KeyBinding<Command>> table, Command none, Read read,
-                Act act) {
+template <typename Command, typename Act>
+void RunKeyLoop(Screen& screen, KeyWait wait, std::span<const KeyBinding<Command>> table, Command none,
+                const KeyReading& reading, Act act) {
   for (;;) {
-    const std::string key = read(WaitForKey(screen, wait));
+    const std::string key = ReadKeyAs(reading, WaitForKey(screen, wait));
     if (act(CommandFor(table, key, none), key) == LoopNext::kLeave) return;
   }
 }

@@ -1,5 +1,6 @@
 #include "screen/menu.h"
 
+#include "screen/key_names.h"
 #include "screen/keys.h"
 #include "screen/screen.h"
 #include "text/text.h"
@@ -12,19 +13,6 @@ constexpr std::string_view kMarker = "-->";
 constexpr std::string_view kNoMarker = "   ";
 
 }  // namespace
-
-std::string ExtendedKeyName(std::string_view key) {
-  if (!keys::IsExtended(key)) return std::string(key);
-  switch (keys::ScanCode(key)) {
-    case keys::kScanDown: return "Down";
-    case keys::kScanUp: return "Up";
-    case keys::kScanHome: return "Home";
-    case keys::kScanEnd: return "End";
-    default: return std::string(1, key[1]);
-  }
-}
-
-std::string MenuKey(std::string_view key) { return ExtendedKeyName(ToUpper(key)); }
 
 Menu::Menu(Screen& screen, const ColorScheme& colors, MenuCursor& cursor, std::vector<MenuItem> items,
            std::vector<MenuAction> actions)
@@ -90,7 +78,7 @@ void Menu::Run() {
   for (;;) {
     if (before_wait_) before_wait_();
     screen_.SetColors(colors_.menu);  // the clock ticks in MenuColors
-    std::string key = MenuKey(screen_.WaitKeyWithClock());
+    std::string key = ReadKeyAs(kMenuReading, screen_.WaitKeyWithClock());
     screen_.SetColors(colors_.main);
     if (on_key_) on_key_(key);
     if (Press(key) == MenuNext::kLeave) return;

@@ -26,8 +26,8 @@ struct MenuCursor {
   int bottom = layout::kMenuRows.last;
 };
 
-// A key and what it does. `key` is compared with the key as the menu reads it: upper-cased,
-// extended keys translated by MenuKey ("Up", "Down", "Home", "End", or the scan code's
+// A key and what it does. `key` is compared with the key as the menu reads it (kMenuReading:
+// upper-cased, "Up", "Down", "Home", "End", any other extended key as its scan code's
 // character, so Right is "M" and Del is "S").
 struct MenuAction {
   std::string key;
@@ -47,13 +47,6 @@ struct MenuLines {
   int indent = 0;
   int width = 0;
 };
-
-// An extended key by the name the menus give it: "Down" (scan code 80), "Up" (72), "Home"
-// (71), "End" (79), or the one character whose code is its scan code (Right "M", PgUp "I",
-// Del "S" ...). Any other key value is returned as it is.
-std::string ExtendedKeyName(std::string_view key);
-// A key value as the menus test it: upper-cased, then ExtendedKeyName.
-std::string MenuKey(std::string_view key);
 
 // A menu of rows `cursor.top` to `cursor.top + items - 1`, an arrow "-->" at the cursor, and a
 // table from keys to actions. The arrow moves with Up and Down (wrapping between the top and
@@ -80,7 +73,7 @@ class Menu {
   // The arrow to `row`: three blanks over the old place, "-->" at the new; then MainColors.
   void Place(int row);
 
-  // Acts on one key (as MenuKey gives it): moves the arrow or runs an action.
+  // Acts on one key (as kMenuReading gives it): moves the arrow or runs an action.
   MenuNext Press(const std::string& key);
   // Waits for keys with the clock in MenuColors, each one upper-cased and translated,
   // MainColors set, then acting, until an action returns kLeave.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "screen/box.h"
+#include "screen/key_names.h"
+#include "screen/keys.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
@@ -64,7 +66,9 @@ void DrawFrame(AppState& state, Screen& screen) {
 
 void ClearWorkArea(Screen& screen) { ClearArea(screen, layout::kWorkArea); }
 
-void TranslateKey(std::string& key) { key = ExtendedKeyName(key); }
+void TranslateKey(std::string& key) {
+  if (keys::IsExtended(key)) key = ReadKeyAs(kMenuReading, key);
+}
 
 void MoveMenuCursor(Screen& screen, const ColorScheme& colors, MenuCursor& cursor, int step) {
   CursorMenu(screen, colors, cursor).Step(step);

@@ -13,23 +13,6 @@ namespace {
 
 using testing::Harness;
 
-TEST(MenuKey, UpperCasesAndNamesTheExtendedKeys) {
-  const std::vector<std::pair<std::string, std::string>> cases{
-      {"m", "M"},
-      {"1", "1"},
-      {keys::kEnter, keys::kEnter},
-      {keys::kUp, "Up"},
-      {keys::kDown, "Down"},
-      {keys::kHome, "Home"},
-      {keys::kEnd, "End"},
-      {keys::kRight, "M"},
-      {keys::kPgUp, "I"},
-      {keys::kDel, "S"},
-      {keys::kLeft, "K"},
-  };
-  for (const auto& [key, expected] : cases) EXPECT_EQ(MenuKey(key), expected) << "scan " << keys::ScanCode(key);
-}
-
 // A three-row menu from row 6 whose actions record their key; "Q" leaves.
 struct MenuFixture {
   Harness h;
