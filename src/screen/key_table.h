@@ -5,17 +5,21 @@
 #include <string_view>
 
 #include "screen/key_names.h"
+#include "screen/labelled_text.h"
 
 namespace quarvo {
 
 class Screen;
 
 // A key and the command it stands for on a screen. `key` is compared with the key as the
-// screen's reading gives it (ReadKeyAs: upper-cased, the cursor keys by name).
+// screen's reading gives it (ReadKeyAs: upper-cased, the cursor keys by name). Where the
+// screen lists its keys (a command row, a menu's items), `label` is the key's text there, so
+// the list and the bindings cannot drift apart; a binding without a text is not listed.
 template <typename Command>
 struct KeyBinding {
   std::string_view key;
   Command command;
+  LabelledText label{};
 };
 
 // The command of the first binding for `key`, or `none` when the table has no binding for it.
@@ -25,6 +29,15 @@ constexpr Command CommandFor(std::span<const KeyBinding<Command>> table, std::st
     if (binding.key == key) return binding.command;
   }
   return none;
+}
+
+// Writes the labels of the table's bindings at their places in their roles' colours, in table
+// order, as DrawTexts writes a table of texts.
+template <typename Command>
+void DrawKeyLabels(Screen& screen, const ColorScheme& colors, std::span<const KeyBinding<Command>> table) {
+  for (const KeyBinding<Command>& binding : table) {
+    if (!binding.label.text.empty()) DrawTexts(screen, colors, std::span(&binding.label, 1));
+  }
 }
 
 // How a screen waits for its keys: with the clock ticking in the title box, or without.

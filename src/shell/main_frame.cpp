@@ -51,9 +51,7 @@ std::string FilteringText(const AppState& state) { return OnOffText(state.select
 std::string SelectSwitchText(const AppState& state) { return OnOffText(state.config.select_active); }
 
 // The cursor as a menu without items, for the arrow's moves alone.
-Menu CursorMenu(Screen& screen, const ColorScheme& colors, MenuCursor& cursor) {
-  return Menu(screen, colors, cursor, {}, {});
-}
+Menu CursorMenu(Screen& screen, const ColorScheme& colors, MenuCursor& cursor) { return Menu(screen, colors, cursor); }
 
 }  // namespace
 
