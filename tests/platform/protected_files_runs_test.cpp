@@ -52,8 +52,8 @@ TEST(ProtectedFileRuns, ABackupThatIsASecondNameOfTheInputIsMendedByTheNextRun) 
     testing::TempDir dir;
     WriteFile("EL.TLE", WrongCheckDigit());
     if (killed) {
-      const testing::ProgramRun ended = testing::RunProgramBinary("/P /V /IEL.TLE /OOUT /F", "/dev/null",
-                                                                  kill_at_second_rename);
+      const testing::ProgramRun ended =
+          testing::RunProgramBinary("/P /V /IEL.TLE /OOUT /F", "/dev/null", kill_at_second_rename);
       ASSERT_NE(ended.status, 0);
     } else {
       ASSERT_EQ(::link("EL.TLE", "EL.BAK"), 0);
@@ -203,8 +203,8 @@ TEST(ProtectedFileRuns, ALogNameThatIsNoLogIsRefusedUnderXAndWhenItCannotBeRead)
   if (std::system("setpriv --reuid=65534 --regid=65534 --clear-groups true 2>/dev/null") != 0) {
     GTEST_SKIP() << "cannot become another user here";
   }
-  const testing::ProgramRun run = testing::RunProgramBinary(
-      "/P /IEL.TLE /OOUT /F /LNOTES.TXT", "/dev/null", "setpriv --reuid=65534 --regid=65534 --clear-groups ");
+  const testing::ProgramRun run = testing::RunProgramBinary("/P /IEL.TLE /OOUT /F /LNOTES.TXT", "/dev/null",
+                                                            "setpriv --reuid=65534 --regid=65534 --clear-groups ");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "Quarvo: NOTES.TXT: cannot be read, not used as the log\n");
   EXPECT_EQ(ReadFile("NOTES.TXT"), "secret\r\n");
