@@ -137,6 +137,11 @@ void QuitProgram(AppState& state, Screen& screen) {
     screen.WriteAt(kNotDone.row, kNotDone.col, FitWidth("Not done: " + shown, Screen::kCols));
     throw ProgramExit{1, "Quarvo: " + state.run.job_failure};
   }
+  // Keys that ran out led the program here by Esc: what the script wanted done is not known
+  // to be done.
+  if (screen.terminal().KeysRanOut()) {
+    throw ProgramExit{1, "Quarvo: standard input ran out of keys while the program waited for one"};
+  }
   throw ProgramExit{0, ""};
 }
 
