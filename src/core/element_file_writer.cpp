@@ -56,26 +56,53 @@ const ElementSet& SetOf(const ElementSet& set) { return set; }
 const ElementSet& SetOf(const ElementSet* set) { return *set; }
 
 template <typename Sets>
-int WriteSets(std::string_view target, const Sets& sets, std::string_view backup, AppendSetText append) {
+int WriteSets(std::string_view target, const Sets& sets, std::string_view backup, ElementEncoding& encoding) {
   const bool in_line = std::all_of(sets.begin(), sets.end(),
                                    [](const auto& set) { return AreInLine(SetOf(set).line1, SetOf(set).line2); });
   if (!in_line) return fs::kSetOutOfLine;
+  for (const auto& set : sets) encoding.Survey(SetOf(set));
   std::string text;
   text.reserve(sets.size() * (kNameWidth + 2 * kLineWidth + 6));
-  for (const auto& set : sets) append(text, SetOf(set));
+  encoding.Begin(text);
+  for (const auto& set : sets) {
+    if (!encoding.Append(text, SetOf(set))) return fs::kFieldNotANumber;
+  }
+  encoding.End(text);
   return fs::ReplaceFileText(target, backup, text);
 }
 
 }  // namespace
 
+int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, ElementEncoding& encoding,
+                     std::string_view backup) {
+  return WriteSets(target, sets, backup, encoding);
+}
+
+int WriteElementFile(std::string_view target, const std::vector<const ElementSet*>& sets, ElementEncoding& encoding,
+                     std::string_view backup) {
+  return WriteSets(target, sets, backup, encoding);
+}
+
+int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, ElementFormat format,
+                     std::string_view backup) {
+  return WriteSets(target, sets, backup, *EncodingOf(format));
+}
+
+int WriteElementFile(std::string_view target, const std::vector<const ElementSet*>& sets, ElementFormat format,
+                     std::string_view backup) {
+  return WriteSets(target, sets, backup, *EncodingOf(format));
+}
+
 int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, std::string_view backup,
                      AppendSetText append) {
-  return WriteSets(target, sets, backup, append);
+  AppendingEncoding encoding(append);
+  return WriteSets(target, sets, backup, encoding);
 }
 
 int WriteElementFile(std::string_view target, const std::vector<const ElementSet*>& sets, std::string_view backup,
                      AppendSetText append) {
-  return WriteSets(target, sets, backup, append);
+  AppendingEncoding encoding(append);
+  return WriteSets(target, sets, backup, encoding);
 }
 
 int WriteElementText(std::string_view target, std::string_view text, std::string_view backup) {

@@ -954,6 +954,7 @@ std::string ErrorMessage(int number) {
     case kSetOutOfLine: return "Element set out of line";
     case kInterrupted: return "Interrupted";
     case kInputTooLong: return "Input too long";
+    case kFieldNotANumber: return "Element set field not a number";
     default: return "Unprintable error";
   }
 }

@@ -39,6 +39,9 @@ inline constexpr int kSetOutOfLine = 90;
 // kStandardInputLimit bytes.
 inline constexpr int kInterrupted = 91;
 inline constexpr int kInputTooLong = 92;
+// Nor this: a set with a field that holds no number where the two-line form has one cannot
+// be written as an OMM message, whose values are numbers.
+inline constexpr int kFieldNotANumber = 95;
 
 // The standard message of an error number ("Input past end of file" for 62 and so on).
 std::string ErrorMessage(int number);
