@@ -50,15 +50,15 @@ constexpr LabelledText kNoSetNumber[] = {{kHeadingRow, kSetNumberCol, "Element S
 enum class EditCommand { kNone, kNext, kPrevious, kEnter, kSave, kLeave };
 
 constexpr KeyBinding<EditCommand> kEditKeys[] = {
-    {editor_keys::kDown, EditCommand::kNext},
-    {editor_keys::kRight, EditCommand::kNext},
-    {editor_keys::kUp, EditCommand::kPrevious},
-    {editor_keys::kLeft, EditCommand::kPrevious},
-    {editor_keys::kEnter, EditCommand::kEnter},
+    {key_names::kDown, EditCommand::kNext},
+    {key_names::kRight, EditCommand::kNext},
+    {key_names::kUp, EditCommand::kPrevious},
+    {key_names::kLeft, EditCommand::kPrevious},
+    {key_names::kEnter, EditCommand::kEnter},
     {"E", EditCommand::kEnter},
     {"S", EditCommand::kSave},
     {"Q", EditCommand::kLeave},
-    {editor_keys::kEsc, EditCommand::kLeave},
+    {key_names::kEsc, EditCommand::kLeave},
 };
 
 void ClearAt(Screen& screen, int row, int col, int width) { screen.WriteAt(row, col, Blanks(width)); }

@@ -62,14 +62,14 @@ enum class SelectorCommand {
 };
 
 constexpr KeyBinding<SelectorCommand> kSelectorKeys[] = {
-    {editor_keys::kDown, SelectorCommand::kDown},
-    {editor_keys::kUp, SelectorCommand::kUp},
-    {editor_keys::kRight, SelectorCommand::kRight},
-    {editor_keys::kLeft, SelectorCommand::kLeft},
-    {editor_keys::kPgDn, SelectorCommand::kPgDn},
-    {editor_keys::kPgUp, SelectorCommand::kPgUp},
-    {editor_keys::kHome, SelectorCommand::kHome},
-    {editor_keys::kEnd, SelectorCommand::kEnd},
+    {key_names::kDown, SelectorCommand::kDown},
+    {key_names::kUp, SelectorCommand::kUp},
+    {key_names::kRight, SelectorCommand::kRight},
+    {key_names::kLeft, SelectorCommand::kLeft},
+    {key_names::kPgDn, SelectorCommand::kPgDn},
+    {key_names::kPgUp, SelectorCommand::kPgUp},
+    {key_names::kHome, SelectorCommand::kHome},
+    {key_names::kEnd, SelectorCommand::kEnd},
     {"T", SelectorCommand::kToggle},
     {"M", SelectorCommand::kMarkAll},
     {"C", SelectorCommand::kClearAll},
@@ -78,9 +78,9 @@ constexpr KeyBinding<SelectorCommand> kSelectorKeys[] = {
     {"S", SelectorCommand::kSort},
     {"W", SelectorCommand::kWrite},
     {"E", SelectorCommand::kDetail},
-    {editor_keys::kEnter, SelectorCommand::kDetail},
+    {key_names::kEnter, SelectorCommand::kDetail},
     {"Q", SelectorCommand::kQuit},
-    {editor_keys::kEsc, SelectorCommand::kQuit},
+    {key_names::kEsc, SelectorCommand::kQuit},
 };
 
 void DrawCommandRows(EditorState& s) {

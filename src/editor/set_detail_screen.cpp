@@ -61,17 +61,17 @@ static_assert(kMarked[0].text.size() == kMarkIndicatorWidth && kUnmarked[0].text
 enum class DetailCommand { kNone, kNext, kPrevious, kPrint, kEdit, kToggle, kFormFeed, kQuit, kSelector };
 
 constexpr KeyBinding<DetailCommand> kDetailKeys[] = {
-    {editor_keys::kDown, DetailCommand::kNext},
-    {editor_keys::kRight, DetailCommand::kNext},
-    {editor_keys::kUp, DetailCommand::kPrevious},
-    {editor_keys::kLeft, DetailCommand::kPrevious},
+    {key_names::kDown, DetailCommand::kNext},
+    {key_names::kRight, DetailCommand::kNext},
+    {key_names::kUp, DetailCommand::kPrevious},
+    {key_names::kLeft, DetailCommand::kPrevious},
     {"P", DetailCommand::kPrint},
     {"E", DetailCommand::kEdit},
-    {editor_keys::kEnter, DetailCommand::kEdit},
+    {key_names::kEnter, DetailCommand::kEdit},
     {"T", DetailCommand::kToggle},
     {"F", DetailCommand::kFormFeed},
     {"Q", DetailCommand::kQuit},
-    {editor_keys::kEsc, DetailCommand::kSelector},
+    {key_names::kEsc, DetailCommand::kSelector},
 };
 
 void DrawCommandRows(EditorState& s) {

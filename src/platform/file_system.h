@@ -124,6 +124,9 @@ class TextReader {
   bool AtEnd() const { return !open_ || pos_ >= data_.size(); }
   // The size of the file's content in bytes (a closing Ctrl-Z not counted).
   std::size_t size() const { return data_.size(); }
+  // The file's content as it stands (a closing Ctrl-Z not counted), valid as NextLine's
+  // lines are: a message format that is not read line by line parses it whole.
+  std::string_view content() const { return data_; }
   // The next line without its line end; past the end: empty, and past_end() turns true.
   std::string ReadLine() { return std::string(NextLine()); }
   // The same line as a view into the file's content, valid until the reader is opened again

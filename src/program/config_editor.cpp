@@ -8,6 +8,7 @@
 #include "program/config_form.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
+#include "screen/key_names.h"
 #include "screen/key_table.h"
 #include "screen/keys.h"
 #include "screen/labelled_text.h"
@@ -64,18 +65,11 @@ constexpr LabelledText kLegends[] = {
 
 const char* const kSampleText = " Up/Dn Arrows change fore RT/LF change back - RETURN Key to continue ";
 
-// The form's keys once translated: the arrows become "U", "D", "Left" and "Right"; PgUp, PgDn,
-// Home, End and the other extended keys are dropped (empty).
-std::string FormKey(const std::string& value) {
-  if (!keys::IsExtended(value)) return ToUpper(value);
-  switch (keys::ScanCode(value)) {
-    case keys::kScanDown: return "D";
-    case keys::kScanUp: return "U";
-    case keys::kScanRight: return "Right";
-    case keys::kScanLeft: return "Left";
-    default: return "";
-  }
-}
+// The form's translation of the arrows: Up reads as "U" and Down as "D", so the letters move
+// the highlight too. Left and Right keep their names; PgUp, PgDn, Home, End and the other
+// extended keys are bound to nothing and do nothing.
+constexpr KeyAlias kFormArrowLetters[] = {{key_names::kUp, "U"}, {key_names::kDown, "D"}};
+constexpr KeyReading kFormReading{kFormArrowLetters, false};
 
 // What a key asks of the form.
 enum class FormCommand { kNone, kLeave, kEdit, kDown, kUp, kSave, kRead };
@@ -89,8 +83,11 @@ const KeyBinding<FormCommand> kFormKeys[] = {
 // end of the picking.
 enum class ColorCommand { kNone, kDone, kForeDown, kForeUp, kBackDown, kBackUp };
 const KeyBinding<ColorCommand> kColorKeys[] = {
-    {keys::kEnter, ColorCommand::kDone}, {"D", ColorCommand::kForeDown},   {"U", ColorCommand::kForeUp},
-    {"Left", ColorCommand::kBackDown},   {"Right", ColorCommand::kBackUp},
+    {keys::kEnter, ColorCommand::kDone},
+    {"D", ColorCommand::kForeDown},
+    {"U", ColorCommand::kForeUp},
+    {key_names::kLeft, ColorCommand::kBackDown},
+    {key_names::kRight, ColorCommand::kBackUp},
 };
 
 // The keys that erase a file name when its answer was empty.
@@ -178,12 +175,13 @@ SetsRead Editor::Run() {
 template <typename Command, typename Act>
 void Editor::RunKeys(std::span<const KeyBinding<Command>> table, Act act) {
   screen_.SetColors(menu());
-  RunKeyLoop(screen_, KeyWait::kWithClock, table, Command::kNone, FormKey, [&](Command command, const std::string&) {
-    screen_.SetColors(main());
-    const LoopNext next = act(command);
-    if (next == LoopNext::kStay) screen_.SetColors(menu());
-    return next;
-  });
+  RunKeyLoop(screen_, KeyWait::kWithClock, table, Command::kNone, kFormReading,
+             [&](Command command, const std::string&) {
+               screen_.SetColors(main());
+               const LoopNext next = act(command);
+               if (next == LoopNext::kStay) screen_.SetColors(menu());
+               return next;
+             });
 }
 
 void Editor::DrawForm() {
@@ -314,7 +312,7 @@ void Editor::EditFileName() {
     if (row_ == kSelectNameRow) state_.run.select_count = 0;
   } else {
     ClearMessage(kEraseMessage);
-    const std::string key = ToUpper(WaitMessage(kEraseMessage, " Enter [ESC] or (E) to erase Filename. "));
+    const std::string key = KeyName(WaitMessage(kEraseMessage, " Enter [ESC] or (E) to erase Filename. "));
     if (CommandFor<bool>(kEraseKeys, key, false)) {
       name->clear();
       if (row_ == kSelectNameRow) ChangeAtOnce(&Config::select_active, false);

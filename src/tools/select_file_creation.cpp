@@ -21,7 +21,6 @@
 #include "text/cp437.h"
 #include "text/number_format.h"
 #include "text/text.h"
-#include "tools/paging_keys.h"
 #include "tools/pick_list.h"
 #include "tools/utility_heading.h"
 
@@ -61,7 +60,7 @@ constexpr LabelledText kKeyLabels[] = {
 
 // What a key asks of the screen. Down and Up step, Home and End go to the ends, PgUp and
 // PgDn do nothing; any other extended key counts as its scan code's character, typed keys
-// upper-cased (PagingKey).
+// upper-cased (kPagingReading).
 enum class Command { kNone, kAdd, kNext, kPrevious, kGetAll, kEditName, kTop, kBottom, kSave, kQuit };
 const KeyBinding<Command> kSelectKeys[] = {
     {"A", Command::kAdd},       {"N", Command::kNext},        {"Down", Command::kNext},  {"P", Command::kPrevious},
@@ -79,7 +78,7 @@ class SelectFileCreation {
     DrawScreen();
     Show(1);
     screen_.SetColors(state_.config.colors.menu);  // the clock ticks in MenuColors
-    RunKeyLoop<Command>(screen_, KeyWait::kWithClock, kSelectKeys, Command::kNone, PagingKey,
+    RunKeyLoop<Command>(screen_, KeyWait::kWithClock, kSelectKeys, Command::kNone, kPagingReading,
                         [this](Command command, const std::string&) {
                           screen_.SetColors(state_.config.colors.main);
                           ClearMessages();

@@ -25,7 +25,6 @@
 #include "shell/write_failure.h"
 #include "text/number_format.h"
 #include "text/text.h"
-#include "tools/paging_keys.h"
 #include "tools/shell_sort.h"
 #include "tools/short_file_name.h"
 #include "tools/sort_key.h"
@@ -94,7 +93,7 @@ std::string_view UseTitle(FileUse use) {
 // not in the key table: SortKeyForLetter holds them.
 enum class Command { kNone, kDown, kUp, kNext, kPrevious, kHome, kEnd, kRestore, kQuit, kSave };
 
-// Right and PgDn page forward, Left and PgUp back; the keys as PagingKey reads them.
+// Right and PgDn page forward, Left and PgUp back; the keys as kPagingReading reads them.
 const KeyBinding<Command> kSortKeys[] = {
     {"Down", Command::kDown},     {"Up", Command::kUp},         {"PgDn", Command::kNext},     {"Right", Command::kNext},
     {"PgUp", Command::kPrevious}, {"Left", Command::kPrevious}, {"Home", Command::kHome},     {"End", Command::kEnd},
@@ -247,7 +246,7 @@ class SortScreen {
   Command KeyLoop() {
     Command ended = Command::kNone;
     screen_.SetColors(state_.config.colors.menu);  // the clock ticks in MenuColors
-    RunKeyLoop<Command>(screen_, KeyWait::kWithClock, kSortKeys, Command::kNone, PagingKey,
+    RunKeyLoop<Command>(screen_, KeyWait::kWithClock, kSortKeys, Command::kNone, kPagingReading,
                         [&](Command command, const std::string& key) {
                           screen_.SetColors(state_.config.colors.main);
                           if (Act(command, key) == LoopNext::kStay) {
