@@ -53,8 +53,17 @@ TEST(LineStream, GivesTheLinesOfTheTextReaderWhereverTheWindowEnds) {
     return text;
   };
   const std::vector<std::string> contents = {
-      "", "a\r\nb\r\n", "a\nb\rc", "a\r\n\r\n", "a\r\nb\r\n\x1a", "x\r\r\ny\x1a\x1a", "\x1a",
-      around_edge(0, "\r\n"), around_edge(1, "\r\n"), around_edge(2, "\r\n"), around_edge(1, "\n"),
+      "",
+      "a\r\nb\r\n",
+      "a\nb\rc",
+      "a\r\n\r\n",
+      "a\r\nb\r\n\x1a",
+      "x\r\r\ny\x1a\x1a",
+      "\x1a",
+      around_edge(0, "\r\n"),
+      around_edge(1, "\r\n"),
+      around_edge(2, "\r\n"),
+      around_edge(1, "\n"),
       around_edge(0, "\r"),
       // A line longer than the window, and a file of three times its size ending in Ctrl-Z.
       "first\r\n" + std::string(kWindow + kWindow / 2, 'L') + "\r\nlast",
