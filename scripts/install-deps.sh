@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the build tools and libraries Quarvo needs when they are missing (Debian packages).
 #   install-deps.sh        what building and running the program needs: CMake, a C++20
-#                          compiler and ncursesw
+#                          compiler, ncursesw and the parsers of the OMM forms (simdjson,
+#                          pugixml, libcsv)
 #   install-deps.sh test   also what the tests need: GoogleTest, clang-format (the format
 #                          check), tmux (the real-terminal tests), groff (the manual page) and
 #                          python3-sgp4 (the reader the tests give every written file to)
@@ -11,6 +12,9 @@ missing=""
 command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
 command -v g++ >/dev/null 2>&1 || missing="$missing g++"
 [ -f /usr/include/ncursesw/curses.h ] || [ -f /usr/include/ncurses.h ] || missing="$missing libncurses-dev"
+[ -f /usr/include/simdjson.h ] || missing="$missing libsimdjson-dev"
+[ -f /usr/include/pugixml.hpp ] || missing="$missing libpugixml-dev"
+[ -f /usr/include/csv.h ] || missing="$missing libcsv-dev"
 case "$1" in
   test)
     [ -d /usr/include/gtest ] || missing="$missing libgtest-dev"

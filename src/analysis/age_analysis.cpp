@@ -11,6 +11,7 @@
 #include "analysis/analysis_screen.h"
 #include "core/age_rule.h"
 #include "core/element_set.h"
+#include "screen/key_names.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
@@ -88,7 +89,7 @@ SetsRead AnalyseAges(AppState& state, Screen& screen, bool automated, int capaci
                                                  .colors = BorderOnMenu(state),
                                                  .wait = PauseWait::kKeyOnly,
                                                  .after = state.config.colors.main});
-    if (ToUpper(key) != "W") return sets_read;
+    if (KeyName(key) != "W") return sets_read;
   }
   LogAges(state, screen, table, sets_read, reference, mark);
   return sets_read;

@@ -17,12 +17,13 @@ namespace quarvo {
 class ElementEncoding {
  public:
   virtual ~ElementEncoding() = default;
-  // Shown every set before the head is written, for a form whose head depends on them all.
-  virtual void Survey(const ElementSet&) {}
+  // Shown every set before anything is written (for a form whose head depends on them all):
+  // false when the form cannot carry the set, a field holding no number where the two-line
+  // form has one and the form's values being numbers.
+  virtual bool Survey(const ElementSet&) { return true; }
   virtual void Begin(std::string&) {}
-  // Appends the set; false (nothing appended) when a field holds no number where the
-  // two-line form has one, so the form cannot carry it as a value.
-  virtual bool Append(std::string& text, const ElementSet& set) = 0;
+  // Appends a set that Survey accepted.
+  virtual void Append(std::string& text, const ElementSet& set) = 0;
   virtual void End(std::string&) {}
 };
 
@@ -40,10 +41,7 @@ using AppendSetText = void (*)(std::string& text, const ElementSet& set);
 class AppendingEncoding : public ElementEncoding {
  public:
   explicit AppendingEncoding(AppendSetText append) : append_(append) {}
-  bool Append(std::string& text, const ElementSet& set) override {
-    append_(text, set);
-    return true;
-  }
+  void Append(std::string& text, const ElementSet& set) override { append_(text, set); }
 
  private:
   AppendSetText append_;

@@ -25,12 +25,12 @@ class CsvEncoding : public ElementEncoding {
  public:
   CsvEncoding() : columns_(std::begin(kOmmSetKeywords), std::end(kOmmSetKeywords)) {}
 
-  void Survey(const ElementSet& set) override {
+  bool Survey(const ElementSet& set) override {
+    const std::optional<std::vector<OmmValue>> values = OmmValuesOf(set);
+    if (!values) return false;
     std::vector<std::string> extras;
-    if (const std::optional<std::vector<OmmValue>> values = OmmValuesOf(set)) {
-      for (const OmmValue& value : *values)
-        if (!IsOmmSetKeyword(value.keyword)) extras.push_back(value.keyword);
-    }
+    for (const OmmValue& value : *values)
+      if (!IsOmmSetKeyword(value.keyword)) extras.push_back(value.keyword);
     if (surveyed_) {
       std::erase_if(extras_, [&](const std::string& keyword) {
         return std::find(extras.begin(), extras.end(), keyword) == extras.end();
@@ -39,6 +39,7 @@ class CsvEncoding : public ElementEncoding {
       extras_ = std::move(extras);
       surveyed_ = true;
     }
+    return true;
   }
 
   void Begin(std::string& text) override {
@@ -46,9 +47,9 @@ class CsvEncoding : public ElementEncoding {
     AppendRow(text, columns_);
   }
 
-  bool Append(std::string& text, const ElementSet& set) override {
+  void Append(std::string& text, const ElementSet& set) override {
     const std::optional<std::vector<OmmValue>> values = OmmValuesOf(set);
-    if (!values) return false;
+    if (!values) return;  // refused by Survey
     std::vector<std::string> row;
     row.reserve(columns_.size());
     for (const std::string& column : columns_) {
@@ -56,7 +57,6 @@ class CsvEncoding : public ElementEncoding {
       row.push_back(value ? value->value : std::string());
     }
     AppendRow(text, row);
-    return true;
   }
 
  private:

@@ -29,9 +29,11 @@ class JsonEncoding : public ElementEncoding {
  public:
   void Begin(std::string& text) override { text += '['; }
 
-  bool Append(std::string& text, const ElementSet& set) override {
+  bool Survey(const ElementSet& set) override { return OmmValuesOf(set).has_value(); }
+
+  void Append(std::string& text, const ElementSet& set) override {
     const std::optional<std::vector<OmmValue>> values = OmmValuesOf(set);
-    if (!values) return false;
+    if (!values) return;  // refused by Survey
     text += first_ ? "{\r\n" : ",{\r\n";
     first_ = false;
     bool first_member = true;
@@ -48,7 +50,6 @@ class JsonEncoding : public ElementEncoding {
       }
     }
     text += "\r\n}";
-    return true;
   }
 
   void End(std::string& text) override { text += "]\r\n"; }

@@ -26,9 +26,11 @@ class KvnEncoding : public ElementEncoding {
  public:
   explicit KvnEncoding(std::string_view creation_date) : creation_date_(creation_date) {}
 
-  bool Append(std::string& text, const ElementSet& set) override {
+  bool Survey(const ElementSet& set) override { return OmmValuesOf(set).has_value(); }
+
+  void Append(std::string& text, const ElementSet& set) override {
     const std::optional<std::vector<OmmValue>> values = OmmValuesOf(set);
-    if (!values) return false;
+    if (!values) return;  // refused by Survey
     const OmmSections sections = OmmSectionsOf(*values, creation_date_);
     if (!first_) text += "\r\n";
     first_ = false;
@@ -43,7 +45,6 @@ class KvnEncoding : public ElementEncoding {
     AppendLines(text, sections.mean_elements);
     AppendLines(text, sections.tle_parameters);
     AppendLines(text, sections.user_defined, "USER_DEFINED_");
-    return true;
   }
 
  private:

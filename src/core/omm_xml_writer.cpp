@@ -51,9 +51,11 @@ class XmlEncoding : public ElementEncoding {
 
   void Begin(std::string& text) override { text += kDocumentStart; }
 
-  bool Append(std::string& text, const ElementSet& set) override {
+  bool Survey(const ElementSet& set) override { return OmmValuesOf(set).has_value(); }
+
+  void Append(std::string& text, const ElementSet& set) override {
     const std::optional<std::vector<OmmValue>> values = OmmValuesOf(set);
-    if (!values) return false;
+    if (!values) return;  // refused by Survey
     const OmmSections sections = OmmSectionsOf(*values, creation_date_);
     text += "  <omm id=\"CCSDS_OMM_VERS\" version=\"";
     AppendEscaped(text, sections.version);
@@ -76,7 +78,6 @@ class XmlEncoding : public ElementEncoding {
       text += "          </userDefinedParameters>\r\n";
     }
     text += "        </data>\r\n      </segment>\r\n    </body>\r\n  </omm>\r\n";
-    return true;
   }
 
   void End(std::string& text) override { text += kDocumentEnd; }
