@@ -14,16 +14,14 @@ struct Keyword {
 };
 
 constexpr Keyword kHeader[] = {{"CREATION_DATE", ""}, {"ORIGINATOR", "QUARVO"}, {"MESSAGE_ID", ""}};
-constexpr Keyword kMetadata[] = {{omm::kObjectName, ""},        {omm::kObjectId, ""},
-                                 {omm::kCenterName, "EARTH"},   {omm::kRefFrame, "TEME"},
-                                 {"REF_FRAME_EPOCH", ""},       {omm::kTimeSystem, "UTC"},
+constexpr Keyword kMetadata[] = {{omm::kObjectName, ""},           {omm::kObjectId, ""},    {omm::kCenterName, "EARTH"},
+                                 {omm::kRefFrame, "TEME"},         {"REF_FRAME_EPOCH", ""}, {omm::kTimeSystem, "UTC"},
                                  {omm::kMeanElementTheory, "SGP4"}};
-constexpr Keyword kMeanElements[] = {{omm::kEpoch, ""},        {omm::kMeanMotion, ""},       {omm::kEccentricity, ""},
-                                     {omm::kInclination, ""},  {omm::kRaOfAscNode, ""},      {omm::kArgOfPericenter, ""},
-                                     {omm::kMeanAnomaly, ""},  {"GM", ""}};
-constexpr Keyword kTleParameters[] = {{omm::kEphemerisType, ""}, {omm::kClassificationType, ""},
-                                      {omm::kNoradCatId, ""},    {omm::kElementSetNo, ""},
-                                      {omm::kRevAtEpoch, ""},    {omm::kBstar, ""},
+constexpr Keyword kMeanElements[] = {
+    {omm::kEpoch, ""},       {omm::kMeanMotion, ""},      {omm::kEccentricity, ""}, {omm::kInclination, ""},
+    {omm::kRaOfAscNode, ""}, {omm::kArgOfPericenter, ""}, {omm::kMeanAnomaly, ""},  {"GM", ""}};
+constexpr Keyword kTleParameters[] = {{omm::kEphemerisType, ""}, {omm::kClassificationType, ""}, {omm::kNoradCatId, ""},
+                                      {omm::kElementSetNo, ""},  {omm::kRevAtEpoch, ""},         {omm::kBstar, ""},
                                       {omm::kMeanMotionDot, ""}, {omm::kMeanMotionDdot, ""}};
 constexpr std::string_view kComment = "COMMENT";
 constexpr std::string_view kUserDefinedPrefix = "USER_DEFINED_";

@@ -111,8 +111,8 @@ std::optional<std::string> EpochText(std::string_view field) {
   const long long microseconds = std::stoll(fraction) * 864;
   const long long seconds = microseconds / 1000000;
   char text[40];
-  std::snprintf(text, sizeof text, "%04ld-%02d-%02dT%02lld:%02lld:%02lld.%06lld", date_year, month, day,
-                seconds / 3600, seconds / 60 % 60, seconds % 60, microseconds % 1000000);
+  std::snprintf(text, sizeof text, "%04ld-%02d-%02dT%02lld:%02lld:%02lld.%06lld", date_year, month, day, seconds / 3600,
+                seconds / 60 % 60, seconds % 60, microseconds % 1000000);
   return std::string(text);
 }
 
@@ -131,9 +131,7 @@ std::optional<std::string> CatalogText(std::string_view field) {
   return std::to_string(*number);
 }
 
-std::string NameText(std::string_view name) {
-  return cp437::ToUtf8(name.substr(0, name.find_last_not_of(' ') + 1));
-}
+std::string NameText(std::string_view name) { return cp437::ToUtf8(name.substr(0, name.find_last_not_of(' ') + 1)); }
 
 // How one of the seventeen is made from the set's fields.
 struct SetKeyword {

@@ -19,10 +19,10 @@ struct OmmValue {
 
 // The seventeen keywords an element set is made of, in the order of CelesTrak's columns.
 inline constexpr std::string_view kOmmSetKeywords[] = {
-    omm::kObjectName,    omm::kObjectId,       omm::kEpoch,        omm::kMeanMotion,         omm::kEccentricity,
-    omm::kInclination,   omm::kRaOfAscNode,    omm::kArgOfPericenter, omm::kMeanAnomaly,     omm::kEphemerisType,
-    omm::kClassificationType, omm::kNoradCatId, omm::kElementSetNo, omm::kRevAtEpoch,        omm::kBstar,
-    omm::kMeanMotionDot, omm::kMeanMotionDdot};
+    omm::kObjectName,         omm::kObjectId,      omm::kEpoch,           omm::kMeanMotion,  omm::kEccentricity,
+    omm::kInclination,        omm::kRaOfAscNode,   omm::kArgOfPericenter, omm::kMeanAnomaly, omm::kEphemerisType,
+    omm::kClassificationType, omm::kNoradCatId,    omm::kElementSetNo,    omm::kRevAtEpoch,  omm::kBstar,
+    omm::kMeanMotionDot,      omm::kMeanMotionDdot};
 
 // Whether `keyword` is one of the seventeen.
 bool IsOmmSetKeyword(std::string_view keyword);

@@ -62,7 +62,7 @@ TEST(OmmValuesOf, ConvertEachFieldFormTheTwoLineColumnsHold) {
     std::string columns, keyword, value;
   };
   const Case cases[] = {
-      {1, 3, "A0001", "NORAD_CAT_ID", "100001"},          // Alpha-5
+      {1, 3, "A0001", "NORAD_CAT_ID", "100001"},  // Alpha-5
       {1, 3, "Z9999", "NORAD_CAT_ID", "339999"},
       {1, 3, " 7530", "NORAD_CAT_ID", "7530"},
       {1, 10, "98067A  ", "OBJECT_ID", "1998-067A"},
@@ -105,21 +105,36 @@ TEST(OmmValuesOf, GiveNothingForAFieldThatHoldsNoNumber) {
 }
 
 TEST(OmmValuesOf, NameTheSatelliteInUtf8) {
-  EXPECT_EQ(ValueOf(ElementSet::From("SAT \x81" "BER", kLine1, kLine2), "OBJECT_NAME"), "SAT \xC3\xBC" "BER");
+  EXPECT_EQ(ValueOf(ElementSet::From("SAT \x81"
+                                     "BER",
+                                     kLine1, kLine2),
+                    "OBJECT_NAME"),
+            "SAT \xC3\xBC"
+            "BER");
 }
 
 // A set made from a record: what the reader of the record found, the set as it made it.
 ElementSet SetFromRecord() {
-  return testing::VanguardFromRecord({{"CCSDS_OMM_VERS", "2.0"},        {"OBJECT_NAME", "VANGUARD 1"},
-                                      {"OBJECT_ID", "1958-002B"},       {"EPOCH", "2020-10-13T04:52:48.472320"},
-                                      {"MEAN_MOTION", "10.848691638"},  {"ECCENTRICITY", ".18456864"},
-                                      {"INCLINATION", "34.24426"},      {"RA_OF_ASC_NODE", "225.5254"},
-                                      {"ARG_OF_PERICENTER", "162.2516"}, {"MEAN_ANOMALY", "205.2356"},
-                                      {"EPHEMERIS_TYPE", "0"},          {"CLASSIFICATION_TYPE", "U"},
-                                      {"NORAD_CAT_ID", "5"},            {"ELEMENT_SET_NO", "999"},
-                                      {"REV_AT_EPOCH", "21814"},        {"BSTAR", "-2.24831e-05"},
-                                      {"MEAN_MOTION_DOT", "-1.6e-07"},  {"MEAN_MOTION_DDOT", "0"},
-                                      {"RCS_SIZE", "SMALL"},            {"DECAY_DATE", ""},
+  return testing::VanguardFromRecord({{"CCSDS_OMM_VERS", "2.0"},
+                                      {"OBJECT_NAME", "VANGUARD 1"},
+                                      {"OBJECT_ID", "1958-002B"},
+                                      {"EPOCH", "2020-10-13T04:52:48.472320"},
+                                      {"MEAN_MOTION", "10.848691638"},
+                                      {"ECCENTRICITY", ".18456864"},
+                                      {"INCLINATION", "34.24426"},
+                                      {"RA_OF_ASC_NODE", "225.5254"},
+                                      {"ARG_OF_PERICENTER", "162.2516"},
+                                      {"MEAN_ANOMALY", "205.2356"},
+                                      {"EPHEMERIS_TYPE", "0"},
+                                      {"CLASSIFICATION_TYPE", "U"},
+                                      {"NORAD_CAT_ID", "5"},
+                                      {"ELEMENT_SET_NO", "999"},
+                                      {"REV_AT_EPOCH", "21814"},
+                                      {"BSTAR", "-2.24831e-05"},
+                                      {"MEAN_MOTION_DOT", "-1.6e-07"},
+                                      {"MEAN_MOTION_DDOT", "0"},
+                                      {"RCS_SIZE", "SMALL"},
+                                      {"DECAY_DATE", ""},
                                       {"TLE_LINE1", kLine1}});
 }
 
@@ -153,8 +168,14 @@ TEST(OmmValuesOf, WriteTheNewValueOfAFieldEditedSinceTheRecordWasRead) {
 
 TEST(JsonNumberText, GivesTheFormJsonTakesOrNothing) {
   const std::pair<std::string, std::string> numbers[] = {
-      {".1845686", "0.1845686"}, {"-.22483E-4", "-0.22483E-4"}, {"+15.5", "15.5"}, {"051.6", "51.6"},
-      {"15.", "15"},             {"-1.6e-07", "-1.6e-07"},     {"0", "0"},        {"1E+3", "1E+3"},
+      {".1845686", "0.1845686"},
+      {"-.22483E-4", "-0.22483E-4"},
+      {"+15.5", "15.5"},
+      {"051.6", "51.6"},
+      {"15.", "15"},
+      {"-1.6e-07", "-1.6e-07"},
+      {"0", "0"},
+      {"1E+3", "1E+3"},
   };
   for (const auto& [text, json] : numbers) EXPECT_EQ(JsonNumberText(text), json) << text;
   for (const std::string text : {"", ".", "-", "1.2.3", "1E", "SMALL", "0x10", "1 2"}) {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "support/harness.h"
-#include "text/text.h"
 #include "support/program_run.h"
 #include "support/sgp4_reader.h"
+#include "text/text.h"
 
 namespace quarvo {
 namespace {
@@ -59,7 +59,8 @@ TEST(FormatSwitch, ABadValueEndsTheStartNamingTheValueAndTheChoices) {
     const testing::ProgramRun run = testing::RunProgramBinary(std::string("/P /Iin.tle ") + word);
     EXPECT_EQ(run.status, 1);
     const std::string value = std::string(word).size() > 9 ? ToLower(std::string(word).substr(9)) : "";
-    EXPECT_EQ(run.err, "Quarvo: --format=" + value + " is no output format: choose tle, amsat, csv, json, xml or kvn\n");
+    EXPECT_EQ(run.err,
+              "Quarvo: --format=" + value + " is no output format: choose tle, amsat, csv, json, xml or kvn\n");
     EXPECT_FALSE(FileExists("QUARVO.LOG"));
     EXPECT_FALSE(FileExists("OUTPUT.020"));
   }
