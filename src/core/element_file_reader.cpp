@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/omm_form.h"
 #include "core/set_format.h"
 #include "platform/file_system.h"
 #include "text/text.h"
@@ -14,6 +15,12 @@ SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
   fs::TextReader reader;
   result.error = reader.Open(file_name);
   if (result.error != 0) return result;
+  if (const std::optional<OmmForm> form = DetectOmmForm(reader.content())) {
+    result.omm = ReadOmmSets(reader.content(), *form, table);
+    result.sets = result.omm->sets;
+    if (result.omm->overflow) throw TableOverflow{std::string(file_name)};
+    return result;
+  }
   table.ReserveForText(reader.size());
   while (!reader.AtEnd()) {
     std::string_view lines[3];
@@ -46,9 +53,20 @@ bool HoldsElementData(const std::vector<ElementSet>& sets) {
                      [](const ElementSet& set) { return HasSetFormat(set.line1, set.line2); });
 }
 
+namespace {
+
+// "not well-formed OMM JSON: line 1, column 230: ..." for an OMM file that is not, else "".
+std::string MalformedText(const SetReadResult& result) {
+  if (!result.omm || result.omm->malformed.empty()) return "";
+  return "not well-formed " + std::string(OmmFormName(result.omm->form)) + ": " + result.omm->malformed;
+}
+
+}  // namespace
+
 std::string ReadProblemText(std::string_view file_name, const SetReadResult& result) {
   std::string name(file_name);
   if (result.error != 0) return name + ": " + fs::ErrorMessage(result.error);
+  if (const std::string malformed = MalformedText(result); !malformed.empty()) return name + " is " + malformed;
   if (result.leftover_lines == 1) return name + " ends inside an element set: 1 line not used";
   if (result.leftover_lines > 1) {
     return name + " ends inside an element set: " + std::to_string(result.leftover_lines) + " lines not used";
@@ -59,6 +77,7 @@ std::string ReadProblemText(std::string_view file_name, const SetReadResult& res
 
 std::string ReadProblemReason(const SetReadResult& result) {
   if (result.error != 0) return ToLower(fs::ErrorMessage(result.error));
+  if (const std::string malformed = MalformedText(result); !malformed.empty()) return malformed;
   if (result.leftover_lines == 1) return "ends inside an element set, 1 line not used";
   if (result.leftover_lines > 1) {
     return "ends inside an element set, " + std::to_string(result.leftover_lines) + " lines not used";

@@ -15,6 +15,7 @@
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
 #include "shell/log_file.h"
+#include "shell/omm_load_report.h"
 #include "text/number_format.h"
 #include "text/text.h"
 
@@ -160,6 +161,7 @@ SetsRead ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
   ErrorTrap(state.run.errors, load.open_error, state.config.input_file);
   if (load.open_error != 0) return std::nullopt;
   state.run.failure_counter = 0;
+  if (load.omm && !ReportOmmLoad(state, screen, *load.omm)) return 0;
   for (const BadSet& bad : load.bad_sets) ReportBadSet(state, screen, bad, &bad == &load.bad_sets.front());
   const bool listed = !load.bad_sets.empty();
   if (load.blank_line_set > 0) {

@@ -35,21 +35,30 @@ const std::string& Interpreter() {
 
 bool Sgp4Available() { return !Interpreter().empty(); }
 
-Sgp4Reading ReadWithSgp4(const std::string& file) {
+std::string RunSgp4Script(const std::string& script, const std::vector<std::string>& args, int& status) {
+  status = -1;
   const std::string& python = Interpreter();
-  Sgp4Reading reading;
-  if (python.empty()) return reading;
-  reading.available = true;
-  const std::string command =
-      python + " " + Quoted(std::string(QUARVO_SOURCE_DIR) + "/tests/support/sgp4_reader.py") + " " + Quoted(file);
+  if (python.empty()) return {};
+  std::string command = python + " " + Quoted(std::string(QUARVO_SOURCE_DIR) + "/tests/support/" + script);
+  for (const std::string& arg : args) command += " " + Quoted(arg);
   std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return reading;
+  if (pipe == nullptr) return {};
   std::string out;
   char buffer[4096];
   std::size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
   const int raw = ::pclose(pipe);
-  reading.opened = WIFEXITED(raw) && WEXITSTATUS(raw) == 0;
+  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return out;
+}
+
+Sgp4Reading ReadWithSgp4(const std::string& file) {
+  Sgp4Reading reading;
+  if (Interpreter().empty()) return reading;
+  reading.available = true;
+  int status = -1;
+  const std::string out = RunSgp4Script("sgp4_reader.py", {file}, status);
+  reading.opened = status == 0;
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);) {
     std::istringstream words(line);
