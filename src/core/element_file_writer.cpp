@@ -52,6 +52,9 @@ std::string NasaText(const std::vector<ElementSet>& sets) {
 
 namespace {
 
+// The size of a piece of a written file's text, a little more at most.
+constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+
 const ElementSet& SetOf(const ElementSet& set) { return set; }
 const ElementSet& SetOf(const ElementSet* set) { return *set; }
 
@@ -60,10 +63,17 @@ int WriteSets(std::string_view target, const Sets& sets, std::string_view backup
   const bool in_line = std::all_of(sets.begin(), sets.end(),
                                    [](const auto& set) { return AreInLine(SetOf(set).line1, SetOf(set).line2); });
   if (!in_line) return fs::kSetOutOfLine;
+  // The text is put together and written a piece at a time, in one buffer used again for
+  // every piece: a large catalogue's text never stands whole in memory.
+  constexpr std::size_t kSetBytes = kNameWidth + 2 * kLineWidth + 6;
   std::string text;
-  text.reserve(sets.size() * (kNameWidth + 2 * kLineWidth + 6));
-  for (const auto& set : sets) append(text, SetOf(set));
-  return fs::ReplaceFileText(target, backup, text);
+  text.reserve(std::min(sets.size() * kSetBytes, kPieceBytes) + kSetBytes);
+  auto next = sets.begin();
+  return fs::ReplaceFileFrom(target, backup, [&]() -> std::string_view {
+    text.clear();
+    while (next != sets.end() && text.size() < kPieceBytes) append(text, SetOf(*next++));
+    return text;
+  });
 }
 
 }  // namespace

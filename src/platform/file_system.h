@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -149,6 +150,45 @@ class TextReader {
   int line_number_ = 0;
 };
 
+// Reads a text file's lines as TextReader does (the same line ends, the same closing Ctrl-Z
+// ignored, the same files refused), but a few lines at a time from a window of the file
+// that is read again and again: a catalogue of any size is read through a buffer of about a
+// mebibyte and never stands whole in memory. Standard input, once taken, is read from the
+// bytes it sent.
+class LineStream {
+ public:
+  LineStream() = default;
+  ~LineStream();
+  LineStream(const LineStream&) = delete;
+  LineStream& operator=(const LineStream&) = delete;
+
+  int Open(std::string_view name);
+  // The size of the file in bytes, as it was opened.
+  std::size_t size() const { return size_; }
+  // The next `most` lines into `lines`, as views valid until the next call; fewer only at
+  // the end of the file. The number given.
+  int NextLines(std::string_view* lines, int most);
+  // A read that failed part-way through the file: its error number, else 0. The lines
+  // before the failure have been given; the stream then ends.
+  int error() const { return error_; }
+
+ private:
+  // Whether the window from begin_ holds `lines` whole lines (or the rest of the file).
+  bool HoldsLines(int lines) const;
+  // Reads more of the file into the window, keeping what is not used yet; false at its end.
+  bool ReadMore();
+
+  int fd_ = -1;
+  std::unique_ptr<char[]> window_;
+  std::size_t capacity_ = 0;
+  const char* data_ = nullptr;  // the window, or the bytes of standard input
+  std::size_t begin_ = 0;       // the first byte not given yet
+  std::size_t end_ = 0;         // the end of the bytes read
+  std::size_t size_ = 0;
+  bool at_end_ = false;  // every byte of the file is in the window
+  int error_ = 0;
+};
+
 // Standard input and output as the input and output file of an unattended run. Until they
 // are taken, both names below are names like any other.
 //
@@ -221,6 +261,11 @@ int ReplaceFile(std::string_view target, std::string_view backup, const std::vec
 // The same with the new content given whole: `text` is written as it stands (its lines
 // already ended by CR LF).
 int ReplaceFileText(std::string_view target, std::string_view backup, std::string_view text);
+// The new content in pieces: each call gives the next one (valid until the call after it),
+// an empty piece ends the content. A large file is then written from a small buffer filled
+// again and again, and never stands whole in memory.
+using ContentPieces = std::function<std::string_view()>;
+int ReplaceFileFrom(std::string_view target, std::string_view backup, const ContentPieces& next);
 
 // The directory part of a name, with its separator ("" for a plain name; "../DATA/" for
 // ../DATA/ELEMENTS.TLE), and the file-name part after the last separator.
@@ -244,7 +289,7 @@ unsigned long long FreeDiskSpace();
 // new file in place fails.
 enum class FaultStep {
   kOpen,    // opening a file for writing (also the new file beside a replaced one)
-  kWrite,   // one write of bytes: a line of TextWriter, the whole content of ReplaceFile
+  kWrite,   // one write of bytes: a line of TextWriter, a piece of the content of ReplaceFile
   kRename,  // moving a replacement or its backup into place, RenameFile
 };
 // The `nth` step of kind `step` from now on (counted from 1) in writing the file `name` (its
