@@ -94,8 +94,6 @@ std::optional<std::vector<std::string>> ReadEntriesQuietly(const AppState& state
   return entries;
 }
 
-void AppendAmsatSet(std::string& text, const ElementSet& set) { AppendElementText(text, set, ElementFormat::kAmsat); }
-
 void LogNotFound(AppState& state, const std::vector<std::string>& not_found) {
   std::vector<std::string> lines;
   if (not_found.empty()) {
@@ -132,8 +130,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
 
   // Written beside the target and moved into place, so a failed write leaves any older file
   // of that name as it was.
-  const AppendSetText append = state.config.output_format == OutputFormat::kAmsat ? AppendAmsatSet : AppendNasaText;
-  if (int error = WriteElementFile(output, written.sets, {}, append)) {
+  if (int error = WriteElementFile(output, written.sets, state.config.output_format)) {
     WriteFailure(state, screen, output, ErrorMessage(error), WriteFailureReason(error, false));
     return false;
   }
