@@ -36,7 +36,7 @@ FirstSetCheck CheckFirstSet(std::string_view input) {
 
 LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
   LoadResult result;
-  fs::TextReader reader;
+  fs::LineStream reader;
   result.open_error = reader.Open(input);
   if (result.open_error != 0) return result;
   table.Create(table.capacity());
@@ -48,19 +48,18 @@ LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
   }
   table.ReserveForText(reader.size());
   int ordinal = 0;
-  while (!reader.AtEnd()) {
+  std::string_view lines[3];
+  for (int got; (got = reader.NextLines(lines, 3)) > 0;) {
     ++ordinal;
-    std::string_view lines[3];
-    for (int i = 0; i < 3; ++i) {
-      if (reader.AtEnd()) {
-        result.leftover_lines = i;
-        return result;
-      }
-      lines[i] = reader.NextLine();
+    for (int i = 0; i < got; ++i) {
       if (Column(lines[i], 1) == ' ') {
         result.blank_line_set = ordinal;
         return result;
       }
+    }
+    if (got < 3) {
+      result.leftover_lines = got;
+      return result;
     }
     if (table.count() >= table.capacity()) {
       result.overflow = true;
@@ -71,6 +70,13 @@ LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
     const ElementSet& set = table.at(table.count());
     if (!HasSetFormat(set.line1, set.line2)) result.bad_sets.push_back(BadSet{ordinal, set});
     if (result.out_of_line_set == 0 && !AreInLine(set.line1, set.line2)) result.out_of_line_set = ordinal;
+  }
+  // A file that could not be read to its end is no file that was loaded.
+  if (reader.error() != 0) {
+    table.Create(table.capacity());
+    LoadResult unread;
+    unread.open_error = reader.error();
+    return unread;
   }
   return result;
 }

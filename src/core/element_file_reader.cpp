@@ -12,7 +12,7 @@ namespace quarvo {
 SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
   SetReadResult result;
   table.Create(table.capacity() > 0 ? table.capacity() : kTableCapacity);
-  fs::TextReader reader;
+  fs::LineStream reader;
   result.error = reader.Open(file_name);
   if (result.error != 0) return result;
   if (const std::optional<OmmForm> form = DetectOmmForm(reader.content())) {
@@ -22,10 +22,8 @@ SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
     return result;
   }
   table.ReserveForText(reader.size());
-  while (!reader.AtEnd()) {
-    std::string_view lines[3];
-    int got = 0;
-    for (; got < 3 && !reader.AtEnd(); ++got) lines[got] = reader.NextLine();
+  std::string_view lines[3];
+  for (int got; (got = reader.NextLines(lines, 3)) > 0;) {
     if (got < 3) {
       result.leftover_lines = got;
       break;
@@ -37,6 +35,13 @@ SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
       throw;
     }
     ++result.sets;
+  }
+  // A file that could not be read to its end is no file that was read.
+  if (reader.error() != 0) {
+    table.Create(table.capacity());
+    SetReadResult unread;
+    unread.error = reader.error();
+    return unread;
   }
   // Lines that are no element data would otherwise be worked on as sets: blank sets matched
   // as duplicates, check digits put on binary data, chosen for an output file.

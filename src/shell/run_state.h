@@ -31,10 +31,16 @@ struct RunState {
   // found"; "" while all went well); set through FailJob. An unattended run that ends with
   // it set exits with status 1 and prints it on standard error.
   std::string job_failure;
+<<<<<<< HEAD
   // The sets of the input left out of what the run wrote, copied to FAILED.TXT (OMM
   // records that made no set): an unattended run that did its job with any left out exits
   // with status 2 and says how many on standard error.
   int sets_left_out = 0;
+=======
+  // The program's own text for that failure where it has one ("FAILED to WRITE (Duplicate
+  // Input and Output Filenames)"): the final screen shows it in place of the reason.
+  std::string job_failure_shown;
+>>>>>>> main
 
   // The log was created anew by this run's header (WriteLogHeader), so later reports and a
   // fatal error land in it.
@@ -57,6 +63,9 @@ struct RunState {
   // stands on disk, all of it (a clean load, or the sets a step has just written there).
   // The next step then takes the sets from it instead of reading the file once more.
   bool table_is_input_file = false;
+  // The input came from standard input (/I-): nothing replaces it, not even the repaired
+  // file the run made of it, so its sets are corrected and stripped in memory.
+  bool input_from_standard_input = false;
 };
 
 }  // namespace quarvo
