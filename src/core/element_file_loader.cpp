@@ -36,16 +36,19 @@ FirstSetCheck CheckFirstSet(std::string_view input) {
 
 LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
   LoadResult result;
-  fs::LineStream reader;
-  result.open_error = reader.Open(input);
+  ElementTable omm_sets(table.capacity());
+  result.omm = ReadOmmFile(input, omm_sets, result.open_error);
   if (result.open_error != 0) return result;
-  table.Create(table.capacity());
-  if (const std::optional<OmmForm> form = DetectOmmForm(reader.content())) {
-    result.omm = ReadOmmSets(reader.content(), *form, table);
+  if (result.omm) {
+    std::swap(table, omm_sets);
     result.sets = result.omm->sets;
     result.overflow = result.omm->overflow;
     return result;
   }
+  fs::LineStream reader;
+  result.open_error = reader.Open(input);
+  if (result.open_error != 0) return result;
+  table.Create(table.capacity());
   table.ReserveForText(reader.size());
   int ordinal = 0;
   std::string_view lines[3];

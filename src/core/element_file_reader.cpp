@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/omm_form.h"
 #include "core/set_format.h"
 #include "platform/file_system.h"
 #include "text/text.h"
@@ -12,15 +11,16 @@ namespace quarvo {
 SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
   SetReadResult result;
   table.Create(table.capacity() > 0 ? table.capacity() : kTableCapacity);
-  fs::LineStream reader;
-  result.error = reader.Open(file_name);
+  result.omm = ReadOmmFile(file_name, table, result.error);
   if (result.error != 0) return result;
-  if (const std::optional<OmmForm> form = DetectOmmForm(reader.content())) {
-    result.omm = ReadOmmSets(reader.content(), *form, table);
+  if (result.omm) {
     result.sets = result.omm->sets;
     if (result.omm->overflow) throw TableOverflow{std::string(file_name)};
     return result;
   }
+  fs::LineStream reader;
+  result.error = reader.Open(file_name);
+  if (result.error != 0) return result;
   table.ReserveForText(reader.size());
   std::string_view lines[3];
   for (int got; (got = reader.NextLines(lines, 3)) > 0;) {

@@ -56,14 +56,6 @@ void ShowFormatProblem(AppState& state, Screen& screen, const std::string& probl
   screen.WriteAt(kProblemRow, layout::CentredCol(static_cast<int>(shown.size())), shown);
 }
 
-// A file that holds no set or ends inside one: the complete sets stay loaded, the rest is
-// reported on the screen and in the log.
-void ReportIncompleteFile(AppState& state, Screen& screen, const std::string& problem) {
-  ShowFormatProblem(state, screen, problem);
-  AppendLog(state, {"    " + problem, SeparatorLine()});
-  PauseUnlessAutomated(state, screen);
-}
-
 // A blank line where a line of the set numbered `set` belongs: the file is unusable, its
 // name is cleared and nothing stays loaded.
 void ReportBlankLines(AppState& state, Screen& screen, int set) {
@@ -172,8 +164,8 @@ SetsRead ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
   if (load.overflow) ErrorTrap(state.run.errors, fs::kSubscriptOutOfRange, state.config.input_file);
   if (listed) AppendLog(state, {SeparatorLine()});
   if (load.sets == 0 || load.leftover_lines > 0) {
-    ReportIncompleteFile(state, screen,
-                         ReadProblemText(state.config.input_file, SetReadResult{0, load.sets, load.leftover_lines}));
+    ReportLoadProblem(state, screen,
+                      ReadProblemText(state.config.input_file, SetReadResult{0, load.sets, load.leftover_lines}));
     return load.sets;
   }
   // The whole file is in the table, as a plain read of it would give it (which keeps no set
@@ -216,6 +208,12 @@ int LastOpenError(const AppState& state) {
 }
 
 }  // namespace
+
+void ReportLoadProblem(AppState& state, Screen& screen, const std::string& problem) {
+  ShowFormatProblem(state, screen, problem);
+  AppendLog(state, {"    " + problem, SeparatorLine()});
+  PauseUnlessAutomated(state, screen);
+}
 
 void LogNotLoaded(AppState& state, std::string_view name) {
   AppendLog(state, {"    " + std::string(name) + ": " + ErrorMessage(LastOpenError(state)) + " -- not loaded",

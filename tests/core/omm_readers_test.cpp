@@ -38,7 +38,8 @@ std::vector<std::string> DataLines(const ElementTable& table) {
 
 constexpr const char* kHeader =
     "OBJECT_NAME,OBJECT_ID,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,RA_OF_ASC_NODE,ARG_OF_PERICENTER,MEAN_ANOMALY,"
-    "EPHEMERIS_TYPE,CLASSIFICATION_TYPE,NORAD_CAT_ID,ELEMENT_SET_NO,REV_AT_EPOCH,BSTAR,MEAN_MOTION_DOT,MEAN_MOTION_DDOT";
+    "EPHEMERIS_TYPE,CLASSIFICATION_TYPE,NORAD_CAT_ID,ELEMENT_SET_NO,REV_AT_EPOCH,BSTAR,MEAN_MOTION_DOT,MEAN_MOTION_"
+    "DDOT";
 constexpr const char* kIssRow =
     "ISS (ZARYA),1998-067A,2018-01-20T21:33:14.841216,15.54200222,.0003462,51.6432,12.3394,"
     "15.7618,110.1934,0,U,25544,999,97988,.3855E-4,.00002078,0";
@@ -169,13 +170,13 @@ TEST(OmmReaders, EachFormAsTheCataloguesWriteIt) {
   WriteFile("COUNT.CSV", std::string(kHeader) + "\n" + kIssRow + ",extra\n" + kIssRow + "\n" +
                              std::string(kIssRow).substr(0, std::string(kIssRow).rfind(',')) + "\n");
   const std::string space_track =
-            "{\"OBJECT_NAME\":\"ISS (ZARYA)\",\"OBJECT_ID\":\"1998-067A\",\"EPOCH\":\"2018-01-20T21:33:14.841216\","
-            "\"MEAN_MOTION\":\"15.54200222\",\"ECCENTRICITY\":\"0.00034620\",\"INCLINATION\":\"51.6432\","
-            "\"RA_OF_ASC_NODE\":\"12.3394\",\"ARG_OF_PERICENTER\":\"15.7618\",\"MEAN_ANOMALY\":\"110.1934\","
-            "\"EPHEMERIS_TYPE\":\"0\",\"CLASSIFICATION_TYPE\":\"U\",\"NORAD_CAT_ID\":\"25544\","
-            "\"ELEMENT_SET_NO\":\"999\",\"REV_AT_EPOCH\":\"97988\",\"BSTAR\":\"0.38550000000000E-4\","
-            "\"MEAN_MOTION_DOT\":\"0.00002078\",\"MEAN_MOTION_DDOT\":\"0.0000000000000\",\"DECAY_DATE\":null,"
-            "\"TLE\":{\"LINE1\":\"x\"}}";
+      "{\"OBJECT_NAME\":\"ISS (ZARYA)\",\"OBJECT_ID\":\"1998-067A\",\"EPOCH\":\"2018-01-20T21:33:14.841216\","
+      "\"MEAN_MOTION\":\"15.54200222\",\"ECCENTRICITY\":\"0.00034620\",\"INCLINATION\":\"51.6432\","
+      "\"RA_OF_ASC_NODE\":\"12.3394\",\"ARG_OF_PERICENTER\":\"15.7618\",\"MEAN_ANOMALY\":\"110.1934\","
+      "\"EPHEMERIS_TYPE\":\"0\",\"CLASSIFICATION_TYPE\":\"U\",\"NORAD_CAT_ID\":\"25544\","
+      "\"ELEMENT_SET_NO\":\"999\",\"REV_AT_EPOCH\":\"97988\",\"BSTAR\":\"0.38550000000000E-4\","
+      "\"MEAN_MOTION_DOT\":\"0.00002078\",\"MEAN_MOTION_DDOT\":\"0.0000000000000\",\"DECAY_DATE\":null,"
+      "\"TLE\":{\"LINE1\":\"x\"}}";
   std::string not_a_number = space_track;
   not_a_number.replace(not_a_number.find("ISS (ZARYA)"), 11, "NOT A NUMBER");
   not_a_number.replace(not_a_number.find("\"25544\""), 7, "\"25545\"");
@@ -210,7 +211,9 @@ TEST(OmmReaders, EachFormAsTheCataloguesWriteIt) {
   } cases[] = {
       {"ORDER.CSV", 1, {}},
       {"COUNT.CSV", 1, {"OMM record 1 ", "18 fields, the header 17", "OMM record 3 ", "16 fields, the header 17"}},
-      {"STRINGS.JSON", 1, {"OMM record 2 (OBJECT_NAME NOT A NUMBER, NORAD_CAT_ID 25545): MEAN_MOTION \"fast\" is not a number"}},
+      {"STRINGS.JSON",
+       1,
+       {"OMM record 2 (OBJECT_NAME NOT A NUMBER, NORAD_CAT_ID 25545): MEAN_MOTION \"fast\" is not a number"}},
       {"LONE.XML", 1, {}},
       {"TWO.KVN", 2, {}},
       {"NOVERS.KVN", 2, {}},
