@@ -94,7 +94,7 @@ SetsRead AnalyseAges(AppState& state, Screen& screen, bool automated, int capaci
     const std::string key = PauseForKey(screen, {.text = kAnyOtherKeyToContinue,
                                                  .at = kAnyOtherKey,
                                                  .colors = BorderOnMenu(state),
-                                                 .wait = PauseWait::kKeyOnly,
+                                                 .wait = KeyWait::kKeyOnly,
                                                  .after = state.config.colors.main});
     if (KeyName(key) != "W") return sets_read;
   }

@@ -38,10 +38,6 @@ constexpr int kNoticeKeyRow = 15;
 constexpr int kClearedBeforeEntry[] = {8, 9, 10, 12, 13};
 constexpr layout::Area kClearedAfterEntry{{kFirstParameterRow, 13}, kAnswerCol, kEntryClearWidth};
 
-constexpr LabelledText kCommands[] = {
-    {kCommandRow1, 55, "  [ESC] from Editor     ", ColorRole::kMenu},
-    {kCommandRow3, 55, "  (S)ave Edited Set     ", ColorRole::kMenu},
-};
 constexpr auto kHelp = TextColumn<3>({kFirstParameterRow, kAnswerCol},
                                      {"Use the Up/Down Arrow Keys", "to select a parameter for", "       editing"});
 // While a key is waited for, the set number's place shows no number.
@@ -56,9 +52,9 @@ constexpr KeyBinding<EditCommand> kEditKeys[] = {
     {key_names::kLeft, EditCommand::kPrevious},
     {key_names::kEnter, EditCommand::kEnter},
     {"E", EditCommand::kEnter},
-    {"S", EditCommand::kSave},
+    {"S", EditCommand::kSave, {kCommandRow3, 55, "  (S)ave Edited Set     ", ColorRole::kMenu}},
     {"Q", EditCommand::kLeave},
-    {key_names::kEsc, EditCommand::kLeave},
+    {key_names::kEsc, EditCommand::kLeave, {kCommandRow1, 55, "  [ESC] from Editor     ", ColorRole::kMenu}},
 };
 
 void ClearAt(Screen& screen, int row, int col, int width) { screen.WriteAt(row, col, Blanks(width)); }
@@ -66,7 +62,7 @@ void ClearAt(Screen& screen, int row, int col, int width) { screen.WriteAt(row, 
 void DrawEditorScreen(EditorState& s, const SetCopy& edit, int parameter_row) {
   Screen& screen = s.screen;
   const ColorScheme& colors = s.state.config.colors;
-  DrawTexts(screen, colors, kCommands);
+  DrawKeyLabels<EditCommand>(screen, colors, kEditKeys);
   screen.SetColors(colors.main);
   ClearArea(screen, kBesideFields);
   DrawTexts(screen, colors, kHelp);

@@ -49,18 +49,12 @@ constexpr layout::Area kSampleArea{{kSampleMain.row, kSampleMenu.row}, 1, layout
 constexpr char kArrows[] = {cp437::kArrowLeft, cp437::kArrowUp, cp437::kArrowDown, cp437::kArrowRight, '\0'};
 constexpr char kEnterSign[] = {cp437::kPointerLeft, cp437::kHorizontal, cp437::kBottomRight, '\0'};
 
-// The key box's legends.
+// The key box's legends of the moves; the other keys' legends stand with their bindings.
 constexpr LabelledText kLegends[] = {
     {22, 6, "Cursor Keys Navigate", ColorRole::kMenu},
     {23, 3, kArrows, ColorRole::kMenu},
     {23, 9, "PgUp-PgDn-Home-End", ColorRole::kMenu},
     {24, 7, "Saving Configuraton File Activates New Defaults", ColorRole::kMenu},
-    {22, 30, kEnterSign, ColorRole::kMenu},
-    {22, 35, "or (E)dit Parameter", ColorRole::kMenu},
-    {23, 30, "(R)ead Config File", ColorRole::kMenu},
-    {22, 57, "[ESC] Exits no Save    ", ColorRole::kMenu},
-    {23, 56, "    (Q)uit no Save", ColorRole::kMenu},
-    {24, 60, "(S)ave Changes", ColorRole::kMenu},
 };
 
 const char* const kSampleText = " Up/Dn Arrows change fore RT/LF change back - RETURN Key to continue ";
@@ -74,9 +68,14 @@ constexpr KeyReading kFormReading{kFormArrowLetters, false};
 // What a key asks of the form.
 enum class FormCommand { kNone, kLeave, kEdit, kDown, kUp, kSave, kRead };
 const KeyBinding<FormCommand> kFormKeys[] = {
-    {keys::kEsc, FormCommand::kLeave}, {"Q", FormCommand::kLeave}, {keys::kEnter, FormCommand::kEdit},
-    {"E", FormCommand::kEdit},         {"D", FormCommand::kDown},  {"U", FormCommand::kUp},
-    {"S", FormCommand::kSave},         {"R", FormCommand::kRead},
+    {keys::kEsc, FormCommand::kLeave, {22, 57, "[ESC] Exits no Save    ", ColorRole::kMenu}},
+    {"Q", FormCommand::kLeave, {23, 56, "    (Q)uit no Save", ColorRole::kMenu}},
+    {keys::kEnter, FormCommand::kEdit, {22, 30, kEnterSign, ColorRole::kMenu}},
+    {"E", FormCommand::kEdit, {22, 35, "or (E)dit Parameter", ColorRole::kMenu}},
+    {"D", FormCommand::kDown},
+    {"U", FormCommand::kUp},
+    {"S", FormCommand::kSave, {24, 60, "(S)ave Changes", ColorRole::kMenu}},
+    {"R", FormCommand::kRead, {23, 30, "(R)ead Config File", ColorRole::kMenu}},
 };
 
 // What a key asks of the colour picker: a step of the foreground or the background, or the
@@ -189,6 +188,7 @@ void Editor::DrawForm() {
   DrawBox(screen_, kKeyFrame, state_.config.colors.border, menu());
   DrawTexts(screen_, state_.config.colors, kTitleTexts);
   DrawTexts(screen_, state_.config.colors, kLegends);
+  DrawKeyLabels<FormCommand>(screen_, state_.config.colors, kFormKeys);
   screen_.SetColors(main());
   for (int row = kConfigFirstRow; row <= kConfigLastRow; ++row) {
     screen_.WriteAt(row, kLabelCol, ConfigRowAt(row).label);

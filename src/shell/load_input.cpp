@@ -43,7 +43,7 @@ void PauseUnlessAutomated(AppState& state, Screen& screen) {
   if (state.automated()) return;
   PauseForKey(screen, Pause{.at = kLoadPause,
                             .colors = ColorPair{state.config.colors.blink, state.config.colors.main.bg},
-                            .wait = PauseWait::kKeyOnly,
+                            .wait = KeyWait::kKeyOnly,
                             .after = state.config.colors.main});
 }
 
