@@ -4,7 +4,8 @@
 #                          compiler, ncursesw and the parsers of the OMM forms (simdjson,
 #                          pugixml, libcsv)
 #   install-deps.sh test   also what the tests need: GoogleTest, clang-format (the format
-#                          check), tmux (the real-terminal tests), groff (the manual page) and
+#                          check), tmux (the real-terminal tests), groff (the manual page),
+#                          strace (a run ended between two steps of a replacement) and
 #                          python3-sgp4 (the reader the tests give every written file to)
 #   install-deps.sh bench  also Google Benchmark, valgrind and tmux, for `make bench`
 #   install-deps.sh fuzz   also clang and its libFuzzer, for `make fuzz`
@@ -21,6 +22,7 @@ case "$1" in
     command -v clang-format >/dev/null 2>&1 || missing="$missing clang-format"
     command -v tmux >/dev/null 2>&1 || missing="$missing tmux"
     command -v groff >/dev/null 2>&1 || missing="$missing groff"
+    command -v strace >/dev/null 2>&1 || missing="$missing strace"
     /usr/bin/python3 -c 'import sgp4.api' >/dev/null 2>&1 || missing="$missing python3-sgp4"
     ;;
   bench)

@@ -1,11 +1,11 @@
 #include "checksums/correct_checksums.h"
 
-#include "checksums/backup_name.h"
 #include "checksums/check_digit_passes.h"
 #include "checksums/checksum_endings.h"
 #include "checksums/checksum_listing.h"
 #include "checksums/in_place.h"
 #include "checksums/strip_plus_signs.h"
+#include "core/backup_name.h"
 #include "core/checksum.h"
 #include "core/element_file_writer.h"
 #include "platform/file_system.h"

@@ -605,6 +605,50 @@ bool IsSameFile(std::string_view a, std::string_view b) {
   return !ec1 && !ec2 && SameIgnoringCase(x.string(), y.string());
 }
 
+namespace {
+
+// Whether a file of status `st` may be replaced: a regular file with its owner's write bit.
+int ReplaceableStatus(const struct stat& st) {
+  if (!S_ISREG(st.st_mode)) return kPathFileAccess;
+  return (st.st_mode & S_IWUSR) != 0 ? kOk : kReadOnlyFile;
+}
+
+// The host path of `name` with symbolic links followed, or the link itself without.
+std::string ReplacedPath(std::string_view name, bool follow_links) {
+  const std::string path = ResolvePath(name);
+  return follow_links ? FollowLinks(path) : path;
+}
+
+// The directory entry a path names: its folder as the system knows it and its own name.
+std::string EntryOf(const std::string& path) {
+  std::error_code ec;
+  const stdfs::path p(path);
+  const stdfs::path folder = stdfs::canonical(stdfs::absolute(p, ec).parent_path(), ec);
+  return ec ? path : (folder / p.filename()).string();
+}
+
+}  // namespace
+
+int ReplaceableName(std::string_view name, bool follow_links) {
+  if (IsStandardOutput(name)) return kOk;  // it takes the bytes, nothing is replaced
+  if (IsStandardInput(name)) return kPermissionDenied;
+  if (IsBadFileName(name)) return kBadFileName;
+  struct stat st {};
+  if (::lstat(ReplacedPath(name, follow_links).c_str(), &st) != 0) return kOk;
+  return ReplaceableStatus(st);  // a link still standing after the links were followed leads round
+}
+
+bool IsSecondName(std::string_view a, std::string_view b) {
+  if (IsStream(a) || IsStream(b) || IsBadFileName(a) || IsBadFileName(b)) return false;
+  const std::string first = ResolvePath(a);
+  const std::string second = ResolvePath(b);
+  struct stat x {};
+  struct stat y {};
+  if (::lstat(first.c_str(), &x) != 0 || ::lstat(second.c_str(), &y) != 0) return false;
+  if (!S_ISREG(x.st_mode) || x.st_dev != y.st_dev || x.st_ino != y.st_ino) return false;
+  return EntryOf(first) != EntryOf(second);
+}
+
 bool StandardInputIsTerminal() { return ::isatty(STDIN_FILENO) != 0; }
 
 int TakeStandardInput() {
@@ -819,6 +863,7 @@ int TextWriter::Open(std::string_view name, const char* mode) {
   // as /dev/null may take the lines.
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) return kPathFileAccess;
+  if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) return kReadOnlyFile;
   ReportOversizedWrites();
   if (FaultStrikes(FaultStep::kOpen, name)) return FromErrno(errno);
   file_ = std::fopen(path.c_str(), mode);
@@ -876,6 +921,8 @@ int DeleteFile(std::string_view name) {
   if (IsStream(name)) return kPermissionDenied;
   std::string path = ResolvePath(name);
   if (!PathExists(path) || IsDirectory(path)) return kFileNotFound;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) return kReadOnlyFile;
   if (std::remove(path.c_str()) != 0) return FromErrno(errno);
   return kOk;
 }
@@ -964,22 +1011,31 @@ int ReplaceFileFrom(std::string_view target, std::string_view backup, const Cont
   if (IsBadFileName(target)) return kBadFileName;
   if (!backup.empty() && IsBadFileName(backup)) return kBadFileName;
   // Through a symbolic link the file it points to is replaced; the link stays.
-  const std::string path = FollowLinks(ResolvePath(target));
+  const std::string path = ReplacedPath(target, true);
   if (!ParentExists(path)) return kPathNotFound;
   struct stat old {};
-  const bool exists = ::stat(path.c_str(), &old) == 0;
-  // Renaming over a directory, a device, a pipe or a socket would put a plain file in the
-  // place of something that is not one: refused.
-  if (exists && !S_ISREG(old.st_mode)) return kPathFileAccess;
-  // A file its owner made read-only is not replaced behind their back, though its folder
-  // would allow the rename.
-  if (exists && ::access(path.c_str(), W_OK) != 0) return kPermissionDenied;
+  const bool exists = ::lstat(path.c_str(), &old) == 0;
+  // Renaming over a directory, a device, a pipe, a socket or a link that leads round would
+  // put a plain file in the place of something that is not one; a file its owner made
+  // read-only is not replaced behind their back, though its folder would allow the rename.
+  if (exists) {
+    if (int error = ReplaceableStatus(old)) return error;
+  }
 
   std::string backup_path;
+  bool backup_in_place = false;
   if (exists && !backup.empty()) {
-    backup_path = ResolvePath(backup);
-    // A file that is its own backup name would lose the only copy of the old content.
-    if (IsSameFile(backup_path, path)) return kFileAlreadyExists;
+    backup_path = ReplacedPath(backup, false);
+    struct stat held {};
+    if (::lstat(backup_path.c_str(), &held) == 0) {
+      if (int error = ReplaceableStatus(held)) return error;
+      if (held.st_dev == old.st_dev && held.st_ino == old.st_ino) {
+        // A file that is its own backup name would lose the only copy of the old content;
+        // under a second name of its own the old content is in the backup already.
+        if (EntryOf(backup_path) == EntryOf(path)) return kFileAlreadyExists;
+        backup_in_place = true;
+      }
+    }
   }
 
   // 1. The new content, complete and on disk, beside the file it replaces.
@@ -988,7 +1044,7 @@ int ReplaceFileFrom(std::string_view target, std::string_view backup, const Cont
 
   // 2. The old content under the backup name (an older backup goes): the old file itself
   // where it can take that name, else a complete copy of it.
-  const int linked = backup_path.empty() ? kOk : LinkAsBackup(path, old, backup_path, target);
+  const int linked = backup_path.empty() || backup_in_place ? kOk : LinkAsBackup(path, old, backup_path, target);
   if (linked != kOk && linked != kNotLinked) return linked;
   if (linked == kNotLinked) {
     FileBytes old_content;
@@ -1077,6 +1133,8 @@ std::string ErrorMessage(int number) {
     case kSetOutOfLine: return "Element set out of line";
     case kInterrupted: return "Interrupted";
     case kInputTooLong: return "Input too long";
+    case kReadOnlyFile: return "Read-only file";
+    case kFieldNotANumber: return "Element set field not a number";
     default: return "Unprintable error";
   }
 }

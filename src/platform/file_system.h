@@ -40,6 +40,12 @@ inline constexpr int kSetOutOfLine = 90;
 // kStandardInputLimit bytes.
 inline constexpr int kInterrupted = 91;
 inline constexpr int kInputTooLong = 92;
+// A file without its owner's write bit: the owner made it read-only, and no writer replaces,
+// empties or deletes it, whoever runs the program (root included).
+inline constexpr int kReadOnlyFile = 93;
+// Nor this: a set with a field that holds no number where the two-line form has one cannot
+// be written as an OMM message, whose values are numbers.
+inline constexpr int kFieldNotANumber = 95;
 
 // The standard message of an error number ("Input past end of file" for 62 and so on).
 std::string ErrorMessage(int number);
@@ -59,6 +65,19 @@ bool Exists(std::string_view name);
 // aside), two spellings of one path ("./X", "DIR/../X"), or, for files that exist, the same
 // file reached through a link. Empty names stand for no file.
 bool IsSameFile(std::string_view a, std::string_view b);
+
+// Whether ReplaceFile may put a new file under `name`: kOk when nothing stands there or a
+// regular file does whose owner may write it; kReadOnlyFile for a file without its owner's
+// write bit; kPathFileAccess for anything that is not a regular file (a directory, device,
+// pipe, socket, a symbolic link that leads round in a loop). With `follow_links` a symbolic
+// link is followed to the file it points to, as the target of a replacement is; without,
+// the link itself stands in the way, as it does at a backup name. Standard output taken as
+// a file may take any content; standard input is never replaced.
+int ReplaceableName(std::string_view name, bool follow_links);
+
+// Whether two names are two directory entries of one file (a hard link): the same file, but
+// neither name is a spelling of the other.
+bool IsSecondName(std::string_view a, std::string_view b);
 
 // Reads a text file line by line. Only a regular file is read: a directory, pipe, device or
 // socket opens as kFileNotFound, as a missing file does, and opening never waits. The line
@@ -252,11 +271,14 @@ int RenameFile(std::string_view from, std::string_view to);
 // new file take the old one's place in one step. The replacement keeps the old file's
 // permissions. A symbolic link is followed: the file it points to is replaced and the link
 // stays. A target that exists but is not a regular file (a directory, device, pipe or
-// socket) is refused with kPathFileAccess, and a backup name that is the target itself with
-// kFileAlreadyExists. When any step fails the original stays untouched, no temporary file is
-// left, and the error number is returned. The temporary files of a run that was ended while
-// it replaced a file never stop a later one: the first replacement in a folder removes those
-// that are older than the run and held by no live run, and passes over a name that is taken.
+// socket) is refused with kPathFileAccess, and a file without its owner's write bit with
+// kReadOnlyFile; so is anything but a regular file at the backup name (a symbolic link
+// too), and a backup name that is the target itself with kFileAlreadyExists. A backup name
+// that is a second name of the target (a hard link, left by a run ended between its two
+// renames) already holds the old content: the target is replaced and the backup stays. When any step fails the original
+// stays untouched, no temporary file is left, and the error number is returned. The temporary files of a run that was
+// ended while it replaced a file never stop a later one: the first replacement in a folder removes those that are older
+// than the run and held by no live run, and passes over a name that is taken.
 int ReplaceFile(std::string_view target, std::string_view backup, const std::vector<std::string>& lines);
 // The same with the new content given whole: `text` is written as it stands (its lines
 // already ended by CR LF).

@@ -31,6 +31,9 @@ struct RunState {
   // found"; "" while all went well); set through FailJob. An unattended run that ends with
   // it set exits with status 1 and prints it on standard error.
   std::string job_failure;
+  // The program's own text for that failure where it has one ("FAILED to WRITE (Duplicate
+  // Input and Output Filenames)"): the final screen shows it in place of the reason.
+  std::string job_failure_shown;
 
   // The log was created anew by this run's header (WriteLogHeader), so later reports and a
   // fatal error land in it.
@@ -53,6 +56,9 @@ struct RunState {
   // stands on disk, all of it (a clean load, or the sets a step has just written there).
   // The next step then takes the sets from it instead of reading the file once more.
   bool table_is_input_file = false;
+  // The input came from standard input (/I-): nothing replaces it, not even the repaired
+  // file the run made of it, so its sets are corrected and stripped in memory.
+  bool input_from_standard_input = false;
 };
 
 }  // namespace quarvo

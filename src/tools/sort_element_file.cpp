@@ -348,7 +348,7 @@ class SortScreen {
                       Left("   Writing " + name + " " + step, layout::kInteriorLast - kWritingCol + 1));
     }
     const bool replacing = fs::Exists(name);
-    if (int error = WriteElementFile(name, table_.sets()); error != 0) {
+    if (int error = WriteElementFile(name, table_.sets(), state_.config.output_format); error != 0) {
       const std::string text = WriteFailureText(name, error, replacing);
       Report(text, name, WriteFailureReason(error, replacing));
       Clear(kStatusArea);
