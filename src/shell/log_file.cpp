@@ -97,6 +97,11 @@ void AppendLog(AppState& state, const std::vector<std::string>& lines) {
   TrapLogError(state, fs::AppendLines(state.config.log_file, lines));
 }
 
+void AppendLogPieces(AppState& state, const fs::ContentPieces& next) {
+  AppendLog(state, {});  // a log begun under a new name gets its title first
+  TrapLogError(state, fs::AppendPieces(state.config.log_file, next));
+}
+
 std::optional<LogRefusal> LogNameRefusal(AppState& state, std::string_view log_name,
                                          std::initializer_list<FileInUse> also) {
   if (const auto use = FileConflict(state, log_name, FilePurpose::kLog, also)) {
