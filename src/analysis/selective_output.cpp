@@ -48,7 +48,7 @@ void SameNameFailure(AppState& state, Screen& screen, const std::string& output)
   PauseForKey(screen, {.text = "Sorry but your input and output filenames are the same!!!!",
                        .at = kMessage,
                        .colors = BlinkOnMenu(state.config.colors),
-                       .wait = PauseWait::kKeyOnly,
+                       .wait = KeyWait::kKeyOnly,
                        .after = state.config.colors.main});
 }
 

@@ -81,9 +81,19 @@ constexpr std::array<const char*, 15> kHelpLines{
 // none of the cursor keys is matched like the typed key of its character.
 enum class Key { kUp, kDown, kPgUp, kPgDn, kHome, kEnd, kFind, kAgain, kBackwards, kHelp, kShell, kLeave, kOther };
 const KeyBinding<Key> kViewerKeys[] = {
-    {"Up", Key::kUp},   {"Down", Key::kDown}, {"PgUp", Key::kPgUp},      {"PgDn", Key::kPgDn},   {"Home", Key::kHome},
-    {"End", Key::kEnd}, {"F", Key::kFind},    {"A", Key::kAgain},        {"R", Key::kBackwards}, {"H", Key::kHelp},
-    {"?", Key::kHelp},  {"(", Key::kShell},   {keys::kEsc, Key::kLeave},
+    {key_names::kUp, Key::kUp},
+    {key_names::kDown, Key::kDown},
+    {key_names::kPgUp, Key::kPgUp},
+    {key_names::kPgDn, Key::kPgDn},
+    {key_names::kHome, Key::kHome},
+    {key_names::kEnd, Key::kEnd},
+    {"F", Key::kFind},
+    {"A", Key::kAgain},
+    {"R", Key::kBackwards},
+    {"H", Key::kHelp},
+    {"?", Key::kHelp},
+    {"(", Key::kShell},
+    {keys::kEsc, Key::kLeave},
 };
 
 class Viewer {
@@ -232,7 +242,7 @@ void Viewer::ShowHelp() {
   ClearArea(screen_, kTextArea);
   int row = kHelpFirstRow;
   for (const char* line : kHelpLines) screen_.WriteAt(row++, kTextArea.col, line);
-  PauseForKey(screen_, Pause{.text = "", .wait = PauseWait::kKeyOnly});  // the page says "Any Key Exits Help"
+  PauseForKey(screen_, Pause{.text = "", .wait = KeyWait::kKeyOnly});  // the page says "Any Key Exits Help"
   DrawPage(top());
 }
 
