@@ -141,10 +141,10 @@ TEST(OmmRoundTrip, SpaceTrackStringsAreWrittenAsCelesTraksNumbersTheirFurtherKey
   const ElementTable table = ReadOmm(space_track, ElementFormat::kJson);
   ASSERT_EQ(table.count(), 1);
   const std::string json = Written(table.sets(), ElementFormat::kJson);
-  for (const char* member : {"\"CCSDS_OMM_VERS\": 2.0", "\"COMMENT\": \"GENERATED VIA SPACE-TRACK.ORG API\"",
-                             "\"ECCENTRICITY\": 0.18456860", "\"NORAD_CAT_ID\": 5", "\"BSTAR\": -0.00002248",
-                             "\"MEAN_MOTION_DDOT\": 0.0000000000000", "\"RCS_SIZE\": \"SMALL\"",
-                             "\"EPOCH\": \"2020-10-13T04:52:48.472320\""}) {
+  for (const char* member :
+       {"\"CCSDS_OMM_VERS\": 2.0", "\"COMMENT\": \"GENERATED VIA SPACE-TRACK.ORG API\"", "\"ECCENTRICITY\": 0.18456860",
+        "\"NORAD_CAT_ID\": 5", "\"BSTAR\": -0.00002248", "\"MEAN_MOTION_DDOT\": 0.0000000000000",
+        "\"RCS_SIZE\": \"SMALL\"", "\"EPOCH\": \"2020-10-13T04:52:48.472320\""}) {
     EXPECT_NE(json.find(member), std::string::npos) << member << "\n" << json;
   }
   // The edited set writes its new inclination and keeps the record's other values.
