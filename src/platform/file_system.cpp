@@ -877,19 +877,23 @@ int TextWriter::Create(std::string_view name) { return Open(name, "wb"); }
 int TextWriter::Append(std::string_view name) { return Open(name, "ab"); }
 
 int TextWriter::WriteLine(std::string_view line) {
+  if (const int error = WriteText(line)) return error;
+  if (std::fwrite("\r\n", 1, 2, file_) != 2 && error_ == kOk) error_ = WriteErrno();
+  return error_;
+}
+
+int TextWriter::WriteText(std::string_view text) {
   if (file_ == nullptr) return kBadFileNameOrNumber;
   // After a failed write nothing more goes in: later lines would follow a gap.
   if (error_ != kOk) return error_;
   if (g_fault.armed && FaultStrikes(FaultStep::kWrite, name_)) {
     const int host_error = errno;
-    std::fwrite(line.data(), 1, line.size() / 2, file_);
+    std::fwrite(text.data(), 1, text.size() / 2, file_);
     errno = host_error;
     if (error_ == kOk) error_ = WriteErrno();
     return error_;
   }
-  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fwrite("\r\n", 1, 2, file_) != 2) {
-    if (error_ == kOk) error_ = WriteErrno();
-  }
+  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() && error_ == kOk) error_ = WriteErrno();
   return error_;
 }
 
@@ -902,17 +906,47 @@ int TextWriter::Close() {
   return error;
 }
 
+namespace {
+
+// Writes the lines to an open writer: put together in pieces of about a mebibyte, so that a
+// report of many lines goes out in a few large writes, or line by line while a fault is
+// armed, which strikes a line.
+void WriteLines(TextWriter& writer, const std::vector<std::string>& lines) {
+  if (g_fault.armed) {
+    for (const auto& line : lines) writer.WriteLine(line);
+    return;
+  }
+  constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+  std::string piece;
+  for (const auto& line : lines) {
+    piece.append(line).append("\r\n");
+    if (piece.size() < kPieceBytes) continue;
+    writer.WriteText(piece);
+    piece.clear();
+  }
+  if (!piece.empty()) writer.WriteText(piece);
+}
+
+}  // namespace
+
 int AppendLines(std::string_view name, const std::vector<std::string>& lines) {
   TextWriter writer;
   if (int error = writer.Append(name)) return error;
-  for (const auto& line : lines) writer.WriteLine(line);
+  WriteLines(writer, lines);
+  return writer.Close();
+}
+
+int AppendPieces(std::string_view name, const ContentPieces& next) {
+  TextWriter writer;
+  if (int error = writer.Append(name)) return error;
+  for (std::string_view piece; !(piece = next()).empty();) writer.WriteText(piece);
   return writer.Close();
 }
 
 int WriteAllLines(std::string_view name, const std::vector<std::string>& lines) {
   TextWriter writer;
   if (int error = writer.Create(name)) return error;
-  for (const auto& line : lines) writer.WriteLine(line);
+  WriteLines(writer, lines);
   return writer.Close();
 }
 

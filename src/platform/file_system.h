@@ -47,6 +47,10 @@ inline constexpr int kReadOnlyFile = 93;
 // be written as an OMM message, whose values are numbers.
 inline constexpr int kFieldNotANumber = 95;
 
+// The content of a file in pieces: each call gives the next one (valid until the call after
+// it), an empty piece ends the content.
+using ContentPieces = std::function<std::string_view()>;
+
 // The standard message of an error number ("Input past end of file" for 62 and so on).
 std::string ErrorMessage(int number);
 
@@ -248,6 +252,8 @@ class TextWriter {
   int Append(std::string_view name);
   bool IsOpen() const { return file_ != nullptr; }
   int WriteLine(std::string_view line);
+  // Bytes as they stand, their lines ended already.
+  int WriteText(std::string_view text);
   int Close();
 
  private:
@@ -259,6 +265,8 @@ class TextWriter {
 
 // One open-write-close of a group of lines at the end of a file.
 int AppendLines(std::string_view name, const std::vector<std::string>& lines);
+// The same for text given in pieces, written as it stands.
+int AppendPieces(std::string_view name, const ContentPieces& next);
 // Creates the file anew with the lines.
 int WriteAllLines(std::string_view name, const std::vector<std::string>& lines);
 
@@ -283,10 +291,8 @@ int ReplaceFile(std::string_view target, std::string_view backup, const std::vec
 // The same with the new content given whole: `text` is written as it stands (its lines
 // already ended by CR LF).
 int ReplaceFileText(std::string_view target, std::string_view backup, std::string_view text);
-// The new content in pieces: each call gives the next one (valid until the call after it),
-// an empty piece ends the content. A large file is then written from a small buffer filled
-// again and again, and never stands whole in memory.
-using ContentPieces = std::function<std::string_view()>;
+// The new content in pieces (ContentPieces): a large file is then written from a small
+// buffer filled again and again, and never stands whole in memory.
 int ReplaceFileFrom(std::string_view target, std::string_view backup, const ContentPieces& next);
 
 // The directory part of a name, with its separator ("" for a plain name; "../DATA/" for

@@ -36,24 +36,33 @@ const std::string& Interpreter() {
 
 bool Sgp4Available() { return !Interpreter().empty(); }
 
-namespace {
-
-// What the script prints for `arguments`.
-Sgp4Reading RunReader(const std::string& arguments) {
+std::string RunSgp4Script(const std::string& script, const std::vector<std::string>& args, int& status) {
+  status = -1;
   const std::string& python = Interpreter();
-  Sgp4Reading reading;
-  if (python.empty()) return reading;
-  reading.available = true;
-  const std::string command =
-      python + " " + Quoted(std::string(QUARVO_SOURCE_DIR) + "/tests/support/sgp4_reader.py") + " " + arguments;
+  if (python.empty()) return {};
+  std::string command = python + " " + Quoted(std::string(QUARVO_SOURCE_DIR) + "/tests/support/" + script);
+  for (const std::string& arg : args) command += " " + Quoted(arg);
   std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return reading;
+  if (pipe == nullptr) return {};
   std::string out;
   char buffer[4096];
   std::size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
   const int raw = ::pclose(pipe);
-  reading.opened = WIFEXITED(raw) && WEXITSTATUS(raw) == 0;
+  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return out;
+}
+
+namespace {
+
+// What the reader script prints for `args`.
+Sgp4Reading RunReader(const std::vector<std::string>& args) {
+  Sgp4Reading reading;
+  if (Interpreter().empty()) return reading;
+  reading.available = true;
+  int status = -1;
+  const std::string out = RunSgp4Script("sgp4_reader.py", args, status);
+  reading.opened = status == 0;
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);) {
     std::istringstream words(line);
@@ -79,10 +88,10 @@ Sgp4Reading RunReader(const std::string& arguments) {
 
 }  // namespace
 
-Sgp4Reading ReadWithSgp4(const std::string& file) { return RunReader(Quoted(file)); }
+Sgp4Reading ReadWithSgp4(const std::string& file) { return RunReader({file}); }
 
 Sgp4Reading ReadOmmWithSgp4(const std::string& file, const std::string& form) {
-  return RunReader("--omm " + Quoted(form) + " " + Quoted(file));
+  return RunReader({"--omm", form, file});
 }
 
 ::testing::AssertionResult Sgp4ReadsEverySet(const std::string& file, int expected_sets, bool check_digits) {

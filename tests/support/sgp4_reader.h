@@ -28,6 +28,10 @@ struct Sgp4Reading {
 
 // Whether python3 with the sgp4 package is there to read files.
 bool Sgp4Available();
+// Runs the script `script` of tests/support with python-sgp4's interpreter and the
+// arguments (each quoted for the shell); its standard output, and its exit status in
+// `status` (-1 where it could not run).
+std::string RunSgp4Script(const std::string& script, const std::vector<std::string>& args, int& status);
 Sgp4Reading ReadWithSgp4(const std::string& file);
 // What python-sgp4 makes of an OMM file of `form` ("csv", "json", "xml" or "kvn"): read by
 // its own OMM readers (json.load for JSON, the KVN lines as keyword and value), each record
