@@ -16,6 +16,7 @@
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
 #include "shell/log_file.h"
+#include "shell/omm_loss_report.h"
 #include "shell/write_failure.h"
 #include "text/text.h"
 
@@ -47,7 +48,7 @@ void SameNameFailure(AppState& state, Screen& screen, const std::string& output)
   PauseForKey(screen, {.text = "Sorry but your input and output filenames are the same!!!!",
                        .at = kMessage,
                        .colors = BlinkOnMenu(state.config.colors),
-                       .wait = PauseWait::kKeyOnly,
+                       .wait = KeyWait::kKeyOnly,
                        .after = state.config.colors.main});
 }
 
@@ -94,8 +95,6 @@ std::optional<std::vector<std::string>> ReadEntriesQuietly(const AppState& state
   return entries;
 }
 
-void AppendAmsatSet(std::string& text, const ElementSet& set) { AppendElementText(text, set, ElementFormat::kAmsat); }
-
 void LogNotFound(AppState& state, const std::vector<std::string>& not_found) {
   std::vector<std::string> lines;
   if (not_found.empty()) {
@@ -132,11 +131,11 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
 
   // Written beside the target and moved into place, so a failed write leaves any older file
   // of that name as it was.
-  const AppendSetText append = state.config.output_format == OutputFormat::kAmsat ? AppendAmsatSet : AppendNasaText;
-  if (int error = WriteElementFile(output, written.sets, {}, append)) {
+  if (int error = WriteElementFile(output, written.sets, state.config.output_format)) {
     WriteFailure(state, screen, output, ErrorMessage(error), WriteFailureReason(error, false));
     return false;
   }
+  LogOmmLosses(state, written.sets, state.config.output_format);
   screen.SetColors(BorderOnMenu(state));
   ClearArea(screen, kMessageField);
   DrawTexts(screen, state.config.colors, kFinished);

@@ -32,7 +32,7 @@ constexpr int kLeastAnswerWidth = 10;
 std::string Tell(EditorState& s, layout::Position at, std::string_view text) {
   ClearMessageRow(s.screen, s.state.config.colors);
   const std::string key =
-      EditorPause(s.screen, s.state.config.colors, text, at, s.state.config.colors.main, PauseWait::kKeyOnly);
+      EditorPause(s.screen, s.state.config.colors, text, at, s.state.config.colors.main, KeyWait::kKeyOnly);
   ClearMessageRow(s.screen, s.state.config.colors);
   return key;
 }

@@ -91,7 +91,7 @@ void AddBlankSet(EditorState& s) {
     ClearMessageRow(screen, s.state.config.colors);
     EditorPause(screen, s.state.config.colors,
                 "The table is full (" + std::to_string(s.capacity) + " sets) -- No Set Added -- Any Key to Continue",
-                kFullTableMessage, s.state.config.colors.main, PauseWait::kKeyOnly);
+                kFullTableMessage, s.state.config.colors.main, KeyWait::kKeyOnly);
     ClearMessageRow(screen, s.state.config.colors);
     return;
   }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,7 +46,7 @@ inline constexpr int kReadOnlyFile = 93;
 // A file larger than the read limit, refused before any of it is read.
 inline constexpr int kFileTooLarge = 94;
 // A write to a pipe whose reader has gone (`| head`).
-inline constexpr int kReaderGone = 95;
+inline constexpr int kReaderGone = 96;
 
 // The most bytes a file read whole (TextReader), or standard input, may hold: a larger one
 // is refused (kFileTooLarge, kInputTooLong) before its bytes are taken into memory, which
@@ -54,6 +55,14 @@ void SetReadLimit(std::size_t bytes);
 std::size_t ReadLimit();
 // The size in bytes of the last file refused as larger than the read limit.
 std::uint64_t RefusedFileSize();
+
+// Nor this: a set with a field that holds no number where the two-line form has one cannot
+// be written as an OMM message, whose values are numbers.
+inline constexpr int kFieldNotANumber = 95;
+
+// The content of a file in pieces: each call gives the next one (valid until the call after
+// it), an empty piece ends the content.
+using ContentPieces = std::function<std::string_view()>;
 
 // The standard message of an error number ("Input past end of file" for 62 and so on).
 std::string ErrorMessage(int number);
@@ -177,6 +186,45 @@ class TextReader {
   int line_number_ = 0;
 };
 
+// Reads a text file's lines as TextReader does (the same line ends, the same closing Ctrl-Z
+// ignored, the same files refused), but a few lines at a time from a window of the file
+// that is read again and again: a catalogue of any size is read through a buffer of about a
+// mebibyte and never stands whole in memory. Standard input, once taken, is read from the
+// bytes it sent.
+class LineStream {
+ public:
+  LineStream() = default;
+  ~LineStream();
+  LineStream(const LineStream&) = delete;
+  LineStream& operator=(const LineStream&) = delete;
+
+  int Open(std::string_view name);
+  // The size of the file in bytes, as it was opened.
+  std::size_t size() const { return size_; }
+  // The next `most` lines into `lines`, as views valid until the next call; fewer only at
+  // the end of the file. The number given.
+  int NextLines(std::string_view* lines, int most);
+  // A read that failed part-way through the file: its error number, else 0. The lines
+  // before the failure have been given; the stream then ends.
+  int error() const { return error_; }
+
+ private:
+  // Whether the window from begin_ holds `lines` whole lines (or the rest of the file).
+  bool HoldsLines(int lines) const;
+  // Reads more of the file into the window, keeping what is not used yet; false at its end.
+  bool ReadMore();
+
+  int fd_ = -1;
+  std::unique_ptr<char[]> window_;
+  std::size_t capacity_ = 0;
+  const char* data_ = nullptr;  // the window, or the bytes of standard input
+  std::size_t begin_ = 0;       // the first byte not given yet
+  std::size_t end_ = 0;         // the end of the bytes read
+  std::size_t size_ = 0;
+  bool at_end_ = false;  // every byte of the file is in the window
+  int error_ = 0;
+};
+
 // Standard input and output as the input and output file of an unattended run. Until they
 // are taken, both names below are names like any other.
 //
@@ -215,6 +263,8 @@ class TextWriter {
   int Append(std::string_view name);
   bool IsOpen() const { return file_ != nullptr; }
   int WriteLine(std::string_view line);
+  // Bytes as they stand, their lines ended already.
+  int WriteText(std::string_view text);
   int Close();
 
  private:
@@ -226,6 +276,8 @@ class TextWriter {
 
 // One open-write-close of a group of lines at the end of a file.
 int AppendLines(std::string_view name, const std::vector<std::string>& lines);
+// The same for text given in pieces, written as it stands.
+int AppendPieces(std::string_view name, const ContentPieces& next);
 // Creates the file anew with the lines.
 int WriteAllLines(std::string_view name, const std::vector<std::string>& lines);
 
@@ -250,6 +302,9 @@ int ReplaceFile(std::string_view target, std::string_view backup, const std::vec
 // The same with the new content given whole: `text` is written as it stands (its lines
 // already ended by CR LF).
 int ReplaceFileText(std::string_view target, std::string_view backup, std::string_view text);
+// The new content in pieces (ContentPieces): a large file is then written from a small
+// buffer filled again and again, and never stands whole in memory.
+int ReplaceFileFrom(std::string_view target, std::string_view backup, const ContentPieces& next);
 
 // The directory part of a name, with its separator ("" for a plain name; "../DATA/" for
 // ../DATA/ELEMENTS.TLE), and the file-name part after the last separator.
@@ -273,7 +328,7 @@ unsigned long long FreeDiskSpace();
 // new file in place fails.
 enum class FaultStep {
   kOpen,    // opening a file for writing (also the new file beside a replaced one)
-  kWrite,   // one write of bytes: a line of TextWriter, the whole content of ReplaceFile
+  kWrite,   // one write of bytes: a line of TextWriter, a piece of the content of ReplaceFile
   kRename,  // moving a replacement or its backup into place, RenameFile
 };
 // The `nth` step of kind `step` from now on (counted from 1) in writing the file `name` (its

@@ -19,6 +19,7 @@ inline constexpr std::string_view kPgUp = "PgUp";
 inline constexpr std::string_view kPgDn = "PgDn";
 inline constexpr std::string_view kEnter = "\r";
 inline constexpr std::string_view kEsc = "\x1b";
+inline constexpr std::string_view kBackspace = "\b";
 }  // namespace key_names
 
 // The name of a key value: upper-cased, then the cursor keys (Up, Down, Left, Right, Home,

@@ -97,6 +97,11 @@ void AppendLog(AppState& state, const std::vector<std::string>& lines) {
   TrapLogError(state, fs::AppendLines(state.config.log_file, lines));
 }
 
+void AppendLogPieces(AppState& state, const fs::ContentPieces& next) {
+  AppendLog(state, {});  // a log begun under a new name gets its title first
+  TrapLogError(state, fs::AppendPieces(state.config.log_file, next));
+}
+
 std::optional<LogRefusal> LogNameRefusal(AppState& state, std::string_view log_name,
                                          std::initializer_list<FileInUse> also) {
   if (const auto use = FileConflict(state, log_name, FilePurpose::kLog, also)) {
@@ -136,6 +141,11 @@ void QuitProgram(AppState& state, Screen& screen) {
         state.run.job_failure_shown.empty() ? state.run.job_failure : state.run.job_failure_shown;
     screen.WriteAt(kNotDone.row, kNotDone.col, FitWidth("Not done: " + shown, Screen::kCols));
     throw ProgramExit{1, "Quarvo: " + state.run.job_failure};
+  }
+  if (state.unattended() && state.run.sets_left_out > 0) {
+    const int left_out = state.run.sets_left_out;
+    throw ProgramExit{2, "Quarvo: done, but " + std::to_string(left_out) + (left_out == 1 ? " set" : " sets") +
+                             " left out, listed in FAILED.TXT"};
   }
   // Keys that ran out led the program here by Esc: what the script wanted done is not known
   // to be done.

@@ -27,6 +27,10 @@ inline std::string HyphenLine() { return "  " + std::string(76, '-'); }
 // number"), as does any other write failure.
 void AppendLog(AppState& state, const std::vector<std::string>& lines);
 
+// The same for a report of many lines, given in pieces of text whose lines are ended by CR
+// LF already (fs::ContentPieces): a catalogue's report goes to the log in large writes.
+void AppendLogPieces(AppState& state, const fs::ContentPieces& next);
+
 // Run labels of the unattended runs.
 inline constexpr std::string_view kLabelAutomated = "    AUTOMATED PROCESSING RUN";
 inline constexpr std::string_view kLabelConversion = "    AUTOMATED CONVERSION PROCESSING RUN";

@@ -1,13 +1,14 @@
 // Files and standard input larger than the sets of the capacity in force can fill are
 // refused before they are read, with their size, the capacity and --max-sets in the
 // reason; memory that runs out anywhere ends the program with one line on standard error.
+#include "core/input_size.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <new>
 #include <string>
 
-#include "core/input_size.h"
 #include "program/startup.h"
 #include "shell/features.h"
 #include "support/harness.h"
@@ -80,8 +81,8 @@ TEST(InputSize, StandardInputIsLimitedByTheCapacityInForce) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.bytes) + " " + c.capacity);
-    const testing::ProgramRun run = testing::RunProgramInPipeline(
-        "head -c " + std::to_string(c.bytes) + " /dev/zero", "/P /I- /OOUT /F " + std::string(c.capacity));
+    const testing::ProgramRun run = testing::RunProgramInPipeline("head -c " + std::to_string(c.bytes) + " /dev/zero",
+                                                                  "/P /I- /OOUT /F " + std::string(c.capacity));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, c.err);
   }
