@@ -43,6 +43,8 @@ LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
     for (int i = 0; i < 3; ++i) {
       if (reader.AtEnd()) {
         result.leftover_lines = i;
+        result.leftover.assign(lines, lines + i);
+        DropIfNoElementData(result.bad_sets, result.leftover, result.leftover_lines, result.sets);
         return result;
       }
       lines[i] = reader.NextLine();
@@ -55,12 +57,11 @@ LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
       result.overflow = true;
       return result;
     }
-    table.Add(lines[0], lines[1], lines[2]);
-    ++result.sets;
-    const ElementSet& set = table.at(table.count());
-    if (!HasSetFormat(set.line1, set.line2)) result.bad_sets.push_back(BadSet{ordinal, set});
-    if (result.out_of_line_set == 0 && !AreInLine(set.line1, set.line2)) result.out_of_line_set = ordinal;
+    AddCheckedSet(table, result.bad_sets, ordinal, lines);
+    result.sets = table.count();
+    if (result.out_of_line_set == 0 && !AreInLine(lines[1], lines[2])) result.out_of_line_set = ordinal;
   }
+  DropIfNoElementData(result.bad_sets, result.leftover, result.leftover_lines, result.sets);
   return result;
 }
 

@@ -6,6 +6,7 @@
 #include "screen/layout.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
+#include "shell/left_out.h"
 #include "shell/product.h"
 #include "text/text.h"
 
@@ -128,10 +129,19 @@ void QuitProgram(AppState& state, Screen& screen) {
   screen.ClearScreen();
   screen.WriteAt(kFarewell.row, kFarewell.col, "Thank you for using Quarvo!");
   // An unattended run whose job was not done says so: the reason on the screen and on
-  // standard error, and status 1 for the script that started it.
+  // standard error, and status 1 for the script that started it.  (Status 0: everything
+  // done; 2: done, with something left out, below.)
   if (state.unattended() && !state.run.job_failure.empty()) {
     screen.WriteAt(kNotDone.row, kNotDone.col, FitWidth("Not done: " + state.run.job_failure, Screen::kCols));
     throw ProgramExit{1, "Quarvo: " + state.run.job_failure};
+  }
+  // Done, but sets or lines of the input were left out of what the run wrote: status 2,
+  // and how many on standard error, so that a script sees that FAILED.TXT holds them.
+  if (const std::string left_out = LeftOutText(state); state.unattended() && !left_out.empty()) {
+    std::string shown = left_out;
+    shown[0] = 'D';
+    screen.WriteAt(kNotDone.row, kNotDone.col, FitWidth(shown, Screen::kCols));
+    throw ProgramExit{2, "Quarvo: " + left_out};
   }
   throw ProgramExit{0, ""};
 }

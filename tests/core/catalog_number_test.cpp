@@ -10,9 +10,9 @@ TEST(CatalogNumber, FiveColumnsEachWay) {
     long number;
     const char* columns;
   };
-  for (const Case& c : {Case{0, "00000"}, Case{7530, "07530"}, Case{99999, "99999"}, Case{100000, "A0000"},
-                        Case{100001, "A0001"}, Case{123456, "C3456"}, Case{180000, "J0000"},
-                        Case{230000, "P0000"}, Case{339999, "Z9999"}}) {
+  for (const Case& c :
+       {Case{0, "00000"}, Case{7530, "07530"}, Case{99999, "99999"}, Case{100000, "A0000"}, Case{100001, "A0001"},
+        Case{123456, "C3456"}, Case{180000, "J0000"}, Case{230000, "P0000"}, Case{339999, "Z9999"}}) {
     EXPECT_EQ(CatalogColumns(c.number), c.columns) << c.number;
     EXPECT_EQ(CatalogNumberOf(c.columns), c.number) << c.columns;
   }

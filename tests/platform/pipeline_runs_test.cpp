@@ -101,8 +101,8 @@ TEST(Pipeline, ADamagedInputIsRepairedIntoFixedTleAndTheRunGoesOnWithIt) {
   Source source(testing::Crlf(lines));
   testing::TempDir dir;
   const ProgramRun run = testing::RunProgramInPipeline(source.Cat(), "/P /V /I- /O-");
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_EQ(run.err, "Quarvo: done, but 2 lines left out, listed in FAILED.TXT\n");
   EXPECT_EQ(FolderNames(), (std::vector<std::string>{"FAILED.TXT", "FIXED.BAK", "FIXED.TLE", "QUARVO.LOG"}));
   EXPECT_EQ(testing::ReadLines("FAILED.TXT"), (std::vector<std::string>{"stray line", "another stray line"}));
   EXPECT_TRUE(testing::LogHas("        (standard input) Had an ERROR. File Reprocessed and Copied to FIXED.TLE"));
