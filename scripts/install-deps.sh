@@ -1,9 +1,11 @@
 #!/bin/sh
 # Installs the build tools and libraries Quarvo needs when they are missing (Debian packages).
 #   install-deps.sh        what building and running the program needs: CMake, a C++20
-#                          compiler and ncursesw
+#                          compiler, ncursesw and the parsers of the OMM forms (simdjson,
+#                          pugixml, libcsv)
 #   install-deps.sh test   also what the tests need: GoogleTest, clang-format (the format
-#                          check), tmux (the real-terminal tests), groff (the manual page) and
+#                          check), tmux (the real-terminal tests), groff (the manual page),
+#                          strace (a run ended between two steps of a replacement) and
 #                          python3-sgp4 (the reader the tests give every written file to)
 #   install-deps.sh bench  also Google Benchmark, valgrind and tmux, for `make bench`
 #   install-deps.sh fuzz   also clang and its libFuzzer, for `make fuzz`
@@ -11,12 +13,16 @@ missing=""
 command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
 command -v g++ >/dev/null 2>&1 || missing="$missing g++"
 [ -f /usr/include/ncursesw/curses.h ] || [ -f /usr/include/ncurses.h ] || missing="$missing libncurses-dev"
+[ -f /usr/include/simdjson.h ] || missing="$missing libsimdjson-dev"
+[ -f /usr/include/pugixml.hpp ] || missing="$missing libpugixml-dev"
+[ -f /usr/include/csv.h ] || missing="$missing libcsv-dev"
 case "$1" in
   test)
     [ -d /usr/include/gtest ] || missing="$missing libgtest-dev"
     command -v clang-format >/dev/null 2>&1 || missing="$missing clang-format"
     command -v tmux >/dev/null 2>&1 || missing="$missing tmux"
     command -v groff >/dev/null 2>&1 || missing="$missing groff"
+    command -v strace >/dev/null 2>&1 || missing="$missing strace"
     /usr/bin/python3 -c 'import sgp4.api' >/dev/null 2>&1 || missing="$missing python3-sgp4"
     ;;
   bench)

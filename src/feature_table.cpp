@@ -4,6 +4,7 @@
 #include "analysis/age_analysis.h"
 #include "analysis/analyse_input_file.h"
 #include "analysis/duplicate_check.h"
+#include "analysis/selective_output.h"
 #include "checksums/correct_checksums.h"
 #include "checksums/verify_checksums.h"
 #include "editor/edit_element_file.h"
@@ -19,6 +20,7 @@ namespace quarvo {
 Features MakeFeatures() {
   Features features;
   features.analyse_input_file = AnalyseInputFile;
+  features.refuse_output_before_run = RefuseOutputBeforeRun;
   features.analyse_ages = AnalyseAges;
   features.verify_checksums = VerifyChecksumsAction;
   features.correct_checksums = CorrectChecksumsAction;

@@ -119,7 +119,7 @@ void PauseAtEnd(AppState& state, Screen& screen) {
   PauseForKey(screen, {.text = kAnyKeyToContinueBoxed,
                        .at = kKeyPrompt,
                        .colors = Reversed(state.config.colors.main),
-                       .wait = PauseWait::kKeyOnly,
+                       .wait = KeyWait::kKeyOnly,
                        .after = state.config.colors.main});
 }
 

@@ -11,6 +11,7 @@
 #include "analysis/analysis_screen.h"
 #include "core/age_rule.h"
 #include "core/element_set.h"
+#include "screen/key_names.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
@@ -42,14 +43,21 @@ void LogAges(AppState& state, Screen& screen, const ElementTable& table, int set
       "         Number of Elements in Input File:" + PlainNumber(sets_read),
       HyphenLine(),
   };
-  std::vector<std::string> ages = SetAgeLines(table, reference, mark, [&](char progress) {
-    screen.WriteAt(kWritingFile.row, kWritingFile.col,
-                   "       Writing File " + std::string("  ") + progress + Blanks(12), state.config.colors.menu);
-  });
-  lines.reserve(lines.size() + ages.size() + 1);
-  std::move(ages.begin(), ages.end(), std::back_inserter(lines));
-  lines.push_back(SeparatorLine());
   AppendLog(state, lines);
+  // A line for every set: a catalogue's lines go to the log a piece of a mebibyte at a time.
+  const AgeLineProgress progress = [&](char mark_now) {
+    screen.WriteAt(kWritingFile.row, kWritingFile.col,
+                   "       Writing File " + std::string("  ") + mark_now + Blanks(12), state.config.colors.menu);
+  };
+  AgeLinePieces ages(table, reference, mark, progress);
+  constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+  std::string text;
+  AppendLogPieces(state, [&]() -> std::string_view {
+    text.clear();
+    ages.Append(text, kPieceBytes);
+    return text;
+  });
+  AppendLog(state, {SeparatorLine()});
   screen.SetColors(state.config.colors.main);
 }
 
@@ -86,9 +94,9 @@ SetsRead AnalyseAges(AppState& state, Screen& screen, bool automated, int capaci
     const std::string key = PauseForKey(screen, {.text = kAnyOtherKeyToContinue,
                                                  .at = kAnyOtherKey,
                                                  .colors = BorderOnMenu(state),
-                                                 .wait = PauseWait::kKeyOnly,
+                                                 .wait = KeyWait::kKeyOnly,
                                                  .after = state.config.colors.main});
-    if (ToUpper(key) != "W") return sets_read;
+    if (KeyName(key) != "W") return sets_read;
   }
   LogAges(state, screen, table, sets_read, reference, mark);
   return sets_read;

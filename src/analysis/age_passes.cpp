@@ -1,5 +1,6 @@
 #include "analysis/age_passes.h"
 
+#include "core/element_columns.h"
 #include "text/number_format.h"
 #include "text/text.h"
 
@@ -19,20 +20,19 @@ AgeCounts CountAges(const ElementTable& table, const UtcEpoch& reference, Progre
   return counts;
 }
 
-std::vector<std::string> SetAgeLines(const ElementTable& table, const UtcEpoch& reference, ProgressMark& mark,
-                                     const AgeLineProgress& progress) {
-  std::vector<std::string> lines;
-  lines.reserve(table.sets().size());
-  char last_mark = ' ';
-  for (const ElementSet& set : table.sets()) {
-    const float age = static_cast<float>(SetAge(set.line1, reference));
-    lines.push_back("         " + set.CatalogNumber() + ":" + Left(set.name, 12) + FormatUsing("#####.###", age) +
-                    " days old");
-    last_mark = mark.Next();
-    if (DrawnDuringRun(static_cast<int>(lines.size())) && progress) progress(last_mark);
+bool AgeLinePieces::Append(std::string& text, std::size_t bytes) {
+  const int count = table_.count();
+  if (made_ == count) return false;
+  while (made_ < count && text.size() < bytes) {
+    const ElementSet& set = table_.sets()[static_cast<std::size_t>(made_)];
+    const float age = static_cast<float>(SetAge(set.line1, reference_));
+    text.append("         ").append(set.Field(nasa::kCatalogNumber)).append(":");
+    text.append(set.name.data(), 12).append(FormatUsing("#####.###", age)).append(" days old\r\n");
+    last_mark_ = mark_.Next();
+    if (DrawnDuringRun(++made_) && progress_) progress_(last_mark_);
   }
-  if (DrawnAfterRun(static_cast<int>(lines.size())) && progress) progress(last_mark);
-  return lines;
+  if (made_ == count && DrawnAfterRun(made_) && progress_) progress_(last_mark_);
+  return true;
 }
 
 }  // namespace quarvo

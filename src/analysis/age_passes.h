@@ -26,9 +26,24 @@ AgeCounts CountAges(const ElementTable& table, const UtcEpoch& reference, Progre
 
 // The mark of the last line made.
 using AgeLineProgress = std::function<void(char mark)>;
-// A log line for every set, in table order: nine blanks, the catalog number, ":", the first
-// 12 characters of the name and the age in days, "#####.###", then " days old".
-std::vector<std::string> SetAgeLines(const ElementTable& table, const UtcEpoch& reference, ProgressMark& mark,
-                                     const AgeLineProgress& progress);
+// The log lines of every set, in table order, each ended by CR LF: nine blanks, the catalog
+// number, ":", the first 12 characters of the name and the age in days, "#####.###", then
+// " days old". They are made a piece at a time: each call appends the lines of the next sets
+// to `text` until it holds `bytes` or more, and returns false once every set has its line.
+class AgeLinePieces {
+ public:
+  AgeLinePieces(const ElementTable& table, const UtcEpoch& reference, ProgressMark& mark,
+                const AgeLineProgress& progress)
+      : table_(table), reference_(reference), mark_(mark), progress_(progress) {}
+  bool Append(std::string& text, std::size_t bytes);
+
+ private:
+  const ElementTable& table_;
+  const UtcEpoch& reference_;
+  ProgressMark& mark_;
+  const AgeLineProgress& progress_;
+  int made_ = 0;
+  char last_mark_ = ' ';
+};
 
 }  // namespace quarvo

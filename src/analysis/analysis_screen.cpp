@@ -86,7 +86,7 @@ void HitAnyKeyToContinue(Screen& screen, const AppState& state) {
   PauseForKey(screen, {.text = kHitAnyKeyToContinue,
                        .at = kHitAnyKey,
                        .colors = BorderOnMenu(state),
-                       .wait = PauseWait::kKeyOnly,
+                       .wait = KeyWait::kKeyOnly,
                        .after = state.config.colors.main});
 }
 

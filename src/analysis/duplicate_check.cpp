@@ -123,7 +123,7 @@ SetsRead CheckDuplicates(AppState& state, Screen& screen, int capacity) {
                       kNoDupsFile, InUseReason(*nodups_use));
     } else {
       const bool replacing = fs::Exists(kNoDupsFile);
-      if (int error = WriteElementFile(kNoDupsFile, result.kept); error != 0) {
+      if (int error = WriteElementFile(kNoDupsFile, result.kept, FormatReadFrom(result.kept)); error != 0) {
         AppendLog(state, ReportLines(result.entries));
         problems.Report(state, WriteFailureText(kNoDupsFile, error, replacing), kNoDupsFile,
                         WriteFailureReason(error, replacing));

@@ -4,6 +4,7 @@
 #include "analysis/output_name.h"
 #include "analysis/select_entries.h"
 #include "analysis/statistics_passes.h"
+#include "core/backup_name.h"
 #include "core/element_file_lines.h"
 #include "core/element_file_writer.h"
 #include "platform/file_system.h"
@@ -37,15 +38,16 @@ constexpr int kWritingWidth = layout::kInteriorLast - kWritingFile.col + 1;
 // The output name must not be the input's: in an unattended run the log says so, otherwise
 // a blinking message waits for a key.
 void SameNameFailure(AppState& state, Screen& screen, const std::string& output) {
-  FailJob(state, output, InUseReason(FileUse::kInput));
+  constexpr std::string_view kSameName = "FAILED to WRITE (Duplicate Input and Output Filenames)";
+  FailJob(state, output, InUseReason(FileUse::kInput), kSameName);
   if (state.automated()) {
-    AppendLog(state, {"    FAILED to WRITE (Duplicate Input and Output Filenames)"});
+    AppendLog(state, {"    " + std::string(kSameName), "    " + output + ": " + InUseReason(FileUse::kInput)});
     return;
   }
   PauseForKey(screen, {.text = "Sorry but your input and output filenames are the same!!!!",
                        .at = kMessage,
                        .colors = BlinkOnMenu(state.config.colors),
-                       .wait = PauseWait::kKeyOnly,
+                       .wait = KeyWait::kKeyOnly,
                        .after = state.config.colors.main});
 }
 
@@ -63,7 +65,34 @@ void WriteFailure(AppState& state, Screen& screen, const std::string& output, st
   if (!state.automated()) screen.WaitKey();
 }
 
-void AppendAmsatSet(std::string& text, const ElementSet& set) { AppendElementText(text, set, ElementFormat::kAmsat); }
+// Refuses `output` when it is a file in use (`also` among them) or no file that may be
+// replaced, as the writing of the output does. True when refused.
+bool RefuseOutputName(AppState& state, Screen& screen, const std::string& output,
+                      std::initializer_list<FileInUse> also = {}) {
+  if (const std::optional<FileUse> use = FileConflict(state, output, FilePurpose::kNewFile, also)) {
+    if (*use == FileUse::kInput) {
+      SameNameFailure(state, screen, output);
+    } else {
+      WriteFailure(state, screen, output, FileUseText(*use), InUseReason(*use));
+    }
+    return true;
+  }
+  if (const int error = fs::ReplaceableName(output, true)) {
+    WriteFailure(state, screen, output, NotReplaceableText(error), NotReplaceableReason(error));
+    return true;
+  }
+  return false;
+}
+
+// The select file's entries as the selective output matches them, or none when it cannot
+// be read (the output then reports that itself).
+std::optional<std::vector<std::string>> ReadEntriesQuietly(const AppState& state) {
+  fs::TextReader reader;
+  if (state.config.select_file.empty() || reader.Open(state.config.select_file) != fs::kOk) return std::nullopt;
+  std::vector<std::string> entries;
+  while (!reader.AtEnd()) entries.push_back(FitWidth(reader.NextLine(), kSelectEntryWidth));
+  return entries;
+}
 
 void LogNotFound(AppState& state, const std::vector<std::string>& not_found) {
   std::vector<std::string> lines;
@@ -87,14 +116,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
   const std::string output = SelectiveOutputName(state, summary.latest.day);
   // The epoch-day name is known only now; it must not replace the input, this run's log, nor
   // any other file in use (the select file, the configuration, a backup just made).
-  if (const std::optional<FileUse> use = FileConflict(state, output, FilePurpose::kNewFile)) {
-    if (*use == FileUse::kInput) {
-      SameNameFailure(state, screen, output);
-    } else {
-      WriteFailure(state, screen, output, FileUseText(*use), InUseReason(*use));
-    }
-    return false;
-  }
+  if (RefuseOutputName(state, screen, output)) return false;
 
   const WrittenSets written =
       PickWrittenSets(candidates, limits, state.selection.filtering, mark, [&](int, char progress) {
@@ -108,8 +130,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
 
   // Written beside the target and moved into place, so a failed write leaves any older file
   // of that name as it was.
-  const AppendSetText append = state.config.output_format == OutputFormat::kAmsat ? AppendAmsatSet : AppendNasaText;
-  if (int error = WriteElementFile(output, written.sets, {}, append)) {
+  if (int error = WriteElementFile(output, written.sets, state.config.output_format)) {
     WriteFailure(state, screen, output, ErrorMessage(error), WriteFailureReason(error, false));
     return false;
   }
@@ -119,6 +140,27 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
   screen.SetColors(state.config.colors.main);
   summary.output_file = output;
   return true;
+}
+
+bool RefuseOutputBeforeRun(AppState& state, Screen& screen) {
+  const ElementTable& table = state.table;
+  if (table.count() == 0) return false;  // nothing will be written
+  std::optional<std::vector<std::string>> entries;
+  if (state.config.select_active) {
+    entries = ReadEntriesQuietly(state);
+    if (!entries) return false;
+  }
+  const Candidates candidates = FindCandidates(table, entries ? &*entries : nullptr);
+  const Limits limits = ReadLimits(state);
+  LatestEpoch latest;
+  for (const Candidate& candidate : candidates.list) {
+    if (IsChosen(candidate.values, limits, state.selection.filtering)) latest.Update(*candidate.set);
+  }
+  const std::string output = SelectiveOutputName(state, latest.day);
+  // A correction in place makes the backup before the output is written.
+  const std::string backup =
+      state.options.verify_correct && !InputStaysInMemory(state) ? BackupName(state.config.input_file) : "";
+  return RefuseOutputName(state, screen, output, {{FileUse::kBackup, backup}});
 }
 
 }  // namespace quarvo

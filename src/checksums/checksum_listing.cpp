@@ -27,7 +27,7 @@ void ListReportEntries(const AppState& state, Screen& screen, const std::vector<
     PauseForKey(screen, {.text = kMoreEntries,
                          .at = kListingPrompt,
                          .colors = state.config.colors.menu,
-                         .wait = PauseWait::kKeyOnly,
+                         .wait = KeyWait::kKeyOnly,
                          .clear = layout::kPromptArea,
                          .after = state.config.colors.main});
     ClearArea(screen, rows);

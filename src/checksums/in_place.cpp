@@ -1,8 +1,9 @@
 #include "checksums/in_place.h"
 
-#include "checksums/backup_name.h"
+#include "core/backup_name.h"
 #include "platform/file_system.h"
 #include "shell/app_state.h"
+#include "shell/write_failure.h"
 
 namespace quarvo {
 
@@ -12,8 +13,18 @@ std::optional<InPlaceRefusal> RefuseInPlace(AppState& state) {
     const std::string text(FileUseText(*use));
     return InPlaceRefusal{input + " is " + text, input, "in use as " + text};
   }
+  if (const int error = fs::ReplaceableName(input, true)) {
+    return InPlaceRefusal{input + " is " + NotReplaceableText(error), input, NotReplaceableReason(error)};
+  }
   const std::string backup = BackupName(input);
-  if (const auto use = FileConflict(state, backup, FilePurpose::kBackup)) {
+  if (const int error = fs::ReplaceableName(backup, false)) {
+    return InPlaceRefusal{"its backup " + backup + " is " + NotReplaceableText(error), backup,
+                          NotReplaceableReason(error)};
+  }
+  const auto use = FileConflict(state, backup, FilePurpose::kBackup);
+  // A backup that is a second name of the input (a run ended between its two renames, or a
+  // link the user made) is mended by the replacement: the backup keeps the old content.
+  if (use && !(*use == FileUse::kInput && fs::IsSecondName(backup, input))) {
     // An input named like its own backup (DATA.BAK) would lose its only copy.
     if (*use == FileUse::kInput)
       return InPlaceRefusal{input + " would be its own backup; rename it first", input, "would be its own backup"};
@@ -22,8 +33,6 @@ std::optional<InPlaceRefusal> RefuseInPlace(AppState& state) {
   }
   return std::nullopt;
 }
-
-bool InputStaysInMemory(const AppState& state) { return fs::IsStandardInput(state.config.input_file); }
 
 void NoteBackupMade(AppState& state) { state.files.Made(FileUse::kBackup, BackupName(state.config.input_file)); }
 

@@ -8,7 +8,8 @@ namespace quarvo {
 struct AppState;
 
 // Why the input file cannot be replaced in place with its old content kept under its
-// backup name (BackupName): the input, or the backup, is a file in use for something else.
+// backup name (BackupName): the input, or the backup, is a file in use for something else,
+// read-only, or no regular file.
 struct InPlaceRefusal {
   std::string text;    // for the screen and the log: "DATA.BAK would be its own backup; rename it first"
   std::string file;    // the file left alone, for standard error
@@ -18,10 +19,6 @@ struct InPlaceRefusal {
 // Asks the files in use whether state.config.input_file may be replaced in place keeping a
 // backup: none when it may.
 std::optional<InPlaceRefusal> RefuseInPlace(AppState& state);
-
-// Whether the input is standard input, which nothing replaces: an unattended run strips and
-// corrects its sets in memory then, with no backup, and the next step takes them from there.
-bool InputStaysInMemory(const AppState& state);
 
 // Notes the backup of the input, just made, as a file this run has made: no later step
 // writes over it.

@@ -1,9 +1,9 @@
 #include "checksums/strip_plus_signs.h"
 
-#include "checksums/backup_name.h"
 #include "checksums/check_digit_passes.h"
 #include "checksums/checksum_run.h"
 #include "checksums/in_place.h"
+#include "core/backup_name.h"
 #include "core/element_file_writer.h"
 #include "screen/box.h"
 #include "screen/labelled_text.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/omm_form.h"
 #include "core/set_format.h"
 #include "platform/file_system.h"
 #include "text/text.h"
@@ -17,6 +18,10 @@ FirstSetCheck CheckFirstSet(std::string_view input) {
   constexpr std::size_t kFirstSetBytes = 16 * 1024;
   check.open_error = reader.OpenStart(input, kFirstSetBytes);
   if (check.open_error != 0) return check;
+  if (DetectOmmForm(reader.content())) {
+    check.omm = true;
+    return check;
+  }
   std::string_view first[3];
   int got = 0;
   for (; got < 3 && !reader.AtEnd(); ++got) first[got] = reader.NextLine();
@@ -31,27 +36,34 @@ FirstSetCheck CheckFirstSet(std::string_view input) {
 
 LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
   LoadResult result;
-  fs::TextReader reader;
+  ElementTable omm_sets(table.capacity());
+  result.omm = ReadOmmFile(input, omm_sets, result.open_error);
+  if (result.open_error != 0) return result;
+  if (result.omm) {
+    std::swap(table, omm_sets);
+    result.sets = result.omm->sets;
+    result.overflow = result.omm->overflow;
+    return result;
+  }
+  fs::LineStream reader;
   result.open_error = reader.Open(input);
   if (result.open_error != 0) return result;
   table.Create(table.capacity());
   table.ReserveForText(reader.size());
   int ordinal = 0;
-  while (!reader.AtEnd()) {
+  std::string_view lines[3];
+  for (int got; (got = reader.NextLines(lines, 3)) > 0;) {
     ++ordinal;
-    std::string_view lines[3];
-    for (int i = 0; i < 3; ++i) {
-      if (reader.AtEnd()) {
-        result.leftover_lines = i;
-        result.leftover.assign(lines, lines + i);
-        DropIfNoElementData(result.bad_sets, result.leftover, result.leftover_lines, result.sets);
-        return result;
-      }
-      lines[i] = reader.NextLine();
+    for (int i = 0; i < got; ++i) {
       if (Column(lines[i], 1) == ' ') {
         result.blank_line_set = ordinal;
         return result;
       }
+    }
+    if (got < 3) {
+      result.leftover_lines = got;
+      result.leftover.assign(lines, lines + got);
+      break;
     }
     if (table.count() >= table.capacity()) {
       result.overflow = true;
@@ -60,6 +72,13 @@ LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
     AddCheckedSet(table, result.bad_sets, ordinal, lines);
     result.sets = table.count();
     if (result.out_of_line_set == 0 && !AreInLine(lines[1], lines[2])) result.out_of_line_set = ordinal;
+  }
+  // A file that could not be read to its end is no file that was loaded.
+  if (reader.error() != 0) {
+    table.Create(table.capacity());
+    LoadResult unread;
+    unread.open_error = reader.error();
+    return unread;
   }
   DropIfNoElementData(result.bad_sets, result.leftover, result.leftover_lines, result.sets);
   return result;

@@ -11,15 +11,20 @@ namespace quarvo {
 SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
   SetReadResult result;
   table.Create(table.capacity() > 0 ? table.capacity() : kTableCapacity);
-  fs::TextReader reader;
+  result.omm = ReadOmmFile(file_name, table, result.error);
+  if (result.error != 0) return result;
+  if (result.omm) {
+    result.sets = result.omm->sets;
+    if (result.omm->overflow) throw TableOverflow{std::string(file_name)};
+    return result;
+  }
+  fs::LineStream reader;
   result.error = reader.Open(file_name);
   if (result.error != 0) return result;
   table.ReserveForText(reader.size());
   int ordinal = 0;
-  while (!reader.AtEnd()) {
-    std::string_view lines[3];
-    int got = 0;
-    for (; got < 3 && !reader.AtEnd(); ++got) lines[got] = reader.NextLine();
+  std::string_view lines[3];
+  for (int got; (got = reader.NextLines(lines, 3)) > 0;) {
     if (got < 3) {
       result.leftover_lines = got;
       result.leftover.assign(lines, lines + got);
@@ -31,6 +36,13 @@ SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
       overflow.file = file_name;  // the too-many-sets failure names the file
       throw;
     }
+  }
+  // A file that could not be read to its end is no file that was read.
+  if (reader.error() != 0) {
+    table.Create(table.capacity());
+    SetReadResult unread;
+    unread.error = reader.error();
+    return unread;
   }
   result.sets = table.count();
   // Lines that are no element data would otherwise be worked on as sets: blank sets matched
@@ -65,9 +77,20 @@ bool HoldsElementData(const std::vector<ElementSet>& sets) {
                      [](const ElementSet& set) { return HasSetFormat(set.line1, set.line2); });
 }
 
+namespace {
+
+// "not well-formed OMM JSON: line 1, column 230: ..." for an OMM file that is not, else "".
+std::string MalformedText(const SetReadResult& result) {
+  if (!result.omm || result.omm->malformed.empty()) return "";
+  return "not well-formed " + std::string(OmmFormName(result.omm->form)) + ": " + result.omm->malformed;
+}
+
+}  // namespace
+
 std::string ReadProblemText(std::string_view file_name, const SetReadResult& result) {
   std::string name(file_name);
   if (result.error != 0) return name + ": " + fs::ErrorMessage(result.error);
+  if (const std::string malformed = MalformedText(result); !malformed.empty()) return name + " is " + malformed;
   if (result.leftover_lines == 1) return name + " ends inside an element set: 1 line not used";
   if (result.leftover_lines > 1) {
     return name + " ends inside an element set: " + std::to_string(result.leftover_lines) + " lines not used";
@@ -78,6 +101,7 @@ std::string ReadProblemText(std::string_view file_name, const SetReadResult& res
 
 std::string ReadProblemReason(const SetReadResult& result) {
   if (result.error != 0) return ToLower(fs::ErrorMessage(result.error));
+  if (const std::string malformed = MalformedText(result); !malformed.empty()) return malformed;
   if (result.leftover_lines == 1) return "ends inside an element set, 1 line not used";
   if (result.leftover_lines > 1) {
     return "ends inside an element set, " + std::to_string(result.leftover_lines) + " lines not used";

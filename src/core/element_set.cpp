@@ -1,6 +1,10 @@
 #include "core/element_set.h"
 
 #include <algorithm>
+#include <cstdint>
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
 
 #include "text/text.h"
 
@@ -9,6 +13,25 @@ namespace quarvo {
 ElementSet ElementSet::From(std::string_view name, std::string_view line1, std::string_view line2) {
   return ElementSet{name, line1, line2, nullptr};
 }
+
+namespace {
+
+// Asks the system to put the pages of a large block in pages of 2 MiB, where it has them: a
+// table of a million sets is then faulted in through a hundred pages instead of fifty
+// thousand. Only the whole large pages inside the block are asked for.
+void AskForLargePages(void* block, std::size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+  const auto start = (reinterpret_cast<std::uintptr_t>(block) + kLargePage - 1) & ~(kLargePage - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(kLargePage - 1);
+  if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#else
+  (void)block;
+  (void)bytes;
+#endif
+}
+
+}  // namespace
 
 void ElementTable::Create(int capacity) {
   sets_.clear();
@@ -19,7 +42,10 @@ void ElementTable::Create(int capacity) {
 void ElementTable::ReserveForText(std::size_t bytes) {
   constexpr auto kShortestSetBytes = static_cast<std::size_t>(2 * (kLineWidth + 1));
   const std::size_t sets = std::min(bytes / kShortestSetBytes + 1, static_cast<std::size_t>(capacity_));
-  if (sets > sets_.capacity()) sets_.reserve(sets);
+  if (sets > sets_.capacity()) {
+    sets_.reserve(sets);
+    AskForLargePages(sets_.data(), sets_.capacity() * sizeof(ElementSet));
+  }
 }
 
 void ElementTable::Release() {

@@ -36,6 +36,7 @@ inline constexpr std::string_view kBstar = "BSTAR";
 inline constexpr std::string_view kMeanMotionDot = "MEAN_MOTION_DOT";
 inline constexpr std::string_view kMeanMotionDdot = "MEAN_MOTION_DDOT";
 inline constexpr std::string_view kCcsdsOmmVers = "CCSDS_OMM_VERS";
+inline constexpr std::string_view kComment = "COMMENT";
 }  // namespace omm
 
 // One OMM record as it was read: every keyword with the text of its value as the file wrote

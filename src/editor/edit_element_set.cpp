@@ -9,6 +9,7 @@
 #include "screen/pause.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
+#include "text/number_format.h"
 #include "text/text.h"
 
 namespace quarvo {
@@ -38,10 +39,6 @@ constexpr int kNoticeKeyRow = 15;
 constexpr int kClearedBeforeEntry[] = {8, 9, 10, 12, 13};
 constexpr layout::Area kClearedAfterEntry{{kFirstParameterRow, 13}, kAnswerCol, kEntryClearWidth};
 
-constexpr LabelledText kCommands[] = {
-    {kCommandRow1, 55, "  [ESC] from Editor     ", ColorRole::kMenu},
-    {kCommandRow3, 55, "  (S)ave Edited Set     ", ColorRole::kMenu},
-};
 constexpr auto kHelp = TextColumn<3>({kFirstParameterRow, kAnswerCol},
                                      {"Use the Up/Down Arrow Keys", "to select a parameter for", "       editing"});
 // While a key is waited for, the set number's place shows no number.
@@ -50,15 +47,15 @@ constexpr LabelledText kNoSetNumber[] = {{kHeadingRow, kSetNumberCol, "Element S
 enum class EditCommand { kNone, kNext, kPrevious, kEnter, kSave, kLeave };
 
 constexpr KeyBinding<EditCommand> kEditKeys[] = {
-    {editor_keys::kDown, EditCommand::kNext},
-    {editor_keys::kRight, EditCommand::kNext},
-    {editor_keys::kUp, EditCommand::kPrevious},
-    {editor_keys::kLeft, EditCommand::kPrevious},
-    {editor_keys::kEnter, EditCommand::kEnter},
+    {key_names::kDown, EditCommand::kNext},
+    {key_names::kRight, EditCommand::kNext},
+    {key_names::kUp, EditCommand::kPrevious},
+    {key_names::kLeft, EditCommand::kPrevious},
+    {key_names::kEnter, EditCommand::kEnter},
     {"E", EditCommand::kEnter},
-    {"S", EditCommand::kSave},
+    {"S", EditCommand::kSave, {kCommandRow3, 55, "  (S)ave Edited Set     ", ColorRole::kMenu}},
     {"Q", EditCommand::kLeave},
-    {editor_keys::kEsc, EditCommand::kLeave},
+    {key_names::kEsc, EditCommand::kLeave, {kCommandRow1, 55, "  [ESC] from Editor     ", ColorRole::kMenu}},
 };
 
 void ClearAt(Screen& screen, int row, int col, int width) { screen.WriteAt(row, col, Blanks(width)); }
@@ -66,7 +63,7 @@ void ClearAt(Screen& screen, int row, int col, int width) { screen.WriteAt(row, 
 void DrawEditorScreen(EditorState& s, const SetCopy& edit, int parameter_row) {
   Screen& screen = s.screen;
   const ColorScheme& colors = s.state.config.colors;
-  DrawTexts(screen, colors, kCommands);
+  DrawKeyLabels<EditCommand>(screen, colors, kEditKeys);
   screen.SetColors(colors.main);
   ClearArea(screen, kBesideFields);
   DrawTexts(screen, colors, kHelp);
@@ -74,12 +71,14 @@ void DrawEditorScreen(EditorState& s, const SetCopy& edit, int parameter_row) {
   DrawSetText(screen, edit);
 }
 
-// Message lines at column 46, a key, and the rows 12 to `clear_to` cleared again.
-void ShowMessage(EditorState& s, const std::vector<MessageLine>& lines, int clear_to) {
+// A refusal's message at column 46, a key, and its rows from row 12 cleared again.
+void ShowRefusal(EditorState& s, const EntryMessage& message) {
   Screen& screen = s.screen;
-  for (const MessageLine& line : lines) screen.WriteAt(line.row, kAnswerCol, line.text, s.state.config.colors.main);
+  for (const MessageLine& line : message.lines) {
+    screen.WriteAt(line.row, kAnswerCol, line.text, s.state.config.colors.main);
+  }
   EditorPause(screen, s.state.config.colors, {}, {}, s.state.config.colors.menu);
-  ClearArea(screen, {{kRefusalFirstRow, clear_to}, kAnswerCol, kMessageWidth});
+  ClearArea(screen, {{kRefusalFirstRow, message.clear_to}, kAnswerCol, kMessageWidth});
 }
 
 // Asks for a new value of the parameter on the pointer's row and places it into the copy.
@@ -103,19 +102,19 @@ std::vector<MessageLine> EnterValue(EditorState& s, SetCopy& edit, int row) {
     ClearAt(screen, kPromptLine.row, kPromptClearCol, kEntryClearWidth);
     ClearAt(screen, row, kAnswerCol, kEntryClearWidth);
     if (entry.empty()) return {};
-    return LengthExceeded();
+    return MessageOf({EntryProblem::kTooLong}).lines;
   }
   ClearAt(screen, row, kPointerCol, kEntryClearWidth);
   ClearAt(screen, kPromptLine.row, kPromptClearCol, kEntryClearWidth);
   ClearArea(screen, kClearedAfterEntry);
 
   const EntryOutcome outcome = ApplyEntry(parameter, entry, edit);
-  if (!outcome.notice.empty()) {
-    for (const MessageLine& line : outcome.notice) screen.WriteAt(line.row, kAnswerCol, line.text);
+  if (outcome.notice.any()) {
+    for (const MessageLine& line : MessageOf(outcome.notice).lines) screen.WriteAt(line.row, kAnswerCol, line.text);
     EditorPause(screen, colors, {}, {}, colors.menu);
     ClearAt(screen, kNoticeKeyRow, kAnswerCol, kMessageWidth);
   }
-  if (!outcome.refusal.empty()) ShowMessage(s, outcome.refusal, outcome.clear_to);
+  if (outcome.refusal.any()) ShowRefusal(s, MessageOf(outcome.refusal));
   if (outcome.placed) edit = outcome.copy;
   return {};
 }
@@ -129,6 +128,56 @@ void MovePointer(Screen& screen, int& parameter_row, int step) {
 }
 
 }  // namespace
+
+EntryMessage MessageOf(const EntryReason& reason) {
+  switch (reason.problem) {
+    case EntryProblem::kNone: break;
+    case EntryProblem::kLengthMismatch:
+      return {{{12, "Length of Entry Must Match"},
+               {13, "Record Length -- " + PlainNumber(reason.number) + " Characters."},
+               {15, std::string(kHitReturnToContinueMixed)}}};
+    case EntryProblem::kTooLong: return {{{12, "Length of Entry exceeds"}, {13, "  Max Record Length"}}};
+    case EntryProblem::kOutOfBounds:
+      return {{{12, "Value entered out of"},
+               {13, "bounds for this"},
+               {14, "parameter. Must be"},
+               {15, "between 0 and " + std::to_string(reason.number)},
+               {17, std::string(kHitReturnToContinueMixed)}}};
+    case EntryProblem::kNoDecimalPoint:
+      return {{{12, "You MUST ENTER a Decimal"},
+               {13, "Point. Otherwize Quarvo"},
+               {14, "cannot format   "},
+               {15, "your entry properly.    "},
+               {17, std::string(kHitReturnToContinueMixed)}}};
+    case EntryProblem::kEccentricity:
+      return {{{12, "Eccentricity must be a"},
+               {13, "number less than one (1)."},
+               {14, "You may enter the decimal"},
+               {15, "or omit as in a 2 line set"},
+               {17, std::string(kHitReturnToContinueMixed)}}};
+    case EntryProblem::kMeanMotionOutOfBounds:
+      return {{{12, "Value entered out of"},
+               {13, "bounds for this"},
+               {14, "parameter."},
+               {16, std::string(kHitReturnToContinueMixed)}}};
+    case EntryProblem::kDecayRate:
+      return {{{12, "Drag Factor must be a"}, {13, "number less than one (1)."}, {14, "You MUST enter the decimal."}}};
+    case EntryProblem::kEpochForm:
+      return {{{12, "You MUST at least ENTER"},
+               {13, "an Epoch Year and Day"},
+               {14, "followed by a decimal (.)"},
+               {15, "Or, you didn't enter a"},
+               {16, "Vorlat format correctly."},
+               {17, "MM/DD/YY HH:MM:SS.ssssss"},
+               {18, std::string(kHitReturnToContinueMixed)}},
+              18};
+    case EntryProblem::kEpochLength:
+      return {{{12, "Length of Entry does not Match"},
+               {13, "Record Length --" + PlainNumber(reason.number) + " Characters."},
+               {15, std::string(kHitReturnToContinueMixed)}}};
+  }
+  return {};
+}
 
 void EditElementSet(EditorState& s, SetCopy edit, int& parameter_row) {
   Screen& screen = s.screen;

@@ -48,7 +48,7 @@ void DrawSetText(Screen& screen, const SetCopy& copy) {
 }
 
 std::string EditorPause(Screen& screen, const ColorScheme& colors, std::string_view text, layout::Position at,
-                        ColorPair text_colors, PauseWait wait) {
+                        ColorPair text_colors, KeyWait wait) {
   Pause pause;
   pause.text = text;
   pause.at = at;

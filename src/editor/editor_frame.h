@@ -61,7 +61,7 @@ void DrawSetText(Screen& screen, const SetCopy& copy);
 // The editor's pauses: `text` at `at` in `text_colors` (nothing written when empty), then a
 // key, with the clock in MenuColors or without it; MainColors afterwards.
 std::string EditorPause(Screen& screen, const ColorScheme& colors, std::string_view text, layout::Position at,
-                        ColorPair text_colors, PauseWait wait = PauseWait::kClock);
+                        ColorPair text_colors, KeyWait wait = KeyWait::kWithClock);
 
 // Code page 437 text of a mark: "-->" for a marked set, three blanks otherwise.
 inline std::string MarkText(bool marked) { return marked ? "-->" : "   "; }

@@ -7,6 +7,7 @@
 #include "editor/editor_table.h"
 #include "editor/selector.h"
 #include "screen/field_editor.h"
+#include "screen/key_names.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
@@ -31,7 +32,7 @@ constexpr int kLeastAnswerWidth = 10;
 std::string Tell(EditorState& s, layout::Position at, std::string_view text) {
   ClearMessageRow(s.screen, s.state.config.colors);
   const std::string key =
-      EditorPause(s.screen, s.state.config.colors, text, at, s.state.config.colors.main, PauseWait::kKeyOnly);
+      EditorPause(s.screen, s.state.config.colors, text, at, s.state.config.colors.main, KeyWait::kKeyOnly);
   ClearMessageRow(s.screen, s.state.config.colors);
   return key;
 }
@@ -88,7 +89,7 @@ void FindSatellite(EditorState& s) {
        found = FindFrom(s.table, *found + 1, s.search_text)) {
     ShowCursorOn(s, *found);
     const std::string key = Tell(s, kFound, "Satellite FOUND !! -- Press N to find next, anything else exits search");
-    if (ToUpper(key) != "N") return;
+    if (KeyName(key) != "N") return;
   }
   if (s.table.count() > 0) ShowCursorOn(s, s.table.count());
   Tell(s, kNotFound, "               Satellite Not Found -- Any Key to Continue");

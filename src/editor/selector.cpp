@@ -26,20 +26,6 @@ constexpr layout::Position kFullTableMessage{kMessageRow, 5};
 // The Enter sign that points at "or (E) to Edit Set", and the two blanks after it.
 constexpr char kEnterSign[] = {cp437::kPointerLeft, cp437::kHorizontal, cp437::kBottomRight, ' ', ' ', '\0'};
 
-// The command rows of the lower box.
-constexpr LabelledText kCommandRows[] = {
-    {kCommandRow1, 2, "   (S)ort Element Set     ", ColorRole::kMenu},
-    {kCommandRow2, 2, "   (A)dd Element Set      ", ColorRole::kMenu},
-    {kCommandRow3, 5, "(T)oggle This Sat", ColorRole::kMenu},
-    {kCommandRow1, 30, kEnterSign, ColorRole::kMenu},
-    {kCommandRow1, 35, "or (E) to Edit Set", ColorRole::kMenu},
-    {kCommandRow2, 30, "(C)lear All Marked Sats ", ColorRole::kMenu},
-    {kCommandRow3, 30, "(M)ark - Unmark All Sats", ColorRole::kMenu},
-    {kCommandRow1, 57, "   (F)ind Satellite   ", ColorRole::kMenu},
-    {kCommandRow2, 57, "   (Q)uit no Save", ColorRole::kMenu},
-    {kCommandRow3, 55, "     (W)rite Changes", ColorRole::kMenu},
-};
-
 enum class SelectorCommand {
   kNone,
   kDown,
@@ -61,30 +47,31 @@ enum class SelectorCommand {
   kQuit,
 };
 
+// The keys, and the command rows of the lower box that list them.
 constexpr KeyBinding<SelectorCommand> kSelectorKeys[] = {
-    {editor_keys::kDown, SelectorCommand::kDown},
-    {editor_keys::kUp, SelectorCommand::kUp},
-    {editor_keys::kRight, SelectorCommand::kRight},
-    {editor_keys::kLeft, SelectorCommand::kLeft},
-    {editor_keys::kPgDn, SelectorCommand::kPgDn},
-    {editor_keys::kPgUp, SelectorCommand::kPgUp},
-    {editor_keys::kHome, SelectorCommand::kHome},
-    {editor_keys::kEnd, SelectorCommand::kEnd},
-    {"T", SelectorCommand::kToggle},
-    {"M", SelectorCommand::kMarkAll},
-    {"C", SelectorCommand::kClearAll},
-    {"F", SelectorCommand::kFind},
-    {"A", SelectorCommand::kAdd},
-    {"S", SelectorCommand::kSort},
-    {"W", SelectorCommand::kWrite},
-    {"E", SelectorCommand::kDetail},
-    {editor_keys::kEnter, SelectorCommand::kDetail},
-    {"Q", SelectorCommand::kQuit},
-    {editor_keys::kEsc, SelectorCommand::kQuit},
+    {key_names::kDown, SelectorCommand::kDown},
+    {key_names::kUp, SelectorCommand::kUp},
+    {key_names::kRight, SelectorCommand::kRight},
+    {key_names::kLeft, SelectorCommand::kLeft},
+    {key_names::kPgDn, SelectorCommand::kPgDn},
+    {key_names::kPgUp, SelectorCommand::kPgUp},
+    {key_names::kHome, SelectorCommand::kHome},
+    {key_names::kEnd, SelectorCommand::kEnd},
+    {"T", SelectorCommand::kToggle, {kCommandRow3, 5, "(T)oggle This Sat", ColorRole::kMenu}},
+    {"M", SelectorCommand::kMarkAll, {kCommandRow3, 30, "(M)ark - Unmark All Sats", ColorRole::kMenu}},
+    {"C", SelectorCommand::kClearAll, {kCommandRow2, 30, "(C)lear All Marked Sats ", ColorRole::kMenu}},
+    {"F", SelectorCommand::kFind, {kCommandRow1, 57, "   (F)ind Satellite   ", ColorRole::kMenu}},
+    {"A", SelectorCommand::kAdd, {kCommandRow2, 2, "   (A)dd Element Set      ", ColorRole::kMenu}},
+    {"S", SelectorCommand::kSort, {kCommandRow1, 2, "   (S)ort Element Set     ", ColorRole::kMenu}},
+    {"W", SelectorCommand::kWrite, {kCommandRow3, 55, "     (W)rite Changes", ColorRole::kMenu}},
+    {"E", SelectorCommand::kDetail, {kCommandRow1, 35, "or (E) to Edit Set", ColorRole::kMenu}},
+    {key_names::kEnter, SelectorCommand::kDetail, {kCommandRow1, 30, kEnterSign, ColorRole::kMenu}},
+    {"Q", SelectorCommand::kQuit, {kCommandRow2, 57, "   (Q)uit no Save", ColorRole::kMenu}},
+    {key_names::kEsc, SelectorCommand::kQuit},
 };
 
 void DrawCommandRows(EditorState& s) {
-  DrawTexts(s.screen, s.state.config.colors, kCommandRows);
+  DrawKeyLabels<SelectorCommand>(s.screen, s.state.config.colors, kSelectorKeys);
   s.screen.SetColors(s.state.config.colors.main);
 }
 
@@ -104,7 +91,7 @@ void AddBlankSet(EditorState& s) {
     ClearMessageRow(screen, s.state.config.colors);
     EditorPause(screen, s.state.config.colors,
                 "The table is full (" + std::to_string(s.capacity) + " sets) -- No Set Added -- Any Key to Continue",
-                kFullTableMessage, s.state.config.colors.main, PauseWait::kKeyOnly);
+                kFullTableMessage, s.state.config.colors.main, KeyWait::kKeyOnly);
     ClearMessageRow(screen, s.state.config.colors);
     return;
   }

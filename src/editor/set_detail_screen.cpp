@@ -40,15 +40,10 @@ constexpr LabelledText kToSelectScreen{kCommandRow1, 57, "[ESC] to Select Screen
 // Where the field editor showed "(S)ave Edited Set": blank again (22 blanks).
 constexpr LabelledText kNoSaveLine{kCommandRow3, 57, "                      ", ColorRole::kMenu};
 
-constexpr LabelledText kCommandRows[] = {
+// The arrow keys' legend in the command rows; the other keys' texts stand with their bindings.
+constexpr LabelledText kArrowLegend[] = {
     {kCommandRow1, 3, kArrowSigns, ColorRole::kMenu},
     {kCommandRow1, 9, "Arrow Keys Navigate", ColorRole::kMenu},
-    {kCommandRow2, 3, "(T)oggle Satellite Marks", ColorRole::kMenu},
-    {kCommandRow1, 33, "(E) to Edit Set", ColorRole::kMenu},
-    {kCommandRow2, 33, "(P)rint Element Set", ColorRole::kMenu},
-    {kCommandRow3, 33, "(F)orm Feed", ColorRole::kMenu},
-    kToSelectScreen,
-    {kCommandRow2, 57, "(Q)uit no Save", ColorRole::kMenu},
 };
 
 // The mark indicator in the heading row: " Marked Element Set " in the reverse pair, or blanks
@@ -61,21 +56,22 @@ static_assert(kMarked[0].text.size() == kMarkIndicatorWidth && kUnmarked[0].text
 enum class DetailCommand { kNone, kNext, kPrevious, kPrint, kEdit, kToggle, kFormFeed, kQuit, kSelector };
 
 constexpr KeyBinding<DetailCommand> kDetailKeys[] = {
-    {editor_keys::kDown, DetailCommand::kNext},
-    {editor_keys::kRight, DetailCommand::kNext},
-    {editor_keys::kUp, DetailCommand::kPrevious},
-    {editor_keys::kLeft, DetailCommand::kPrevious},
-    {"P", DetailCommand::kPrint},
-    {"E", DetailCommand::kEdit},
-    {editor_keys::kEnter, DetailCommand::kEdit},
-    {"T", DetailCommand::kToggle},
-    {"F", DetailCommand::kFormFeed},
-    {"Q", DetailCommand::kQuit},
-    {editor_keys::kEsc, DetailCommand::kSelector},
+    {key_names::kDown, DetailCommand::kNext},
+    {key_names::kRight, DetailCommand::kNext},
+    {key_names::kUp, DetailCommand::kPrevious},
+    {key_names::kLeft, DetailCommand::kPrevious},
+    {"P", DetailCommand::kPrint, {kCommandRow2, 33, "(P)rint Element Set", ColorRole::kMenu}},
+    {"E", DetailCommand::kEdit, {kCommandRow1, 33, "(E) to Edit Set", ColorRole::kMenu}},
+    {key_names::kEnter, DetailCommand::kEdit},
+    {"T", DetailCommand::kToggle, {kCommandRow2, 3, "(T)oggle Satellite Marks", ColorRole::kMenu}},
+    {"F", DetailCommand::kFormFeed, {kCommandRow3, 33, "(F)orm Feed", ColorRole::kMenu}},
+    {"Q", DetailCommand::kQuit, {kCommandRow2, 57, "(Q)uit no Save", ColorRole::kMenu}},
+    {key_names::kEsc, DetailCommand::kSelector, kToSelectScreen},
 };
 
 void DrawCommandRows(EditorState& s) {
-  DrawTexts(s.screen, s.state.config.colors, kCommandRows);
+  DrawTexts(s.screen, s.state.config.colors, kArrowLegend);
+  DrawKeyLabels<DetailCommand>(s.screen, s.state.config.colors, kDetailKeys);
   s.screen.SetColors(s.state.config.colors.main);
 }
 

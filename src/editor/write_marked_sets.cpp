@@ -112,7 +112,7 @@ void WriteMarkedSets(EditorState& s) {
   screen.SetColors(state.config.colors.main);
 
   // The new file replaces an old one only once it is complete.
-  if (const int error = WriteElementFile(state.config.output_file, sets); error != 0) {
+  if (const int error = WriteElementFile(state.config.output_file, sets, state.config.output_format); error != 0) {
     ReportNotCreated(s, fs::ErrorMessage(error));
     return;
   }

@@ -330,15 +330,18 @@ std::string CursesTerminal::PollKey(const Screen& screen, int timeout_ms) {
   }
   // Keys pressed while only the size notice is shown would act on a screen nobody sees.
   if (TooSmall()) return "";
-  if (!input.function_key && input.code == 27) return EscapeKey();
-  return TranslateKey(input.function_key ? KEY_CODE_YES : OK, input.code);
+  if (input.function_key) return ExtendedKeyOf(input.code);
+  if (input.code < 0x80) return ByteKey(static_cast<char>(input.code));
+  return CharacterKey(input.code);
 }
 
-// An Esc that the terminal description did not turn into a key: the bytes that follow at
-// once are read as one of the common sequences (Home as "Esc [ 1 ~" whatever TERM says),
-// as Alt with a letter, or as Esc alone; what the sequence did not use is read again.
-std::string CursesTerminal::EscapeKey() {
-  std::string bytes = "\x1b";
+// A byte that the terminal description did not turn into a key is read as the key decoder
+// reads the bytes a terminal sends, with the bytes that follow at once where a sequence may
+// go on: an Esc as one of the common sequences (Home as "Esc [ 1 ~" whatever TERM says), as
+// Alt with a letter, or as Esc alone; a carriage return with the line feed of the same Enter.
+// What the sequence did not use is read again.
+std::string CursesTerminal::ByteKey(char byte) {
+  std::string bytes(1, byte);
   for (;;) {
     DecodedKey decoded = DecodeKey(bytes, true);
     if (decoded.consumed != 0) return TakeDecoded(bytes, decoded);
@@ -362,18 +365,7 @@ std::string CursesTerminal::TakeDecoded(const std::string& bytes, const DecodedK
   return decoded.key;
 }
 
-std::string CursesTerminal::TranslateKey(int kind, unsigned key) {
-  if (kind == KEY_CODE_YES) return ExtendedKeyOf(key);
-  switch (key) {
-    case 27: return keys::kEsc;
-    case '\r':
-    case '\n': return keys::kEnter;
-    case 8:
-    case 127: return keys::kBackspace;
-    case 0: return "";
-    default: break;
-  }
-  if (key < 32) return std::string(1, static_cast<char>(key));  // Tab and the Ctrl letters
+std::string CursesTerminal::CharacterKey(unsigned key) {
   int c = cp437::FromUnicode(static_cast<char32_t>(key));
   if (c < 0) {
     beep();  // a character the screen cannot hold: tell the user rather than drop it unseen

@@ -57,10 +57,11 @@ class CursesTerminal : public Terminal {
   void Draw(const Screen& screen);
   void DrawTooSmallNotice();
   void PlaceCursor(const Screen& screen);
-  std::string TranslateKey(int kind, unsigned key);
+  // A character beyond ASCII as curses reads it (Unicode): its code page 437 key.
+  std::string CharacterKey(unsigned key);
   // The next input, from those read ahead first; false when none came within `timeout_ms`.
   bool NextInput(int timeout_ms, Input& input);
-  std::string EscapeKey();
+  std::string ByteKey(char byte);
   // The key of `decoded`; the bytes after the part it used are read again next.
   std::string TakeDecoded(const std::string& bytes, const DecodedKey& decoded);
 

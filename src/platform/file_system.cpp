@@ -283,13 +283,14 @@ void RemoveLeftovers(const std::string& dir) {
   for (const auto& leftover : leftovers) RemoveIfLeftover(leftover);
 }
 
-// Creates a temporary file beside `path` for `purpose` with `content`, forced to disk, and
+// Creates a temporary file beside `path` for `purpose` with the content `next` gives, piece
+// by piece, forced to disk, and
 // holds it in `temp`; with `like`, the file gets that file's permissions and, where allowed,
 // its owner. Leftovers of earlier runs in that folder are removed first, and a name that is
 // taken (by a leftover that cannot be removed, or a run of another system sharing the folder)
 // is passed over for the next. The error number, 0 when complete; a failed write leaves no
 // file behind. `name` is the file the caller writes, for an injected fault.
-int CreateTemporary(const std::string& path, std::string_view purpose, std::string_view content,
+int CreateTemporary(const std::string& path, std::string_view purpose, const ContentPieces& next,
                     const struct stat* like, std::string_view name, TemporaryFile& temp) {
   ReportOversizedWrites();
   RemoveLeftovers(DirectoryPart(path));
@@ -323,7 +324,13 @@ int CreateTemporary(const std::string& path, std::string_view purpose, std::stri
     }
     if (::fchmod(fd, like->st_mode & 07777) != 0) error = FromErrno(errno);
   }
-  if (error == kOk) error = WriteBytes(fd, content, name);
+  // The first piece is written even when empty, so that an empty file is one write too.
+  if (error == kOk) {
+    std::string_view piece = next();
+    do {
+      error = WriteBytes(fd, piece, name);
+    } while (error == kOk && !(piece = next()).empty());
+  }
   if (error == kOk && ::fsync(fd) != 0 && errno != EINVAL) error = kDiskNotReady;
   if (error != kOk) temp.Release();
   return error;
@@ -472,13 +479,23 @@ std::string g_held_standard_output;
 // Whether the name stands for standard input or output taken as a file: no file on disk.
 bool IsStream(std::string_view name) { return IsStandardInput(name) || IsStandardOutput(name); }
 
-// Writes the text of a file named kStandardOutputName.
-int WriteStandardOutput(std::string_view content) {
-  if (::isatty(STDOUT_FILENO)) {
-    g_held_standard_output.append(content);
-    return kOk;
-  }
-  return WriteBytes(STDOUT_FILENO, content, kStandardOutputName);
+// Writes the text of a file named kStandardOutputName, piece by piece.
+int WriteStandardOutput(const ContentPieces& next) {
+  const bool held = ::isatty(STDOUT_FILENO) != 0;
+  std::string_view piece = next();
+  do {
+    if (held) {
+      g_held_standard_output.append(piece);
+    } else if (const int error = WriteBytes(STDOUT_FILENO, piece, kStandardOutputName)) {
+      return error;
+    }
+  } while (!(piece = next()).empty());
+  return kOk;
+}
+
+// The pieces of a content given whole: the content, then the end.
+ContentPieces OnePiece(std::string_view content) {
+  return [content, given = false]() mutable { return std::exchange(given, true) ? std::string_view() : content; };
 }
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
@@ -588,6 +605,50 @@ bool IsSameFile(std::string_view a, std::string_view b) {
   return !ec1 && !ec2 && SameIgnoringCase(x.string(), y.string());
 }
 
+namespace {
+
+// Whether a file of status `st` may be replaced: a regular file with its owner's write bit.
+int ReplaceableStatus(const struct stat& st) {
+  if (!S_ISREG(st.st_mode)) return kPathFileAccess;
+  return (st.st_mode & S_IWUSR) != 0 ? kOk : kReadOnlyFile;
+}
+
+// The host path of `name` with symbolic links followed, or the link itself without.
+std::string ReplacedPath(std::string_view name, bool follow_links) {
+  const std::string path = ResolvePath(name);
+  return follow_links ? FollowLinks(path) : path;
+}
+
+// The directory entry a path names: its folder as the system knows it and its own name.
+std::string EntryOf(const std::string& path) {
+  std::error_code ec;
+  const stdfs::path p(path);
+  const stdfs::path folder = stdfs::canonical(stdfs::absolute(p, ec).parent_path(), ec);
+  return ec ? path : (folder / p.filename()).string();
+}
+
+}  // namespace
+
+int ReplaceableName(std::string_view name, bool follow_links) {
+  if (IsStandardOutput(name)) return kOk;  // it takes the bytes, nothing is replaced
+  if (IsStandardInput(name)) return kPermissionDenied;
+  if (IsBadFileName(name)) return kBadFileName;
+  struct stat st {};
+  if (::lstat(ReplacedPath(name, follow_links).c_str(), &st) != 0) return kOk;
+  return ReplaceableStatus(st);  // a link still standing after the links were followed leads round
+}
+
+bool IsSecondName(std::string_view a, std::string_view b) {
+  if (IsStream(a) || IsStream(b) || IsBadFileName(a) || IsBadFileName(b)) return false;
+  const std::string first = ResolvePath(a);
+  const std::string second = ResolvePath(b);
+  struct stat x {};
+  struct stat y {};
+  if (::lstat(first.c_str(), &x) != 0 || ::lstat(second.c_str(), &y) != 0) return false;
+  if (!S_ISREG(x.st_mode) || x.st_dev != y.st_dev || x.st_ino != y.st_ino) return false;
+  return EntryOf(first) != EntryOf(second);
+}
+
 bool StandardInputIsTerminal() { return ::isatty(STDIN_FILENO) != 0; }
 
 int TakeStandardInput() {
@@ -633,21 +694,33 @@ int TextReader::OpenStart(std::string_view name, std::size_t most) {
   return kOk;
 }
 
-int TextReader::OpenFile(std::string_view name, std::size_t most) {
+namespace {
+
+// Opens a regular file for reading without waiting, so that a pipe with no writer cannot
+// hold the program: a directory, pipe, device or socket counts as no file. `st` gets its
+// status. The error number, 0 when `fd` is open.
+int OpenForReading(std::string_view name, int& fd, struct stat& st) {
   if (IsBadFileName(name)) return kBadFileName;
   std::string path = ResolvePath(name);
-  // Opened without waiting, so that a pipe with no writer cannot hold the program; only a
-  // regular file is read: a directory, pipe, device or socket counts as no file.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR || errno == ENXIO || errno == EISDIR) return kFileNotFound;
     return errno == EACCES || errno == EPERM ? kPermissionDenied : kPathFileAccess;
   }
-  struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
+    fd = -1;
     return kFileNotFound;
   }
+  return kOk;
+}
+
+}  // namespace
+
+int TextReader::OpenFile(std::string_view name, std::size_t most) {
+  int fd = -1;
+  struct stat st {};
+  if (const int error = OpenForReading(name, fd, st)) return error;
   const int error = most == SIZE_MAX ? bytes_.Read(fd) : bytes_.ReadStart(fd, most);
   ::close(fd);
   return error;
@@ -679,6 +752,94 @@ void TextReader::Close() {
   line_number_ = 0;
 }
 
+namespace {
+
+// The window of a LineStream: a mebibyte, less for a smaller file.
+constexpr std::size_t kStreamWindowBytes = std::size_t{1} << 20;
+
+}  // namespace
+
+LineStream::~LineStream() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int LineStream::Open(std::string_view name) {
+  if (IsStandardInput(name)) {
+    std::string_view bytes = g_standard_input.view();
+    size_ = bytes.size();
+    while (!bytes.empty() && bytes.back() == '\x1a') bytes.remove_suffix(1);
+    data_ = bytes.data();
+    end_ = bytes.size();
+    at_end_ = true;
+  } else {
+    struct stat st {};
+    if (const int error = OpenForReading(name, fd_, st)) return error;
+    size_ = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+    // Room for all of a small file and a byte more, so that its end is seen in one read.
+    capacity_ = std::min(size_ + 1, kStreamWindowBytes);
+    window_ = std::make_unique<char[]>(capacity_);
+    data_ = window_.get();
+    ReadMore();
+  }
+  return kOk;
+}
+
+bool LineStream::HoldsLines(int lines) const {
+  std::size_t at = begin_;
+  for (int held = 0; held < lines; ++held) {
+    if (at >= end_) return at_end_;
+    at = FindLineEnd(data_, at, end_);
+    if (at == end_) return at_end_;
+    // A CR at the end of the bytes read may be the first half of CR LF.
+    if (data_[at] == '\r' && at + 1 == end_) return at_end_;
+    at += (data_[at] == '\r' && data_[at + 1] == '\n') ? 2 : 1;
+  }
+  return true;
+}
+
+bool LineStream::ReadMore() {
+  if (at_end_) return false;
+  // What is not given yet goes to the front; a window full of it grows.
+  if (begin_ > 0) {
+    std::memmove(window_.get(), window_.get() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  if (end_ == capacity_) {
+    auto larger = std::make_unique<char[]>(capacity_ * 2);
+    std::memcpy(larger.get(), window_.get(), end_);
+    window_ = std::move(larger);
+    capacity_ *= 2;
+  }
+  data_ = window_.get();
+  for (;;) {
+    const ssize_t n = ::read(fd_, window_.get() + end_, capacity_ - end_);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n < 0) error_ = kDiskNotReady;
+      at_end_ = true;
+      // A closing Ctrl-Z is no part of the text; only the file's true end has one.
+      while (end_ > begin_ && data_[end_ - 1] == '\x1a') --end_;
+      return false;
+    }
+    end_ += static_cast<std::size_t>(n);
+    return true;
+  }
+}
+
+int LineStream::NextLines(std::string_view* lines, int most) {
+  while (!HoldsLines(most) && ReadMore()) {
+  }
+  int given = 0;
+  for (; given < most && begin_ < end_; ++given) {
+    const std::size_t end = FindLineEnd(data_, begin_, end_);
+    lines[given] = std::string_view(data_ + begin_, end - begin_);
+    begin_ = end;
+    if (begin_ < end_) begin_ += (data_[begin_] == '\r' && begin_ + 1 < end_ && data_[begin_ + 1] == '\n') ? 2 : 1;
+  }
+  return given;
+}
+
 int ReadAllLines(std::string_view name, std::vector<std::string>& lines) {
   lines.clear();
   TextReader reader;
@@ -702,6 +863,7 @@ int TextWriter::Open(std::string_view name, const char* mode) {
   // as /dev/null may take the lines.
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) return kPathFileAccess;
+  if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) return kReadOnlyFile;
   ReportOversizedWrites();
   if (FaultStrikes(FaultStep::kOpen, name)) return FromErrno(errno);
   file_ = std::fopen(path.c_str(), mode);
@@ -715,19 +877,23 @@ int TextWriter::Create(std::string_view name) { return Open(name, "wb"); }
 int TextWriter::Append(std::string_view name) { return Open(name, "ab"); }
 
 int TextWriter::WriteLine(std::string_view line) {
+  if (const int error = WriteText(line)) return error;
+  if (std::fwrite("\r\n", 1, 2, file_) != 2 && error_ == kOk) error_ = WriteErrno();
+  return error_;
+}
+
+int TextWriter::WriteText(std::string_view text) {
   if (file_ == nullptr) return kBadFileNameOrNumber;
   // After a failed write nothing more goes in: later lines would follow a gap.
   if (error_ != kOk) return error_;
   if (g_fault.armed && FaultStrikes(FaultStep::kWrite, name_)) {
     const int host_error = errno;
-    std::fwrite(line.data(), 1, line.size() / 2, file_);
+    std::fwrite(text.data(), 1, text.size() / 2, file_);
     errno = host_error;
     if (error_ == kOk) error_ = WriteErrno();
     return error_;
   }
-  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fwrite("\r\n", 1, 2, file_) != 2) {
-    if (error_ == kOk) error_ = WriteErrno();
-  }
+  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() && error_ == kOk) error_ = WriteErrno();
   return error_;
 }
 
@@ -740,17 +906,47 @@ int TextWriter::Close() {
   return error;
 }
 
+namespace {
+
+// Writes the lines to an open writer: put together in pieces of about a mebibyte, so that a
+// report of many lines goes out in a few large writes, or line by line while a fault is
+// armed, which strikes a line.
+void WriteLines(TextWriter& writer, const std::vector<std::string>& lines) {
+  if (g_fault.armed) {
+    for (const auto& line : lines) writer.WriteLine(line);
+    return;
+  }
+  constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+  std::string piece;
+  for (const auto& line : lines) {
+    piece.append(line).append("\r\n");
+    if (piece.size() < kPieceBytes) continue;
+    writer.WriteText(piece);
+    piece.clear();
+  }
+  if (!piece.empty()) writer.WriteText(piece);
+}
+
+}  // namespace
+
 int AppendLines(std::string_view name, const std::vector<std::string>& lines) {
   TextWriter writer;
   if (int error = writer.Append(name)) return error;
-  for (const auto& line : lines) writer.WriteLine(line);
+  WriteLines(writer, lines);
+  return writer.Close();
+}
+
+int AppendPieces(std::string_view name, const ContentPieces& next) {
+  TextWriter writer;
+  if (int error = writer.Append(name)) return error;
+  for (std::string_view piece; !(piece = next()).empty();) writer.WriteText(piece);
   return writer.Close();
 }
 
 int WriteAllLines(std::string_view name, const std::vector<std::string>& lines) {
   TextWriter writer;
   if (int error = writer.Create(name)) return error;
-  for (const auto& line : lines) writer.WriteLine(line);
+  WriteLines(writer, lines);
   return writer.Close();
 }
 
@@ -759,6 +955,8 @@ int DeleteFile(std::string_view name) {
   if (IsStream(name)) return kPermissionDenied;
   std::string path = ResolvePath(name);
   if (!PathExists(path) || IsDirectory(path)) return kFileNotFound;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) return kReadOnlyFile;
   if (std::remove(path.c_str()) != 0) return FromErrno(errno);
   return kOk;
 }
@@ -838,36 +1036,49 @@ int LinkAsBackup(const std::string& path, const struct stat& old, const std::str
 }  // namespace
 
 int ReplaceFileText(std::string_view target, std::string_view backup, std::string_view content) {
-  if (IsStandardOutput(target) && backup.empty()) return WriteStandardOutput(content);
+  return ReplaceFileFrom(target, backup, OnePiece(content));
+}
+
+int ReplaceFileFrom(std::string_view target, std::string_view backup, const ContentPieces& next) {
+  if (IsStandardOutput(target) && backup.empty()) return WriteStandardOutput(next);
   if (IsStream(target) || IsStream(backup)) return kPermissionDenied;
   if (IsBadFileName(target)) return kBadFileName;
   if (!backup.empty() && IsBadFileName(backup)) return kBadFileName;
   // Through a symbolic link the file it points to is replaced; the link stays.
-  const std::string path = FollowLinks(ResolvePath(target));
+  const std::string path = ReplacedPath(target, true);
   if (!ParentExists(path)) return kPathNotFound;
   struct stat old {};
-  const bool exists = ::stat(path.c_str(), &old) == 0;
-  // Renaming over a directory, a device, a pipe or a socket would put a plain file in the
-  // place of something that is not one: refused.
-  if (exists && !S_ISREG(old.st_mode)) return kPathFileAccess;
-  // A file its owner made read-only is not replaced behind their back, though its folder
-  // would allow the rename.
-  if (exists && ::access(path.c_str(), W_OK) != 0) return kPermissionDenied;
+  const bool exists = ::lstat(path.c_str(), &old) == 0;
+  // Renaming over a directory, a device, a pipe, a socket or a link that leads round would
+  // put a plain file in the place of something that is not one; a file its owner made
+  // read-only is not replaced behind their back, though its folder would allow the rename.
+  if (exists) {
+    if (int error = ReplaceableStatus(old)) return error;
+  }
 
   std::string backup_path;
+  bool backup_in_place = false;
   if (exists && !backup.empty()) {
-    backup_path = ResolvePath(backup);
-    // A file that is its own backup name would lose the only copy of the old content.
-    if (IsSameFile(backup_path, path)) return kFileAlreadyExists;
+    backup_path = ReplacedPath(backup, false);
+    struct stat held {};
+    if (::lstat(backup_path.c_str(), &held) == 0) {
+      if (int error = ReplaceableStatus(held)) return error;
+      if (held.st_dev == old.st_dev && held.st_ino == old.st_ino) {
+        // A file that is its own backup name would lose the only copy of the old content;
+        // under a second name of its own the old content is in the backup already.
+        if (EntryOf(backup_path) == EntryOf(path)) return kFileAlreadyExists;
+        backup_in_place = true;
+      }
+    }
   }
 
   // 1. The new content, complete and on disk, beside the file it replaces.
   TemporaryFile temp;
-  if (int error = CreateTemporary(path, "", content, exists ? &old : nullptr, target, temp)) return error;
+  if (int error = CreateTemporary(path, "", next, exists ? &old : nullptr, target, temp)) return error;
 
   // 2. The old content under the backup name (an older backup goes): the old file itself
   // where it can take that name, else a complete copy of it.
-  const int linked = backup_path.empty() ? kOk : LinkAsBackup(path, old, backup_path, target);
+  const int linked = backup_path.empty() || backup_in_place ? kOk : LinkAsBackup(path, old, backup_path, target);
   if (linked != kOk && linked != kNotLinked) return linked;
   if (linked == kNotLinked) {
     FileBytes old_content;
@@ -880,7 +1091,9 @@ int ReplaceFileText(std::string_view target, std::string_view backup, std::strin
       ::close(fd);
     }
     TemporaryFile backup_temp;
-    if (error == kOk) error = CreateTemporary(backup_path, ".bak", old_content.view(), &old, target, backup_temp);
+    if (error == kOk) {
+      error = CreateTemporary(backup_path, ".bak", OnePiece(old_content.view()), &old, target, backup_temp);
+    }
     if (error == kOk) {
       if (FaultStrikes(FaultStep::kRename, target) || ::rename(backup_temp.path().c_str(), backup_path.c_str()) != 0) {
         error = FromErrno(errno);
@@ -954,6 +1167,8 @@ std::string ErrorMessage(int number) {
     case kSetOutOfLine: return "Element set out of line";
     case kInterrupted: return "Interrupted";
     case kInputTooLong: return "Input too long";
+    case kReadOnlyFile: return "Read-only file";
+    case kFieldNotANumber: return "Element set field not a number";
     default: return "Unprintable error";
   }
 }

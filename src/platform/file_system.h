@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,16 @@ inline constexpr int kSetOutOfLine = 90;
 // kStandardInputLimit bytes.
 inline constexpr int kInterrupted = 91;
 inline constexpr int kInputTooLong = 92;
+// A file without its owner's write bit: the owner made it read-only, and no writer replaces,
+// empties or deletes it, whoever runs the program (root included).
+inline constexpr int kReadOnlyFile = 93;
+// Nor this: a set with a field that holds no number where the two-line form has one cannot
+// be written as an OMM message, whose values are numbers.
+inline constexpr int kFieldNotANumber = 95;
+
+// The content of a file in pieces: each call gives the next one (valid until the call after
+// it), an empty piece ends the content.
+using ContentPieces = std::function<std::string_view()>;
 
 // The standard message of an error number ("Input past end of file" for 62 and so on).
 std::string ErrorMessage(int number);
@@ -58,6 +69,19 @@ bool Exists(std::string_view name);
 // aside), two spellings of one path ("./X", "DIR/../X"), or, for files that exist, the same
 // file reached through a link. Empty names stand for no file.
 bool IsSameFile(std::string_view a, std::string_view b);
+
+// Whether ReplaceFile may put a new file under `name`: kOk when nothing stands there or a
+// regular file does whose owner may write it; kReadOnlyFile for a file without its owner's
+// write bit; kPathFileAccess for anything that is not a regular file (a directory, device,
+// pipe, socket, a symbolic link that leads round in a loop). With `follow_links` a symbolic
+// link is followed to the file it points to, as the target of a replacement is; without,
+// the link itself stands in the way, as it does at a backup name. Standard output taken as
+// a file may take any content; standard input is never replaced.
+int ReplaceableName(std::string_view name, bool follow_links);
+
+// Whether two names are two directory entries of one file (a hard link): the same file, but
+// neither name is a spelling of the other.
+bool IsSecondName(std::string_view a, std::string_view b);
 
 // Reads a text file line by line. Only a regular file is read: a directory, pipe, device or
 // socket opens as kFileNotFound, as a missing file does, and opening never waits. The line
@@ -123,6 +147,9 @@ class TextReader {
   bool AtEnd() const { return !open_ || pos_ >= data_.size(); }
   // The size of the file's content in bytes (a closing Ctrl-Z not counted).
   std::size_t size() const { return data_.size(); }
+  // The file's content as it stands (a closing Ctrl-Z not counted), valid as NextLine's
+  // lines are: a message format that is not read line by line parses it whole.
+  std::string_view content() const { return data_; }
   // The next line without its line end; past the end: empty, and past_end() turns true.
   std::string ReadLine() { return std::string(NextLine()); }
   // The same line as a view into the file's content, valid until the reader is opened again
@@ -144,6 +171,45 @@ class TextReader {
   bool whole_ = true;
   bool past_end_ = false;
   int line_number_ = 0;
+};
+
+// Reads a text file's lines as TextReader does (the same line ends, the same closing Ctrl-Z
+// ignored, the same files refused), but a few lines at a time from a window of the file
+// that is read again and again: a catalogue of any size is read through a buffer of about a
+// mebibyte and never stands whole in memory. Standard input, once taken, is read from the
+// bytes it sent.
+class LineStream {
+ public:
+  LineStream() = default;
+  ~LineStream();
+  LineStream(const LineStream&) = delete;
+  LineStream& operator=(const LineStream&) = delete;
+
+  int Open(std::string_view name);
+  // The size of the file in bytes, as it was opened.
+  std::size_t size() const { return size_; }
+  // The next `most` lines into `lines`, as views valid until the next call; fewer only at
+  // the end of the file. The number given.
+  int NextLines(std::string_view* lines, int most);
+  // A read that failed part-way through the file: its error number, else 0. The lines
+  // before the failure have been given; the stream then ends.
+  int error() const { return error_; }
+
+ private:
+  // Whether the window from begin_ holds `lines` whole lines (or the rest of the file).
+  bool HoldsLines(int lines) const;
+  // Reads more of the file into the window, keeping what is not used yet; false at its end.
+  bool ReadMore();
+
+  int fd_ = -1;
+  std::unique_ptr<char[]> window_;
+  std::size_t capacity_ = 0;
+  const char* data_ = nullptr;  // the window, or the bytes of standard input
+  std::size_t begin_ = 0;       // the first byte not given yet
+  std::size_t end_ = 0;         // the end of the bytes read
+  std::size_t size_ = 0;
+  bool at_end_ = false;  // every byte of the file is in the window
+  int error_ = 0;
 };
 
 // Standard input and output as the input and output file of an unattended run. Until they
@@ -186,6 +252,8 @@ class TextWriter {
   int Append(std::string_view name);
   bool IsOpen() const { return file_ != nullptr; }
   int WriteLine(std::string_view line);
+  // Bytes as they stand, their lines ended already.
+  int WriteText(std::string_view text);
   int Close();
 
  private:
@@ -197,6 +265,8 @@ class TextWriter {
 
 // One open-write-close of a group of lines at the end of a file.
 int AppendLines(std::string_view name, const std::vector<std::string>& lines);
+// The same for text given in pieces, written as it stands.
+int AppendPieces(std::string_view name, const ContentPieces& next);
 // Creates the file anew with the lines.
 int WriteAllLines(std::string_view name, const std::vector<std::string>& lines);
 
@@ -209,15 +279,21 @@ int RenameFile(std::string_view from, std::string_view to);
 // new file take the old one's place in one step. The replacement keeps the old file's
 // permissions. A symbolic link is followed: the file it points to is replaced and the link
 // stays. A target that exists but is not a regular file (a directory, device, pipe or
-// socket) is refused with kPathFileAccess, and a backup name that is the target itself with
-// kFileAlreadyExists. When any step fails the original stays untouched, no temporary file is
-// left, and the error number is returned. The temporary files of a run that was ended while
-// it replaced a file never stop a later one: the first replacement in a folder removes those
-// that are older than the run and held by no live run, and passes over a name that is taken.
+// socket) is refused with kPathFileAccess, and a file without its owner's write bit with
+// kReadOnlyFile; so is anything but a regular file at the backup name (a symbolic link
+// too), and a backup name that is the target itself with kFileAlreadyExists. A backup name
+// that is a second name of the target (a hard link, left by a run ended between its two
+// renames) already holds the old content: the target is replaced and the backup stays. When any step fails the original
+// stays untouched, no temporary file is left, and the error number is returned. The temporary files of a run that was
+// ended while it replaced a file never stop a later one: the first replacement in a folder removes those that are older
+// than the run and held by no live run, and passes over a name that is taken.
 int ReplaceFile(std::string_view target, std::string_view backup, const std::vector<std::string>& lines);
 // The same with the new content given whole: `text` is written as it stands (its lines
 // already ended by CR LF).
 int ReplaceFileText(std::string_view target, std::string_view backup, std::string_view text);
+// The new content in pieces (ContentPieces): a large file is then written from a small
+// buffer filled again and again, and never stands whole in memory.
+int ReplaceFileFrom(std::string_view target, std::string_view backup, const ContentPieces& next);
 
 // The directory part of a name, with its separator ("" for a plain name; "../DATA/" for
 // ../DATA/ELEMENTS.TLE), and the file-name part after the last separator.
@@ -241,7 +317,7 @@ unsigned long long FreeDiskSpace();
 // new file in place fails.
 enum class FaultStep {
   kOpen,    // opening a file for writing (also the new file beside a replaced one)
-  kWrite,   // one write of bytes: a line of TextWriter, the whole content of ReplaceFile
+  kWrite,   // one write of bytes: a line of TextWriter, a piece of the content of ReplaceFile
   kRename,  // moving a replacement or its backup into place, RenameFile
 };
 // The `nth` step of kind `step` from now on (counted from 1) in writing the file `name` (its

@@ -63,6 +63,11 @@ void RunAutomatedProcessing(AppState& state, Screen& screen, const Features& fea
     }
   }
   LoadForRun(state, screen);
+  // Every name the run will write under is settled before the first of its files is
+  // written: a refused output name leaves the input as it is, not corrected in vain.
+  if (features.refuse_output_before_run && features.refuse_output_before_run(state, screen)) {
+    QuitProgram(state, screen);
+  }
   if (state.options.verify_correct && features.correct_checksums) {
     const bool loaded = state.run.job_failure.empty();
     TakeSetsRead(state, features.correct_checksums(state, screen));

@@ -8,6 +8,7 @@
 #include "program/config_form.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
+#include "screen/key_names.h"
 #include "screen/key_table.h"
 #include "screen/keys.h"
 #include "screen/labelled_text.h"
@@ -48,49 +49,44 @@ constexpr layout::Area kSampleArea{{kSampleMain.row, kSampleMenu.row}, 1, layout
 constexpr char kArrows[] = {cp437::kArrowLeft, cp437::kArrowUp, cp437::kArrowDown, cp437::kArrowRight, '\0'};
 constexpr char kEnterSign[] = {cp437::kPointerLeft, cp437::kHorizontal, cp437::kBottomRight, '\0'};
 
-// The key box's legends.
+// The key box's legends of the moves; the other keys' legends stand with their bindings.
 constexpr LabelledText kLegends[] = {
     {22, 6, "Cursor Keys Navigate", ColorRole::kMenu},
     {23, 3, kArrows, ColorRole::kMenu},
     {23, 9, "PgUp-PgDn-Home-End", ColorRole::kMenu},
     {24, 7, "Saving Configuraton File Activates New Defaults", ColorRole::kMenu},
-    {22, 30, kEnterSign, ColorRole::kMenu},
-    {22, 35, "or (E)dit Parameter", ColorRole::kMenu},
-    {23, 30, "(R)ead Config File", ColorRole::kMenu},
-    {22, 57, "[ESC] Exits no Save    ", ColorRole::kMenu},
-    {23, 56, "    (Q)uit no Save", ColorRole::kMenu},
-    {24, 60, "(S)ave Changes", ColorRole::kMenu},
 };
 
 const char* const kSampleText = " Up/Dn Arrows change fore RT/LF change back - RETURN Key to continue ";
 
-// The form's keys once translated: the arrows become "U", "D", "Left" and "Right"; PgUp, PgDn,
-// Home, End and the other extended keys are dropped (empty).
-std::string FormKey(const std::string& value) {
-  if (!keys::IsExtended(value)) return ToUpper(value);
-  switch (keys::ScanCode(value)) {
-    case keys::kScanDown: return "D";
-    case keys::kScanUp: return "U";
-    case keys::kScanRight: return "Right";
-    case keys::kScanLeft: return "Left";
-    default: return "";
-  }
-}
+// The form's translation of the arrows: Up reads as "U" and Down as "D", so the letters move
+// the highlight too. Left and Right keep their names; PgUp, PgDn, Home, End and the other
+// extended keys are bound to nothing and do nothing.
+constexpr KeyAlias kFormArrowLetters[] = {{key_names::kUp, "U"}, {key_names::kDown, "D"}};
+constexpr KeyReading kFormReading{kFormArrowLetters, false};
 
 // What a key asks of the form.
 enum class FormCommand { kNone, kLeave, kEdit, kDown, kUp, kSave, kRead };
 const KeyBinding<FormCommand> kFormKeys[] = {
-    {keys::kEsc, FormCommand::kLeave}, {"Q", FormCommand::kLeave}, {keys::kEnter, FormCommand::kEdit},
-    {"E", FormCommand::kEdit},         {"D", FormCommand::kDown},  {"U", FormCommand::kUp},
-    {"S", FormCommand::kSave},         {"R", FormCommand::kRead},
+    {keys::kEsc, FormCommand::kLeave, {22, 57, "[ESC] Exits no Save    ", ColorRole::kMenu}},
+    {"Q", FormCommand::kLeave, {23, 56, "    (Q)uit no Save", ColorRole::kMenu}},
+    {keys::kEnter, FormCommand::kEdit, {22, 30, kEnterSign, ColorRole::kMenu}},
+    {"E", FormCommand::kEdit, {22, 35, "or (E)dit Parameter", ColorRole::kMenu}},
+    {"D", FormCommand::kDown},
+    {"U", FormCommand::kUp},
+    {"S", FormCommand::kSave, {24, 60, "(S)ave Changes", ColorRole::kMenu}},
+    {"R", FormCommand::kRead, {23, 30, "(R)ead Config File", ColorRole::kMenu}},
 };
 
 // What a key asks of the colour picker: a step of the foreground or the background, or the
 // end of the picking.
 enum class ColorCommand { kNone, kDone, kForeDown, kForeUp, kBackDown, kBackUp };
 const KeyBinding<ColorCommand> kColorKeys[] = {
-    {keys::kEnter, ColorCommand::kDone}, {"D", ColorCommand::kForeDown},   {"U", ColorCommand::kForeUp},
-    {"Left", ColorCommand::kBackDown},   {"Right", ColorCommand::kBackUp},
+    {keys::kEnter, ColorCommand::kDone},
+    {"D", ColorCommand::kForeDown},
+    {"U", ColorCommand::kForeUp},
+    {key_names::kLeft, ColorCommand::kBackDown},
+    {key_names::kRight, ColorCommand::kBackUp},
 };
 
 // The keys that erase a file name when its answer was empty.
@@ -178,12 +174,13 @@ SetsRead Editor::Run() {
 template <typename Command, typename Act>
 void Editor::RunKeys(std::span<const KeyBinding<Command>> table, Act act) {
   screen_.SetColors(menu());
-  RunKeyLoop(screen_, KeyWait::kWithClock, table, Command::kNone, FormKey, [&](Command command, const std::string&) {
-    screen_.SetColors(main());
-    const LoopNext next = act(command);
-    if (next == LoopNext::kStay) screen_.SetColors(menu());
-    return next;
-  });
+  RunKeyLoop(screen_, KeyWait::kWithClock, table, Command::kNone, kFormReading,
+             [&](Command command, const std::string&) {
+               screen_.SetColors(main());
+               const LoopNext next = act(command);
+               if (next == LoopNext::kStay) screen_.SetColors(menu());
+               return next;
+             });
 }
 
 void Editor::DrawForm() {
@@ -191,6 +188,7 @@ void Editor::DrawForm() {
   DrawBox(screen_, kKeyFrame, state_.config.colors.border, menu());
   DrawTexts(screen_, state_.config.colors, kTitleTexts);
   DrawTexts(screen_, state_.config.colors, kLegends);
+  DrawKeyLabels<FormCommand>(screen_, state_.config.colors, kFormKeys);
   screen_.SetColors(main());
   for (int row = kConfigFirstRow; row <= kConfigLastRow; ++row) {
     screen_.WriteAt(row, kLabelCol, ConfigRowAt(row).label);
@@ -238,7 +236,7 @@ void Editor::Edit() {
       MoveTo(row_ + 1);
       return;
     case ConfigRowKind::kOutputFormat:
-      ChangeAtOnce(&Config::output_format, FlippedOutputFormat(working_.output_format));
+      ChangeAtOnce(&Config::output_format, NextOutputFormat(working_.output_format));
       break;
     case ConfigRowKind::kEpochDayExtension:
       ChangeAtOnce(&Config::epoch_day_extension, !working_.epoch_day_extension);
@@ -314,7 +312,7 @@ void Editor::EditFileName() {
     if (row_ == kSelectNameRow) state_.run.select_count = 0;
   } else {
     ClearMessage(kEraseMessage);
-    const std::string key = ToUpper(WaitMessage(kEraseMessage, " Enter [ESC] or (E) to erase Filename. "));
+    const std::string key = KeyName(WaitMessage(kEraseMessage, " Enter [ESC] or (E) to erase Filename. "));
     if (CommandFor<bool>(kEraseKeys, key, false)) {
       name->clear();
       if (row_ == kSelectNameRow) ChangeAtOnce(&Config::select_active, false);

@@ -1,12 +1,11 @@
 #include "program/main_menu.h"
 
 #include <string>
-#include <vector>
 
 #include "core/element_set.h"
 #include "program/selection_criteria.h"
 #include "screen/box.h"
-#include "screen/keys.h"
+#include "screen/key_names.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
@@ -25,20 +24,45 @@ namespace {
 // Where the menu goes after an action.
 enum class Next { kStay, kFullEntry, kWithoutFrame };
 
-// The main menu's rows 7 to 15: the key Enter on each row stands for, and its text.
-const std::vector<MenuItem> kItems{
-    {"1", "1. Show Statistics of Input File"},
-    {"2", "2. Write New File with Selection Criteria"},
-    {"3", "3. Analysis of Age of Elements"},
-    {"4", "4. Selection Criteria Menu"},
-    {"5", "5. File Utilities Menu"},
-    {"6", "6. Verify CheckSums"},
-    {"7", "7. Correct CheckSums Write New File"},
-    {"9", "9. Shell to DOS"},
-    {"0", "0. Quit Program"},
+// What a key asks of the main menu.
+enum class MainCommand {
+  kNone,
+  kStatistics,
+  kWriteNewFile,
+  kAgeAnalysis,
+  kSelectionCriteria,
+  kFileUtilities,
+  kVerifyChecksums,
+  kCorrectChecksums,
+  kShellToDos,
+  kQuit,
+  kToggleFiltering,
+  kToggleSelectFile,
+  kHelp,
 };
-// Each item line is 77 characters from column 3: 19 blanks, the text, blanks.
-constexpr MenuLines kItemLines{.col = 3, .indent = 19, .width = 77};
+
+// Each item line is 77 characters from column 3: 19 blanks, the text, blanks; the item's key
+// stands in column 22.
+constexpr MenuLines kItemLines{.col = 3, .width = 77};
+constexpr int kItemCol = 22;
+
+// The main menu's keys, in the order they are tested; the items of rows 7 to 15 first.
+constexpr KeyBinding<MainCommand> kMainKeys[] = {
+    {"1", MainCommand::kStatistics, MenuItem(7, kItemCol, "1. Show Statistics of Input File")},
+    {"2", MainCommand::kWriteNewFile, MenuItem(8, kItemCol, "2. Write New File with Selection Criteria")},
+    {"3", MainCommand::kAgeAnalysis, MenuItem(9, kItemCol, "3. Analysis of Age of Elements")},
+    {"4", MainCommand::kSelectionCriteria, MenuItem(10, kItemCol, "4. Selection Criteria Menu")},
+    {"5", MainCommand::kFileUtilities, MenuItem(11, kItemCol, "5. File Utilities Menu")},
+    {"6", MainCommand::kVerifyChecksums, MenuItem(12, kItemCol, "6. Verify CheckSums")},
+    {"7", MainCommand::kCorrectChecksums, MenuItem(13, kItemCol, "7. Correct CheckSums Write New File")},
+    {"9", MainCommand::kShellToDos, MenuItem(14, kItemCol, "9. Shell to DOS")},
+    {"0", MainCommand::kQuit, MenuItem(15, kItemCol, "0. Quit Program")},
+    {"M", MainCommand::kToggleFiltering},
+    {"I", MainCommand::kToggleFiltering},
+    {"S", MainCommand::kToggleSelectFile},
+    {"?", MainCommand::kHelp},
+    {key_names::kEsc, MainCommand::kQuit},
+};
 constexpr LabelledText kMenuTexts[] = {
     {layout::kHeadingRow, 35, "MAIN MENU", ColorRole::kMenu},
     {layout::kPromptRow, 21, "Select a Menu Item or press ? for Help", ColorRole::kMenu},
@@ -54,7 +78,7 @@ void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, MenuCursor& curso
 
   screen.SetColors(state.config.colors.main);
   ClearWorkArea(screen);
-  menu.DrawItems(kItemLines);
+  menu.DrawItems<MainCommand>(kMainKeys, kItemLines);
   menu.DrawMarker();
 
   DrawStatusBox(state, screen);
@@ -71,98 +95,64 @@ void WithTableReleased(AppState& state, Screen& screen, Run run) {
   state.table.Create(state.capacity());
 }
 
-// The key table, in the order the keys are tested. Each action that leaves the menu says in
-// `next` how the menu is entered again.
-std::vector<MenuAction> Actions(AppState& state, Screen& screen, const Features& features, MenuCursor& cursor,
-                                Next& next) {
-  auto leave = [&next](Next how) {
-    next = how;
-    return MenuNext::kLeave;
-  };
-  auto stay = [](auto action) {
-    return [action] {
-      action();
-      return MenuNext::kStay;
-    };
-  };
-  return {
-      {"1",
-       [&, leave] {
-         WithTableReleased(state, screen, [&] {
-           if (features.analyse_input_file) {
-             TakeSetsRead(state,
-                          features.analyse_input_file(state, screen, AnalysisMode::kStatistics, state.capacity()));
-           }
-         });
-         return leave(Next::kFullEntry);
-       }},
-      {"2",
-       [&, leave] {
-         WriteNewFileAction(state, screen, features);
-         return leave(Next::kFullEntry);
-       }},
-      {"3",
-       [&, leave] {
-         WithTableReleased(state, screen, [&] {
-           if (features.analyse_ages)
-             TakeSetsRead(state, features.analyse_ages(state, screen, false, state.capacity()));
-         });
-         return leave(Next::kFullEntry);
-       }},
-      {"4",
-       [&, leave] {
-         SelectionCriteriaMenu(state, screen, cursor);
-         return leave(Next::kWithoutFrame);
-       }},
-      {"5",
-       [&, leave] {
-         screen.SetColors(state.config.colors.main);
-         ClearWorkArea(screen);
-         if (features.file_utilities) features.file_utilities(state, screen, features);
-         return leave(Next::kWithoutFrame);
-       }},
-      {"6",
-       [&, leave] {
-         if (features.verify_checksums) TakeSetsRead(state, features.verify_checksums(state, screen));
-         return leave(Next::kWithoutFrame);
-       }},
-      {"7",
-       [&, leave] {
-         if (features.correct_checksums) TakeSetsRead(state, features.correct_checksums(state, screen));
-         if (!state.automated()) return leave(Next::kWithoutFrame);
-         WriteNewFileAction(state, screen, features);
-         return leave(Next::kFullEntry);
-       }},
-      {"9",
-       [&, leave] {
-         ShellToDos(state, screen, features);
-         return leave(Next::kFullEntry);
-       }},
-      {"0", [&]() -> MenuNext { QuitProgram(state, screen); }},
-      {"M", stay([&] { ToggleFiltering(state, screen); })},
-      {"I", stay([&] { ToggleFiltering(state, screen); })},
-      {"S", stay([&] { ToggleSelectFile(state, screen); })},
-      {"?",
-       [&, leave] {
-         if (features.help) features.help(state, screen, state.capacity());
-         return leave(Next::kFullEntry);
-       }},
-      {keys::kEsc, [&]() -> MenuNext { QuitProgram(state, screen); }},
-  };
+// Acts on the command of a key; an action that leaves the menu says how it is entered again.
+Next Act(AppState& state, Screen& screen, const Features& features, MenuCursor& cursor, MainCommand command) {
+  switch (command) {
+    case MainCommand::kNone: return Next::kStay;
+    case MainCommand::kStatistics:
+      WithTableReleased(state, screen, [&] {
+        if (features.analyse_input_file) {
+          TakeSetsRead(state, features.analyse_input_file(state, screen, AnalysisMode::kStatistics, state.capacity()));
+        }
+      });
+      return Next::kFullEntry;
+    case MainCommand::kWriteNewFile: WriteNewFileAction(state, screen, features); return Next::kFullEntry;
+    case MainCommand::kAgeAnalysis:
+      WithTableReleased(state, screen, [&] {
+        if (features.analyse_ages) TakeSetsRead(state, features.analyse_ages(state, screen, false, state.capacity()));
+      });
+      return Next::kFullEntry;
+    case MainCommand::kSelectionCriteria: SelectionCriteriaMenu(state, screen, cursor); return Next::kWithoutFrame;
+    case MainCommand::kFileUtilities:
+      screen.SetColors(state.config.colors.main);
+      ClearWorkArea(screen);
+      if (features.file_utilities) features.file_utilities(state, screen, features);
+      return Next::kWithoutFrame;
+    case MainCommand::kVerifyChecksums:
+      if (features.verify_checksums) TakeSetsRead(state, features.verify_checksums(state, screen));
+      return Next::kWithoutFrame;
+    case MainCommand::kCorrectChecksums:
+      if (features.correct_checksums) TakeSetsRead(state, features.correct_checksums(state, screen));
+      if (!state.automated()) return Next::kWithoutFrame;
+      WriteNewFileAction(state, screen, features);
+      return Next::kFullEntry;
+    case MainCommand::kShellToDos: ShellToDos(state, screen, features); return Next::kFullEntry;
+    case MainCommand::kQuit: QuitProgram(state, screen);
+    case MainCommand::kToggleFiltering: ToggleFiltering(state, screen); return Next::kStay;
+    case MainCommand::kToggleSelectFile: ToggleSelectFile(state, screen); return Next::kStay;
+    case MainCommand::kHelp:
+      if (features.help) features.help(state, screen, state.capacity());
+      return Next::kFullEntry;
+  }
+  return Next::kStay;
 }
 
 }  // namespace
 
 void MainMenu(AppState& state, Screen& screen, const Features& features, bool full_entry) {
-  Next next = Next::kStay;
   // The arrow's place, which the selection criteria menu takes over while it runs.
   MenuCursor cursor;
-  Menu menu(screen, state.config.colors, cursor, kItems, Actions(state, screen, features, cursor, next));
-  // The switches are rewritten before every wait: an action may have changed them.
-  menu.set_before_wait([&] { DrawSwitches(state, screen); });
+  Menu menu(screen, state.config.colors, cursor);
   for (;;) {
     DrawMainMenu(state, screen, menu, cursor, full_entry);
-    menu.Run();
+    Next next = Next::kStay;
+    // The switches are rewritten before every wait: an action may have changed them.
+    menu.Run<MainCommand>(
+        kMainKeys, MainCommand::kNone, [&] { DrawSwitches(state, screen); },
+        [&](MainCommand command) {
+          next = Act(state, screen, features, cursor, command);
+          return next == Next::kStay ? LoopNext::kStay : LoopNext::kLeave;
+        });
     full_entry = next == Next::kFullEntry;
   }
 }

@@ -2,9 +2,8 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
-#include "screen/keys.h"
+#include "screen/key_names.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
@@ -19,30 +18,52 @@ namespace quarvo {
 
 namespace {
 
-// Rows 7 to 15 from column 1; the item digit stands in column 22.
-const std::vector<MenuItem> kItems{
-    {"1", "                     1. Toggle MM / INC Filtering ON/OFF"},
-    {"2", "                     2. Toggle Satellite Select File ON/OFF"},
-    {"3", "                     3. Enter Minimum Mean Motion "},
-    {"4", "                     4. Enter Maximum Mean Motion "},
-    {"5", "                     5. Enter Minimum Inclination "},
-    {"6", "                     6. Enter Maximum Inclination "},
-    {"7", "                     7. Get Original Defaults"},
-    {"8", "                     8. Return To Main Menu (no changes)"},
-    {"0", "                     0. Accept New Values"},
+// What a key asks of the menu.
+enum class CriteriaCommand {
+  kNone,
+  kToggleFiltering,
+  kToggleSelectFile,
+  kMinMeanMotion,
+  kMaxMeanMotion,
+  kMinInclination,
+  kMaxInclination,
+  kOriginalDefaults,
+  kLeaveUnchanged,
+  kAccept,
+};
+
+// The item lines stand from column 1 on rows 7 to 15; the item's key stands in column 22.
+constexpr MenuLines kItemLines{.col = 1};
+constexpr int kItemCol = 22;
+
+// The menu's keys; the items first, row by row.
+constexpr KeyBinding<CriteriaCommand> kCriteriaKeys[] = {
+    {"1", CriteriaCommand::kToggleFiltering, MenuItem(7, kItemCol, "1. Toggle MM / INC Filtering ON/OFF")},
+    {"2", CriteriaCommand::kToggleSelectFile, MenuItem(8, kItemCol, "2. Toggle Satellite Select File ON/OFF")},
+    {"3", CriteriaCommand::kMinMeanMotion, MenuItem(9, kItemCol, "3. Enter Minimum Mean Motion ")},
+    {"4", CriteriaCommand::kMaxMeanMotion, MenuItem(10, kItemCol, "4. Enter Maximum Mean Motion ")},
+    {"5", CriteriaCommand::kMinInclination, MenuItem(11, kItemCol, "5. Enter Minimum Inclination ")},
+    {"6", CriteriaCommand::kMaxInclination, MenuItem(12, kItemCol, "6. Enter Maximum Inclination ")},
+    {"7", CriteriaCommand::kOriginalDefaults, MenuItem(13, kItemCol, "7. Get Original Defaults")},
+    {"8", CriteriaCommand::kLeaveUnchanged, MenuItem(14, kItemCol, "8. Return To Main Menu (no changes)")},
+    {"0", CriteriaCommand::kAccept, MenuItem(15, kItemCol, "0. Accept New Values")},
+    {"M", CriteriaCommand::kToggleFiltering},
+    {"I", CriteriaCommand::kToggleFiltering},
+    {"S", CriteriaCommand::kToggleSelectFile},
+    {key_names::kEsc, CriteriaCommand::kLeaveUnchanged},
 };
 
 // The limit that items 3 to 6 ask for, and its prompt.
 struct LimitItem {
-  const char* key;
+  CriteriaCommand command;
   std::string LimitTexts::*limit;
   const char* prompt;
 };
 constexpr std::array<LimitItem, 4> kLimitItems{{
-    {"3", &LimitTexts::min_mean_motion, " Enter the minimum Mean Motion:"},
-    {"4", &LimitTexts::max_mean_motion, " Enter the maximum Mean Motion:"},
-    {"5", &LimitTexts::min_inclination, " Enter the minimum Inclination:"},
-    {"6", &LimitTexts::max_inclination, " Enter the maximum Inclination:"},
+    {CriteriaCommand::kMinMeanMotion, &LimitTexts::min_mean_motion, " Enter the minimum Mean Motion:"},
+    {CriteriaCommand::kMaxMeanMotion, &LimitTexts::max_mean_motion, " Enter the maximum Mean Motion:"},
+    {CriteriaCommand::kMinInclination, &LimitTexts::min_inclination, " Enter the minimum Inclination:"},
+    {CriteriaCommand::kMaxInclination, &LimitTexts::max_inclination, " Enter the maximum Inclination:"},
 }};
 
 // The prompt row's part that the menu clears and asks on: 54 columns from column 12.
@@ -87,7 +108,7 @@ void DrawMenu(AppState& state, Screen& screen, Menu& menu) {
   screen.WriteAt(kHeading.row, kHeading.col, "Selection Criteria Menu", state.config.colors.menu);
   screen.SetColors(state.config.colors.main);
   ClearWorkArea(screen);
-  menu.DrawItems({});
+  menu.DrawItems<CriteriaCommand>(kCriteriaKeys, kItemLines);
   menu.DrawMarker();
 }
 
@@ -109,42 +130,29 @@ void AskLimit(AppState& state, Screen& screen, Menu& menu, const LimitItem& item
   screen.SetColors(state.config.colors.main);
 }
 
-// The key table, in the order the keys are tested.
-std::vector<MenuAction> Actions(AppState& state, Screen& screen, Menu& menu) {
-  auto stay = [](auto action) {
-    return [action] {
-      action();
-      return MenuNext::kStay;
-    };
-  };
-  auto toggle_filtering = stay([&] { ToggleFiltering(state, screen); });
-  auto toggle_select = stay([&] { ToggleSelectFile(state, screen); });
-  auto leave_unchanged = [&] {
-    RestoreDefaults(state);
-    return MenuNext::kLeave;
-  };
-  std::vector<MenuAction> actions{{"1", toggle_filtering},
-                                  {"M", toggle_filtering},
-                                  {"I", toggle_filtering},
-                                  {"2", toggle_select},
-                                  {"S", toggle_select}};
-  for (const LimitItem& item : kLimitItems) {
-    actions.push_back({item.key, stay([&state, &screen, &menu, &item] {
-                         AskLimit(state, screen, menu, item);
-                         DrawStatus(state, screen);
-                       })});
+// Acts on the command of a key.
+LoopNext Act(AppState& state, Screen& screen, Menu& menu, CriteriaCommand command) {
+  switch (command) {
+    case CriteriaCommand::kNone: break;
+    case CriteriaCommand::kToggleFiltering: ToggleFiltering(state, screen); break;
+    case CriteriaCommand::kToggleSelectFile: ToggleSelectFile(state, screen); break;
+    case CriteriaCommand::kMinMeanMotion:
+    case CriteriaCommand::kMaxMeanMotion:
+    case CriteriaCommand::kMinInclination:
+    case CriteriaCommand::kMaxInclination:
+      for (const LimitItem& item : kLimitItems) {
+        if (item.command == command) AskLimit(state, screen, menu, item);
+      }
+      DrawStatus(state, screen);
+      break;
+    case CriteriaCommand::kOriginalDefaults:
+      RestoreDefaults(state);
+      DrawStatus(state, screen);
+      break;
+    case CriteriaCommand::kLeaveUnchanged: RestoreDefaults(state); return LoopNext::kLeave;
+    case CriteriaCommand::kAccept: LogSelectionCriteria(state); return LoopNext::kLeave;
   }
-  actions.push_back({"7", stay([&] {
-                       RestoreDefaults(state);
-                       DrawStatus(state, screen);
-                     })});
-  actions.push_back({"8", leave_unchanged});
-  actions.push_back({keys::kEsc, leave_unchanged});
-  actions.push_back({"0", [&] {
-                       LogSelectionCriteria(state);
-                       return MenuNext::kLeave;
-                     }});
-  return actions;
+  return LoopNext::kStay;
 }
 
 }  // namespace
@@ -169,11 +177,12 @@ void LogSelectionCriteria(AppState& state) {
 void SelectionCriteriaMenu(AppState& state, Screen& screen, MenuCursor& cursor) {
   screen.WriteAt(cursor.row, cursor.col, "   ");
   cursor = MenuCursor{};
-  Menu menu(screen, state.config.colors, cursor, kItems, {});
-  menu.set_actions(Actions(state, screen, menu));
+  Menu menu(screen, state.config.colors, cursor);
   DrawMenu(state, screen, menu);
   DrawStatus(state, screen);
-  menu.Run();
+  menu.Run<CriteriaCommand>(
+      kCriteriaKeys, CriteriaCommand::kNone, [] {},
+      [&](CriteriaCommand command) { return Act(state, screen, menu, command); });
 }
 
 }  // namespace quarvo

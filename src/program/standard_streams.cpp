@@ -23,6 +23,7 @@ void TakeStandardStreams(AppState& state, Screen& screen) {
     RefuseSwitch(screen, "Quarvo: " + std::string(fs::kStandardInputName) + ": " + ErrorReason(error));
   }
   state.config.input_file = fs::kStandardInputName;
+  state.run.input_from_standard_input = true;
 }
 
 }  // namespace quarvo

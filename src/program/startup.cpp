@@ -51,7 +51,7 @@ void PauseWithMessage(AppState& state, Screen& screen, std::span<const LabelledT
   DrawTexts(screen, state.config.colors, message);
   PauseForKey(screen, {.at = kStartPause,
                        .colors = BlinkOnMain(state.config.colors),
-                       .wait = PauseWait::kKeyOnly,
+                       .wait = KeyWait::kKeyOnly,
                        .after = state.config.colors.main});
 }
 
@@ -78,7 +78,7 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
       DrawTexts(screen, state.config.colors, kBadConfigFile);
       screen.WriteAt(kConfigProblemRow, layout::CentredCol(static_cast<int>(problem.size())), problem);
     }
-    PauseForKey(screen, {.at = kStartPause, .colors = state.config.colors.main, .wait = PauseWait::kKeyOnly});
+    PauseForKey(screen, {.at = kStartPause, .colors = state.config.colors.main, .wait = KeyWait::kKeyOnly});
     return problem;
   }
   ReadConfig(state);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "screen/keys.h"
+#include "screen/key_table.h"
 #include "screen/screen.h"
 #include "screen/terminal.h"
 #include "text/text.h"
@@ -47,6 +47,14 @@ class SavedCells {
   std::vector<Cell> cells_;
 };
 
+// The editing keys; every other key is typed into the field when it is printable.
+enum class FieldKey { kTyped, kEnter, kEsc, kBackspace };
+constexpr KeyBinding<FieldKey> kFieldKeys[] = {
+    {key_names::kEnter, FieldKey::kEnter},
+    {key_names::kEsc, FieldKey::kEsc},
+    {key_names::kBackspace, FieldKey::kBackspace},
+};
+
 bool IsPrintable(const std::string& key) {
   return key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32 && key[0] != 127;
 }
@@ -74,16 +82,21 @@ FieldAnswer FieldEditor::Edit(std::string_view initial) {
   };
   CursorShown cursor(screen_.terminal());
   for (;;) {
+    // The keys as typed: the field keeps the case of what is typed into it.
     const std::string key = screen_.WaitKey();
-    if (key == keys::kEnter) return {typed, false};
-    if (key == keys::kEsc) {
-      if (esc_ == EscKey::kCancels) return {typed, true};
-      erase(typed.size());
-    } else if (key == keys::kBackspace) {
-      erase(std::min<std::size_t>(typed.size(), 1));
-    } else if (IsPrintable(key) && static_cast<int>(typed.size()) < field_.width) {
-      typed += key;
-      screen_.Write(key);
+    switch (CommandFor<FieldKey>(kFieldKeys, key, FieldKey::kTyped)) {
+      case FieldKey::kEnter: return {typed, false};
+      case FieldKey::kEsc:
+        if (esc_ == EscKey::kCancels) return {typed, true};
+        erase(typed.size());
+        break;
+      case FieldKey::kBackspace: erase(std::min<std::size_t>(typed.size(), 1)); break;
+      case FieldKey::kTyped:
+        if (IsPrintable(key) && static_cast<int>(typed.size()) < field_.width) {
+          typed += key;
+          screen_.Write(key);
+        }
+        break;
     }
   }
 }

@@ -1,6 +1,5 @@
 #include "screen/menu.h"
 
-#include "screen/keys.h"
 #include "screen/screen.h"
 #include "text/text.h"
 
@@ -11,37 +10,29 @@ namespace {
 constexpr std::string_view kMarker = "-->";
 constexpr std::string_view kNoMarker = "   ";
 
+// The arrow's moves, the same in every menu.
+enum class ArrowMove { kNone, kUp, kDown, kTop, kBottom };
+constexpr KeyBinding<ArrowMove> kArrowKeys[] = {
+    {key_names::kUp, ArrowMove::kUp},
+    {key_names::kDown, ArrowMove::kDown},
+    {key_names::kHome, ArrowMove::kTop},
+    {key_names::kEnd, ArrowMove::kBottom},
+};
+
 }  // namespace
 
-std::string ExtendedKeyName(std::string_view key) {
-  if (!keys::IsExtended(key)) return std::string(key);
-  switch (keys::ScanCode(key)) {
-    case keys::kScanDown: return "Down";
-    case keys::kScanUp: return "Up";
-    case keys::kScanHome: return "Home";
-    case keys::kScanEnd: return "End";
-    default: return std::string(1, key[1]);
-  }
-}
+Menu::Menu(Screen& screen, const ColorScheme& colors, MenuCursor& cursor)
+    : screen_(screen), colors_(colors), cursor_(cursor) {}
 
-std::string MenuKey(std::string_view key) { return ExtendedKeyName(ToUpper(key)); }
-
-Menu::Menu(Screen& screen, const ColorScheme& colors, MenuCursor& cursor, std::vector<MenuItem> items,
-           std::vector<MenuAction> actions)
-    : screen_(screen), colors_(colors), cursor_(cursor), items_(std::move(items)), actions_(std::move(actions)) {}
-
-void Menu::DrawItems(const MenuLines& lines) const {
-  int row = cursor_.top;
-  for (const MenuItem& item : items_) {
-    std::string text = Blanks(lines.indent) + item.text;
-    if (lines.width > 0) text = FitWidth(text, lines.width);
-    screen_.WriteAt(row++, lines.col, text);
-  }
+void Menu::DrawItem(const LabelledText& item, const MenuLines& lines) const {
+  std::string text = Blanks(item.col - lines.col) + std::string(item.text);
+  if (lines.width > 0) text = FitWidth(text, lines.width);
+  screen_.WriteAt(item.row, lines.col, text);
 }
 
 void Menu::DrawMarker() {
   screen_.WriteAt(cursor_.row, cursor_.col, kMarker, MenuOnMain(colors_));
-  screen_.SetColors(colors_.main);
+  SetMain();
 }
 
 void Menu::Step(int step) {
@@ -59,42 +50,21 @@ void Menu::Place(int row) {
   screen_.WriteAt(cursor_.row, cursor_.col, kNoMarker, MenuOnMain(colors_));
   cursor_.row = row;
   screen_.WriteAt(cursor_.row, cursor_.col, kMarker);
-  screen_.SetColors(colors_.main);
+  SetMain();
 }
 
-MenuNext Menu::RunKey(const std::string& key) {
-  for (const MenuAction& action : actions_) {
-    if (action.key == key) return action.run ? action.run() : MenuNext::kStay;
+bool Menu::MoveArrow(std::string_view key) {
+  switch (CommandFor<ArrowMove>(kArrowKeys, key, ArrowMove::kNone)) {
+    case ArrowMove::kNone: return false;
+    case ArrowMove::kUp: Step(-1); break;
+    case ArrowMove::kDown: Step(1); break;
+    case ArrowMove::kTop: Place(cursor_.top); break;
+    case ArrowMove::kBottom: Place(cursor_.bottom); break;
   }
-  return MenuNext::kStay;
+  return true;
 }
 
-MenuNext Menu::Press(const std::string& key) {
-  if (key == "Up" || key == "Down") {
-    Step(key == "Up" ? -1 : 1);
-    return MenuNext::kStay;
-  }
-  if (key == "Home" || key == "End") {
-    Place(key == "Home" ? cursor_.top : cursor_.bottom);
-    return MenuNext::kStay;
-  }
-  if (key == keys::kEnter) {
-    const int index = cursor_.row - cursor_.top;
-    if (index < 0 || index >= static_cast<int>(items_.size())) return MenuNext::kStay;
-    return RunKey(items_[static_cast<std::size_t>(index)].key);
-  }
-  return RunKey(key);
-}
-
-void Menu::Run() {
-  for (;;) {
-    if (before_wait_) before_wait_();
-    screen_.SetColors(colors_.menu);  // the clock ticks in MenuColors
-    std::string key = MenuKey(screen_.WaitKeyWithClock());
-    screen_.SetColors(colors_.main);
-    if (on_key_) on_key_(key);
-    if (Press(key) == MenuNext::kLeave) return;
-  }
-}
+void Menu::SetMain() { screen_.SetColors(colors_.main); }
+void Menu::SetMenu() { screen_.SetColors(colors_.menu); }
 
 }  // namespace quarvo

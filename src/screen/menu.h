@@ -1,19 +1,17 @@
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "screen/key_names.h"
+#include "screen/key_table.h"
+#include "screen/labelled_text.h"
 #include "screen/layout.h"
 
 namespace quarvo {
 
 class Screen;
-
-// What a menu does after an action: wait for the next key, or return from Run.
-enum class MenuNext { kStay, kLeave };
 
 // The menu cursor: the arrow's row and column, the last step, and the rows it moves
 // between. The main menu and the selection criteria menu share one: the main menu holds it
@@ -26,53 +24,30 @@ struct MenuCursor {
   int bottom = layout::kMenuRows.last;
 };
 
-// A key and what it does. `key` is compared with the key as the menu reads it: upper-cased,
-// extended keys translated by MenuKey ("Up", "Down", "Home", "End", or the scan code's
-// character, so Right is "M" and Del is "S").
-struct MenuAction {
-  std::string key;
-  std::function<MenuNext()> run;
-};
-
-// One menu row: the key Enter on that row stands for, and the row's text.
-struct MenuItem {
-  std::string key;
-  std::string text;
-};
-
-// How the item lines are written: from column `col`, `indent` blanks and the text, cut or
-// filled with blanks to `width` characters (0: as it is).
+// How the item lines are written: from column `col`, blanks up to the item's column, the
+// item's text, and blanks up to `width` characters from `col` (0: none after the text).
 struct MenuLines {
   int col = 1;
-  int indent = 0;
   int width = 0;
 };
 
-// An extended key by the name the menus give it: "Down" (scan code 80), "Up" (72), "Home"
-// (71), "End" (79), or the one character whose code is its scan code (Right "M", PgUp "I",
-// Del "S" ...). Any other key value is returned as it is.
-std::string ExtendedKeyName(std::string_view key);
-// A key value as the menus test it: upper-cased, then ExtendedKeyName.
-std::string MenuKey(std::string_view key);
+// A menu's item line, the label of its key's binding: the text at the column where its key
+// stands, on the row that Enter runs it from, in the colours in force.
+constexpr LabelledText MenuItem(int row, int col, std::string_view text) {
+  return {row, col, text, ColorRole::kInForce};
+}
 
-// A menu of rows `cursor.top` to `cursor.top + items - 1`, an arrow "-->" at the cursor, and a
-// table from keys to actions. The arrow moves with Up and Down (wrapping between the top and
-// bottom rows), Home and End; Enter runs the key of the item under the arrow; every other key
-// is looked up in the table (in table order) and ignored when it is not there.
+// A menu of item rows between the cursor's top and bottom rows, an arrow "-->" at the cursor,
+// and a key table whose bindings with labels are the items. The arrow moves with Up and Down
+// (wrapping between the top and bottom rows), Home and End; Enter runs the item on the
+// arrow's row; every other key is looked up in the table.
 class Menu {
  public:
-  Menu(Screen& screen, const ColorScheme& colors, MenuCursor& cursor, std::vector<MenuItem> items,
-       std::vector<MenuAction> actions);
+  Menu(Screen& screen, const ColorScheme& colors, MenuCursor& cursor);
 
-  // Replaces the key table (for actions that need the menu itself, made after it).
-  void set_actions(std::vector<MenuAction> actions) { actions_ = std::move(actions); }
-  // Called before each wait for a key (the main menu rewrites its switches there).
-  void set_before_wait(std::function<void()> hook) { before_wait_ = std::move(hook); }
-  // Called with each key read, before it acts.
-  void set_on_key(std::function<void(const std::string&)> hook) { on_key_ = std::move(hook); }
-
-  // The item lines in the current colours, row by row from the cursor's top row.
-  void DrawItems(const MenuLines& lines) const;
+  // The item lines of `table`'s labelled bindings, in the current colours.
+  template <typename Command>
+  void DrawItems(std::span<const KeyBinding<Command>> table, const MenuLines& lines) const;
   // "-->" at the cursor in the menu foreground on the main background; then MainColors.
   void DrawMarker();
   // The arrow one row up (-1) or down (+1), wrapping; then MainColors.
@@ -80,25 +55,64 @@ class Menu {
   // The arrow to `row`: three blanks over the old place, "-->" at the new; then MainColors.
   void Place(int row);
 
-  // Acts on one key (as MenuKey gives it): moves the arrow or runs an action.
-  MenuNext Press(const std::string& key);
-  // Waits for keys with the clock in MenuColors, each one upper-cased and translated,
-  // MainColors set, then acting, until an action returns kLeave.
-  void Run();
+  // Acts on one key as kMenuReading reads it: Up, Down, Home and End move the arrow and stand
+  // for `none`; Enter stands for the command of the item on the arrow's row; any other key for
+  // its command in the table.
+  template <typename Command>
+  Command Press(std::span<const KeyBinding<Command>> table, Command none, std::string_view key);
+
+  // Runs the menu: `before_wait` before each wait for a key, the clock ticking in MenuColors;
+  // each key read as kMenuReading reads it, MainColors set, pressed; `act` gets what the key
+  // stands for (also `none`) until it says to leave.
+  template <typename Command, typename BeforeWait, typename Act>
+  void Run(std::span<const KeyBinding<Command>> table, Command none, BeforeWait before_wait, Act act);
 
   const MenuCursor& cursor() const { return cursor_; }
-  std::span<const MenuItem> items() const { return items_; }
 
  private:
-  MenuNext RunKey(const std::string& key);
+  // Moves the arrow for Up, Down, Home and End; false for any other key.
+  bool MoveArrow(std::string_view key);
+  void DrawItem(const LabelledText& item, const MenuLines& lines) const;
+  void SetMain();
+  void SetMenu();
 
   Screen& screen_;
   const ColorScheme& colors_;
   MenuCursor& cursor_;
-  std::vector<MenuItem> items_;
-  std::vector<MenuAction> actions_;
-  std::function<void()> before_wait_;
-  std::function<void(const std::string&)> on_key_;
 };
+
+template <typename Command>
+void Menu::DrawItems(std::span<const KeyBinding<Command>> table, const MenuLines& lines) const {
+  for (const KeyBinding<Command>& binding : table) {
+    if (!binding.label.text.empty()) DrawItem(binding.label, lines);
+  }
+}
+
+template <typename Command>
+Command Menu::Press(std::span<const KeyBinding<Command>> table, Command none, std::string_view key) {
+  if (MoveArrow(key)) return none;
+  if (key != key_names::kEnter) return CommandFor(table, key, none);
+  for (const KeyBinding<Command>& binding : table) {
+    if (!binding.label.text.empty() && binding.label.row == cursor_.row) return binding.command;
+  }
+  return none;
+}
+
+template <typename Command, typename BeforeWait, typename Act>
+void Menu::Run(std::span<const KeyBinding<Command>> table, Command none, BeforeWait before_wait, Act act) {
+  const auto prepare = [&] {
+    before_wait();
+    SetMenu();  // the clock ticks in MenuColors
+  };
+  prepare();
+  RunKeyLoop<Command>(screen_, KeyWait::kWithClock, table, none, kMenuReading,
+                      [&](Command command, const std::string& key) {
+                        SetMain();
+                        if (command == none) command = Press(table, none, key);
+                        if (act(command) == LoopNext::kLeave) return LoopNext::kLeave;
+                        prepare();
+                        return LoopNext::kStay;
+                      });
+}
 
 }  // namespace quarvo

@@ -11,13 +11,8 @@ std::string PauseForKey(Screen& screen, const Pause& pause) {
     ClearArea(screen, *pause.clear);
   }
   if (!pause.text.empty()) screen.WriteAt(pause.at.row, pause.at.col, pause.text, pause.colors);
-  std::string key;
-  if (pause.wait == PauseWait::kClock) {
-    screen.SetColors(pause.clock_colors.value_or(pause.colors));
-    key = screen.WaitKeyWithClock();
-  } else {
-    key = screen.WaitKey();
-  }
+  if (pause.wait == KeyWait::kWithClock) screen.SetColors(pause.clock_colors.value_or(pause.colors));
+  std::string key = WaitForKey(screen, pause.wait);
   if (pause.after) screen.SetColors(*pause.after);
   return key;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "screen/cell.h"
+#include "screen/key_table.h"
 #include "screen/layout.h"
 
 namespace quarvo {
@@ -21,16 +22,13 @@ inline constexpr std::string_view kAnyOtherKeyToContinue = "Any other Key to Con
 inline constexpr std::string_view kAnyKeyToContinueBoxed = " ANY KEY TO CONTINUE ";
 inline constexpr std::string_view kAnyKeyExitsHelp = "Any Key Exits Help";
 
-// How a pause waits: with the clock ticking at row 2, column 35 (WaitKeyWithClock), or for a
-// key alone.
-enum class PauseWait { kClock, kKeyOnly };
-
 // One pause: optionally a row cleared, the prompt text written, a key waited for.
 struct Pause {
   std::string_view text = kAnyKeyToContinue;
   layout::Position at = layout::kPausePrompt;
   ColorPair colors{7, 0};  // the prompt's colours
-  PauseWait wait = PauseWait::kClock;
+  // With the clock ticking at row 2, column 35 (WaitKeyWithClock), or for a key alone.
+  KeyWait wait = KeyWait::kWithClock;
   // The colours the clock ticks in; the prompt's colours when not given.
   std::optional<ColorPair> clock_colors = std::nullopt;
   // Cleared before the prompt is written (for example row 24's interior), in `clear_colors`

@@ -79,6 +79,12 @@ inline const char* YesNoText(bool yes) { return yes ? "YES" : "NO"; }
 inline void FailJob(AppState& state, std::string_view file, std::string_view reason) {
   if (state.run.job_failure.empty()) state.run.job_failure = std::string(file) + ": " + std::string(reason);
 }
+// The same for a failure the program has a text of its own for, which the final screen
+// shows (`shown`).
+inline void FailJob(AppState& state, std::string_view file, std::string_view reason, std::string_view shown) {
+  if (state.run.job_failure.empty()) state.run.job_failure_shown = std::string(shown);
+  FailJob(state, file, reason);
+}
 
 // What a step leaves of the element count: the number of complete sets of the input file it
 // read (0 when the input was dropped, or a new input named that is not loaded yet), or none
@@ -100,6 +106,13 @@ const FilesInUse& FilesInUseNow(AppState& state);
 inline std::optional<FileUse> FileConflict(AppState& state, std::string_view name, FilePurpose purpose,
                                            std::initializer_list<FileInUse> also = {}) {
   return FilesInUseNow(state).Conflict(name, purpose, also);
+}
+
+// Whether the input is standard input, or the repaired file made of it, which nothing
+// replaces: an unattended run strips and corrects its sets in memory then, with no backup,
+// and the next step takes them from there.
+inline bool InputStaysInMemory(const AppState& state) {
+  return state.run.input_from_standard_input || fs::IsStandardInput(state.config.input_file);
 }
 
 // /M and every automated run: all three pairs 7 on 0, blinking white.

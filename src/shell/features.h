@@ -21,6 +21,9 @@ struct Features {
   // Statistics or the selective output, as `mode` asks, on a working table of `capacity`
   // sets.
   std::function<SetsRead(AppState&, Screen&, AnalysisMode mode, int capacity)> analyse_input_file;
+  // Before an unattended run writes anything: true when the selective output of the sets
+  // loaded would be refused for its name, refused as that output refuses it.
+  std::function<bool(AppState&, Screen&)> refuse_output_before_run;
   // Age analysis; `automated` logs every set's age without asking.
   std::function<SetsRead(AppState&, Screen&, bool automated, int capacity)> analyse_ages;
   // The menu actions of "Verify CheckSums" and "Correct CheckSums Write New File" (the

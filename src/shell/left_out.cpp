@@ -85,10 +85,10 @@ bool LeaveOutUnreadSets(AppState& state, std::string_view source, const SetReadR
                             true});
   }
   if (!read.leftover.empty()) {
-    items.push_back(LeftOut{read.leftover,
-                            "         " + Counted(static_cast<int>(read.leftover.size()), "line", "lines") +
-                                " of a last set cut short",
-                            false});
+    items.push_back(LeftOut{
+        read.leftover,
+        "         " + Counted(static_cast<int>(read.leftover.size()), "line", "lines") + " of a last set cut short",
+        false});
   }
   return items.empty() || LeaveOut(state, source, items);
 }

@@ -16,6 +16,7 @@
 #include "shell/error_trap.h"
 #include "shell/left_out.h"
 #include "shell/log_file.h"
+#include "shell/omm_load_report.h"
 #include "text/number_format.h"
 #include "text/text.h"
 
@@ -44,7 +45,7 @@ void PauseUnlessAutomated(AppState& state, Screen& screen) {
   if (state.automated()) return;
   PauseForKey(screen, Pause{.at = kLoadPause,
                             .colors = ColorPair{state.config.colors.blink, state.config.colors.main.bg},
-                            .wait = PauseWait::kKeyOnly,
+                            .wait = KeyWait::kKeyOnly,
                             .after = state.config.colors.main});
 }
 
@@ -54,14 +55,6 @@ void ShowFormatProblem(AppState& state, Screen& screen, const std::string& probl
   DrawTexts(screen, state.config.colors, kFormatErrorTexts);
   const std::string shown = Left(problem, Screen::kCols);
   screen.WriteAt(kProblemRow, layout::CentredCol(static_cast<int>(shown.size())), shown);
-}
-
-// A file that holds no set or ends inside one: the complete sets stay loaded, the rest is
-// reported on the screen and in the log.
-void ReportIncompleteFile(AppState& state, Screen& screen, const std::string& problem) {
-  ShowFormatProblem(state, screen, problem);
-  AppendLog(state, {"    " + problem, SeparatorLine()});
-  PauseUnlessAutomated(state, screen);
 }
 
 // A blank line where a line of the set numbered `set` belongs: the file is unusable, its
@@ -170,6 +163,7 @@ SetsRead ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
   ErrorTrap(state.run.errors, load.open_error, state.config.input_file);
   if (load.open_error != 0) return std::nullopt;
   state.run.failure_counter = 0;
+  if (load.omm && !ReportOmmLoad(state, screen, *load.omm)) return 0;
   if (!load.bad_sets.empty()) ReportBadSets(state, screen, load.bad_sets);
   if (load.blank_line_set > 0) {
     ReportBlankLines(state, screen, load.blank_line_set);
@@ -182,7 +176,7 @@ SetsRead ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
     read.sets = load.sets;
     read.leftover_lines = load.leftover_lines;
     read.leftover = load.leftover;
-    ReportIncompleteFile(state, screen, ReadProblemText(state.config.input_file, read));
+    ReportLoadProblem(state, screen, ReadProblemText(state.config.input_file, read));
     LeaveOutUnreadSets(state, state.config.input_file, read);
     return load.sets;
   }
@@ -226,6 +220,12 @@ int LastOpenError(const AppState& state) {
 }
 
 }  // namespace
+
+void ReportLoadProblem(AppState& state, Screen& screen, const std::string& problem) {
+  ShowFormatProblem(state, screen, problem);
+  AppendLog(state, {"    " + problem, SeparatorLine()});
+  PauseUnlessAutomated(state, screen);
+}
 
 void LogNotLoaded(AppState& state, std::string_view name) {
   AppendLog(state, {"    " + std::string(name) + ": " + ErrorMessage(LastOpenError(state)) + " -- not loaded",

@@ -42,13 +42,19 @@ bool IsLogTitleLine(std::string_view line) {
   return true;
 }
 
-// Whether the file is missing, empty, or a log: creating the log anew under its name then
-// destroys nothing of the user's. A file that cannot be read is left to the write, which
-// reports why.
-bool MayBecomeLog(std::string_view name) {
+// What keeps the file from becoming the log: nothing when it is missing, empty, or a log,
+// since creating the log anew under its name then destroys nothing of the user's. A file
+// that cannot be read may be anything. What is no file to read (a folder, a pipe) is left
+// to the write, which reports why.
+std::optional<LogRefusal> NotALog(std::string_view name) {
   fs::TextReader reader;
-  if (reader.Open(name) != 0) return true;
-  return reader.size() == 0 || IsLogTitleLine(reader.NextLine());
+  const int error = reader.OpenStart(name, kTitleWidth + 12);
+  if (error == fs::kFileNotFound) return std::nullopt;
+  if (error != fs::kOk) {
+    return LogRefusal{"cannot be read (so it may not be a Quarvo log)", "cannot be read, not used as the log"};
+  }
+  if (reader.size() == 0 || IsLogTitleLine(reader.NextLine())) return std::nullopt;
+  return LogRefusal{"is neither empty nor a Quarvo log", "neither empty nor a Quarvo log, not used as the log"};
 }
 
 // Whether the log names a file that holds nothing yet (missing or empty).
@@ -92,16 +98,18 @@ void AppendLog(AppState& state, const std::vector<std::string>& lines) {
   TrapLogError(state, fs::AppendLines(state.config.log_file, lines));
 }
 
+void AppendLogPieces(AppState& state, const fs::ContentPieces& next) {
+  AppendLog(state, {});  // a log begun under a new name gets its title first
+  TrapLogError(state, fs::AppendPieces(state.config.log_file, next));
+}
+
 std::optional<LogRefusal> LogNameRefusal(AppState& state, std::string_view log_name,
-                                         std::initializer_list<FileInUse> also, bool appending_only) {
+                                         std::initializer_list<FileInUse> also) {
   if (const auto use = FileConflict(state, log_name, FilePurpose::kLog, also)) {
     return LogRefusal{"is " + std::string(FileUseText(*use)),
                       "in use as " + std::string(FileUseText(*use)) + ", not used as the log"};
   }
-  if (!appending_only && !MayBecomeLog(log_name)) {
-    return LogRefusal{"is neither empty nor a Quarvo log", "neither empty nor a Quarvo log, not used as the log"};
-  }
-  return std::nullopt;
+  return NotALog(log_name);
 }
 
 std::string LogTitleLine(Screen& screen) { return LogTitle() + screen.Today(); }
@@ -117,8 +125,7 @@ void WriteLogHeader(AppState& state, Screen& screen, std::string_view label) {
 }
 
 void TakeLogWithoutHeader(AppState& state, Screen& screen) {
-  if (const auto refusal = LogNameRefusal(state, state.config.log_file, {}, true))
-    RefuseLogName(state, screen, *refusal);
+  if (const auto refusal = LogNameRefusal(state, state.config.log_file)) RefuseLogName(state, screen, *refusal);
   state.run.log_title = LogTitleLine(screen);
 }
 
@@ -132,7 +139,9 @@ void QuitProgram(AppState& state, Screen& screen) {
   // standard error, and status 1 for the script that started it.  (Status 0: everything
   // done; 2: done, with something left out, below.)
   if (state.unattended() && !state.run.job_failure.empty()) {
-    screen.WriteAt(kNotDone.row, kNotDone.col, FitWidth("Not done: " + state.run.job_failure, Screen::kCols));
+    const std::string& shown =
+        state.run.job_failure_shown.empty() ? state.run.job_failure : state.run.job_failure_shown;
+    screen.WriteAt(kNotDone.row, kNotDone.col, FitWidth("Not done: " + shown, Screen::kCols));
     throw ProgramExit{1, "Quarvo: " + state.run.job_failure};
   }
   // Done, but sets or lines of the input were left out of what the run wrote: status 2,

@@ -27,6 +27,10 @@ inline std::string HyphenLine() { return "  " + std::string(76, '-'); }
 // number"), as does any other write failure.
 void AppendLog(AppState& state, const std::vector<std::string>& lines);
 
+// The same for a report of many lines, given in pieces of text whose lines are ended by CR
+// LF already (fs::ContentPieces): a catalogue's report goes to the log in large writes.
+void AppendLogPieces(AppState& state, const fs::ContentPieces& next);
+
 // Run labels of the unattended runs.
 inline constexpr std::string_view kLabelAutomated = "    AUTOMATED PROCESSING RUN";
 inline constexpr std::string_view kLabelConversion = "    AUTOMATED CONVERSION PROCESSING RUN";
@@ -39,11 +43,11 @@ struct LogRefusal {
 };
 
 // Whether `log_name` may name the log: not a file in use for anything else (`also` are
-// names about to be set beside it), and, unless `appending_only`, no file that creating the
-// log anew would destroy: only a missing or empty file, or a log (its first line is the
-// header's title line). None when it may.
+// names about to be set beside it), and no file that creating the log anew, or appending to
+// it, would spoil: only a missing or empty file, or a log (its first line is the header's
+// title line). A file that cannot be read is not known to be a log. None when it may.
 std::optional<LogRefusal> LogNameRefusal(AppState& state, std::string_view log_name,
-                                         std::initializer_list<FileInUse> also = {}, bool appending_only = false);
+                                         std::initializer_list<FileInUse> also = {});
 
 // The title line of the log's header: the product's title and, from column 67, the date.
 std::string LogTitleLine(Screen& screen);
@@ -53,9 +57,10 @@ std::string LogTitleLine(Screen& screen);
 // anything is written, with the reason on the screen and on standard error.
 void WriteLogHeader(AppState& state, Screen& screen, std::string_view label = {});
 
-// For a run that writes no header (/X): its reports are appended to whatever the log holds,
-// but a log name that is a file in use ends the program as WriteLogHeader refuses it; a log
-// that does not exist yet begins with the header's title line.
+// For a run that writes no header (/X): its reports are appended to the log as it stands,
+// but a log name that WriteLogHeader would refuse (a file in use, or a file that is neither
+// empty nor a log) ends the program the same way; a log that does not exist yet begins with
+// the header's title line.
 void TakeLogWithoutHeader(AppState& state, Screen& screen);
 
 // The normal end: log footer, "Thank you for using Quarvo!", status 0.

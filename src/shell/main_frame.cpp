@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "screen/box.h"
+#include "screen/key_names.h"
+#include "screen/keys.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
@@ -49,9 +51,7 @@ std::string FilteringText(const AppState& state) { return OnOffText(state.select
 std::string SelectSwitchText(const AppState& state) { return OnOffText(state.config.select_active); }
 
 // The cursor as a menu without items, for the arrow's moves alone.
-Menu CursorMenu(Screen& screen, const ColorScheme& colors, MenuCursor& cursor) {
-  return Menu(screen, colors, cursor, {}, {});
-}
+Menu CursorMenu(Screen& screen, const ColorScheme& colors, MenuCursor& cursor) { return Menu(screen, colors, cursor); }
 
 }  // namespace
 
@@ -64,7 +64,9 @@ void DrawFrame(AppState& state, Screen& screen) {
 
 void ClearWorkArea(Screen& screen) { ClearArea(screen, layout::kWorkArea); }
 
-void TranslateKey(std::string& key) { key = ExtendedKeyName(key); }
+void TranslateKey(std::string& key) {
+  if (keys::IsExtended(key)) key = ReadKeyAs(kMenuReading, key);
+}
 
 void MoveMenuCursor(Screen& screen, const ColorScheme& colors, MenuCursor& cursor, int step) {
   CursorMenu(screen, colors, cursor).Step(step);

@@ -33,14 +33,17 @@ struct RunState {
   // it set exits with status 1 and prints it on standard error.
   std::string job_failure;
   // What the run left out of the files it wrote, copied to FAILED.TXT (LeaveOut): whole
-  // sets (a damaged set, an OMM record that could not be read) and lines that make no set
-  // (lines the repair could not place, a last set cut short). An unattended run that did
-  // its job with any left out exits with status 2 and says how many on standard error.
+  // sets (a damaged set, an OMM record that made no set) and lines that make no set (lines
+  // the repair could not place, a last set cut short). An unattended run that did its job
+  // with any left out exits with status 2 and says how many on standard error.
   int sets_left_out = 0;
   int lines_left_out = 0;
   // What has been left out so far, by the file it came from and its lines: a file read
   // again by a later step leaves the same sets out without copying them twice.
   std::unordered_set<std::string> left_out_seen;
+  // The program's own text for that failure where it has one ("FAILED to WRITE (Duplicate
+  // Input and Output Filenames)"): the final screen shows it in place of the reason.
+  std::string job_failure_shown;
 
   // The log was created anew by this run's header (WriteLogHeader), so later reports and a
   // fatal error land in it.
@@ -63,6 +66,9 @@ struct RunState {
   // stands on disk, all of it (a clean load, or the sets a step has just written there).
   // The next step then takes the sets from it instead of reading the file once more.
   bool table_is_input_file = false;
+  // The input came from standard input (/I-): nothing replaces it, not even the repaired
+  // file the run made of it, so its sets are corrected and stripped in memory.
+  bool input_from_standard_input = false;
 };
 
 }  // namespace quarvo

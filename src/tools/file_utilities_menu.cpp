@@ -2,12 +2,11 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/element_set.h"
 #include "core/format_repair.h"
 #include "screen/box.h"
-#include "screen/keys.h"
+#include "screen/key_names.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
 #include "screen/pause.h"
@@ -47,25 +46,44 @@ constexpr Area kPausePromptArea{{layout::kMessageRow, layout::kMessageRow}, layo
 // The clock and the blank before it, cleared while the duplicate check runs.
 constexpr Area kClockArea{{layout::kTitleRow, layout::kTitleRow}, layout::kClock.col - 1, layout::kClockWidth + 1};
 
-constexpr MenuLines kItemLines{1, 21, 0};
+// The item lines stand from column 1 on rows 6 to 16; the item's key stands in column 22.
+constexpr MenuLines kItemLines{.col = 1};
+constexpr int kItemCol = 22;
 // The reloads of the input file while the loader reports failures are bounded, so that a
 // file that can never be repaired cannot keep the menu loading for ever.
 constexpr int kMaxReloads = 3;
 
 constexpr std::string_view kDidNotLoad = "File DID NOT load LOAD Check filename";
 
-const std::vector<MenuItem> kItems{
-    {"1", "1. Load Input Data File"},
-    {"2", "2. Load Satellite Select File"},
-    {"3", "3. Change Log File Name"},
-    {"4", "4. Change Output Data File"},
-    {"5", "5. Create Satellite Select File"},
-    {"6", "6. View/Edit Satellite Element File"},
-    {"7", "7. Check Input File for Duplicates"},
-    {"8", "8. View/Edit Configuration File"},
-    {"9", "9. Convert AMSAT format File to Nasa 2-Line"},
-    {"V", "V. File Viewer"},
-    {"0", "0. Return to Main Menu"},
+// What a key asks of the menu: an item, or to return to the main menu.
+enum class UtilityCommand {
+  kNone,
+  kLoadInputFile,
+  kLoadSelectFile,
+  kChangeLogFile,
+  kChangeOutputFile,
+  kCreateSelectFile,
+  kEditElementFile,
+  kCheckDuplicates,
+  kEditConfiguration,
+  kConvertAmsat,
+  kViewFile,
+  kLeave,
+};
+
+constexpr KeyBinding<UtilityCommand> kUtilityKeys[] = {
+    {"1", UtilityCommand::kLoadInputFile, MenuItem(6, kItemCol, "1. Load Input Data File")},
+    {"2", UtilityCommand::kLoadSelectFile, MenuItem(7, kItemCol, "2. Load Satellite Select File")},
+    {"3", UtilityCommand::kChangeLogFile, MenuItem(8, kItemCol, "3. Change Log File Name")},
+    {"4", UtilityCommand::kChangeOutputFile, MenuItem(9, kItemCol, "4. Change Output Data File")},
+    {"5", UtilityCommand::kCreateSelectFile, MenuItem(10, kItemCol, "5. Create Satellite Select File")},
+    {"6", UtilityCommand::kEditElementFile, MenuItem(11, kItemCol, "6. View/Edit Satellite Element File")},
+    {"7", UtilityCommand::kCheckDuplicates, MenuItem(12, kItemCol, "7. Check Input File for Duplicates")},
+    {"8", UtilityCommand::kEditConfiguration, MenuItem(13, kItemCol, "8. View/Edit Configuration File")},
+    {"9", UtilityCommand::kConvertAmsat, MenuItem(14, kItemCol, "9. Convert AMSAT format File to Nasa 2-Line")},
+    {"V", UtilityCommand::kViewFile, MenuItem(15, kItemCol, "V. File Viewer")},
+    {"0", UtilityCommand::kLeave, MenuItem(16, kItemCol, "0. Return to Main Menu")},
+    {key_names::kEsc, UtilityCommand::kLeave},
 };
 
 // What one visit of the menu keeps: the listing masks the user narrowed, whether the file
@@ -83,42 +101,34 @@ struct Visit {
 class FileUtilities {
  public:
   FileUtilities(AppState& state, Screen& screen, const Features& features)
-      : state_(state),
-        screen_(screen),
-        features_(features),
-        menu_(screen, state.config.colors, cursor_, kItems, Actions()) {
-    menu_.set_on_key([this](const std::string&) { visit_.error_display = true; });
-  }
+      : state_(state), screen_(screen), features_(features), menu_(screen, state.config.colors, cursor_) {}
 
   void Run() {
     Redraw();
-    menu_.Run();
+    menu_.Run<UtilityCommand>(
+        kUtilityKeys, UtilityCommand::kNone, [] {}, [this](UtilityCommand command) { return Act(command); });
   }
 
  private:
-  std::vector<MenuAction> Actions() {
-    auto item = [this](void (FileUtilities::*run)()) {
-      return [this, run] {
-        (this->*run)();
-        Redraw();
-        return MenuNext::kStay;
-      };
-    };
-    auto leave = [] { return MenuNext::kLeave; };
-    return {
-        {"1", item(&FileUtilities::LoadInputFile)},
-        {"2", item(&FileUtilities::LoadSelectFile)},
-        {"3", item(&FileUtilities::ChangeLogFile)},
-        {"4", item(&FileUtilities::ChangeOutputFile)},
-        {"5", item(&FileUtilities::CreateSelectFile)},
-        {"6", item(&FileUtilities::EditElementFile)},
-        {"7", item(&FileUtilities::CheckDuplicates)},
-        {"8", item(&FileUtilities::EditConfiguration)},
-        {"9", item(&FileUtilities::ConvertAmsat)},
-        {"V", item(&FileUtilities::ViewFile)},
-        {"0", leave},
-        {keys::kEsc, leave},
-    };
+  // Every key turns the error display on; an item runs and the menu is drawn again.
+  LoopNext Act(UtilityCommand command) {
+    visit_.error_display = true;
+    switch (command) {
+      case UtilityCommand::kNone: return LoopNext::kStay;
+      case UtilityCommand::kLoadInputFile: LoadInputFile(); break;
+      case UtilityCommand::kLoadSelectFile: LoadSelectFile(); break;
+      case UtilityCommand::kChangeLogFile: ChangeLogFile(); break;
+      case UtilityCommand::kChangeOutputFile: ChangeOutputFile(); break;
+      case UtilityCommand::kCreateSelectFile: CreateSelectFile(); break;
+      case UtilityCommand::kEditElementFile: EditElementFile(); break;
+      case UtilityCommand::kCheckDuplicates: CheckDuplicates(); break;
+      case UtilityCommand::kEditConfiguration: EditConfiguration(); break;
+      case UtilityCommand::kConvertAmsat: ConvertAmsat(); break;
+      case UtilityCommand::kViewFile: ViewFile(); break;
+      case UtilityCommand::kLeave: return LoopNext::kLeave;
+    }
+    Redraw();
+    return LoopNext::kStay;
   }
 
   // The heading on row 4, with row 18 and the file fields of rows 22 and 23 cleared.
@@ -136,7 +146,7 @@ class FileUtilities {
     DrawStatusBox(state_, screen_);
 
     screen_.SetColors(state_.config.colors.main);
-    menu_.DrawItems(kItemLines);
+    menu_.DrawItems<UtilityCommand>(kUtilityKeys, kItemLines);
     menu_.DrawMarker();
     DrawBoxRow(screen_, layout::kFrameBottomRow, layout::kFrameLeft, layout::kFrameRight, BoxLine::kBottom,
                state_.config.colors.border, state_.config.colors.border);

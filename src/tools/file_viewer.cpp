@@ -6,6 +6,7 @@
 
 #include "platform/file_system.h"
 #include "screen/box.h"
+#include "screen/key_names.h"
 #include "screen/key_table.h"
 #include "screen/keys.h"
 #include "screen/labelled_text.h"
@@ -19,7 +20,6 @@
 #include "text/cp437.h"
 #include "text/number_format.h"
 #include "text/text.h"
-#include "tools/paging_keys.h"
 #include "tools/viewer_text.h"
 
 namespace quarvo {
@@ -77,18 +77,24 @@ constexpr std::array<const char*, 15> kHelpLines{
     "",
 };
 
-// The viewer's keys: the keys as PagingKey reads them once upper-cased (an extended key whose
-// scan code is none of the paging keys is matched like the typed key of its character).
+// The viewer's keys, upper-cased, the cursor keys by name: an extended key whose scan code is
+// none of the cursor keys is matched like the typed key of its character.
 enum class Key { kUp, kDown, kPgUp, kPgDn, kHome, kEnd, kFind, kAgain, kBackwards, kHelp, kShell, kLeave, kOther };
 const KeyBinding<Key> kViewerKeys[] = {
-    {"Up", Key::kUp},   {"Down", Key::kDown}, {"PgUp", Key::kPgUp},      {"PgDn", Key::kPgDn},   {"Home", Key::kHome},
-    {"End", Key::kEnd}, {"F", Key::kFind},    {"A", Key::kAgain},        {"R", Key::kBackwards}, {"H", Key::kHelp},
-    {"?", Key::kHelp},  {"(", Key::kShell},   {keys::kEsc, Key::kLeave},
+    {key_names::kUp, Key::kUp},
+    {key_names::kDown, Key::kDown},
+    {key_names::kPgUp, Key::kPgUp},
+    {key_names::kPgDn, Key::kPgDn},
+    {key_names::kHome, Key::kHome},
+    {key_names::kEnd, Key::kEnd},
+    {"F", Key::kFind},
+    {"A", Key::kAgain},
+    {"R", Key::kBackwards},
+    {"H", Key::kHelp},
+    {"?", Key::kHelp},
+    {"(", Key::kShell},
+    {keys::kEsc, Key::kLeave},
 };
-
-// Upper-cased first, as the viewer has always read its keys: an extended key is matched by its
-// scan code's upper-case character.
-std::string ViewerKey(const std::string& value) { return PagingKey(ToUpper(value)); }
 
 class Viewer {
  public:
@@ -236,7 +242,7 @@ void Viewer::ShowHelp() {
   ClearArea(screen_, kTextArea);
   int row = kHelpFirstRow;
   for (const char* line : kHelpLines) screen_.WriteAt(row++, kTextArea.col, line);
-  PauseForKey(screen_, Pause{.text = "", .wait = PauseWait::kKeyOnly});  // the page says "Any Key Exits Help"
+  PauseForKey(screen_, Pause{.text = "", .wait = KeyWait::kKeyOnly});  // the page says "Any Key Exits Help"
   DrawPage(top());
 }
 
@@ -294,36 +300,37 @@ void Viewer::Run() {
   DrawHeader();
   DrawStatusLine();
   DrawPage(1);
-  RunKeyLoop<Key>(screen_, KeyWait::kKeyOnly, kViewerKeys, Key::kOther, ViewerKey, [this](Key key, const std::string&) {
-    switch (key) {
-      case Key::kUp:
-        if (top() > 1) DrawPage(top() - 1);
-        break;
-      case Key::kDown:
-        if (bottom_ != count() && top() < count()) DrawPage(top() + 1);
-        break;
-      case Key::kPgUp:
-        if (top() > 1) DrawPage(std::max(1, top() - kPageRows));
-        break;
-      case Key::kPgDn:
-        if (!LastLineShown()) DrawPage(bottom_ + 1);
-        break;
-      case Key::kHome:
-        if (top() > 1) DrawPage(1);
-        break;
-      case Key::kEnd:
-        if (!LastLineShown()) DrawPage(count() - kPageRows + 1);
-        break;
-      case Key::kFind: AskSearchText(); break;
-      case Key::kAgain: Search(1); break;
-      case Key::kBackwards: Search(-1); break;
-      case Key::kHelp: ShowHelp(); break;
-      case Key::kShell: RunShell(); break;
-      case Key::kLeave: return LoopNext::kLeave;
-      case Key::kOther: break;
-    }
-    return LoopNext::kStay;
-  });
+  RunKeyLoop<Key>(screen_, KeyWait::kKeyOnly, kViewerKeys, Key::kOther, kPagingReading,
+                  [this](Key key, const std::string&) {
+                    switch (key) {
+                      case Key::kUp:
+                        if (top() > 1) DrawPage(top() - 1);
+                        break;
+                      case Key::kDown:
+                        if (bottom_ != count() && top() < count()) DrawPage(top() + 1);
+                        break;
+                      case Key::kPgUp:
+                        if (top() > 1) DrawPage(std::max(1, top() - kPageRows));
+                        break;
+                      case Key::kPgDn:
+                        if (!LastLineShown()) DrawPage(bottom_ + 1);
+                        break;
+                      case Key::kHome:
+                        if (top() > 1) DrawPage(1);
+                        break;
+                      case Key::kEnd:
+                        if (!LastLineShown()) DrawPage(count() - kPageRows + 1);
+                        break;
+                      case Key::kFind: AskSearchText(); break;
+                      case Key::kAgain: Search(1); break;
+                      case Key::kBackwards: Search(-1); break;
+                      case Key::kHelp: ShowHelp(); break;
+                      case Key::kShell: RunShell(); break;
+                      case Key::kLeave: return LoopNext::kLeave;
+                      case Key::kOther: break;
+                    }
+                    return LoopNext::kStay;
+                  });
 }
 
 }  // namespace

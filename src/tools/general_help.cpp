@@ -32,12 +32,10 @@ constexpr layout::Area kPauseArea{{layout::kMessageRow, layout::kMessageRow}, la
 
 const char* const kLeaveLine = "              Space - ESC - Return  all return you to Main Menu";
 
-// The keys that leave the help, as they come (a topic's letter is matched as typed).
+// The keys that leave the help (a topic's key is matched as read).
 enum class HelpCommand { kNone, kLeave };
 const KeyBinding<HelpCommand> kHelpKeys[] = {
     {" ", HelpCommand::kLeave}, {keys::kEsc, HelpCommand::kLeave}, {keys::kEnter, HelpCommand::kLeave}};
-
-std::string AsTyped(const std::string& key) { return key; }
 
 void DrawHelpScreen(AppState& state, Screen& screen) {
   DrawFrame(state, screen);
@@ -73,7 +71,7 @@ void ShowGeneralHelp(AppState& state, Screen& screen) {
   DrawHelpScreen(state, screen);
   DrawTopicMenu(state, screen);
   screen.SetColors(state.config.colors.menu);  // the clock ticks in MenuColors
-  RunKeyLoop<HelpCommand>(screen, KeyWait::kWithClock, kHelpKeys, HelpCommand::kNone, AsTyped,
+  RunKeyLoop<HelpCommand>(screen, KeyWait::kWithClock, kHelpKeys, HelpCommand::kNone, kNamedReading,
                           [&](HelpCommand command, const std::string& key) {
                             screen.SetColors(state.config.colors.main);
                             if (command == HelpCommand::kLeave) return LoopNext::kLeave;

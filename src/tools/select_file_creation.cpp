@@ -21,7 +21,6 @@
 #include "text/cp437.h"
 #include "text/number_format.h"
 #include "text/text.h"
-#include "tools/paging_keys.h"
 #include "tools/pick_list.h"
 #include "tools/utility_heading.h"
 
@@ -49,25 +48,26 @@ constexpr layout::Area kMessageArea{{layout::kPromptRow, layout::kPromptRow}, 3,
 constexpr layout::Position kProblem{layout::kWorkRows.last, 3};
 constexpr int kProblemWidth = layout::kInteriorLast - kProblem.col + 1;
 
-constexpr LabelledText kKeyLabels[] = {
-    {13, 4, "(P)revious Set"},
-    {14, 4, "(N)ext Set"},
-    {13, 28, "(A)dd This Set"},
-    {14, 28, "(E)dit Satellite Name"},
-    {15, 28, "(G)et All Remaining Sets"},
-    {13, 58, "(Q)uit without Saving"},
-    {14, 58, "(S)ave File"},
-};
-
 // What a key asks of the screen. Down and Up step, Home and End go to the ends, PgUp and
 // PgDn do nothing; any other extended key counts as its scan code's character, typed keys
-// upper-cased (PagingKey).
+// upper-cased (kPagingReading).
 enum class Command { kNone, kAdd, kNext, kPrevious, kGetAll, kEditName, kTop, kBottom, kSave, kQuit };
+// The letters' texts stand in the work area, in MainColors.
 const KeyBinding<Command> kSelectKeys[] = {
-    {"A", Command::kAdd},       {"N", Command::kNext},        {"Down", Command::kNext},  {"P", Command::kPrevious},
-    {"Up", Command::kPrevious}, {"G", Command::kGetAll},      {"E", Command::kEditName}, {"T", Command::kTop},
-    {"Home", Command::kTop},    {"B", Command::kBottom},      {"End", Command::kBottom}, {"S", Command::kSave},
-    {"Q", Command::kQuit},      {keys::kEsc, Command::kQuit},
+    {"A", Command::kAdd, {13, 28, "(A)dd This Set"}},
+    {"N", Command::kNext, {14, 4, "(N)ext Set"}},
+    {key_names::kDown, Command::kNext},
+    {"P", Command::kPrevious, {13, 4, "(P)revious Set"}},
+    {key_names::kUp, Command::kPrevious},
+    {"G", Command::kGetAll, {15, 28, "(G)et All Remaining Sets"}},
+    {"E", Command::kEditName, {14, 28, "(E)dit Satellite Name"}},
+    {"T", Command::kTop},
+    {key_names::kHome, Command::kTop},
+    {"B", Command::kBottom},
+    {key_names::kEnd, Command::kBottom},
+    {"S", Command::kSave, {14, 58, "(S)ave File"}},
+    {"Q", Command::kQuit, {13, 58, "(Q)uit without Saving"}},
+    {keys::kEsc, Command::kQuit},
 };
 
 class SelectFileCreation {
@@ -79,7 +79,7 @@ class SelectFileCreation {
     DrawScreen();
     Show(1);
     screen_.SetColors(state_.config.colors.menu);  // the clock ticks in MenuColors
-    RunKeyLoop<Command>(screen_, KeyWait::kWithClock, kSelectKeys, Command::kNone, PagingKey,
+    RunKeyLoop<Command>(screen_, KeyWait::kWithClock, kSelectKeys, Command::kNone, kPagingReading,
                         [this](Command command, const std::string&) {
                           screen_.SetColors(state_.config.colors.main);
                           ClearMessages();
@@ -117,7 +117,7 @@ class SelectFileCreation {
     screen_.WriteAt(kKeysActive.row, kKeysActive.col,
                     std::string{cp437::kArrowUp, cp437::kArrowDown} + " HOME END keys active");
     DrawStatusBox(state_, screen_);
-    DrawTexts(screen_, state_.config.colors, kKeyLabels);
+    DrawKeyLabels<Command>(screen_, state_.config.colors, kSelectKeys);
     screen_.SetColors(state_.config.colors.main);
   }
 

@@ -25,7 +25,6 @@
 #include "shell/write_failure.h"
 #include "text/number_format.h"
 #include "text/text.h"
-#include "tools/paging_keys.h"
 #include "tools/shell_sort.h"
 #include "tools/short_file_name.h"
 #include "tools/sort_key.h"
@@ -56,24 +55,6 @@ constexpr layout::Position kMessage{11, 3};
 constexpr int kMessageWidth = layout::kInteriorLast - kMessage.col + 1;
 constexpr layout::Position kPause{kStatusRow, 31};
 
-// The key box: the letter of each sort and of the other keys.
-constexpr LabelledText kKeyLabels[] = {
-    {22, 3, "(E)pochDay", ColorRole::kMenu},
-    {22, 15, "e(X)centricity", ColorRole::kMenu},
-    {22, 31, "(M)ean Motion", ColorRole::kMenu},
-    {22, 47, "Satellite (N)ame", ColorRole::kMenu},
-    {23, 3, "(D)rag", ColorRole::kMenu},
-    {23, 15, "Arg of (P)eri", ColorRole::kMenu},
-    {23, 31, "Epoch (O)rbit", ColorRole::kMenu},
-    {23, 47, "NORAD Set n(U)mber", ColorRole::kMenu},
-    {23, 67, "(Q)uit", ColorRole::kMenu},
-    {24, 3, "(I)nc", ColorRole::kMenu},
-    {24, 15, "Mean (A)nomaly", ColorRole::kMenu},
-    {24, 31, "(C)at Number", ColorRole::kMenu},
-    {24, 47, "(R)estore Original", ColorRole::kMenu},
-    {24, 67, "(S)ave File", ColorRole::kMenu},
-};
-
 // A file in use as the save prompt names it: "SAME as Input File try again".
 std::string_view UseTitle(FileUse use) {
   switch (use) {
@@ -90,15 +71,36 @@ std::string_view UseTitle(FileUse use) {
   return "";
 }
 
-// What a key asks of the sort screen. The letters of the sorts (E D I X P A M O C N U) are
-// not in the key table: SortKeyForLetter holds them.
-enum class Command { kNone, kDown, kUp, kNext, kPrevious, kHome, kEnd, kRestore, kQuit, kSave };
+// What a key asks of the sort screen. The letters of the sorts (E D I X P A M O C N U) all ask
+// for a sort: SortKeyForLetter tells by which key.
+enum class Command { kNone, kDown, kUp, kNext, kPrevious, kHome, kEnd, kSort, kRestore, kQuit, kSave };
 
-// Right and PgDn page forward, Left and PgUp back; the keys as PagingKey reads them.
-const KeyBinding<Command> kSortKeys[] = {
-    {"Down", Command::kDown},     {"Up", Command::kUp},         {"PgDn", Command::kNext},     {"Right", Command::kNext},
-    {"PgUp", Command::kPrevious}, {"Left", Command::kPrevious}, {"Home", Command::kHome},     {"End", Command::kEnd},
-    {"R", Command::kRestore},     {"Q", Command::kQuit},        {keys::kEsc, Command::kQuit}, {"S", Command::kSave},
+// Right and PgDn page forward, Left and PgUp back; the keys as kPagingReading reads them. The
+// key box lists the letter of each sort and of the other keys.
+constexpr KeyBinding<Command> kSortKeys[] = {
+    {key_names::kDown, Command::kDown},
+    {key_names::kUp, Command::kUp},
+    {key_names::kPgDn, Command::kNext},
+    {key_names::kRight, Command::kNext},
+    {key_names::kPgUp, Command::kPrevious},
+    {key_names::kLeft, Command::kPrevious},
+    {key_names::kHome, Command::kHome},
+    {key_names::kEnd, Command::kEnd},
+    {"E", Command::kSort, {22, 3, "(E)pochDay", ColorRole::kMenu}},
+    {"X", Command::kSort, {22, 15, "e(X)centricity", ColorRole::kMenu}},
+    {"M", Command::kSort, {22, 31, "(M)ean Motion", ColorRole::kMenu}},
+    {"N", Command::kSort, {22, 47, "Satellite (N)ame", ColorRole::kMenu}},
+    {"D", Command::kSort, {23, 3, "(D)rag", ColorRole::kMenu}},
+    {"P", Command::kSort, {23, 15, "Arg of (P)eri", ColorRole::kMenu}},
+    {"O", Command::kSort, {23, 31, "Epoch (O)rbit", ColorRole::kMenu}},
+    {"U", Command::kSort, {23, 47, "NORAD Set n(U)mber", ColorRole::kMenu}},
+    {"Q", Command::kQuit, {23, 67, "(Q)uit", ColorRole::kMenu}},
+    {"I", Command::kSort, {24, 3, "(I)nc", ColorRole::kMenu}},
+    {"A", Command::kSort, {24, 15, "Mean (A)nomaly", ColorRole::kMenu}},
+    {"C", Command::kSort, {24, 31, "(C)at Number", ColorRole::kMenu}},
+    {"R", Command::kRestore, {24, 47, "(R)estore Original", ColorRole::kMenu}},
+    {"S", Command::kSave, {24, 67, "(S)ave File", ColorRole::kMenu}},
+    {keys::kEsc, Command::kQuit},
 };
 
 // The page the sets are shown on: its first set, of `count` in the table.
@@ -159,7 +161,7 @@ class SortScreen {
     DrawBox(screen_, kShortTitleFrame, state_.config.colors.border, state_.config.colors.menu);
     DrawTexts(screen_, state_.config.colors, kTitleTexts);
     DrawBox(screen_, kKeyFrame, state_.config.colors.border, state_.config.colors.menu);
-    DrawTexts(screen_, state_.config.colors, kKeyLabels);
+    DrawKeyLabels<Command>(screen_, state_.config.colors, kSortKeys);
     screen_.SetColors(state_.config.colors.main);
   }
 
@@ -247,7 +249,7 @@ class SortScreen {
   Command KeyLoop() {
     Command ended = Command::kNone;
     screen_.SetColors(state_.config.colors.menu);  // the clock ticks in MenuColors
-    RunKeyLoop<Command>(screen_, KeyWait::kWithClock, kSortKeys, Command::kNone, PagingKey,
+    RunKeyLoop<Command>(screen_, KeyWait::kWithClock, kSortKeys, Command::kNone, kPagingReading,
                         [&](Command command, const std::string& key) {
                           screen_.SetColors(state_.config.colors.main);
                           if (Act(command, key) == LoopNext::kStay) {
@@ -275,10 +277,10 @@ class SortScreen {
       case Command::kRestore:
       case Command::kQuit: return LoopNext::kLeave;
       case Command::kSave: return !last_key_ || Save() ? LoopNext::kLeave : LoopNext::kStay;
+      case Command::kSort:
+        if (const std::optional<SortKey> sort_key = SortKeyForLetter(key[0])) Sort(*sort_key);
+        break;
       default: break;
-    }
-    if (const std::optional<SortKey> sort_key = key.size() == 1 ? SortKeyForLetter(key[0]) : std::nullopt) {
-      Sort(*sort_key);
     }
     return LoopNext::kStay;
   }
@@ -346,7 +348,7 @@ class SortScreen {
                       Left("   Writing " + name + " " + step, layout::kInteriorLast - kWritingCol + 1));
     }
     const bool replacing = fs::Exists(name);
-    if (int error = WriteElementFile(name, table_.sets()); error != 0) {
+    if (int error = WriteElementFile(name, table_.sets(), state_.config.output_format); error != 0) {
       const std::string text = WriteFailureText(name, error, replacing);
       Report(text, name, WriteFailureReason(error, replacing));
       Clear(kStatusArea);

@@ -94,17 +94,28 @@ TEST(CountAges, CountsEachSetIntoItsClassAndTellsTheProgress) {
             (std::vector<std::tuple<int, int, char>>{{1, 0, '|'}, {65, 64, '|'}, {129, 128, '|'}, {130, 128, '/'}}));
 }
 
-TEST(SetAgeLines, GivesEachSetsAgeInTableOrderAndGoesOnWithTheMark) {
-  const ElementTable table =
-      TableOf({{.name = "A NAME LONGER THAN TWELVE", .catalog = "12345", .epoch = "18018.25000000"},
-               {.name = "NEXT YEAR", .catalog = "00003", .epoch = "19001.00000000"}});
+TEST(AgeLinePieces, GivesEachSetsAgeInTableOrderInPiecesAndGoesOnWithTheMark) {
+  std::vector<SetFields> fields = {{.name = "A NAME LONGER THAN TWELVE", .catalog = "12345", .epoch = "18018.25000000"},
+                                   {.name = "NEXT YEAR", .catalog = "00003", .epoch = "19001.00000000"}};
+  for (const SetFields& s : SetsOf(68, "15.00000000")) fields.push_back(s);
+  const ElementTable table = TableOf(fields);
   ProgressMark mark;
   CountAges(table, kReference, mark, {});
   std::vector<char> marks;
-  EXPECT_EQ(SetAgeLines(table, kReference, mark, [&](char m) { marks.push_back(m); }),
-            (std::vector<std::string>{"         12345:A NAME LONGE    3.250 days old",
-                                      "         00003:NEXT YEAR    -344.500 days old"}));
-  EXPECT_EQ(marks, (std::vector<char>{'-', '\\'}));
+  const AgeLineProgress progress = [&](char m) { marks.push_back(m); };
+  AgeLinePieces pieces(table, kReference, mark, progress);
+  // Pieces of at least 100 bytes: three lines of 47 bytes each.
+  std::vector<std::string> texts;
+  for (std::string text; pieces.Append(text, 100); text.clear()) texts.push_back(text);
+  ASSERT_EQ(texts.size(), 24u);
+  EXPECT_EQ(texts[0],
+            "         12345:A NAME LONGE    3.250 days old\r\n"
+            "         00003:NEXT YEAR    -344.500 days old\r\n" +
+                texts[0].substr(94));
+  EXPECT_EQ(texts[0].size(), 141u);
+  EXPECT_EQ(texts.back().size(), 47u);  // the seventieth line alone
+  // The mark goes on from the count: set 1, set 65 and the last, the seventieth.
+  EXPECT_EQ(marks, (std::vector<char>{'-', '-', '\\'}));
 }
 
 }  // namespace

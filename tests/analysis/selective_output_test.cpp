@@ -263,8 +263,11 @@ TEST_F(SelectiveOutput, SameNameFailureAutomatedIsLoggedWithoutAKey) {
   Run();
   EXPECT_EQ(h.terminal.polls(), 0);
   const auto log = ReadLines("QUARVO.LOG");
-  ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.back(), "    FAILED to WRITE (Duplicate Input and Output Filenames)");
+  ASSERT_GE(log.size(), 2u);
+  // The program's own text, then the file and why.
+  EXPECT_EQ(log[log.size() - 2], "    FAILED to WRITE (Duplicate Input and Output Filenames)");
+  EXPECT_EQ(log.back(), "    SATELE.245: in use as the input file, not written");
+  EXPECT_EQ(h.state.run.job_failure_shown, "FAILED to WRITE (Duplicate Input and Output Filenames)");
 }
 
 TEST_F(SelectiveOutput, AutomatedRunsAskForNoKey) {
@@ -315,7 +318,9 @@ TEST_F(SelectiveOutput, SetsOutOfLineAreLeftOut) {
     h.state.config.output_format = format;
     h.Keys({"x"});
     Run();
-    if (format == OutputFormat::kNasa) EXPECT_EQ(ReadFile("OUT.TLE"), Crlf(SampleLines(1)));
+    if (format == OutputFormat::kNasa) {
+      EXPECT_EQ(ReadFile("OUT.TLE"), Crlf(SampleLines(1)));
+    }
     EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf(std::vector<std::string>(lines.begin() + 3, lines.end())));
     EXPECT_EQ(h.state.run.sets_left_out, 1);
     EXPECT_EQ(h.state.run.lines_left_out, 2);

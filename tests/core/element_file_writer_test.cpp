@@ -6,6 +6,7 @@
 #include "core/element_file_reader.h"
 #include "core/set_format.h"
 #include "platform/file_system.h"
+#include "support/catalogue.h"
 #include "support/harness.h"
 #include "support/sgp4_reader.h"
 #include "text/text.h"
@@ -42,6 +43,31 @@ TEST(WriteElementFile, ReplacesTheTargetAndKeepsTheOldContentUnderTheBackupName)
 
   EXPECT_NE(WriteElementFile("NODIR/OUT.TLE", sets), 0);
   EXPECT_FALSE(FileExists("NODIR/OUT.TLE"));
+}
+
+TEST(WriteElementFile, WritesALargeCatalogueWholeThoughItIsWrittenInPieces) {
+  // Some megabytes of sets, each written where it stands or through a pointer, in NASA form
+  // and in another layout: the file is every set's text in turn, none lost or doubled where
+  // one piece ends and the next begins.
+  TempDir dir;
+  ElementTable table(30000);
+  ASSERT_EQ(ReadElementSets("CAT.TLE", table).error, fs::kFileNotFound);
+  WriteFile("CAT.TLE", testing::Catalogue(30000));
+  ASSERT_EQ(ReadElementSets("CAT.TLE", table).sets, 30000);
+  EXPECT_EQ(WriteElementFile("OUT.TLE", table.sets()), 0);
+  EXPECT_EQ(ReadFile("OUT.TLE"), ReadFile("CAT.TLE"));
+
+  std::vector<const ElementSet*> every_other;
+  std::string expected;
+  for (int i = 1; i <= table.count(); i += 2) {
+    every_other.push_back(&table.at(i));
+    expected += table.at(i).line1.str() + "|" + table.at(i).name.str() + "\n";
+  }
+  const AppendSetText own_layout = [](std::string& text, const ElementSet& set) {
+    text += set.line1.str() + "|" + set.name.str() + "\n";
+  };
+  EXPECT_EQ(WriteElementFile("ODD.TXT", every_other, {}, own_layout), 0);
+  EXPECT_EQ(ReadFile("ODD.TXT"), expected);
 }
 
 TEST(WriteElementFile, WritesRealSetsThatPythonSgp4ReadsWithTheSameValues) {

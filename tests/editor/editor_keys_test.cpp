@@ -12,26 +12,7 @@ using namespace quarvo::testing;
 
 // The menus read Right as "M", PgDn as "Q", Del as "S" and F7 as "A": in the editor those
 // are commands, so its extended keys must never read as letters.
-TEST(EditorKey, ExtendedKeysByNameOrAsTheyAreButNeverAsALetter) {
-  const std::pair<std::string, std::string> cases[] = {
-      {keys::kDown, "Down"},
-      {keys::kUp, "Up"},
-      {keys::kRight, "Right"},
-      {keys::kLeft, "Left"},
-      {keys::kPgDn, "PgDn"},
-      {keys::kPgUp, "PgUp"},
-      {keys::kHome, "Home"},
-      {keys::kEnd, "End"},
-      {keys::kDel, keys::kDel},
-      {keys::Extended(keys::kScanF1 + 6), keys::Extended(keys::kScanF1 + 6)},  // F7
-      {"q", "Q"},
-      {"\r", "\r"},
-      {"\x1b", "\x1b"},
-  };
-  for (const auto& [key, read] : cases) EXPECT_EQ(EditorKey(key), read) << static_cast<int>(key.back());
-}
-
-TEST(EditorKey, ExtendedKeysWhoseScanCodesAreLettersAreNoCommandsInTheSelector) {
+TEST(EditorKeys, ExtendedKeysWhoseScanCodesAreLettersAreNoCommandsInTheSelector) {
   EditorRun run;
   run.WriteInput(NumberedSets(40));
   // T marks set 1; Right moves 13 sets on; F7 (A), F9 (C), Del (S) and Ins do nothing.

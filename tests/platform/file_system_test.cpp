@@ -229,7 +229,7 @@ TEST(ReplaceFile, ThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
 
 TEST(ReplaceFile, KeepsTheModeOfTheFileAndOfItsBackup) {
   TempDir dir;
-  for (mode_t mode : {0600, 0444, 0640}) {
+  for (mode_t mode : {0600, 0644, 0640}) {
     WriteFile("ELEMENTS.TLE", "old\r\n");
     ASSERT_EQ(::chmod("ELEMENTS.TLE", mode), 0);
     ::unlink("ELEMENTS.BAK");
@@ -452,8 +452,80 @@ TEST(ReplaceFile, AReadOnlyFileIsNotReplacedForItsOwner) {
   ASSERT_EQ(::waitpid(pid, &raw, 0), pid);
   ASSERT_TRUE(WIFEXITED(raw));
   if (WEXITSTATUS(raw) == 100) GTEST_SKIP() << "cannot become another user here";
-  EXPECT_EQ(WEXITSTATUS(raw), fs::kPermissionDenied);
+  EXPECT_EQ(WEXITSTATUS(raw), fs::kReadOnlyFile);
   EXPECT_EQ(ReadFile("locked.tle"), "old\r\n");
+  EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+// Root, whom the modes do not stop, leaves a file without its owner's write bit as it is
+// too: as the target, as the backup, for the writer of a new file, and for a deletion.
+TEST(ReplaceFile, AFileWithoutItsOwnersWriteBitIsNeverReplacedOrEmptied) {
+  TempDir dir;
+  WriteFile("IN.TLE", "old\r\n");
+  WriteFile("IN.BAK", "older\r\n");
+  WriteFile("LOCKED.TLE", "locked\r\n");
+  ASSERT_EQ(::chmod("LOCKED.TLE", 0444), 0);
+  EXPECT_EQ(fs::ReplaceFile("LOCKED.TLE", "LOCKED.BAK", {"new"}), fs::kReadOnlyFile);
+  EXPECT_FALSE(testing::FileExists("LOCKED.BAK"));
+  ASSERT_EQ(::chmod("IN.BAK", 0444), 0);
+  EXPECT_EQ(fs::ReplaceFile("IN.TLE", "IN.BAK", {"new"}), fs::kReadOnlyFile);
+  EXPECT_EQ(ReadFile("IN.TLE"), "old\r\n");
+  EXPECT_EQ(ReadFile("IN.BAK"), "older\r\n");
+  fs::TextWriter writer;
+  EXPECT_EQ(writer.Create("LOCKED.TLE"), fs::kReadOnlyFile);
+  EXPECT_EQ(writer.Append("LOCKED.TLE"), fs::kReadOnlyFile);
+  EXPECT_EQ(fs::DeleteFile("LOCKED.TLE"), fs::kReadOnlyFile);
+  EXPECT_EQ(ReadFile("LOCKED.TLE"), "locked\r\n");
+  EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+// At the backup name only a regular file is replaced: a pipe, a folder or a symbolic link
+// (also one to itself) stays, and so does the input. Through a link that leads round in a
+// loop the target is no file either.
+TEST(ReplaceFile, ABackupNameThatIsNoRegularFileOrATargetLinkLoopIsRefused) {
+  TempDir dir;
+  WriteFile("REAL.BAK", "real\r\n");
+  ASSERT_EQ(::mkfifo("PIPE.BAK", 0644), 0);
+  ASSERT_EQ(::mkdir("DIR.BAK", 0755), 0);
+  ASSERT_EQ(::symlink("SELF.BAK", "SELF.BAK"), 0);
+  ASSERT_EQ(::symlink("REAL.BAK", "LINK.BAK"), 0);
+  for (const char* backup : {"PIPE.BAK", "DIR.BAK", "SELF.BAK", "LINK.BAK"}) {
+    SCOPED_TRACE(backup);
+    WriteFile("IN.TLE", "old\r\n");
+    struct stat before {};
+    ASSERT_EQ(::lstat(backup, &before), 0);
+    EXPECT_EQ(fs::ReplaceFile("IN.TLE", backup, {"new"}), fs::kPathFileAccess);
+    EXPECT_EQ(fs::ReplaceableName(backup, false), fs::kPathFileAccess);
+    struct stat after {};
+    ASSERT_EQ(::lstat(backup, &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(ReadFile("IN.TLE"), "old\r\n");
+  }
+  EXPECT_EQ(ReadFile("REAL.BAK"), "real\r\n");
+  ASSERT_EQ(::symlink("LOOP.TLE", "LOOP.TLE"), 0);
+  EXPECT_EQ(fs::ReplaceFile("LOOP.TLE", "", {"new"}), fs::kPathFileAccess);
+  struct stat loop {};
+  ASSERT_EQ(::lstat("LOOP.TLE", &loop), 0);
+  EXPECT_TRUE(S_ISLNK(loop.st_mode));
+  EXPECT_EQ(fs::ReplaceableName("LINK.BAK", true), fs::kOk);  // a link to a file, followed
+  EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+// A backup name that is a second name of the target (a run ended between its renames)
+// holds the old content already: the target gets the new content, the backup keeps the
+// old, and they are two files again. The same name spelt twice is still refused.
+TEST(ReplaceFile, ABackupThatIsASecondNameOfTheTargetIsMended) {
+  TempDir dir;
+  WriteFile("IN.TLE", "old\r\n");
+  ASSERT_EQ(::link("IN.TLE", "IN.BAK"), 0);
+  EXPECT_TRUE(fs::IsSecondName("IN.BAK", "in.tle"));
+  EXPECT_FALSE(fs::IsSecondName("IN.TLE", "./in.tle"));
+  EXPECT_EQ(fs::ReplaceFile("IN.TLE", "IN.BAK", {"new"}), fs::kOk);
+  EXPECT_EQ(ReadFile("IN.TLE"), "new\r\n");
+  EXPECT_EQ(ReadFile("IN.BAK"), "old\r\n");
+  EXPECT_FALSE(fs::IsSameFile("IN.TLE", "IN.BAK"));
+  EXPECT_EQ(fs::ReplaceFile("IN.TLE", ".//in.tle", {"newer"}), fs::kFileAlreadyExists);
+  EXPECT_EQ(ReadFile("IN.TLE"), "new\r\n");
   EXPECT_TRUE(TemporaryFiles().empty());
 }
 

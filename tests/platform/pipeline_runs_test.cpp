@@ -96,6 +96,8 @@ TEST(Pipeline, TheOutputComesOutOnStandardOutputAsTheFileWouldHoldItAndNoOtherFi
 TEST(Pipeline, ADamagedInputIsRepairedIntoFixedTleAndTheRunGoesOnWithIt) {
   QUARVO_SKIP_WITHOUT_SGP4();
   std::vector<std::string> lines = testing::SampleLines(20);
+  lines[1][68] = lines[1][68] == '0' ? '1' : '0';  // a check digit to correct
+  const std::vector<std::string> repaired = lines;
   lines.insert(lines.begin(), "stray line");
   lines.insert(lines.begin() + 31, "another stray line");  // a set out of line further down
   Source source(testing::Crlf(lines));
@@ -103,11 +105,12 @@ TEST(Pipeline, ADamagedInputIsRepairedIntoFixedTleAndTheRunGoesOnWithIt) {
   const ProgramRun run = testing::RunProgramInPipeline(source.Cat(), "/P /V /I- /O-");
   EXPECT_EQ(run.status, 2) << run.err;
   EXPECT_EQ(run.err, "Quarvo: done, but 2 lines left out, listed in FAILED.TXT\n");
-  EXPECT_EQ(FolderNames(), (std::vector<std::string>{"FAILED.TXT", "FIXED.BAK", "FIXED.TLE", "QUARVO.LOG"}));
+  // The repaired file stands for standard input: corrected in memory, so nothing is backed
+  // up and FIXED.TLE holds the repair as it was made.
+  EXPECT_EQ(FolderNames(), (std::vector<std::string>{"FAILED.TXT", "FIXED.TLE", "QUARVO.LOG"}));
   EXPECT_EQ(testing::ReadLines("FAILED.TXT"), (std::vector<std::string>{"stray line", "another stray line"}));
   EXPECT_TRUE(testing::LogHas("        (standard input) Had an ERROR. File Reprocessed and Copied to FIXED.TLE"));
-  // FIXED.TLE is a file like any other: corrected in place, and the output is made of it.
-  EXPECT_EQ(run.out, testing::ReadFile("FIXED.TLE"));
+  EXPECT_EQ(testing::ReadLines("FIXED.TLE"), repaired);
   EXPECT_EQ(run.out, testing::Crlf(testing::SampleLines(20)));
   EXPECT_TRUE(testing::Sgp4ReadsEverySet(source.Keep(run.out), 20));
 }

@@ -308,7 +308,7 @@ TEST(ProgramBinary, AnOutputThatIsADeviceIsNotReplacedByAFile) {
   if (::mknod("full", S_IFCHR | 0666, makedev(1, 7)) != 0) GTEST_SKIP() << "no device nodes here";
   RunResult run = RunQuarvo("/P /Iin.tle /Ofull /F");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "Quarvo: FULL: path/file access error\n");
+  EXPECT_EQ(run.err, "Quarvo: FULL: not a regular file, not replaced\n");
   struct stat st {};
   ASSERT_EQ(::stat("full", &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));

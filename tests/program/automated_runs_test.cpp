@@ -272,11 +272,12 @@ TEST(ConversionRun, NeedsAnInputName) {
 TEST(StartOrder, BypassWinsOverTheUnattendedRuns) {
   TempDir dir;
   WriteFile("abc.tle", Crlf(kThreeSets));
-  WriteFile("QUARVO.LOG", "old\r\n");
+  const std::string earlier = testing::LogTitle("01-02-2027");
+  WriteFile("QUARVO.LOG", earlier + "\r\n");
   testing::Harness h;
   h.Keys({"0"});
   EXPECT_EQ(Start(h, "/X /P /C /E /Iabc.tle").status, 0);
-  EXPECT_EQ(ReadLines("QUARVO.LOG"), (std::vector<std::string>{"old", "", "    end of Log File"}));
+  EXPECT_EQ(ReadLines("QUARVO.LOG"), (std::vector<std::string>{earlier, "", "    end of Log File"}));
   EXPECT_FALSE(FileExists("OUTPUT.020"));
 }
 

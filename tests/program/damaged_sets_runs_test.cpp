@@ -60,7 +60,8 @@ TEST(DamagedSetRun, IsLeftOutToFailedTxtAndTheRestIsWrittenWithStatus2) {
     std::string& damaged = lines[kDamagedSet * 3 + static_cast<std::size_t>(d.line)];
     damaged = d.damage(damaged);
     const std::vector<std::string> set(lines.begin() + kDamagedSet * 3, lines.begin() + kDamagedSet * 3 + 3);
-    for (const char* args : {"/P /Id.tle /Oout.tle /F", "/P /V /Id.tle /Oout.tle /F", "/P /V /B /Id.tle /Oout.tle /F"}) {
+    for (const char* args :
+         {"/P /Id.tle /Oout.tle /F", "/P /V /Id.tle /Oout.tle /F", "/P /V /B /Id.tle /Oout.tle /F"}) {
       SCOPED_TRACE(std::string(d.what) + ", " + args);
       TempDir dir;
       WriteFile("d.tle", Crlf(lines));

@@ -106,14 +106,15 @@ TEST(StartProgram, BypassOpensTheMainMenuWithNothingLoadedAndNoLogHeader) {
   StartRun run;
   WriteConfigFile({{2, "CFG.TLE"}, {13, "14"}, {14, "1"}});
   WriteFile("ABC.TLE", Crlf(SampleLines(3)));
-  WriteFile("QUARVO.LOG", Crlf({"earlier report"}));
+  const std::string earlier = testing::LogTitle("01-02-2027");
+  WriteFile("QUARVO.LOG", Crlf({earlier, "earlier report"}));
   run.h.Keys({keys::kEsc});
   EXPECT_EQ(run.Start("/X /P /Iabc.tle"), 0);
   EXPECT_EQ(run.h.state.run.element_count, 0);
   EXPECT_EQ(run.h.SeenText(0, 4, 35, 9), "MAIN MENU");
   EXPECT_EQ(run.h.SeenText(0, 22, 27, 11), "ABC.TLE (0)");
   EXPECT_EQ(run.h.Seen(0).CellAt(8, 22).fg, 7);  // the file's colours were not read
-  EXPECT_EQ(ReadLines("QUARVO.LOG"), (std::vector<std::string>{"earlier report", "", "    end of Log File"}));
+  EXPECT_EQ(ReadLines("QUARVO.LOG"), (std::vector<std::string>{earlier, "earlier report", "", "    end of Log File"}));
   EXPECT_TRUE(run.recorder.calls.empty());
   EXPECT_TRUE(run.h.state.run.config_read);  // the configuration editor starts without reading the file
 }

@@ -63,7 +63,7 @@ TEST(RunKeyLoop, LooksEachKeyUpAsReadAndStopsWhenTheActionLeaves) {
   Harness h;
   h.Keys({"s", keys::kUp, "x", "q", "S"});
   std::vector<std::pair<Command, std::string>> acted;
-  RunKeyLoop<Command>(h.screen, KeyWait::kWithClock, kKeys, Command::kNone, MenuKey,
+  RunKeyLoop<Command>(h.screen, KeyWait::kWithClock, kKeys, Command::kNone, kMenuReading,
                       [&](Command command, const std::string& key) {
                         acted.emplace_back(command, key);
                         return command == Command::kQuit ? LoopNext::kLeave : LoopNext::kStay;

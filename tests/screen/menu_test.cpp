@@ -13,40 +13,29 @@ namespace {
 
 using testing::Harness;
 
-TEST(MenuKey, UpperCasesAndNamesTheExtendedKeys) {
-  const std::vector<std::pair<std::string, std::string>> cases{
-      {"m", "M"},
-      {"1", "1"},
-      {keys::kEnter, keys::kEnter},
-      {keys::kUp, "Up"},
-      {keys::kDown, "Down"},
-      {keys::kHome, "Home"},
-      {keys::kEnd, "End"},
-      {keys::kRight, "M"},
-      {keys::kPgUp, "I"},
-      {keys::kDel, "S"},
-      {keys::kLeft, "K"},
-  };
-  for (const auto& [key, expected] : cases) EXPECT_EQ(MenuKey(key), expected) << "scan " << keys::ScanCode(key);
-}
+// A three-row menu from row 6 whose commands are recorded by their keys; "0" and Esc leave.
+enum class Cmd { kNone, kA, kB, kX, kLeave, kEsc };
+constexpr KeyBinding<Cmd> kKeys[] = {
+    {"A", Cmd::kA, MenuItem(6, 22, "A. First")},
+    {"B", Cmd::kB, MenuItem(7, 22, "B. Second")},
+    {"0", Cmd::kLeave, MenuItem(8, 22, "0. Leave")},
+    {"X", Cmd::kX},
+    {keys::kEsc, Cmd::kEsc},
+};
 
-// A three-row menu from row 6 whose actions record their key; "Q" leaves.
 struct MenuFixture {
   Harness h;
   ColorScheme colors{{14, 1}, {11, 3}, {12, 4}, 30};
   MenuCursor cursor{6, 17, 1, 6, 8};
   std::vector<std::string> ran;
-  Menu menu{h.screen, colors, cursor, {{"A", "A. First"}, {"B", "B. Second"}, {"0", "0. Leave"}}, Actions()};
+  Menu menu{h.screen, colors, cursor};
 
-  std::vector<MenuAction> Actions() {
-    auto note = [this](std::string key, MenuNext next) {
-      return MenuAction{key, [this, key, next] {
-                          ran.push_back(key);
-                          return next;
-                        }};
-    };
-    return {note("A", MenuNext::kStay), note("B", MenuNext::kStay), note("X", MenuNext::kStay),
-            note("0", MenuNext::kLeave), note(keys::kEsc, MenuNext::kLeave)};
+  // Presses `key` as the menu's run does; the command's key is recorded, and whether it leaves.
+  LoopNext Press(std::string_view key) { return Note(menu.Press<Cmd>(kKeys, Cmd::kNone, key)); }
+  LoopNext Note(Cmd command) {
+    static const char* const kKeyOf[] = {"", "A", "B", "X", "0", "\x1b"};
+    if (command != Cmd::kNone) ran.push_back(kKeyOf[static_cast<int>(command)]);
+    return command == Cmd::kLeave || command == Cmd::kEsc ? LoopNext::kLeave : LoopNext::kStay;
   }
 };
 
@@ -61,7 +50,7 @@ TEST(Menu, TheArrowWrapsAndJumpsAndLeavesNoTrace) {
   const std::vector<std::pair<std::string, int>> moves{{"Up", 8},   {"Down", 6}, {"Down", 7}, {"End", 8},
                                                        {"Down", 6}, {"Home", 6}, {"End", 8},  {"Up", 7}};
   for (const auto& [key, row] : moves) {
-    EXPECT_EQ(f.menu.Press(key), MenuNext::kStay);
+    EXPECT_EQ(f.Press(key), LoopNext::kStay);
     EXPECT_EQ(f.cursor.row, row) << key;
     for (int r = 6; r <= 8; ++r) EXPECT_EQ(f.h.Text(r, 17, 3), r == row ? "-->" : "   ") << key << " row " << r;
   }
@@ -71,26 +60,30 @@ TEST(Menu, TheArrowWrapsAndJumpsAndLeavesNoTrace) {
 
 TEST(Menu, EnterRunsTheItemUnderTheArrowAndOtherKeysComeFromTheTable) {
   MenuFixture f;
-  f.menu.Press(keys::kEnter);
-  f.menu.Press("Down");
-  f.menu.Press(keys::kEnter);
-  f.menu.Press("X");  // in the table, not a row
-  f.menu.Press("Z");  // in neither: ignored
+  f.Press(keys::kEnter);
+  f.Press("Down");
+  f.Press(keys::kEnter);
+  f.Press("X");  // in the table, not a row
+  f.Press("Z");  // in neither: ignored
   EXPECT_EQ(f.ran, (std::vector<std::string>{"A", "B", "X"}));
-  f.menu.Press("End");
-  EXPECT_EQ(f.menu.Press(keys::kEnter), MenuNext::kLeave);
+  f.Press("End");
+  EXPECT_EQ(f.Press(keys::kEnter), LoopNext::kLeave);
 }
 
 TEST(Menu, RunReadsKeysWithTheClockUntilAnActionLeaves) {
   MenuFixture f;
   int waits = 0;
-  std::vector<std::string> seen;
-  f.menu.set_before_wait([&] { ++waits; });
-  f.menu.set_on_key([&](const std::string& key) { seen.push_back(key); });
+  int keys_acted = 0;
   f.h.Keys({"a", keys::kDown, "b", keys::kEsc, "a"});
-  f.menu.Run();
+  f.menu.Run<Cmd>(
+      kKeys, Cmd::kNone, [&] { ++waits; },
+      [&](Cmd command) {
+        ++keys_acted;
+        return f.Note(command) == LoopNext::kLeave ? LoopNext::kLeave : LoopNext::kStay;
+      });
   EXPECT_EQ(f.ran, (std::vector<std::string>{"A", "B", keys::kEsc}));
-  EXPECT_EQ(seen, (std::vector<std::string>{"A", "Down", "B", keys::kEsc}));
+  EXPECT_EQ(keys_acted, 4);  // the arrow's move too
+  EXPECT_EQ(f.cursor.row, 7);
   EXPECT_EQ(waits, 4);
   EXPECT_EQ(f.h.terminal.remaining(), 1u);
   EXPECT_EQ(f.h.Text(2, 35, 8), "12:00:00");
@@ -98,10 +91,10 @@ TEST(Menu, RunReadsKeysWithTheClockUntilAnActionLeaves) {
   EXPECT_EQ(f.h.screen.Colors(), f.colors.main);
 }
 
-TEST(Menu, DrawsItsItemLinesFromTheTopRow) {
+TEST(Menu, DrawsItsItemLinesAtTheirRows) {
   MenuFixture f;
   f.h.screen.WriteAt(7, 1, std::string(80, '#'));
-  f.menu.DrawItems({.col = 3, .indent = 19, .width = 30});
+  f.menu.DrawItems<Cmd>(kKeys, {.col = 3, .width = 30});
   EXPECT_EQ(f.h.Text(6, 1, 34), "  " + std::string(19, ' ') + "A. First" + std::string(5, ' '));
   EXPECT_EQ(f.h.Text(7, 22, 12), "B. Second  #");  // the width ends the line
   EXPECT_EQ(f.h.Text(8, 22, 8), "0. Leave");

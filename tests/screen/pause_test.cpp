@@ -35,7 +35,7 @@ TEST(PauseForKey, AKeyAloneShowsNoClockAndKeepsTheColours) {
   Harness h;
   h.Keys({"\r"});
   h.screen.SetColors(kMain);
-  PauseForKey(h.screen, {.text = kHitReturnToContinue, .at = {24, 29}, .colors = kMenu, .wait = PauseWait::kKeyOnly});
+  PauseForKey(h.screen, {.text = kHitReturnToContinue, .at = {24, 29}, .colors = kMenu, .wait = KeyWait::kKeyOnly});
   EXPECT_EQ(h.Text(24, 29, 22), "HIT RETURN to CONTINUE");
   EXPECT_EQ(h.TrimmedRow(2), "");
   EXPECT_EQ(h.screen.Colors(), kMenu);

@@ -73,6 +73,12 @@ std::string Crlf(const std::vector<std::string>& lines) {
   return out;
 }
 
+std::string LogTitle(const std::string& date) {
+  std::string title = "   Quarvo 1.8";
+  title.resize(66, ' ');
+  return title + date;
+}
+
 std::string SampleElementsPath() { return std::string(QUARVO_SOURCE_DIR) + "/tests/data/elements-2018.tle"; }
 
 std::vector<std::string> SampleLines(int sets) {

@@ -37,6 +37,9 @@ std::vector<std::string> ReadLines(const std::string& name);
 bool LogHas(const std::string& line);
 // Lines joined with CR LF, each line ended (the form of every file the program writes).
 std::string Crlf(const std::vector<std::string>& lines);
+// The first line of a log the program made on `date` ("MM-DD-YYYY"): the title, the date
+// from column 67.
+std::string LogTitle(const std::string& date);
 
 // The real element sets shipped for tests (199 sets of January 2018, CR LF, all check digits
 // correct) as lines, and the first `sets` of them (3 lines a set).

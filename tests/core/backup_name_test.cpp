@@ -1,4 +1,4 @@
-#include "checksums/backup_name.h"
+#include "core/backup_name.h"
 
 #include <gtest/gtest.h>
 

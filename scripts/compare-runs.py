@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+# Runs two builds of the program on the same generated catalogues and compares everything
+# the unattended runs leave behind: every file of the folder, byte for byte, the exit status
+# and the line on standard error. A change made for speed must leave all of it as it was.
+# The catalogues are made by write_scaled_sets and then varied: wrong check digits in
+# every seventh set (the correction has work to do), plus signs, LF line ends, names with
+# blanks after them, and a select file naming some of the sets.
+# Usage: compare-runs.py OLD_QUARVO NEW_QUARVO [BUILD_DIR] [SETS ...]
+#        (default build/bench, 1000 and 30000 sets)
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+old, new = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+build = os.path.abspath(sys.argv[3] if len(sys.argv) > 3 else 'build/bench')
+sizes = [int(s) for s in sys.argv[4:]] or [1000, 30000]
+writer = os.path.join(build, 'write_scaled_sets')
+
+RUNS = [
+    ['/P', '/V'],
+    ['/P'],
+    ['/E'],
+    ['/E-5'],
+    ['/P', '/V', '/B'],
+    ['/P', '/V', '/Z'],
+    ['/P', '/A'],
+    ['/P', '/F'],
+    ['/P', '/V', '/Scat.sel'],
+]
+
+
+def variants(base):
+    """The catalogue as written and varied; each a name and its bytes."""
+    lines = base.split(b'\r\n')[:-1]
+    sets = [lines[i:i + 3] for i in range(0, len(lines), 3)]
+    damaged = []
+    for n, (name, line1, line2) in enumerate(sets):
+        if n % 7 == 3:
+            line1 = line1[:68] + bytes([48 + (line1[68] - 47) % 10])
+        if n % 11 == 5:
+            line2 = line2[:68] + bytes([48 + (line2[68] - 46) % 10])
+        if n % 13 == 2:
+            name = name + b'   '
+        damaged.append((name, line1, line2))
+    plus = [(a, b[:53] + b'+' + b[54:] if b[53:54] == b' ' else b, c) for a, b, c in damaged]
+
+    def text(sets, end=b'\r\n'):
+        return b''.join(end.join(s) + end for s in sets)
+
+    return [('clean', base), ('damaged', text(damaged)), ('plus', text(plus)), ('lf', text(damaged, b'\n'))]
+
+
+def select_file(base):
+    lines = base.split(b'\r\n')[:-1]
+    entries = [lines[i + 1][2:7] + b':' + lines[i] for i in range(len(lines) - 3, 0, -9)]
+    return b'\r\n'.join(entries + [b'99999:NOT THERE']) + b'\r\n'
+
+
+def run(binary, work, content, select, sets, args):
+    shutil.rmtree(work, ignore_errors=True)
+    os.mkdir(work)
+    with open(os.path.join(work, 'CAT.TLE'), 'wb') as f:
+        f.write(content)
+    with open(os.path.join(work, 'CAT.SEL'), 'wb') as f:
+        f.write(select)
+    capacity = [f'--max-sets={sets}'] if sets > 1000 else []
+    done = subprocess.run([binary] + capacity + args + ['/Icat.tle', '/Oout'], cwd=work, stdin=subprocess.DEVNULL,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    files = {}
+    for name in sorted(os.listdir(work)):
+        with open(os.path.join(work, name), 'rb') as f:
+            files[name] = f.read()
+    return done.returncode, done.stderr, files
+
+
+differences = 0
+with tempfile.TemporaryDirectory() as top:
+    for sets in sizes:
+        made = os.path.join(top, f'{sets}.TLE')
+        subprocess.run([writer, str(sets), made], check=True)
+        with open(made, 'rb') as f:
+            base = f.read()
+        select = select_file(base)
+        for label, content in variants(base):
+            for args in RUNS:
+                a = run(old, os.path.join(top, 'old'), content, select, sets, args)
+                b = run(new, os.path.join(top, 'new'), content, select, sets, args)
+                what = f'{sets} sets, {label}, {" ".join(args)}'
+                if a == b:
+                    print(f'same: {what} ({len(a[2])} files, status {a[0]})')
+                    continue
+                differences += 1
+                print(f'DIFFERENT: {what}')
+                if a[0] != b[0] or a[1] != b[1]:
+                    print(f'  status {a[0]} / {b[0]}, stderr {a[1]!r} / {b[1]!r}')
+                for name in sorted(set(a[2]) | set(b[2])):
+                    if a[2].get(name) != b[2].get(name):
+                        print(f'  {name} differs')
+print(f'{differences} runs differ' if differences else 'every run left the same files')
+sys.exit(1 if differences else 0)

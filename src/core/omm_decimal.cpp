@@ -1,0 +1,135 @@
+#include "core/omm_decimal.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace quarvo::omm_decimal {
+
+namespace {
+
+bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The exponent of a number is kept within this, so that no sum of exponents overflows;
+// a value this far from 1 is no orbit's.
+constexpr int kExponentLimit = 100000;
+
+}  // namespace
+
+std::optional<Decimal> Parse(std::string_view text) {
+  text = TrimBlanks(text);
+  Decimal value;
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+    value.negative = text[i] == '-';
+    ++i;
+  }
+  bool any_digit = false;
+  bool point = false;
+  int decimals = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigitChar(c)) {
+      any_digit = true;
+      if (!(value.digits.empty() && c == '0')) value.digits.push_back(c);
+      if (point) ++decimals;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!any_digit) return std::nullopt;
+  long exponent = 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    bool negative_exponent = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+      negative_exponent = text[i] == '-';
+      ++i;
+    }
+    if (i == text.size()) return std::nullopt;
+    for (; i < text.size() && IsDigitChar(text[i]); ++i) {
+      if (exponent < kExponentLimit) exponent = exponent * 10 + (text[i] - '0');
+    }
+    if (negative_exponent) exponent = -exponent;
+  }
+  if (i != text.size()) return std::nullopt;
+  // Trailing zeros of the digits go into the exponent: 1.500 is 15 times 10 to -1.
+  long shift = exponent - decimals;
+  while (!value.digits.empty() && value.digits.back() == '0') {
+    value.digits.pop_back();
+    ++shift;
+  }
+  if (value.digits.empty()) {
+    value.exponent = 0;
+    return value;
+  }
+  if (shift > kExponentLimit || shift < -kExponentLimit) return std::nullopt;
+  value.exponent = static_cast<int>(shift);
+  return value;
+}
+
+Rounded Round(const Decimal& value, int decimals) {
+  Rounded rounded;
+  if (value.is_zero()) return rounded;
+  constexpr int kMostDigits = 18;
+  const long shift = static_cast<long>(value.exponent) + decimals;  // places the digits move left
+  const long length = static_cast<long>(value.digits.size());
+  if (length + shift > kMostDigits) {
+    rounded.overflow = true;
+    return rounded;
+  }
+  // The digits kept are the first length + shift (all of them when shift >= 0).
+  const long kept = shift >= 0 ? length : length + shift;
+  std::uint64_t units = 0;
+  for (long d = 0; d < kept; ++d) units = units * 10 + static_cast<std::uint64_t>(value.digits[d] - '0');
+  for (long s = 0; s < shift; ++s) units *= 10;
+  if (kept < length) {
+    // Digits dropped: the value never ends in a zero digit, so something other than 0 goes.
+    rounded.lost = true;
+    const char first_dropped = kept >= 0 ? value.digits[static_cast<std::size_t>(kept)] : '0';
+    if (first_dropped >= '5') ++units;
+  }
+  rounded.units = units;
+  return rounded;
+}
+
+MantissaForm ToMantissaForm(const Decimal& value) {
+  MantissaForm form;
+  if (value.is_zero()) return form;
+  constexpr int kMantissaDigits = 5;
+  constexpr int kLowestExponent = -9;
+  constexpr int kHighestExponent = 9;
+  // The value is 0.d1d2... times ten to `power`.
+  int power = value.exponent + static_cast<int>(value.digits.size());
+  if (power < kLowestExponent) power = kLowestExponent;
+  Decimal mantissa = value;
+  mantissa.exponent = value.exponent - power;
+  Rounded rounded = Round(mantissa, kMantissaDigits);
+  if (rounded.units >= 100000) {  // 0.999996 rounds to 1.00000: 0.10000 one power up
+    rounded.units /= 10;
+    ++power;
+  }
+  form.lost = rounded.lost;
+  if (power > kHighestExponent) {
+    form.fits = false;
+    return form;
+  }
+  form.mantissa = static_cast<int>(rounded.units);
+  form.exponent = form.mantissa == 0 ? 0 : power;
+  return form;
+}
+
+double ToDouble(const Decimal& value) {
+  if (value.is_zero()) return 0.0;
+  const std::string text = (value.negative ? "-" : "") + value.digits + "e" + std::to_string(value.exponent);
+  return std::strtod(text.c_str(), nullptr);
+}
+
+}  // namespace quarvo::omm_decimal

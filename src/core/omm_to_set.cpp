@@ -1,0 +1,367 @@
+#include "core/omm_to_set.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "core/catalog_number.h"
+#include "core/checksum.h"
+#include "core/new_set.h"
+#include "core/omm_decimal.h"
+#include "core/omm_epoch.h"
+#include "text/cp437.h"
+
+namespace quarvo {
+
+namespace {
+
+namespace dec = omm_decimal;
+
+// The years the two-digit epoch year stands for: 57 to 99 are 1957 to 1999, 00 to 56 are
+// 2000 to 2056.
+constexpr int kFirstEpochYear = 1957;
+constexpr int kLastEpochYear = 2056;
+
+// Thrown by the steps below for the first keyword that stops the set.
+struct Refused {
+  OmmRejection rejection;
+};
+
+[[noreturn]] void Refuse(std::string_view keyword, std::string reason) {
+  throw Refused{{std::string(keyword), std::move(reason)}};
+}
+
+std::string Quoted(std::string_view value) { return "\"" + std::string(value) + "\""; }
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The keywords a set is made of, found in one pass over the record.
+enum Key {
+  kName,
+  kId,
+  kEpoch,
+  kMeanMotion,
+  kEccentricity,
+  kInclination,
+  kNode,
+  kPerigee,
+  kAnomaly,
+  kEphemerisType,
+  kClassification,
+  kCatalog,
+  kSetNumber,
+  kRevolution,
+  kBstar,
+  kDot,
+  kDdot,
+  kKeys
+};
+constexpr std::string_view kKeyNames[kKeys] = {
+    omm::kObjectName,         omm::kObjectId,      omm::kEpoch,           omm::kMeanMotion,  omm::kEccentricity,
+    omm::kInclination,        omm::kRaOfAscNode,   omm::kArgOfPericenter, omm::kMeanAnomaly, omm::kEphemerisType,
+    omm::kClassificationType, omm::kNoradCatId,    omm::kElementSetNo,    omm::kRevAtEpoch,  omm::kBstar,
+    omm::kMeanMotionDot,      omm::kMeanMotionDdot};
+
+class Values {
+ public:
+  explicit Values(const OmmRecord& record) {
+    for (const OmmRecord::Item& item : record.items) {
+      for (int k = 0; k < kKeys; ++k) {
+        if (values_[k] == nullptr && item.keyword == kKeyNames[k]) {
+          values_[k] = &item.value;
+          break;
+        }
+      }
+    }
+  }
+  // The value of a keyword without the blanks around it; a keyword the record lacks, or
+  // holds with no value (a JSON null, an empty CSV field), stops the set.
+  std::string_view Text(Key key) const {
+    if (values_[key] == nullptr) Refuse(kKeyNames[key], "missing");
+    const std::string_view text = Trimmed(*values_[key]);
+    if (text.empty()) Refuse(kKeyNames[key], "empty");
+    return text;
+  }
+  bool Has(Key key) const { return values_[key] != nullptr; }
+  std::string_view TextOrEmpty(Key key) const {
+    return values_[key] == nullptr ? std::string_view{} : Trimmed(*values_[key]);
+  }
+  dec::Decimal Number(Key key) const {
+    const std::string_view text = Text(key);
+    std::optional<dec::Decimal> value = dec::Parse(text);
+    if (!value) Refuse(kKeyNames[key], Quoted(text) + " is not a number");
+    return *value;
+  }
+
+ private:
+  const std::string* values_[kKeys] = {};
+};
+
+class Builder {
+ public:
+  explicit Builder(const Values& values) : values_(values) {}
+
+  OmmConversion Build() {
+    OmmConversion out;
+    line1_ = SetLine(kNewSetLine1);
+    line2_ = SetLine(kNewSetLine2);
+    Name(out);
+    Catalog();
+    Classification();
+    Designator();
+    Epoch();
+    Derivative();
+    Exponent(kDdot, nasa::kSecondDerivative, OmmLossKind::kMeanMotionDdot);
+    Exponent(kBstar, nasa::kDragTerm, OmmLossKind::kBstar);
+    EphemerisType();
+    Count(kSetNumber, nasa::kElementSetNumber, OmmLossKind::kElementSetNo);
+    Angle(kInclination, nasa::kInclination, 180);
+    Angle(kNode, nasa::kRaOfNode, 360);
+    Angle(kPerigee, nasa::kArgOfPerigee, 360);
+    Angle(kAnomaly, nasa::kMeanAnomaly, 360);
+    Eccentricity();
+    MeanMotion();
+    Count(kRevolution, nasa::kRevolutionNumber, OmmLossKind::kRevAtEpoch);
+    PutCheckDigit(line1_, ComputeCheckDigit(line1_, kPlusValueDefault));
+    PutCheckDigit(line2_, ComputeCheckDigit(line2_, kPlusValueDefault));
+    out.made = true;
+    out.line1 = line1_;
+    out.line2 = line2_;
+    out.losses = std::move(losses_);
+    return out;
+  }
+
+ private:
+  SetLine& LineOf(LineField field) { return field.line == 1 ? line1_ : line2_; }
+  void Put(LineField field, std::string_view text) {
+    SetLine& line = LineOf(field);
+    for (std::size_t i = 0; i < text.size() && i < static_cast<std::size_t>(field.width); ++i) {
+      line[field.offset() + i] = text[i];
+    }
+  }
+  // A value written with as many digits as its columns hold, leading zeros in place of the
+  // blanks ("082.5471", "0198"), keeps that form: some catalogues write their sets so.
+  void PutNumber(LineField field, std::string_view columns, Key key) {
+    std::string zero_filled(columns);
+    for (char& c : zero_filled) {
+      if (c != ' ') break;
+      c = '0';
+    }
+    Put(field, values_.Text(key) == zero_filled ? std::string_view(zero_filled) : columns);
+  }
+  void Lost(LineField field, OmmLossKind kind, double change) {
+    losses_.push_back(OmmFieldLoss{field, kind, OmmLoss{true, change}});
+  }
+  // The change rounding made to `value`, now `kept` (both in the record's unit).
+  static double Change(const dec::Decimal& value, double kept) {
+    return std::fabs(std::fabs(dec::ToDouble(value)) - kept);
+  }
+
+  void Name(OmmConversion& out) {
+    const std::string_view text = values_.Text(kName);
+    out.name = cp437::FromUtf8(text);
+  }
+
+  void Catalog() {
+    const std::string_view text = values_.Text(kCatalog);
+    const dec::Decimal value = values_.Number(kCatalog);
+    const dec::Rounded whole = dec::Round(value, 0);
+    if (whole.lost || whole.overflow || value.negative) {
+      Refuse(kKeyNames[kCatalog], Quoted(text) + " is not a catalog number");
+    }
+    if (whole.units > static_cast<std::uint64_t>(kMaxCatalogNumber)) {
+      Refuse(kKeyNames[kCatalog], std::string(text) + " is above 339999, the highest the two-line columns hold");
+    }
+    const std::string columns = *CatalogColumns(static_cast<long>(whole.units));
+    Put(nasa::kCatalogNumber, columns);
+    Put(nasa::kLine2CatalogNumber, columns);
+  }
+
+  void Classification() {
+    const std::string_view text = values_.Text(kClassification);
+    const char c = text.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))) : '\0';
+    if (c < 'A' || c > 'Z') Refuse(kKeyNames[kClassification], Quoted(text) + " is not one letter");
+    Put(nasa::kClassification, std::string_view(&c, 1));
+  }
+
+  // "1958-002B" is "58002B" in the eight columns of the designator; no designator
+  // ("", "UNKNOWN") leaves them blank.
+  void Designator() {
+    if (!values_.Has(kId)) Refuse(kKeyNames[kId], "missing");
+    const std::string_view text = values_.TextOrEmpty(kId);
+    if (text.empty() || text == "UNKNOWN") return;
+    std::string columns;
+    bool ok = text.size() >= 9 && text.size() <= 11 && text[4] == '-';
+    for (std::size_t i = 0; ok && i < text.size(); ++i) {
+      const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+      if (i == 4) continue;
+      if (i < 8 ? !std::isdigit(static_cast<unsigned char>(c)) : !(c >= 'A' && c <= 'Z')) ok = false;
+      if (i >= 2) columns.push_back(c);
+    }
+    if (!ok) Refuse(kKeyNames[kId], Quoted(text) + " is not a designator like 1958-002B");
+    Put(nasa::kDesignator, columns + std::string(8 - columns.size(), ' '));
+  }
+
+  void Epoch() {
+    const std::string_view text = values_.Text(kEpoch);
+    const std::optional<OmmEpoch> epoch = ParseOmmEpoch(text);
+    if (!epoch) Refuse(kKeyNames[kEpoch], Quoted(text) + " is not an ISO-8601 time");
+    if (epoch->year < kFirstEpochYear || epoch->year > kLastEpochYear) {
+      Refuse(kKeyNames[kEpoch], Quoted(text) + " lies outside the years 1957 to 2056");
+    }
+    char columns[32];
+    std::snprintf(columns, sizeof columns, "%02d%03d.%08llu", epoch->year % 100, epoch->day,
+                  static_cast<unsigned long long>(epoch->day_units));
+    Put(nasa::kEpoch, columns);
+    if (epoch->lost) Lost(nasa::kEpoch, OmmLossKind::kEpoch, epoch->change);
+  }
+
+  // The sign column of a value: "-" where the record writes it negative, a blank otherwise.
+  char Sign(Key key) const { return values_.Text(key).front() == '-' ? '-' : ' '; }
+
+  // MEAN_MOTION_DOT as " .00787702": a sign, the point, 8 decimals.
+  void Derivative() {
+    const dec::Decimal value = values_.Number(kDot);
+    const dec::Rounded rounded = dec::Round(value, 8);
+    if (rounded.overflow || rounded.units > 99999999) {
+      Refuse(kKeyNames[kDot], Quoted(values_.Text(kDot)) + " does not fit the columns (below 1 in size)");
+    }
+    char columns[32];
+    std::snprintf(columns, sizeof columns, "%c.%08llu", Sign(kDot), static_cast<unsigned long long>(rounded.units));
+    Put(nasa::kFirstDerivative, columns);
+    if (rounded.lost) Lost(nasa::kFirstDerivative, OmmLossKind::kMeanMotionDot, Change(value, rounded.units / 1e8));
+  }
+
+  // BSTAR and MEAN_MOTION_DDOT as " 29408-3": a sign, five digits of mantissa with the point
+  // in front, the exponent's sign and digit. Zero is " 00000-0".
+  void Exponent(Key key, LineField field, OmmLossKind kind) {
+    const dec::Decimal value = values_.Number(key);
+    const dec::MantissaForm form = dec::ToMantissaForm(value);
+    if (!form.fits) Refuse(kKeyNames[key], Quoted(values_.Text(key)) + " does not fit the columns (below 1E9)");
+    char columns[32];
+    const char sign = form.mantissa == 0 ? ' ' : Sign(key);
+    const char exponent_sign = form.exponent > 0 ? '+' : '-';
+    std::snprintf(columns, sizeof columns, "%c%05d%c%d", sign, form.mantissa, exponent_sign, std::abs(form.exponent));
+    Put(field, columns);
+    if (form.lost) Lost(field, kind, Change(value, form.mantissa * 1e-5 * std::pow(10.0, form.exponent)));
+  }
+
+  // A whole number of `key` that is not negative.
+  dec::Rounded Whole(Key key) const {
+    const dec::Decimal value = values_.Number(key);
+    const dec::Rounded whole = dec::Round(value, 0);
+    if (whole.lost || whole.overflow || (value.negative && !value.is_zero())) {
+      Refuse(kKeyNames[key], Quoted(values_.Text(key)) + " is not a whole number of 0 or more");
+    }
+    return whole;
+  }
+
+  void EphemerisType() {
+    const dec::Rounded type = Whole(kEphemerisType);
+    if (type.units > 9) Refuse(kKeyNames[kEphemerisType], Quoted(values_.Text(kEphemerisType)) + " is not one digit");
+    const char digit = static_cast<char>('0' + type.units);
+    Put(nasa::kEphemerisType, std::string_view(&digit, 1));
+  }
+
+  // The element set number and the revolution number keep their last digits, the columns'
+  // width of them, right-aligned.
+  void Count(Key key, LineField field, OmmLossKind kind) {
+    const dec::Rounded count = Whole(key);
+    std::uint64_t modulus = 1;
+    for (int i = 0; i < field.width; ++i) modulus *= 10;
+    const std::uint64_t kept = count.units % modulus;
+    char columns[32];
+    std::snprintf(columns, sizeof columns, "%*llu", field.width, static_cast<unsigned long long>(kept));
+    PutNumber(field, columns, key);
+    if (kept != count.units) Lost(field, kind, static_cast<double>(count.units - kept));
+  }
+
+  // An angle in degrees with 4 decimals, from 0 to `most`.
+  void Angle(Key key, LineField field, int most) {
+    const dec::Decimal value = values_.Number(key);
+    const dec::Rounded rounded = dec::Round(value, 4);
+    if ((value.negative && rounded.units != 0) || rounded.overflow ||
+        rounded.units > static_cast<std::uint64_t>(most) * 10000) {
+      Refuse(kKeyNames[key], Quoted(values_.Text(key)) + " lies outside 0 to " + std::to_string(most) + " degrees");
+    }
+    char columns[32];
+    std::snprintf(columns, sizeof columns, "%3llu.%04llu", static_cast<unsigned long long>(rounded.units / 10000),
+                  static_cast<unsigned long long>(rounded.units % 10000));
+    PutNumber(field, columns, key);
+    if (rounded.lost) Lost(field, OmmLossKind::kAngles, Change(value, rounded.units / 1e4));
+  }
+
+  // Seven digits with the point assumed in front.
+  void Eccentricity() {
+    const dec::Decimal value = values_.Number(kEccentricity);
+    const dec::Rounded rounded = dec::Round(value, 7);
+    if (value.negative && rounded.units != 0) {
+      Refuse(kKeyNames[kEccentricity], Quoted(values_.Text(kEccentricity)) + " is below 0");
+    }
+    if (rounded.overflow || rounded.units >= 10000000) {
+      Refuse(kKeyNames[kEccentricity], Quoted(values_.Text(kEccentricity)) + " is an eccentricity of 1 or more");
+    }
+    char columns[32];
+    std::snprintf(columns, sizeof columns, "%07llu", static_cast<unsigned long long>(rounded.units));
+    Put(nasa::kEccentricity, columns);
+    if (rounded.lost) Lost(nasa::kEccentricity, OmmLossKind::kEccentricity, Change(value, rounded.units / 1e7));
+  }
+
+  // Revolutions a day: two places, the point, 8 decimals; above 0 and below 100.
+  void MeanMotion() {
+    const dec::Decimal value = values_.Number(kMeanMotion);
+    const dec::Rounded rounded = dec::Round(value, 8);
+    if (value.negative || rounded.units == 0 || rounded.overflow || rounded.units > 9999999999ULL) {
+      Refuse(kKeyNames[kMeanMotion], Quoted(values_.Text(kMeanMotion)) + " lies outside 0 to 100 revolutions a day");
+    }
+    char columns[32];
+    std::snprintf(columns, sizeof columns, "%2llu.%08llu", static_cast<unsigned long long>(rounded.units / 100000000),
+                  static_cast<unsigned long long>(rounded.units % 100000000));
+    PutNumber(nasa::kMeanMotion, columns, kMeanMotion);
+    if (rounded.lost) Lost(nasa::kMeanMotion, OmmLossKind::kMeanMotion, Change(value, rounded.units / 1e8));
+  }
+
+  const Values& values_;
+  SetLine line1_;
+  SetLine line2_;
+  std::vector<OmmFieldLoss> losses_;
+};
+
+}  // namespace
+
+OmmConversion ConvertOmmRecord(const OmmRecord& record) {
+  const Values values(record);
+  try {
+    return Builder(values).Build();
+  } catch (const Refused& refused) {
+    OmmConversion out;
+    out.rejection = refused.rejection;
+    return out;
+  }
+}
+
+OmmSetMade MakeSetFromOmm(OmmRecord record) {
+  OmmConversion conversion = ConvertOmmRecord(record);
+  OmmSetMade made;
+  if (!conversion.made) {
+    made.rejection = std::move(conversion.rejection);
+    return made;
+  }
+  record.name = conversion.name;
+  record.line1 = conversion.line1;
+  record.line2 = conversion.line2;
+  ElementSet set;
+  set.name = conversion.name;
+  set.line1 = conversion.line1;
+  set.line2 = conversion.line2;
+  set.omm = std::make_shared<const OmmRecord>(std::move(record));
+  made.set = std::move(set);
+  return made;
+}
+
+}  // namespace quarvo

@@ -1,0 +1,47 @@
+#include "shell/omm_load_report.h"
+
+#include <string>
+#include <vector>
+
+#include "core/element_file_loader.h"
+#include "core/format_repair.h"
+#include "platform/file_system.h"
+#include "shell/app_state.h"
+#include "shell/error_trap.h"
+#include "shell/left_out.h"
+#include "shell/load_input.h"
+#include "shell/log_file.h"
+#include "text/text.h"
+
+namespace quarvo {
+
+bool ReportOmmLoad(AppState& state, Screen& screen, const OmmSetsRead& read) {
+  const std::string input = state.config.input_file;
+  if (!read.malformed.empty()) {
+    const std::string form(OmmFormName(read.form));
+    FailJob(state, input, "not well-formed " + form + ": " + read.malformed);
+    state.table.Create(state.capacity());
+    ReportLoadProblem(state, screen, input + " is not well-formed " + form + ": " + read.malformed);
+    state.config.input_file.clear();
+    return false;
+  }
+  if (read.rejected.empty()) return true;
+  // The records that made no set, copied to FAILED.TXT; the run counts them as sets left
+  // out of what it writes.
+  std::vector<LeftOut> records;
+  records.reserve(read.rejected.size());
+  for (const RejectedOmmRecord& rejected : read.rejected) {
+    std::string text = RejectedRecordText(rejected);
+    records.push_back(LeftOut{{text}, "         " + text, true});
+  }
+  LeaveOut(state, input, records,
+           "    The following " + std::string(OmmFormName(read.form)) + " records of " + input +
+               " could not become element sets:");
+  return true;
+}
+
+bool InputIsOmm(const AppState& state) {
+  return !state.config.input_file.empty() && CheckFirstSet(state.config.input_file).omm;
+}
+
+}  // namespace quarvo
