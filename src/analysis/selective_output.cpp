@@ -16,6 +16,7 @@
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
 #include "shell/log_file.h"
+#include "shell/omm_loss_report.h"
 #include "shell/write_failure.h"
 #include "text/text.h"
 
@@ -94,8 +95,6 @@ std::optional<std::vector<std::string>> ReadEntriesQuietly(const AppState& state
   return entries;
 }
 
-void AppendAmsatSet(std::string& text, const ElementSet& set) { AppendElementText(text, set, ElementFormat::kAmsat); }
-
 void LogNotFound(AppState& state, const std::vector<std::string>& not_found) {
   std::vector<std::string> lines;
   if (not_found.empty()) {
@@ -132,11 +131,16 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
 
   // Written beside the target and moved into place, so a failed write leaves any older file
   // of that name as it was.
-  const AppendSetText append = state.config.output_format == OutputFormat::kAmsat ? AppendAmsatSet : AppendNasaText;
-  if (int error = written.all != nullptr ? WriteElementFile(output, *written.all, {}, append)
-                                         : WriteElementFile(output, written.sets, {}, append)) {
+  const OutputFormat format = state.config.output_format;
+  if (int error = written.all != nullptr ? WriteElementFile(output, *written.all, format)
+                                         : WriteElementFile(output, written.sets, format)) {
     WriteFailure(state, screen, output, ErrorMessage(error), WriteFailureReason(error, false));
     return false;
+  }
+  if (written.all != nullptr) {
+    LogOmmLosses(state, *written.all, format);
+  } else {
+    LogOmmLosses(state, written.sets, format);
   }
   screen.SetColors(BorderOnMenu(state));
   ClearArea(screen, kMessageField);

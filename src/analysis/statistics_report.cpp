@@ -17,7 +17,7 @@ void Section(std::vector<std::string>& lines, const char* title) {
 }  // namespace
 
 std::string OutputFormatName(const AppState& state) {
-  return state.config.output_format == OutputFormat::kAmsat ? "AMSAT Format" : "NASA 2-Line Format";
+  return std::string(NamesOf(state.config.output_format).report_name);
 }
 
 std::vector<std::string> StatisticsReportLines(const AppState& state, const StatisticsSummary& summary) {

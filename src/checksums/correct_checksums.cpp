@@ -15,6 +15,7 @@
 #include "shell/app_state.h"
 #include "shell/load_input.h"
 #include "shell/log_file.h"
+#include "shell/omm_load_report.h"
 #include "text/number_format.h"
 #include "text/text.h"
 
@@ -155,6 +156,14 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
 SetsRead CorrectChecksumsAction(AppState& state, Screen& screen) {
   screen.SetColors(state.config.colors.main);
   ClearArea(screen, layout::kWorkArea);
+  // The check digits of the sets of an OMM file are made as the file is read: there is
+  // nothing to correct, and the file keeps its form (it is not replaced by two-line sets).
+  if (state.automated() && InputIsOmm(state)) {
+    AppendLog(state, {"    " + state.config.input_file +
+                          " is an OMM file: its sets' check digits are made as it is read, the file is left as it is",
+                      SeparatorLine()});
+    return std::nullopt;
+  }
   // In place, neither the input nor its backup may be a file in use for something else (an
   // input named like its own backup, DATA.BAK, would lose its only copy): the correction is
   // refused before the stripping, and the files stay as they are.

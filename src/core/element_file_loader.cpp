@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/omm_form.h"
 #include "core/set_format.h"
 #include "platform/file_system.h"
 #include "text/text.h"
@@ -17,6 +18,10 @@ FirstSetCheck CheckFirstSet(std::string_view input) {
   constexpr std::size_t kFirstSetBytes = 16 * 1024;
   check.open_error = reader.OpenStart(input, kFirstSetBytes);
   if (check.open_error != 0) return check;
+  if (DetectOmmForm(reader.content())) {
+    check.omm = true;
+    return check;
+  }
   std::string_view first[3];
   int got = 0;
   for (; got < 3 && !reader.AtEnd(); ++got) first[got] = reader.NextLine();
@@ -31,6 +36,15 @@ FirstSetCheck CheckFirstSet(std::string_view input) {
 
 LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
   LoadResult result;
+  ElementTable omm_sets(table.capacity());
+  result.omm = ReadOmmFile(input, omm_sets, result.open_error);
+  if (result.open_error != 0) return result;
+  if (result.omm) {
+    std::swap(table, omm_sets);
+    result.sets = result.omm->sets;
+    result.overflow = result.omm->overflow;
+    return result;
+  }
   fs::LineStream reader;
   result.open_error = reader.Open(input);
   if (result.open_error != 0) return result;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/element_set.h"
+#include "core/omm_file_reader.h"
 
 namespace quarvo {
 
@@ -11,6 +13,7 @@ namespace quarvo {
 struct FirstSetCheck {
   int open_error = 0;         // the file could not be opened: its error number, else 0
   bool needs_repair = false;  // three lines were read and they are not a clean first set
+  bool omm = false;           // the file is an OMM message, which is never repaired
 };
 
 // Reads the first three lines of `input` (name, line 1, line 2): a file whose first set is
@@ -35,9 +38,13 @@ struct LoadResult {
   // The number of the first set whose data lines are out of line (AreInLine), else 0: from
   // there on the file is not read three lines a set, and it needs the repair.
   int out_of_line_set = 0;
+  // What reading an OMM file found (its form, a place where it is not well-formed, the
+  // records that made no set); none for a file of two-line sets.
+  std::optional<OmmSetsRead> omm;
 };
 
 // Loads `input` set by set into `table` (emptied once the file is open, its capacity kept).
+// An OMM file (told from its content) gives the sets of its records instead.
 // A set whose name, line 1 or line 2 begins with a blank ends the load there, as does the
 // end of the file inside a set or the set past the capacity; badly formatted sets are stored and listed,
 // and the first set out of line is noted.

@@ -11,6 +11,13 @@ namespace quarvo {
 SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
   SetReadResult result;
   table.Create(table.capacity() > 0 ? table.capacity() : kTableCapacity);
+  result.omm = ReadOmmFile(file_name, table, result.error);
+  if (result.error != 0) return result;
+  if (result.omm) {
+    result.sets = result.omm->sets;
+    if (result.omm->overflow) throw TableOverflow{std::string(file_name)};
+    return result;
+  }
   fs::LineStream reader;
   result.error = reader.Open(file_name);
   if (result.error != 0) return result;
@@ -51,9 +58,20 @@ bool HoldsElementData(const std::vector<ElementSet>& sets) {
                      [](const ElementSet& set) { return HasSetFormat(set.line1, set.line2); });
 }
 
+namespace {
+
+// "not well-formed OMM JSON: line 1, column 230: ..." for an OMM file that is not, else "".
+std::string MalformedText(const SetReadResult& result) {
+  if (!result.omm || result.omm->malformed.empty()) return "";
+  return "not well-formed " + std::string(OmmFormName(result.omm->form)) + ": " + result.omm->malformed;
+}
+
+}  // namespace
+
 std::string ReadProblemText(std::string_view file_name, const SetReadResult& result) {
   std::string name(file_name);
   if (result.error != 0) return name + ": " + fs::ErrorMessage(result.error);
+  if (const std::string malformed = MalformedText(result); !malformed.empty()) return name + " is " + malformed;
   if (result.leftover_lines == 1) return name + " ends inside an element set: 1 line not used";
   if (result.leftover_lines > 1) {
     return name + " ends inside an element set: " + std::to_string(result.leftover_lines) + " lines not used";
@@ -64,6 +82,7 @@ std::string ReadProblemText(std::string_view file_name, const SetReadResult& res
 
 std::string ReadProblemReason(const SetReadResult& result) {
   if (result.error != 0) return ToLower(fs::ErrorMessage(result.error));
+  if (const std::string malformed = MalformedText(result); !malformed.empty()) return malformed;
   if (result.leftover_lines == 1) return "ends inside an element set, 1 line not used";
   if (result.leftover_lines > 1) {
     return "ends inside an element set, " + std::to_string(result.leftover_lines) + " lines not used";

@@ -59,33 +59,66 @@ const ElementSet& SetOf(const ElementSet& set) { return set; }
 const ElementSet& SetOf(const ElementSet* set) { return *set; }
 
 template <typename Sets>
-int WriteSets(std::string_view target, const Sets& sets, std::string_view backup, AppendSetText append) {
+int WriteSets(std::string_view target, const Sets& sets, std::string_view backup, ElementEncoding& encoding) {
   const bool in_line = std::all_of(sets.begin(), sets.end(),
                                    [](const auto& set) { return AreInLine(SetOf(set).line1, SetOf(set).line2); });
   if (!in_line) return fs::kSetOutOfLine;
+  for (const auto& set : sets) {
+    if (!encoding.Survey(SetOf(set))) return fs::kFieldNotANumber;
+  }
   // The text is put together and written a piece at a time, in one buffer used again for
-  // every piece: a large catalogue's text never stands whole in memory.
+  // every piece: a large catalogue's text never stands whole in memory. The encoding's head
+  // opens the first piece and its end closes the last.
   constexpr std::size_t kSetBytes = kNameWidth + 2 * kLineWidth + 6;
   std::string text;
   text.reserve(std::min(sets.size() * kSetBytes, kPieceBytes) + kSetBytes);
   auto next = sets.begin();
+  bool begun = false, ended = false;
   return fs::ReplaceFileFrom(target, backup, [&]() -> std::string_view {
     text.clear();
-    while (next != sets.end() && text.size() < kPieceBytes) append(text, SetOf(*next++));
+    if (!begun) encoding.Begin(text);
+    begun = true;
+    while (next != sets.end() && text.size() < kPieceBytes) encoding.Append(text, SetOf(*next++));
+    if (next == sets.end() && !ended) {
+      encoding.End(text);
+      ended = true;
+    }
     return text;
   });
 }
 
 }  // namespace
 
+int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, ElementEncoding& encoding,
+                     std::string_view backup) {
+  return WriteSets(target, sets, backup, encoding);
+}
+
+int WriteElementFile(std::string_view target, const std::vector<const ElementSet*>& sets, ElementEncoding& encoding,
+                     std::string_view backup) {
+  return WriteSets(target, sets, backup, encoding);
+}
+
+int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, ElementFormat format,
+                     std::string_view backup) {
+  return WriteSets(target, sets, backup, *EncodingOf(format));
+}
+
+int WriteElementFile(std::string_view target, const std::vector<const ElementSet*>& sets, ElementFormat format,
+                     std::string_view backup) {
+  return WriteSets(target, sets, backup, *EncodingOf(format));
+}
+
 int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, std::string_view backup,
                      AppendSetText append) {
-  return WriteSets(target, sets, backup, append);
+  AppendingEncoding encoding(append);
+  return WriteSets(target, sets, backup, encoding);
 }
 
 int WriteElementFile(std::string_view target, const std::vector<const ElementSet*>& sets, std::string_view backup,
                      AppendSetText append) {
-  return WriteSets(target, sets, backup, append);
+  AppendingEncoding encoding(append);
+  return WriteSets(target, sets, backup, encoding);
 }
 
 int WriteElementText(std::string_view target, std::string_view text, std::string_view backup) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/element_encoding.h"
 #include "core/element_set.h"
 
 namespace quarvo {
@@ -16,18 +17,28 @@ std::string NasaText(const std::vector<ElementSet>& sets);
 // Appends one set's three lines, each ended by CR LF, to `text`.
 void AppendNasaText(std::string& text, const ElementSet& set);
 
-// How one set is put into the text of an element file: AppendNasaText, or another layout.
-using AppendSetText = void (*)(std::string& text, const ElementSet& set);
-
-// The one way an element file is written: the sets become the file `target`, each put into
-// its text by `append`, written completely beside it first and only then moved into its
-// place, so a failed write leaves an existing target as it was. With a `backup` name the old
-// content of the target is kept under it (an older backup is replaced). A set whose data
-// lines are out of line (AreInLine) is no element set that any reader takes: nothing is
-// written then, and the error is fs::kSetOutOfLine. The error number, 0 when written.
+// The one way an element file is written: the sets become the file `target` in the form of
+// `encoding` (its head, each set, its end), written completely beside it first and only
+// then moved into its place, so a failed write leaves an existing target as it was. With a
+// `backup` name the old content of the target is kept under it (an older backup is
+// replaced). A set whose data lines are out of line (AreInLine) is no element set that any
+// reader takes: nothing is written then, and the error is fs::kSetOutOfLine; nor when the
+// encoding cannot carry a set's field as a value (fs::kFieldNotANumber). The error number,
+// 0 when written.
+int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, ElementEncoding& encoding,
+                     std::string_view backup = {});
+// The same for sets that stand elsewhere, in this order.
+int WriteElementFile(std::string_view target, const std::vector<const ElementSet*>& sets, ElementEncoding& encoding,
+                     std::string_view backup = {});
+// The same in the encoding of `format`.
+int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, ElementFormat format,
+                     std::string_view backup = {});
+int WriteElementFile(std::string_view target, const std::vector<const ElementSet*>& sets, ElementFormat format,
+                     std::string_view backup = {});
+// The same with each set put into the text by `append` (the NASA two-line form unless
+// another is given), nothing before or after.
 int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, std::string_view backup = {},
                      AppendSetText append = AppendNasaText);
-// The same for sets that stand elsewhere, in this order.
 int WriteElementFile(std::string_view target, const std::vector<const ElementSet*>& sets, std::string_view backup = {},
                      AppendSetText append = AppendNasaText);
 // The same for the text of a NASA two-line file, its lines ended by CR LF, three lines a

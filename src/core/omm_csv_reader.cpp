@@ -17,17 +17,28 @@ class CsvReader {
       parse_.malformed = "no memory for the CSV reader";
       return parse_;
     }
-    const std::size_t parsed = csv_parse(&parser, text.data(), text.size(), &OnField, &OnRow, this);
-    int error = parsed < text.size() ? csv_error(&parser) : 0;
-    std::size_t where = parsed;
+    // Fed a line at a time, so that the row a quote left open began in is known.
+    std::size_t at = 0;
+    int error = 0;
+    while (at < text.size() && error == 0) {
+      std::size_t end = text.find('\n', at);
+      end = end == std::string_view::npos ? text.size() : end + 1;
+      const std::size_t parsed = csv_parse(&parser, text.data() + at, end - at, &OnField, &OnRow, this);
+      if (parsed < end - at) {
+        error = csv_error(&parser);
+        parse_.malformed = PlaceOf(text, at + parsed) + ": " + csv_strerror(error);
+      }
+      at = end;
+      if (rows_ended_) row_start_ = at;
+      rows_ended_ = false;
+    }
     if (error == 0 && csv_fini(&parser, &OnField, &OnRow, this) != 0) {
       error = csv_error(&parser);
-      where = text.size();
+      parse_.malformed = PlaceOf(text, row_start_) + ": a quoted field of this row is not closed";
     }
     csv_free(&parser);
     if (error != 0) {
       parse_.records.clear();
-      parse_.malformed = PlaceOf(text, where) + ": " + csv_strerror(error);
     } else if (header_.empty()) {
       parse_.malformed = PlaceOf(text, text.size()) + ": no header row";
     }
@@ -41,6 +52,7 @@ class CsvReader {
   static void OnRow(int, void* self) { static_cast<CsvReader*>(self)->Row(); }
 
   void Row() {
+    rows_ended_ = true;
     if (header_.empty()) {
       header_ = std::move(fields_);
       for (std::string& keyword : header_) keyword = std::string(TrimOmmValue(keyword));
@@ -61,6 +73,8 @@ class CsvReader {
     fields_.clear();
   }
 
+  std::size_t row_start_ = 0;  // where the row being read began
+  bool rows_ended_ = false;    // a row ended in the part just parsed
   std::vector<std::string> header_;
   std::vector<std::string> fields_;
   OmmParse parse_;

@@ -1,10 +1,12 @@
 #include "core/omm_file_reader.h"
 
 #include "core/omm_csv_reader.h"
+#include "core/omm_form.h"
 #include "core/omm_json_reader.h"
 #include "core/omm_kvn_reader.h"
 #include "core/omm_parse.h"
 #include "core/omm_xml_reader.h"
+#include "platform/file_system.h"
 
 namespace quarvo {
 
@@ -18,6 +20,16 @@ OmmParse Parse(std::string_view text, OmmForm form) {
     case OmmForm::kKvn: return ReadOmmKvn(text);
   }
   return {};
+}
+
+// The bytes of a file's start that tell its form: more than any header row or first line.
+constexpr std::size_t kFormBytes = 4096;
+
+// The form of the file `name` from its start, once opened.
+std::optional<OmmForm> FormOfFile(std::string_view name, fs::TextReader& reader, int& open_error) {
+  open_error = reader.OpenStart(name, kFormBytes);
+  if (open_error != 0) return std::nullopt;
+  return DetectOmmForm(reader.content());
 }
 
 std::string ValueOf(const OmmRecord& record, std::string_view keyword) {
@@ -78,6 +90,23 @@ OmmSetsRead ReadOmmSets(std::string_view text, OmmForm form, ElementTable& table
     ++read.sets;
   }
   return read;
+}
+
+std::optional<OmmSetsRead> ReadOmmFile(std::string_view name, ElementTable& table, int& open_error) {
+  fs::TextReader reader;
+  const std::optional<OmmForm> form = FormOfFile(name, reader, open_error);
+  if (!form) return std::nullopt;
+  if (!reader.whole()) {
+    open_error = reader.Open(name);
+    if (open_error != 0) return std::nullopt;
+  }
+  return ReadOmmSets(reader.content(), *form, table);
+}
+
+bool IsOmmFile(std::string_view name) {
+  fs::TextReader reader;
+  int open_error = 0;
+  return FormOfFile(name, reader, open_error).has_value();
 }
 
 }  // namespace quarvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,5 +43,14 @@ std::string_view OmmFormName(OmmForm form);
 // makes one to `table`, each keeping its record; the other records are listed. Stops at a
 // full table.
 OmmSetsRead ReadOmmSets(std::string_view text, OmmForm form, ElementTable& table);
+
+// The same for the file `name` when it is an OMM file (told from the start of its content);
+// none for any other file, or one that cannot be opened (`open_error` then says why, else
+// 0). A file read whole stays as it was for the reader of other forms.
+std::optional<OmmSetsRead> ReadOmmFile(std::string_view name, ElementTable& table, int& open_error);
+
+// Whether the file `name` is an OMM file, told from the start of its content (false for
+// one that cannot be opened).
+bool IsOmmFile(std::string_view name);
 
 }  // namespace quarvo

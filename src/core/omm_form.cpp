@@ -48,21 +48,27 @@ bool OpensXml(std::string_view text) {
   return name == "ndm" || name == "omm";
 }
 
-// "KEYWORD = value" with an OMM keyword; COMMENT lines are passed over first.
-bool OpensKvn(std::string_view text) {
-  while (!text.empty()) {
-    const std::string_view line = FirstLine(text);
-    const std::size_t end = line.find_first_of(" \t=");
-    const std::string_view word = line.substr(0, end);
-    if (word == omm::kComment) {
-      text = SkipBlanks(text.substr(line.size()));
-      continue;
-    }
-    if (!IsTellingKeyword(word) || end == std::string_view::npos) return false;
-    const std::string_view rest = SkipBlanks(line.substr(end));
-    return !rest.empty() && rest[0] == '=';
+// Whether `line` is "KEYWORD = value", the keyword one of `telling` when that is given.
+bool IsKvnLine(std::string_view line, bool telling) {
+  const std::size_t end = line.find_first_of(" \t=");
+  if (end == std::string_view::npos || end == 0) return false;
+  const std::string_view word = line.substr(0, end);
+  if (telling ? !IsTellingKeyword(word)
+              : word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") != std::string_view::npos) {
+    return false;
   }
-  return false;
+  const std::string_view rest = SkipBlanks(line.substr(end));
+  return !rest.empty() && rest[0] == '=';
+}
+
+// The version line, or two lines of "KEYWORD = value" the first of which has an OMM
+// keyword; COMMENT lines are passed over first.
+bool OpensKvn(std::string_view text) {
+  while (FirstLine(text).starts_with(omm::kComment)) text = SkipBlanks(text.substr(FirstLine(text).size()));
+  const std::string_view line = FirstLine(text);
+  if (!IsKvnLine(line, true)) return false;
+  if (line.starts_with(omm::kCcsdsOmmVers)) return true;
+  return IsKvnLine(FirstLine(SkipBlanks(text.substr(line.size()))), false);
 }
 
 // A first line of comma-separated fields of which two at least are OMM keywords.

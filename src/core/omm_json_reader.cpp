@@ -10,11 +10,13 @@ namespace {
 
 namespace od = simdjson::ondemand;
 
-// Where the parser stands, as a place in the text; the end where it has run past it.
-std::string Place(od::document& doc, const simdjson::padded_string& json) {
+// Where the parser stands, as a place in the text; the end where it has run past it, the
+// document could not be begun, or the error says the text was cut off.
+std::string Place(od::document& doc, bool begun, simdjson::error_code error, const simdjson::padded_string& json) {
   const char* at = nullptr;
   std::size_t offset = json.size();
-  if (doc.current_location().get(at) == simdjson::SUCCESS && at != nullptr && at >= json.data() &&
+  const bool cut_off = error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT || error == simdjson::UNCLOSED_STRING;
+  if (begun && !cut_off && doc.current_location().get(at) == simdjson::SUCCESS && at != nullptr && at >= json.data() &&
       at <= json.data() + json.size()) {
     offset = static_cast<std::size_t>(at - json.data());
   }
@@ -27,6 +29,7 @@ class JsonReader {
 
   OmmParse Read() {
     if (const auto error = parser_.iterate(json_).get(doc_); error) return Broken(error);
+    begun_ = true;
     od::json_type type;
     if (const auto error = doc_.type().get(type); error) return Broken(error);
     if (type == od::json_type::array) {
@@ -54,8 +57,8 @@ class JsonReader {
  private:
   OmmParse Broken(simdjson::error_code error, std::string_view what = {}) {
     parse_.records.clear();
-    parse_.malformed =
-        Place(doc_, json_) + ": " + (what.empty() ? std::string(simdjson::error_message(error)) : std::string(what));
+    parse_.malformed = Place(doc_, begun_, error, json_) + ": " +
+                       (what.empty() ? std::string(simdjson::error_message(error)) : std::string(what));
     return parse_;
   }
 
@@ -105,6 +108,7 @@ class JsonReader {
   simdjson::padded_string json_;
   od::parser parser_;
   od::document doc_;
+  bool begun_ = false;
   OmmParse parse_;
 };
 

@@ -1,6 +1,7 @@
 #include "core/omm_kvn_reader.h"
 
 #include <string>
+#include <vector>
 
 namespace quarvo {
 
@@ -34,6 +35,7 @@ class KvnReader {
       if (at < text_.size() && text_[at] == '\r') ++at;
       if (at < text_.size() && text_[at] == '\n') ++at;
     }
+    if (!current_.record.items.empty()) TakeComments();
     Finish();
     return parse_;
   }
@@ -46,7 +48,7 @@ class KvnReader {
     while (end < line.size() && IsKeywordChar(line[end])) ++end;
     const std::string_view keyword = line.substr(first, end - first);
     if (keyword == kComment && (end == line.size() || line[end] == ' ' || line[end] == '\t')) {
-      Add(keyword, TrimOmmValue(line.substr(end)));
+      comments_.push_back(OmmRecord::Item{std::string(kComment), std::string(TrimOmmValue(line.substr(end)))});
       return true;
     }
     const std::size_t equals = line.find_first_not_of(" \t", end);
@@ -61,8 +63,10 @@ class KvnReader {
           PlaceOf(text_, line_offset + (keyword.empty() ? first : end)) + ": not a line of KEYWORD = value";
       return false;
     }
-    if (keyword == omm::kCcsdsOmmVers || Holds(keyword)) StartRecord();
-    Add(keyword, WithoutUnit(line.substr(equals + 1)));
+    if (keyword == omm::kCcsdsOmmVers || Holds(keyword)) Finish();
+    TakeComments();
+    current_.record.items.push_back(
+        OmmRecord::Item{std::string(keyword), std::string(WithoutUnit(line.substr(equals + 1)))});
     return true;
   }
 
@@ -74,33 +78,24 @@ class KvnReader {
     return false;
   }
 
-  bool HoldsKeywords() const {
-    for (const OmmRecord::Item& item : current_.record.items) {
-      if (item.keyword != kComment) return true;
-    }
-    return false;
+  // The comments read since the last keyword go with the keyword that follows them: those
+  // above a message's version line belong to that message.
+  void TakeComments() {
+    for (OmmRecord::Item& comment : comments_) current_.record.items.push_back(std::move(comment));
+    comments_.clear();
   }
 
-  // A new message: the record read so far is complete. Comments above the version line
-  // belong to the message that follows.
-  void StartRecord() {
-    if (HoldsKeywords()) Finish();
-  }
-
-  // Comments after the last message make no record.
+  // The record read so far is complete. Comments after the last message make no record.
   void Finish() {
-    if (!HoldsKeywords()) return;
+    if (current_.record.items.empty()) return;
     current_.record.form = OmmForm::kKvn;
     parse_.records.push_back(std::move(current_));
     current_ = ParsedOmmRecord{};
   }
 
-  void Add(std::string_view keyword, std::string_view value) {
-    current_.record.items.push_back(OmmRecord::Item{std::string(keyword), std::string(value)});
-  }
-
   std::string_view text_;
   ParsedOmmRecord current_;
+  std::vector<OmmRecord::Item> comments_;
   OmmParse parse_;
 };
 

@@ -144,6 +144,16 @@ class Builder {
       line[field.offset() + i] = text[i];
     }
   }
+  // A value written with as many digits as its columns hold, leading zeros in place of the
+  // blanks ("082.5471", "0198"), keeps that form: some catalogues write their sets so.
+  void PutNumber(LineField field, std::string_view columns, Key key) {
+    std::string zero_filled(columns);
+    for (char& c : zero_filled) {
+      if (c != ' ') break;
+      c = '0';
+    }
+    Put(field, values_.Text(key) == zero_filled ? std::string_view(zero_filled) : columns);
+  }
   void Lost(LineField field, OmmLossKind kind, double change) {
     losses_.push_back(OmmFieldLoss{field, kind, OmmLoss{true, change}});
   }
@@ -235,7 +245,8 @@ class Builder {
     if (!form.fits) Refuse(kKeyNames[key], Quoted(values_.Text(key)) + " does not fit the columns (below 1E9)");
     char columns[32];
     const char sign = form.mantissa == 0 ? ' ' : Sign(key);
-    const char exponent_sign = form.exponent > 0 ? '+' : '-';
+    // A zero is written in the NASA form "-0"; a value of exponent 0 keeps "+0" (-11332+0).
+    const char exponent_sign = form.exponent > 0 || (form.exponent == 0 && form.mantissa != 0) ? '+' : '-';
     std::snprintf(columns, sizeof columns, "%c%05d%c%d", sign, form.mantissa, exponent_sign, std::abs(form.exponent));
     Put(field, columns);
     if (form.lost) Lost(field, kind, Change(value, form.mantissa * 1e-5 * std::pow(10.0, form.exponent)));
@@ -267,7 +278,7 @@ class Builder {
     const std::uint64_t kept = count.units % modulus;
     char columns[32];
     std::snprintf(columns, sizeof columns, "%*llu", field.width, static_cast<unsigned long long>(kept));
-    Put(field, columns);
+    PutNumber(field, columns, key);
     if (kept != count.units) Lost(field, kind, static_cast<double>(count.units - kept));
   }
 
@@ -282,7 +293,7 @@ class Builder {
     char columns[32];
     std::snprintf(columns, sizeof columns, "%3llu.%04llu", static_cast<unsigned long long>(rounded.units / 10000),
                   static_cast<unsigned long long>(rounded.units % 10000));
-    Put(field, columns);
+    PutNumber(field, columns, key);
     if (rounded.lost) Lost(field, OmmLossKind::kAngles, Change(value, rounded.units / 1e4));
   }
 
@@ -312,7 +323,7 @@ class Builder {
     char columns[32];
     std::snprintf(columns, sizeof columns, "%2llu.%08llu", static_cast<unsigned long long>(rounded.units / 100000000),
                   static_cast<unsigned long long>(rounded.units % 100000000));
-    Put(nasa::kMeanMotion, columns);
+    PutNumber(nasa::kMeanMotion, columns, kMeanMotion);
     if (rounded.lost) Lost(nasa::kMeanMotion, OmmLossKind::kMeanMotion, Change(value, rounded.units / 1e8));
   }
 

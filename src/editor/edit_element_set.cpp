@@ -9,6 +9,7 @@
 #include "screen/pause.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
+#include "text/number_format.h"
 #include "text/text.h"
 
 namespace quarvo {
@@ -70,12 +71,14 @@ void DrawEditorScreen(EditorState& s, const SetCopy& edit, int parameter_row) {
   DrawSetText(screen, edit);
 }
 
-// Message lines at column 46, a key, and the rows 12 to `clear_to` cleared again.
-void ShowMessage(EditorState& s, const std::vector<MessageLine>& lines, int clear_to) {
+// A refusal's message at column 46, a key, and its rows from row 12 cleared again.
+void ShowRefusal(EditorState& s, const EntryMessage& message) {
   Screen& screen = s.screen;
-  for (const MessageLine& line : lines) screen.WriteAt(line.row, kAnswerCol, line.text, s.state.config.colors.main);
+  for (const MessageLine& line : message.lines) {
+    screen.WriteAt(line.row, kAnswerCol, line.text, s.state.config.colors.main);
+  }
   EditorPause(screen, s.state.config.colors, {}, {}, s.state.config.colors.menu);
-  ClearArea(screen, {{kRefusalFirstRow, clear_to}, kAnswerCol, kMessageWidth});
+  ClearArea(screen, {{kRefusalFirstRow, message.clear_to}, kAnswerCol, kMessageWidth});
 }
 
 // Asks for a new value of the parameter on the pointer's row and places it into the copy.
@@ -99,19 +102,19 @@ std::vector<MessageLine> EnterValue(EditorState& s, SetCopy& edit, int row) {
     ClearAt(screen, kPromptLine.row, kPromptClearCol, kEntryClearWidth);
     ClearAt(screen, row, kAnswerCol, kEntryClearWidth);
     if (entry.empty()) return {};
-    return LengthExceeded();
+    return MessageOf({EntryProblem::kTooLong}).lines;
   }
   ClearAt(screen, row, kPointerCol, kEntryClearWidth);
   ClearAt(screen, kPromptLine.row, kPromptClearCol, kEntryClearWidth);
   ClearArea(screen, kClearedAfterEntry);
 
   const EntryOutcome outcome = ApplyEntry(parameter, entry, edit);
-  if (!outcome.notice.empty()) {
-    for (const MessageLine& line : outcome.notice) screen.WriteAt(line.row, kAnswerCol, line.text);
+  if (outcome.notice.any()) {
+    for (const MessageLine& line : MessageOf(outcome.notice).lines) screen.WriteAt(line.row, kAnswerCol, line.text);
     EditorPause(screen, colors, {}, {}, colors.menu);
     ClearAt(screen, kNoticeKeyRow, kAnswerCol, kMessageWidth);
   }
-  if (!outcome.refusal.empty()) ShowMessage(s, outcome.refusal, outcome.clear_to);
+  if (outcome.refusal.any()) ShowRefusal(s, MessageOf(outcome.refusal));
   if (outcome.placed) edit = outcome.copy;
   return {};
 }
@@ -125,6 +128,56 @@ void MovePointer(Screen& screen, int& parameter_row, int step) {
 }
 
 }  // namespace
+
+EntryMessage MessageOf(const EntryReason& reason) {
+  switch (reason.problem) {
+    case EntryProblem::kNone: break;
+    case EntryProblem::kLengthMismatch:
+      return {{{12, "Length of Entry Must Match"},
+               {13, "Record Length -- " + PlainNumber(reason.number) + " Characters."},
+               {15, std::string(kHitReturnToContinueMixed)}}};
+    case EntryProblem::kTooLong: return {{{12, "Length of Entry exceeds"}, {13, "  Max Record Length"}}};
+    case EntryProblem::kOutOfBounds:
+      return {{{12, "Value entered out of"},
+               {13, "bounds for this"},
+               {14, "parameter. Must be"},
+               {15, "between 0 and " + std::to_string(reason.number)},
+               {17, std::string(kHitReturnToContinueMixed)}}};
+    case EntryProblem::kNoDecimalPoint:
+      return {{{12, "You MUST ENTER a Decimal"},
+               {13, "Point. Otherwize Quarvo"},
+               {14, "cannot format   "},
+               {15, "your entry properly.    "},
+               {17, std::string(kHitReturnToContinueMixed)}}};
+    case EntryProblem::kEccentricity:
+      return {{{12, "Eccentricity must be a"},
+               {13, "number less than one (1)."},
+               {14, "You may enter the decimal"},
+               {15, "or omit as in a 2 line set"},
+               {17, std::string(kHitReturnToContinueMixed)}}};
+    case EntryProblem::kMeanMotionOutOfBounds:
+      return {{{12, "Value entered out of"},
+               {13, "bounds for this"},
+               {14, "parameter."},
+               {16, std::string(kHitReturnToContinueMixed)}}};
+    case EntryProblem::kDecayRate:
+      return {{{12, "Drag Factor must be a"}, {13, "number less than one (1)."}, {14, "You MUST enter the decimal."}}};
+    case EntryProblem::kEpochForm:
+      return {{{12, "You MUST at least ENTER"},
+               {13, "an Epoch Year and Day"},
+               {14, "followed by a decimal (.)"},
+               {15, "Or, you didn't enter a"},
+               {16, "Vorlat format correctly."},
+               {17, "MM/DD/YY HH:MM:SS.ssssss"},
+               {18, std::string(kHitReturnToContinueMixed)}},
+              18};
+    case EntryProblem::kEpochLength:
+      return {{{12, "Length of Entry does not Match"},
+               {13, "Record Length --" + PlainNumber(reason.number) + " Characters."},
+               {15, std::string(kHitReturnToContinueMixed)}}};
+  }
+  return {};
+}
 
 void EditElementSet(EditorState& s, SetCopy edit, int& parameter_row) {
   Screen& screen = s.screen;

@@ -83,27 +83,11 @@ EntryOutcome Placed(SetCopy copy) {
   return outcome;
 }
 
-EntryOutcome Refused(const SetCopy& copy, std::vector<MessageLine> lines, int clear_to = 17) {
+EntryOutcome Refused(const SetCopy& copy, EntryProblem problem, int number = 0) {
   EntryOutcome outcome;
   outcome.copy = copy;
-  outcome.refusal = std::move(lines);
-  outcome.clear_to = clear_to;
+  outcome.refusal = {problem, number};
   return outcome;
-}
-
-const std::vector<MessageLine>& EpochMessage() {
-  static const std::vector<MessageLine> lines{
-      {12, "You MUST at least ENTER"}, {13, "an Epoch Year and Day"},    {14, "followed by a decimal (.)"},
-      {15, "Or, you didn't enter a"},  {16, "Vorlat format correctly."}, {17, "MM/DD/YY HH:MM:SS.ssssss"},
-      {18, "Hit Return to Continue"},
-  };
-  return lines;
-}
-
-std::vector<MessageLine> LengthMismatch(int length) {
-  return {{12, "Length of Entry Must Match"},
-          {13, "Record Length -- " + PlainNumber(length) + " Characters."},
-          {15, "Hit Return to Continue"}};
 }
 
 // An entry that is a number and lies within the bounds; letters would corrupt the line.
@@ -130,22 +114,14 @@ std::optional<std::string> PointAligned(std::string_view entry, int point, int p
 EntryOutcome ApplyAngle(const ParameterInfo& info, std::string_view entry, const SetCopy& copy) {
   const int high = info.parameter == Parameter::kInclination ? 180 : 360;
   if (!NumberWithin(entry, 0, high)) {
-    return Refused(copy, {{12, "Value entered out of"},
-                          {13, "bounds for this"},
-                          {14, "parameter. Must be"},
-                          {15, "between 0 and " + std::to_string(high)},
-                          {17, "Hit Return to Continue"}});
+    return Refused(copy, EntryProblem::kOutOfBounds, high);
   }
   const int point = PointWithin(entry, 4);
   if (point == 0) {
-    return Refused(copy, {{12, "You MUST ENTER a Decimal"},
-                          {13, "Point. Otherwize Quarvo"},
-                          {14, "cannot format   "},
-                          {15, "your entry properly.    "},
-                          {17, "Hit Return to Continue"}});
+    return Refused(copy, EntryProblem::kNoDecimalPoint);
   }
   const std::optional<std::string> field = PointAligned(entry, point, info.field.point, "###.####");
-  if (!field) return Refused(copy, LengthExceeded());
+  if (!field) return Refused(copy, EntryProblem::kTooLong);
   SetCopy out = copy;
   out.line2 = Replace(copy.line2, info.field, *field);
   return Placed(out);
@@ -155,11 +131,7 @@ EntryOutcome ApplyEccentricity(std::string_view entry, const SetCopy& copy) {
   std::string digits(entry);
   const bool digits_only = digits.find_first_not_of("0123456789.") == std::string::npos;
   if (OneOrMore(entry) || !digits_only) {
-    return Refused(copy, {{12, "Eccentricity must be a"},
-                          {13, "number less than one (1)."},
-                          {14, "You may enter the decimal"},
-                          {15, "or omit as in a 2 line set"},
-                          {17, "Hit Return to Continue"}});
+    return Refused(copy, EntryProblem::kEccentricity);
   }
   constexpr int kDigits = nasa::kEccentricity.width;
   if (digits.starts_with(".")) {
@@ -180,12 +152,10 @@ EntryOutcome ApplyEccentricity(std::string_view entry, const SetCopy& copy) {
 EntryOutcome ApplyMeanMotion(std::string_view entry, const SetCopy& copy) {
   const int point = PointWithin(entry, 3);
   if (!NumberWithin(entry, 0.5, 17) || point == 0) {
-    return Refused(
-        copy,
-        {{12, "Value entered out of"}, {13, "bounds for this"}, {14, "parameter."}, {16, "Hit Return to Continue"}});
+    return Refused(copy, EntryProblem::kMeanMotionOutOfBounds);
   }
   const std::optional<std::string> field = PointAligned(entry, point, nasa::kMeanMotion.point, "##.########");
-  if (!field) return Refused(copy, LengthExceeded());
+  if (!field) return Refused(copy, EntryProblem::kTooLong);
   SetCopy out = copy;
   out.line2 = Replace(copy.line2, nasa::kMeanMotion, *field);
   return Placed(out);
@@ -196,8 +166,7 @@ EntryOutcome ApplyDecayRate(std::string_view entry, const SetCopy& copy) {
   const bool negative = text.starts_with("-");
   if (negative) text[0] = ' ';
   if (OneOrMore(text) || !IsWholeNumber(text) || text.find('.') == std::string::npos) {
-    return Refused(
-        copy, {{12, "Drag Factor must be a"}, {13, "number less than one (1)."}, {14, "You MUST enter the decimal."}});
+    return Refused(copy, EntryProblem::kDecayRate);
   }
   const std::string field = std::string(negative ? "-" : " ").append(negative ? Mid(text, 2, 9) : Mid(text, 1, 9));
   SetCopy out = copy;
@@ -210,17 +179,15 @@ EntryOutcome ApplyEpoch(std::string_view typed, const SetCopy& copy) {
   const char third = Column(entry, 3);
   if ((third == '/' || third == '-') && Column(entry, 12) == ':') {
     const std::optional<std::string> converted = DateTimeToEpoch(entry);
-    if (!converted) return Refused(copy, EpochMessage(), 18);
+    if (!converted) return Refused(copy, EntryProblem::kEpochForm);
     entry = *converted;
   }
-  if (Column(entry, 6) != '.') return Refused(copy, EpochMessage(), 18);
+  if (Column(entry, 6) != '.') return Refused(copy, EntryProblem::kEpochForm);
 
   constexpr std::size_t kLength = nasa::kEpoch.width;
   EntryOutcome outcome;
   if (entry.size() != kLength) {
-    outcome.notice = {{12, "Length of Entry does not Match"},
-                      {13, "Record Length --" + PlainNumber(static_cast<long long>(kLength)) + " Characters."},
-                      {15, "Hit Return to Continue"}};
+    outcome.notice = {EntryProblem::kEpochLength, static_cast<int>(kLength)};
     if (entry.size() > kLength) {
       outcome.copy = copy;
       return outcome;
@@ -233,8 +200,6 @@ EntryOutcome ApplyEpoch(std::string_view typed, const SetCopy& copy) {
 }
 
 }  // namespace
-
-std::vector<MessageLine> LengthExceeded() { return {{12, "Length of Entry exceeds"}, {13, "  Max Record Length"}}; }
 
 Parameter ParameterOfRow(int row) {
   return kParameters.at(static_cast<std::size_t>(row - kFirstParameterRow)).parameter;
@@ -263,7 +228,7 @@ EntryOutcome ApplyEntry(Parameter parameter, std::string_view entry, const SetCo
     case Parameter::kName: out.name = std::string(entry); return Placed(out);
     case Parameter::kCatalogNumber:
       if (entry.size() != static_cast<std::size_t>(info.field.width))
-        return Refused(copy, LengthMismatch(info.field.width));
+        return Refused(copy, EntryProblem::kLengthMismatch, info.field.width);
       out.line1 = Replace(copy.line1, nasa::kCatalogNumber, entry);
       out.line2 = Replace(copy.line2, nasa::kLine2CatalogNumber, entry);
       return Placed(out);
@@ -282,7 +247,7 @@ EntryOutcome ApplyEntry(Parameter parameter, std::string_view entry, const SetCo
     case Parameter::kMeanMotion: return ApplyMeanMotion(entry, copy);
     case Parameter::kDecayRate: return ApplyDecayRate(entry, copy);
   }
-  return Refused(copy, {});
+  return Refused(copy, EntryProblem::kNone);
 }
 
 std::optional<std::string> DateTimeToEpoch(std::string_view entry) {

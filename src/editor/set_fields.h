@@ -44,26 +44,35 @@ struct SetCopy {
   std::string line2;
 };
 
-// A line of a refusal, at column 46 of its row.
-struct MessageLine {
-  int row;
-  std::string text;
+// Why an entry is not placed as typed (or, for the epoch's length, noticed before it is).
+enum class EntryProblem {
+  kNone,
+  kLengthMismatch,         // the catalog number must have `number` characters
+  kTooLong,                // longer than the parameter's field
+  kOutOfBounds,            // an angle not between 0 and `number`
+  kNoDecimalPoint,         // an angle typed without its point
+  kEccentricity,           // not a number below one
+  kMeanMotionOutOfBounds,  // not between 0.5 and 17 with its point
+  kDecayRate,              // not a number below one with its point
+  kEpochForm,              // neither a year and day with its point nor a date and time
+  kEpochLength,            // an epoch of another length than the field's `number` characters
 };
 
-// The message of an entry that is longer than its parameter's field.
-std::vector<MessageLine> LengthExceeded();
+struct EntryReason {
+  EntryProblem problem = EntryProblem::kNone;
+  int number = 0;  // the length or bound the problem names
+  bool any() const { return problem != EntryProblem::kNone; }
+};
 
 // What one entry did.
 struct EntryOutcome {
   // The entry was placed: the new copy. Otherwise the copy is unchanged.
   bool placed = false;
   SetCopy copy;
-  // Shown before placing: the epoch's "Length of Entry does not Match" notice, after which
-  // the user presses a key and row 15 is cleared.
-  std::vector<MessageLine> notice;
-  // Shown when refused; the user presses a key and the rows 12 to `clear_to` are cleared.
-  std::vector<MessageLine> refusal;
-  int clear_to = 17;
+  // Noticed before placing (the epoch's length); the user presses a key first.
+  EntryReason notice;
+  // Why the entry was refused; the user presses a key.
+  EntryReason refusal;
 };
 
 // Checks a non-empty entry no longer than the current value and places it into the copy,

@@ -14,6 +14,7 @@
 #include "screen/screen.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
+#include "shell/omm_loss_report.h"
 #include "text/number_format.h"
 #include "text/text.h"
 
@@ -112,12 +113,13 @@ void WriteMarkedSets(EditorState& s) {
   screen.SetColors(state.config.colors.main);
 
   // The new file replaces an old one only once it is complete.
-  if (const int error = WriteElementFile(state.config.output_file, sets); error != 0) {
+  if (const int error = WriteElementFile(state.config.output_file, sets, state.config.output_format); error != 0) {
     ReportNotCreated(s, fs::ErrorMessage(error));
     return;
   }
   AppendLog(state, {"    " + state.config.output_file + " Created with " + PlainNumber(written) + " Element Sets",
                     SeparatorLine()});
+  LogOmmLosses(state, sets, state.config.output_format);
 }
 
 }  // namespace quarvo

@@ -1163,6 +1163,7 @@ std::string ErrorMessage(int number) {
     case kInterrupted: return "Interrupted";
     case kInputTooLong: return "Input too long";
     case kReadOnlyFile: return "Read-only file";
+    case kFieldNotANumber: return "Element set field not a number";
     default: return "Unprintable error";
   }
 }

@@ -43,6 +43,9 @@ inline constexpr int kInputTooLong = 92;
 // A file without its owner's write bit: the owner made it read-only, and no writer replaces,
 // empties or deletes it, whoever runs the program (root included).
 inline constexpr int kReadOnlyFile = 93;
+// Nor this: a set with a field that holds no number where the two-line form has one cannot
+// be written as an OMM message, whose values are numbers.
+inline constexpr int kFieldNotANumber = 95;
 
 // The content of a file in pieces: each call gives the next one (valid until the call after
 // it), an empty piece ends the content.

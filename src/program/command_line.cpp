@@ -23,6 +23,22 @@ namespace {
 constexpr int kSelectNoticeWidth = static_cast<int>(std::string_view(layout::kLoadingSelectFile).size());
 
 constexpr std::string_view kMaxSetsWord = "--MAX-SETS";
+constexpr std::string_view kFormatWord = "--FORMAT";
+
+// The output format a --format= word names (upper-cased, as every word is examined), or
+// the run is refused naming the value and the choices.
+OutputFormat FormatOfWord(Screen& screen, std::string_view word) {
+  const std::string value = word.size() > kFormatWord.size() ? ToLower(word.substr(kFormatWord.size() + 1)) : "";
+  std::string choices;
+  for (const OutputFormatNames& names : kOutputFormats) {
+    if (names.word == value) return names.format;
+    choices += std::string(choices.empty()                      ? ""
+                           : names.format == OutputFormat::kKvn ? " or "
+                                                                : ", ") +
+               std::string(names.word);
+  }
+  RefuseSwitch(screen, "Quarvo: --format=" + value + " is no output format: choose " + choices);
+}
 
 // What is wrong with `value` as a capacity, "" when it is one.
 std::string CapacityProblem(std::string_view value) {
@@ -99,6 +115,10 @@ bool ApplySwitch(CommandOptions& options, Screen& screen, std::string_view word)
     screen.ClearScreen();
     screen.WriteLine(kProductTitle);
     throw ProgramExit{0, ""};
+  }
+  if (word == kFormatWord || word.starts_with(std::string(kFormatWord) + "=")) {
+    options.output_format = FormatOfWord(screen, word);
+    return false;
   }
   if (word == "--QUIET") {
     options.quiet = true;

@@ -236,7 +236,7 @@ void Editor::Edit() {
       MoveTo(row_ + 1);
       return;
     case ConfigRowKind::kOutputFormat:
-      ChangeAtOnce(&Config::output_format, FlippedOutputFormat(working_.output_format));
+      ChangeAtOnce(&Config::output_format, NextOutputFormat(working_.output_format));
       break;
     case ConfigRowKind::kEpochDayExtension:
       ChangeAtOnce(&Config::epoch_day_extension, !working_.epoch_day_extension);

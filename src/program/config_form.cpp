@@ -1,5 +1,6 @@
 #include "program/config_form.h"
 
+#include <algorithm>
 #include <array>
 
 #include "text/number_format.h"
@@ -53,7 +54,7 @@ std::string ConfigValueText(int row, const Config& working) {
     case 4: return PlainNumber(working.utc_offset);
     case kInputNameRow: return working.input_file;
     case 6: return working.output_file;
-    case 7: return working.output_format == OutputFormat::kAmsat ? "AMSAT FORMAT" : "NASA 2-LINE ";
+    case 7: return std::string(NamesOf(working.output_format).editor_text);
     case 8: return YesNo(working.epoch_day_extension);
     case kLogNameRow: return working.log_file;
     case kSelectNameRow: return working.select_file;
@@ -95,8 +96,12 @@ WorkingColors WorkingColorsOf(int row, Config& working) {
 int StepForeground(int fg, int step) { return Wrap(fg, step, 16); }
 int StepBackground(int bg, int step) { return Wrap(bg, step, 8); }
 
-OutputFormat FlippedOutputFormat(OutputFormat format) {
-  return format == OutputFormat::kAmsat ? OutputFormat::kNasa : OutputFormat::kAmsat;
+OutputFormat NextOutputFormat(OutputFormat format) {
+  const auto at = std::find_if(std::begin(kOutputFormats), std::end(kOutputFormats),
+                               [&](const OutputFormatNames& names) { return names.format == format; });
+  const auto next =
+      at == std::end(kOutputFormats) || at + 1 == std::end(kOutputFormats) ? std::begin(kOutputFormats) : at + 1;
+  return next->format;
 }
 
 }  // namespace quarvo

@@ -18,7 +18,7 @@ inline constexpr int kSelectNameRow = 10;
 enum class ConfigRowKind {
   kUtcOffset,     // a number
   kFileName,      // a name, upper-cased; an empty answer offers to erase it
-  kOutputFormat,  // flipped at once: NASA 2-Line <-> AMSAT
+  kOutputFormat,  // stepped at once: NASA 2-Line, AMSAT, then the four OMM forms
   kEpochDayExtension,
   kSelectActive,  // flipped at once, only with a select file named
   kLimit,         // a text; an empty answer restores the value in force
@@ -54,7 +54,8 @@ WorkingColors WorkingColorsOf(int row, Config& working);
 int StepForeground(int fg, int step);
 int StepBackground(int bg, int step);
 
-// Row 7's flip: NASA 2-Line becomes AMSAT and AMSAT becomes NASA 2-Line.
-OutputFormat FlippedOutputFormat(OutputFormat format);
+// Row 7's step to the next output format: NASA 2-Line, AMSAT, OMM CSV, JSON, XML, KVN, and
+// from KVN back to NASA 2-Line.
+OutputFormat NextOutputFormat(OutputFormat format);
 
 }  // namespace quarvo

@@ -43,11 +43,14 @@ int IntegerLine(const std::string& line) {
 bool FlagLine(const std::string& line) { return IntegerLine(line) != 0; }
 std::string FlagText(bool on) { return NumberText(on ? -1 : 0); }
 
-// Line 4: -1 is AMSAT, any other number NASA 2-Line.
+// Line 4: -1 is AMSAT, 1 to 4 the OMM forms, any other number NASA 2-Line.
 OutputFormat FormatLine(const std::string& line) {
-  return IntegerLine(line) == -1 ? OutputFormat::kAmsat : OutputFormat::kNasa;
+  const int value = IntegerLine(line);
+  for (const OutputFormatNames& names : kOutputFormats)
+    if (names.config_value == value) return names.format;
+  return OutputFormat::kNasa;
 }
-std::string FormatText(OutputFormat format) { return NumberText(format == OutputFormat::kAmsat ? -1 : 0); }
+std::string FormatText(OutputFormat format) { return NumberText(NamesOf(format).config_value); }
 
 // A foreground line: an empty line, or a colour the screen does not have, gives white (7).
 int ForegroundLine(const std::string& line) {

@@ -37,7 +37,7 @@ struct Config {
   float utc_offset = 0.0f;  // line 1: hours to add to local time to get UTC
   std::string input_file;   // line 2: the input data file
   std::string output_file = kDefaultOutputName;
-  OutputFormat output_format = OutputFormat::kNasa;  // line 4: 0, or -1 for AMSAT
+  OutputFormat output_format = OutputFormat::kNasa;  // line 4: 0, -1 for AMSAT, 1 to 4 for OMM
   bool epoch_day_extension = true;                   // line 5: output files are named after the latest epoch day
   std::string log_file = kDefaultLogName;
   std::string select_file;     // line 7: the satellite select file

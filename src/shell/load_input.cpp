@@ -15,6 +15,7 @@
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
 #include "shell/log_file.h"
+#include "shell/omm_load_report.h"
 #include "text/number_format.h"
 #include "text/text.h"
 
@@ -53,14 +54,6 @@ void ShowFormatProblem(AppState& state, Screen& screen, const std::string& probl
   DrawTexts(screen, state.config.colors, kFormatErrorTexts);
   const std::string shown = Left(problem, Screen::kCols);
   screen.WriteAt(kProblemRow, layout::CentredCol(static_cast<int>(shown.size())), shown);
-}
-
-// A file that holds no set or ends inside one: the complete sets stay loaded, the rest is
-// reported on the screen and in the log.
-void ReportIncompleteFile(AppState& state, Screen& screen, const std::string& problem) {
-  ShowFormatProblem(state, screen, problem);
-  AppendLog(state, {"    " + problem, SeparatorLine()});
-  PauseUnlessAutomated(state, screen);
 }
 
 // A blank line where a line of the set numbered `set` belongs: the file is unusable, its
@@ -160,6 +153,7 @@ SetsRead ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
   ErrorTrap(state.run.errors, load.open_error, state.config.input_file);
   if (load.open_error != 0) return std::nullopt;
   state.run.failure_counter = 0;
+  if (load.omm && !ReportOmmLoad(state, screen, *load.omm)) return 0;
   for (const BadSet& bad : load.bad_sets) ReportBadSet(state, screen, bad, &bad == &load.bad_sets.front());
   const bool listed = !load.bad_sets.empty();
   if (load.blank_line_set > 0) {
@@ -170,8 +164,8 @@ SetsRead ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
   if (load.overflow) ErrorTrap(state.run.errors, fs::kSubscriptOutOfRange, state.config.input_file);
   if (listed) AppendLog(state, {SeparatorLine()});
   if (load.sets == 0 || load.leftover_lines > 0) {
-    ReportIncompleteFile(state, screen,
-                         ReadProblemText(state.config.input_file, SetReadResult{0, load.sets, load.leftover_lines}));
+    ReportLoadProblem(state, screen,
+                      ReadProblemText(state.config.input_file, SetReadResult{0, load.sets, load.leftover_lines}));
     return load.sets;
   }
   // The whole file is in the table, as a plain read of it would give it (which keeps no set
@@ -214,6 +208,12 @@ int LastOpenError(const AppState& state) {
 }
 
 }  // namespace
+
+void ReportLoadProblem(AppState& state, Screen& screen, const std::string& problem) {
+  ShowFormatProblem(state, screen, problem);
+  AppendLog(state, {"    " + problem, SeparatorLine()});
+  PauseUnlessAutomated(state, screen);
+}
 
 void LogNotLoaded(AppState& state, std::string_view name) {
   AppendLog(state, {"    " + std::string(name) + ": " + ErrorMessage(LastOpenError(state)) + " -- not loaded",

@@ -21,6 +21,11 @@ struct SetReadResult;
 // and bad-file-name flags.
 SetsRead LoadElementFile(AppState& state, Screen& screen);
 
+// A problem of the input file that loading met (a file that holds no set or ends inside
+// one, an OMM file that is not well-formed): shown under the format error on a cleared
+// screen, appended to the log, and a pause unless the run is automated.
+void ReportLoadProblem(AppState& state, Screen& screen, const std::string& problem);
+
 // Appends to the log that the input or select file `name` could not be opened (missing,
 // badly named, or a folder, pipe or device), with the error the last open met.
 void LogNotLoaded(AppState& state, std::string_view name);

@@ -142,6 +142,11 @@ void QuitProgram(AppState& state, Screen& screen) {
     screen.WriteAt(kNotDone.row, kNotDone.col, FitWidth("Not done: " + shown, Screen::kCols));
     throw ProgramExit{1, "Quarvo: " + state.run.job_failure};
   }
+  if (state.unattended() && state.run.sets_left_out > 0) {
+    const int left_out = state.run.sets_left_out;
+    throw ProgramExit{2, "Quarvo: done, but " + std::to_string(left_out) + (left_out == 1 ? " set" : " sets") +
+                             " left out, listed in FAILED.TXT"};
+  }
   throw ProgramExit{0, ""};
 }
 

@@ -31,6 +31,10 @@ struct RunState {
   // found"; "" while all went well); set through FailJob. An unattended run that ends with
   // it set exits with status 1 and prints it on standard error.
   std::string job_failure;
+  // The sets of the input left out of what the run wrote, copied to FAILED.TXT (OMM
+  // records that made no set): an unattended run that did its job with any left out exits
+  // with status 2 and says how many on standard error.
+  int sets_left_out = 0;
   // The program's own text for that failure where it has one ("FAILED to WRITE (Duplicate
   // Input and Output Filenames)"): the final screen shows it in place of the reason.
   std::string job_failure_shown;

@@ -22,6 +22,7 @@
 #include "shell/app_state.h"
 #include "shell/log_file.h"
 #include "shell/main_frame.h"
+#include "shell/omm_loss_report.h"
 #include "shell/write_failure.h"
 #include "text/number_format.h"
 #include "text/text.h"
@@ -348,7 +349,7 @@ class SortScreen {
                       Left("   Writing " + name + " " + step, layout::kInteriorLast - kWritingCol + 1));
     }
     const bool replacing = fs::Exists(name);
-    if (int error = WriteElementFile(name, table_.sets()); error != 0) {
+    if (int error = WriteElementFile(name, table_.sets(), state_.config.output_format); error != 0) {
       const std::string text = WriteFailureText(name, error, replacing);
       Report(text, name, WriteFailureReason(error, replacing));
       Clear(kStatusArea);
@@ -359,6 +360,7 @@ class SortScreen {
     }
     AppendLog(state_,
               {HyphenLine(), Blanks(9) + name + " output file sorted by " + std::string(SortKeyName(*last_key_))});
+    LogOmmLosses(state_, table_.sets(), state_.config.output_format);
     sorted_name_ = name;
     state_.config.input_file = name;
     return true;

@@ -86,6 +86,9 @@ TEST(OmmToSet, ValuesBecomeTheirColumns) {
       {"ELEMENT_SET_NO", "7", 1, 65, "   7"},
       {"INCLINATION", "51.64165", 2, 9, " 51.6417"},
       {"INCLINATION", "180", 2, 9, "180.0000"},
+      {"INCLINATION", "082.5471", 2, 9, "082.5471"},  // the zero-filled form kept
+      {"INCLINATION", "82.5471", 2, 9, " 82.5471"},
+      {"ELEMENT_SET_NO", "0198", 1, 65, "0198"},
       {"RA_OF_ASC_NODE", "359.99996", 2, 18, "360.0000"},
       {"ECCENTRICITY", "0.00012345", 2, 27, "0001235"},
       {"ECCENTRICITY", "1.6E-5", 2, 27, "0000160"},

@@ -1,3 +1,5 @@
+#include "editor/edit_element_set.h"
+
 #include <gtest/gtest.h>
 
 #include "core/checksum.h"
@@ -176,6 +178,75 @@ TEST(EditElementSet, RefusalsAndNoticesAtColumn46) {
   run.Keys({"x"});
   run.Run();
   EXPECT_TRUE(run.Shown(5, 23, "93074.25000000"));
+}
+
+// The messages of entries the field editor does not place as typed.
+const SetCopy kEntrySet{"ISS (ZARYA)", "1 25544U 98067A   18020.51859954  .00001234  00000-0  10270-3 0  9993",
+                        "2 25544  51.6400 247.4627 0006703 130.5360 325.0288 15.72125391 56353"};
+
+TEST(EntryMessage, AnEpochOfAnotherLengthIsNoticedFirst) {
+  const EntryOutcome short_entry = ApplyEntry(Parameter::kEpoch, "93074.25", kEntrySet);
+  ASSERT_EQ(MessageOf(short_entry.notice).lines.size(), 3u);
+  EXPECT_EQ(MessageOf(short_entry.notice).lines[0].text, "Length of Entry does not Match");
+  EXPECT_EQ(MessageOf(short_entry.notice).lines[1].text, "Record Length -- 14  Characters.");
+  EXPECT_TRUE(short_entry.placed);
+  const EntryOutcome long_entry = ApplyEntry(Parameter::kEpoch, "93074.250000000", kEntrySet);
+  EXPECT_EQ(MessageOf(long_entry.notice).lines.size(), 3u);
+  EXPECT_FALSE(long_entry.placed);
+  EXPECT_EQ(long_entry.copy.line1, kEntrySet.line1);
+  EXPECT_TRUE(MessageOf(ApplyEntry(Parameter::kEpoch, "93074.12345678", kEntrySet).notice).lines.empty());
+}
+
+// A refused entry: the first message line and its row, the last row cleared afterwards.
+struct Refusal {
+  Parameter parameter;
+  std::string entry;
+  std::string first_line;
+  int clear_to;
+};
+
+TEST(EntryMessage, RefusedEntriesLeaveTheSetAndSayWhy) {
+  const Refusal cases[] = {
+      {Parameter::kCatalogNumber, "123", "Length of Entry Must Match", 17},
+      {Parameter::kInclination, "180.5", "Value entered out of", 17},
+      {Parameter::kInclination, "-1", "Value entered out of", 17},
+      {Parameter::kInclination, "51.x", "Value entered out of", 17},
+      {Parameter::kRaOfNode, "360.1", "Value entered out of", 17},
+      {Parameter::kInclination, "98", "You MUST ENTER a Decimal", 17},
+      {Parameter::kInclination, "180", "You MUST ENTER a Decimal", 17},
+      {Parameter::kEccentricity, "1.5", "Eccentricity must be a", 17},
+      {Parameter::kEccentricity, "-.5", "Eccentricity must be a", 17},
+      {Parameter::kMeanMotion, "0.4", "Value entered out of", 17},
+      {Parameter::kMeanMotion, "17.1", "Value entered out of", 17},
+      {Parameter::kMeanMotion, "15", "Value entered out of", 17},
+      {Parameter::kDecayRate, "1.5", "Drag Factor must be a", 17},
+      {Parameter::kDecayRate, "12", "Drag Factor must be a", 17},
+      {Parameter::kEpoch, "9374.25", "You MUST at least ENTER", 18},
+      {Parameter::kEpoch, "3/15/93 06:00:00.000000", "You MUST at least ENTER", 18},
+      {Parameter::kEpoch, "13/15/93 06:00:00.000000", "You MUST at least ENTER", 18},
+      {Parameter::kEpoch, "02/00/93 06:00:00.000000", "You MUST at least ENTER", 18},
+      {Parameter::kEpoch, "02/15/93 24:00:00.000000", "You MUST at least ENTER", 18},
+      {Parameter::kEpoch, "02/15/93 06:60:00.000000", "You MUST at least ENTER", 18},
+      {Parameter::kEpoch, "02/15/93 06:00:6.0000000", "You MUST at least ENTER", 18},
+      {Parameter::kEpoch, "02/15/93 06:00:60.000000", "You MUST at least ENTER", 18},
+  };
+  for (const auto& c : cases) {
+    const EntryOutcome outcome = ApplyEntry(c.parameter, c.entry, kEntrySet);
+    EXPECT_FALSE(outcome.placed) << c.entry;
+    const EntryMessage message = MessageOf(outcome.refusal);
+    ASSERT_FALSE(message.lines.empty()) << c.entry;
+    EXPECT_EQ(message.lines.front().row, 12) << c.entry;
+    EXPECT_EQ(message.lines.front().text, c.first_line) << c.entry;
+    EXPECT_EQ(message.clear_to, c.clear_to) << c.entry;
+    EXPECT_EQ(outcome.copy.line1, kEntrySet.line1) << c.entry;
+    EXPECT_EQ(outcome.copy.line2, kEntrySet.line2) << c.entry;
+  }
+  const EntryOutcome catalog = ApplyEntry(Parameter::kCatalogNumber, "123", kEntrySet);
+  EXPECT_EQ(MessageOf(catalog.refusal).lines[1].text, "Record Length --  5  Characters.");
+  EXPECT_EQ(MessageOf(ApplyEntry(Parameter::kInclination, "181.", kEntrySet).refusal).lines[3].text,
+            "between 0 and 180");
+  EXPECT_EQ(MessageOf(ApplyEntry(Parameter::kMeanAnomaly, "361.", kEntrySet).refusal).lines[3].text,
+            "between 0 and 360");
 }
 
 }  // namespace

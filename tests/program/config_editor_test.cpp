@@ -117,15 +117,17 @@ TEST(ConfigEditor, TheHighlightWrapsAndThePagingKeysDoNothing) {
 
 TEST(ConfigEditor, FlippedRowsChangeAtOnceAndStayChangedWithoutASave) {
   EditorRun run;
-  // Row 7 twice flipped back and once more, row 8, and row 11 with a select file named.
+  // Row 7 stepped three times (AMSAT, OMM CSV, OMM JSON), row 8, and row 11 with a select
+  // file named.
   run.Edit({"D", "D", "D", keys::kEnter, keys::kEnter, keys::kEnter, "D", keys::kEnter, "D", "D", "D", keys::kEnter});
   EXPECT_EQ(run.Value(4, 7), "AMSAT FORMAT");
   EXPECT_EQ(ColorsAt(run.h.Seen(4), 7, 52), run.Highlight());  // the highlight stays on the row
-  EXPECT_EQ(run.Value(5, 7), "NASA 2-LINE");
+  EXPECT_EQ(run.Value(5, 7), "OMM CSV");
+  EXPECT_EQ(run.Value(6, 7), "OMM JSON");
   EXPECT_EQ(run.Value(7, 8), "YES");
   EXPECT_EQ(run.Value(8, 8), "NO");
   EXPECT_EQ(run.Value(12, 11), "YES");
-  EXPECT_EQ(run.h.state.config.output_format, OutputFormat::kAmsat);
+  EXPECT_EQ(run.h.state.config.output_format, OutputFormat::kJson);
   EXPECT_EQ(run.h.state.config.epoch_day_extension, false);
   EXPECT_EQ(run.h.state.config.select_active, true);
   EXPECT_FALSE(testing::FileExists("QUARVO.CFG"));

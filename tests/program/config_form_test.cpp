@@ -55,9 +55,18 @@ TEST(ConfigForm, ColourStepsWrapAround) {
   EXPECT_EQ(ColorName(13), "BRIGHT MAGENTA");
 }
 
-TEST(ConfigForm, RowSevenFlipsBetweenTheTwoFormats) {
-  EXPECT_EQ(FlippedOutputFormat(OutputFormat::kNasa), OutputFormat::kAmsat);
-  EXPECT_EQ(FlippedOutputFormat(OutputFormat::kAmsat), OutputFormat::kNasa);
+TEST(ConfigForm, RowSevenStepsThroughTheSixFormatsAndShowsEach) {
+  const std::pair<OutputFormat, std::string> steps[] = {
+      {OutputFormat::kNasa, "NASA 2-LINE "}, {OutputFormat::kAmsat, "AMSAT FORMAT"},
+      {OutputFormat::kCsv, "OMM CSV     "},  {OutputFormat::kJson, "OMM JSON    "},
+      {OutputFormat::kXml, "OMM XML     "},  {OutputFormat::kKvn, "OMM KVN     "},
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    EXPECT_EQ(NextOutputFormat(steps[i].first), steps[(i + 1) % std::size(steps)].first);
+    Config config;
+    config.output_format = steps[i].first;
+    EXPECT_EQ(ConfigValueText(7, config), steps[i].second);
+  }
 }
 
 }  // namespace

@@ -368,6 +368,25 @@ TEST(WriteConfig, StoredValuesOutsideMinusOneAndZeroAreSavedInTheirStoredForm) {
   EXPECT_EQ(lines[7], "-1");
 }
 
+// Line 4 holds the OMM forms as 1 to 4, numbers no file of the two older forms holds; a
+// number of no form reads as NASA 2-Line, as a bad value always has.
+TEST(ReadConfig, LineFourHoldsEachOutputFormatAndReadsItBack) {
+  TempDir dir;
+  const std::pair<std::string, OutputFormat> lines[] = {
+      {" 0", OutputFormat::kNasa}, {"-1", OutputFormat::kAmsat}, {" 1", OutputFormat::kCsv},
+      {" 2", OutputFormat::kJson}, {" 3", OutputFormat::kXml},   {" 4", OutputFormat::kKvn},
+      {" 5", OutputFormat::kNasa}, {"-2", OutputFormat::kNasa},
+  };
+  for (const auto& [line, format] : lines) {
+    WriteConfigFile({{4, line}});
+    AppState state = StartedState();
+    ReadConfig(state);
+    EXPECT_EQ(state.config.output_format, format) << line;
+    ASSERT_EQ(WriteConfig(state.config), 0);
+    EXPECT_EQ(ReadLines("QUARVO.CFG")[3], line == " 5" || line == "-2" ? " 0" : line);
+  }
+}
+
 TEST(WriteConfig, TheWrittenFileReadsBackToTheSameValues) {
   TempDir dir;
   const Config written = SampleConfig();

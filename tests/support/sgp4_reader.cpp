@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -35,21 +36,33 @@ const std::string& Interpreter() {
 
 bool Sgp4Available() { return !Interpreter().empty(); }
 
-Sgp4Reading ReadWithSgp4(const std::string& file) {
+std::string RunSgp4Script(const std::string& script, const std::vector<std::string>& args, int& status) {
+  status = -1;
   const std::string& python = Interpreter();
-  Sgp4Reading reading;
-  if (python.empty()) return reading;
-  reading.available = true;
-  const std::string command =
-      python + " " + Quoted(std::string(QUARVO_SOURCE_DIR) + "/tests/support/sgp4_reader.py") + " " + Quoted(file);
+  if (python.empty()) return {};
+  std::string command = python + " " + Quoted(std::string(QUARVO_SOURCE_DIR) + "/tests/support/" + script);
+  for (const std::string& arg : args) command += " " + Quoted(arg);
   std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return reading;
+  if (pipe == nullptr) return {};
   std::string out;
   char buffer[4096];
   std::size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
   const int raw = ::pclose(pipe);
-  reading.opened = WIFEXITED(raw) && WEXITSTATUS(raw) == 0;
+  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return out;
+}
+
+namespace {
+
+// What the reader script prints for `args`.
+Sgp4Reading RunReader(const std::vector<std::string>& args) {
+  Sgp4Reading reading;
+  if (Interpreter().empty()) return reading;
+  reading.available = true;
+  int status = -1;
+  const std::string out = RunSgp4Script("sgp4_reader.py", args, status);
+  reading.opened = status == 0;
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);) {
     std::istringstream words(line);
@@ -59,7 +72,8 @@ Sgp4Reading ReadWithSgp4(const std::string& file) {
       Sgp4Set set;
       std::string digits;
       words >> set.catalog >> set.epoch_year >> set.epoch_day >> set.ndot >> set.nddot >> set.bstar >>
-          set.inclination >> set.node >> set.eccentricity >> set.perigee >> set.anomaly >> set.mean_motion >> digits;
+          set.inclination >> set.node >> set.eccentricity >> set.perigee >> set.anomaly >> set.mean_motion >> digits >>
+          set.satnum;
       set.check_digits_ok = digits == "ok";
       reading.sets.push_back(set);
     } else {
@@ -70,6 +84,14 @@ Sgp4Reading ReadWithSgp4(const std::string& file) {
     }
   }
   return reading;
+}
+
+}  // namespace
+
+Sgp4Reading ReadWithSgp4(const std::string& file) { return RunReader({file}); }
+
+Sgp4Reading ReadOmmWithSgp4(const std::string& file, const std::string& form) {
+  return RunReader({"--omm", form, file});
 }
 
 ::testing::AssertionResult Sgp4ReadsEverySet(const std::string& file, int expected_sets, bool check_digits) {
@@ -119,6 +141,42 @@ Sgp4Reading ReadWithSgp4(const std::string& file) {
     if (!same_values(set, *match)) {
       return ::testing::AssertionFailure()
              << file << ": set " << i + 1 << " (" << set.catalog << ") reads other values than in " << original;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Sgp4ReadsOmmValuesOf(const std::string& file, const std::string& form,
+                                                const std::string& original, int expected_sets) {
+  const Sgp4Reading after = ReadOmmWithSgp4(file, form);
+  if (!after.available) return ::testing::AssertionFailure() << "python3-sgp4 is not installed";
+  if (!after.opened) return ::testing::AssertionFailure() << file << " could not be read";
+  if (!after.refusals.empty()) {
+    return ::testing::AssertionFailure() << "python-sgp4 refused " << after.refusals.size() << " records of " << file
+                                         << ", first " << after.refusals.front();
+  }
+  if (static_cast<int>(after.sets.size()) != expected_sets) {
+    return ::testing::AssertionFailure() << file << " holds " << after.sets.size() << " records, not " << expected_sets;
+  }
+  const Sgp4Reading before = ReadWithSgp4(original);
+  // The OMM epoch is reckoned through a date and a time of day, the two-line one from the
+  // day of the year: they agree to far below the two-line form's 1e-8 day.
+  auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b)); };
+  for (std::size_t i = 0; i < after.sets.size(); ++i) {
+    const Sgp4Set& set = after.sets[i];
+    const auto match = std::find_if(before.sets.begin(), before.sets.end(), [&](const Sgp4Set& b) {
+      return b.satnum == set.satnum && b.epoch_year == set.epoch_year && std::fabs(b.epoch_day - set.epoch_day) < 1e-9;
+    });
+    if (match == before.sets.end()) {
+      return ::testing::AssertionFailure()
+             << file << ": record " << i + 1 << " (" << set.satnum << ") is not in " << original;
+    }
+    const Sgp4Set& b = *match;
+    if (!(near(set.ndot, b.ndot) && near(set.nddot, b.nddot) && near(set.bstar, b.bstar) &&
+          near(set.inclination, b.inclination) && near(set.node, b.node) && near(set.eccentricity, b.eccentricity) &&
+          near(set.perigee, b.perigee) && near(set.anomaly, b.anomaly) && near(set.mean_motion, b.mean_motion))) {
+      return ::testing::AssertionFailure()
+             << file << ": record " << i + 1 << " (" << set.satnum << ") reads other values than in " << original;
     }
   }
   return ::testing::AssertionSuccess();

@@ -15,6 +15,7 @@ struct Sgp4Set {
   double epoch_day = 0, ndot = 0, nddot = 0, bstar = 0;
   double inclination = 0, node = 0, eccentricity = 0, perigee = 0, anomaly = 0, mean_motion = 0;
   bool check_digits_ok = false;  // both check digits right, plus signs counting 0
+  long satnum = 0;               // the satellite number python-sgp4 took
 };
 
 // What python-sgp4 makes of an element file, read three lines a set.
@@ -27,7 +28,15 @@ struct Sgp4Reading {
 
 // Whether python3 with the sgp4 package is there to read files.
 bool Sgp4Available();
+// Runs the script `script` of tests/support with python-sgp4's interpreter and the
+// arguments (each quoted for the shell); its standard output, and its exit status in
+// `status` (-1 where it could not run).
+std::string RunSgp4Script(const std::string& script, const std::vector<std::string>& args, int& status);
 Sgp4Reading ReadWithSgp4(const std::string& file);
+// What python-sgp4 makes of an OMM file of `form` ("csv", "json", "xml" or "kvn"): read by
+// its own OMM readers (json.load for JSON, the KVN lines as keyword and value), each record
+// given to sgp4.omm.initialize. `catalog` is the record's NORAD_CAT_ID.
+Sgp4Reading ReadOmmWithSgp4(const std::string& file, const std::string& form);
 
 // True when every set of `file` is read by python-sgp4, there are `expected_sets` of them
 // and (with `check_digits`) every check digit is right; otherwise the first refusals.
@@ -38,6 +47,12 @@ Sgp4Reading ReadWithSgp4(const std::string& file);
 // differ, check digits are not compared), and `file` holds `expected_sets` sets.
 ::testing::AssertionResult Sgp4ReadsTheValuesOf(const std::string& file, const std::string& original,
                                                 int expected_sets);
+
+// True when python-sgp4 reads every record of the OMM `file` of `form`, there are
+// `expected_sets`, and each gives it the values it reads from the set of the two-line
+// `original` with the same satellite number and epoch.
+::testing::AssertionResult Sgp4ReadsOmmValuesOf(const std::string& file, const std::string& form,
+                                                const std::string& original, int expected_sets);
 
 }  // namespace quarvo::testing
 

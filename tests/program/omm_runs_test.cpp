@@ -1,0 +1,105 @@
+// OMM catalogues through the real program as a script runs it: each form through /P, /P /V
+// and /E, standard input, records that make no set (status 2, FAILED.TXT) and files that are
+// not well-formed (status 1). What is written is read by python-sgp4.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/harness.h"
+#include "support/omm_files.h"
+#include "support/program_run.h"
+#include "support/sgp4_reader.h"
+
+namespace quarvo {
+namespace {
+
+using namespace quarvo::testing;
+
+TEST(OmmRuns, EachFormRunsThroughTheSelectiveOutputAndTheCheckAndTheAges) {
+  QUARVO_SKIP_WITHOUT_SGP4();
+  TempDir dir;
+  ASSERT_TRUE(WriteOmmFixtures(dir.path()));
+  for (const char* form : {"csv", "json", "xml", "kvn"}) {
+    const std::string input = std::string("sets.") + form;
+    const std::string before = ReadFile(input);
+    const ProgramRun run = RunProgramBinary("/P /I" + input + " /OOUT.TLE /F");
+    EXPECT_EQ(run.status, 0) << form << ": " << run.err;
+    EXPECT_TRUE(Sgp4ReadsEverySet("OUT.TLE", 199)) << form;
+    if (std::string(form) != "kvn") {
+      EXPECT_TRUE(Sgp4ReadsOmmAsTheSets(form, input, "OUT.TLE")) << form;
+    }
+
+    // The check digits of sets made from OMM need no correction: /V leaves the file as it
+    // is, in its own form, and the run goes on.
+    const ProgramRun checked = RunProgramBinary("/P /V /B /I" + input + " /OCHECKED.TLE /F");
+    EXPECT_EQ(checked.status, 0) << form << ": " << checked.err;
+    EXPECT_EQ(ReadFile(input), before) << form;
+    EXPECT_FALSE(FileExists("SETS.BAK")) << form;
+    EXPECT_EQ(ReadFile("CHECKED.TLE"), ReadFile("OUT.TLE")) << form;
+
+    const ProgramRun ages = RunProgramBinary("/E /I" + input);
+    EXPECT_EQ(ages.status, 0) << form << ": " << ages.err;
+    EXPECT_NE(ReadFile("QUARVO.LOG").find("ISS (ZARYA)"), std::string::npos) << form;
+  }
+}
+
+TEST(OmmRuns, AnOmmFileOnStandardInput) {
+  QUARVO_SKIP_WITHOUT_SGP4();
+  TempDir dir;
+  ASSERT_TRUE(WriteOmmFixtures(dir.path()));
+  const ProgramRun run = RunProgramInPipeline("cat spacetrack.json", "/P /I- /O-");
+  EXPECT_EQ(run.status, 0) << run.err;
+  WriteFile("PIPED.TLE", run.out);
+  EXPECT_TRUE(Sgp4ReadsOmmAsTheSets("json", "spacetrack.json", "PIPED.TLE"));
+}
+
+// The records that make no set are left out, named in the log and FAILED.TXT; the others
+// are written; the run says how many on standard error and ends with status 2.
+TEST(OmmRuns, RecordsThatMakeNoSetAreLeftOutAndNamed) {
+  QUARVO_SKIP_WITHOUT_SGP4();
+  TempDir dir;
+  ASSERT_TRUE(WriteOmmFixtures(dir.path()));
+  std::vector<std::string> rows = ReadLines("sets.csv");
+  ASSERT_EQ(rows.size(), 200u);
+  // Record 3 without its mean motion, record 5 with an eccentricity of 1, record 7 with a
+  // row one field short.
+  auto set_field = [&](std::size_t row, std::size_t field, const std::string& value) {
+    std::size_t at = 0;
+    for (std::size_t f = 0; f < field; ++f) at = rows[row].find(',', at) + 1;
+    rows[row].replace(at, rows[row].find(',', at) - at, value);
+  };
+  const std::string third_name = rows[3].substr(0, rows[3].find(','));
+  set_field(3, 3, "x");
+  set_field(5, 4, "1.0");
+  rows[7] = rows[7].substr(0, rows[7].rfind(','));
+  WriteFile("BAD.CSV", Crlf(rows));
+  const ProgramRun run = RunProgramBinary("/P /IBAD.CSV /OOUT.TLE /F");
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_NE(run.err.find("done, but 3 sets left out, listed in FAILED.TXT"), std::string::npos) << run.err;
+  EXPECT_TRUE(Sgp4ReadsEverySet("OUT.TLE", 196));
+  const std::vector<std::string> failed = ReadLines("FAILED.TXT");
+  ASSERT_EQ(failed.size(), 3u);
+  EXPECT_EQ(failed[0].substr(0, 26 + third_name.size()), "OMM record 3 (OBJECT_NAME " + third_name);
+  EXPECT_NE(failed[0].find("MEAN_MOTION \"x"), std::string::npos) << failed[0];
+  EXPECT_NE(failed[1].find("ECCENTRICITY"), std::string::npos) << failed[1];
+  EXPECT_NE(failed[2].find("the row has 16 fields, the header 17"), std::string::npos) << failed[2];
+  EXPECT_TRUE(LogHas("         " + failed[0]));
+}
+
+TEST(OmmRuns, AFileThatIsNotWellFormedIsNotLoaded) {
+  TempDir dir;
+  WriteFile("CUT.JSON", "[{\"OBJECT_NAME\": \"ISS (ZARYA)\",\n \"NORAD_CAT_ID\": 25");
+  WriteFile("CUT.XML", "<ndm><omm><body><segment>\n<metadata><OBJECT_NAME>ISS</OBJECT_NAME>");
+  for (const char* input : {"CUT.JSON", "CUT.XML"}) {
+    const ProgramRun run = RunProgramBinary(std::string("/P /I") + input + " /OOUT.TLE /F");
+    EXPECT_EQ(run.status, 1) << input;
+    EXPECT_NE(run.err.find(std::string(input) + ": not well-formed OMM"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("line 2, column"), std::string::npos) << run.err;
+    EXPECT_FALSE(FileExists("OUT.TLE")) << input;
+    EXPECT_NE(ReadFile("QUARVO.LOG").find(std::string(input) + " is not well-formed OMM"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace quarvo
