@@ -113,7 +113,7 @@ bool IsRegularFile(const std::string& path) {
 // process's file-size limit, are both "Disk full".
 int WriteErrno() {
   if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT) return kDiskFull;
-  return errno == EPIPE ? kDeviceIoError : kPathFileAccess;  // a pipe whose reader has gone
+  return errno == EPIPE ? kReaderGone : kPathFileAccess;
 }
 
 // A write past the process's file-size limit must fail like any other write, not end the
@@ -405,7 +405,30 @@ void ByteBlock::Free() {
   mapped_ = false;
 }
 
-int FileBytes::Read(int fd) { return ReadUpTo(fd, SIZE_MAX, false); }
+namespace {
+
+std::size_t g_read_limit = SIZE_MAX;
+std::uint64_t g_refused_size = 0;
+
+}  // namespace
+
+void SetReadLimit(std::size_t bytes) { g_read_limit = bytes; }
+std::size_t ReadLimit() { return g_read_limit; }
+std::uint64_t RefusedFileSize() { return g_refused_size; }
+
+int FileBytes::Read(int fd) {
+  // A file larger than the limit is refused before room is made for it; one that grows
+  // past the limit while it is read is refused then.
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > g_read_limit) {
+    g_refused_size = static_cast<std::uint64_t>(st.st_size);
+    return kFileTooLarge;
+  }
+  const int error = ReadUpTo(fd, g_read_limit, false);
+  if (error != kInputTooLong) return error;
+  g_refused_size = ::fstat(fd, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : g_read_limit + 1;
+  return kFileTooLarge;
+}
 
 int FileBytes::ReadStream(int fd, std::size_t limit) { return ReadUpTo(fd, limit, true); }
 
@@ -419,11 +442,13 @@ int FileBytes::ReadUpTo(int fd, std::size_t limit, bool interruptible) {
   capacity_ = expected;
   for (;;) {
     if (size_ == capacity_) {
-      // The file grew while it was read: room for more.
-      ByteBlock more(capacity_ * 2);
+      // The file grew while it was read: room for more, but no more than a byte past the
+      // limit, which is enough to see it passed.
+      const std::size_t grown = limit != SIZE_MAX && capacity_ > limit / 2 ? limit + 1 : capacity_ * 2;
+      ByteBlock more(grown);
       std::memcpy(more.get(), bytes_.get(), size_);
       bytes_ = std::move(more);
-      capacity_ *= 2;
+      capacity_ = grown;
     }
     ssize_t n = ::read(fd, bytes_.get() + size_, capacity_ - size_);
     if (n < 0 && errno == EINTR && !interruptible) continue;
@@ -652,7 +677,7 @@ bool IsSecondName(std::string_view a, std::string_view b) {
 bool StandardInputIsTerminal() { return ::isatty(STDIN_FILENO) != 0; }
 
 int TakeStandardInput() {
-  const int error = g_standard_input.ReadStream(STDIN_FILENO, kStandardInputLimit);
+  const int error = g_standard_input.ReadStream(STDIN_FILENO, g_read_limit);
   g_standard_input_taken = error == kOk;
   // From now on standard input reads as empty: what it sent is the file's.
   const int empty = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -784,19 +809,6 @@ int LineStream::Open(std::string_view name) {
   return kOk;
 }
 
-bool LineStream::HoldsLines(int lines) const {
-  std::size_t at = begin_;
-  for (int held = 0; held < lines; ++held) {
-    if (at >= end_) return at_end_;
-    at = FindLineEnd(data_, at, end_);
-    if (at == end_) return at_end_;
-    // A CR at the end of the bytes read may be the first half of CR LF.
-    if (data_[at] == '\r' && at + 1 == end_) return at_end_;
-    at += (data_[at] == '\r' && data_[at + 1] == '\n') ? 2 : 1;
-  }
-  return true;
-}
-
 bool LineStream::ReadMore() {
   if (at_end_) return false;
   // What is not given yet goes to the front; a window full of it grows.
@@ -828,16 +840,24 @@ bool LineStream::ReadMore() {
 }
 
 int LineStream::NextLines(std::string_view* lines, int most) {
-  while (!HoldsLines(most) && ReadMore()) {
+  for (;;) {
+    std::size_t at = begin_;
+    int given = 0;
+    for (; given < most && at < end_; ++given) {
+      const std::size_t end = FindLineEnd(data_, at, end_);
+      // A line that reaches the end of the bytes read, or a CR there that may be the first
+      // half of CR LF, is whole only at the end of the file.
+      if (!at_end_ && (end == end_ || (data_[end] == '\r' && end + 1 == end_))) break;
+      lines[given] = std::string_view(data_ + at, end - at);
+      at = end;
+      if (at < end_) at += (data_[at] == '\r' && at + 1 < end_ && data_[at + 1] == '\n') ? 2 : 1;
+    }
+    if (given == most || at_end_) {
+      begin_ = at;
+      return given;
+    }
+    ReadMore();  // the lines are looked for again in the bytes read so far and the next ones
   }
-  int given = 0;
-  for (; given < most && begin_ < end_; ++given) {
-    const std::size_t end = FindLineEnd(data_, begin_, end_);
-    lines[given] = std::string_view(data_ + begin_, end - begin_);
-    begin_ = end;
-    if (begin_ < end_) begin_ += (data_[begin_] == '\r' && begin_ + 1 < end_ && data_[begin_ + 1] == '\n') ? 2 : 1;
-  }
-  return given;
 }
 
 int ReadAllLines(std::string_view name, std::vector<std::string>& lines) {
@@ -1168,6 +1188,8 @@ std::string ErrorMessage(int number) {
     case kInterrupted: return "Interrupted";
     case kInputTooLong: return "Input too long";
     case kReadOnlyFile: return "Read-only file";
+    case kFileTooLarge: return "File too large";
+    case kReaderGone: return "Standard output closed by its reader";
     case kFieldNotANumber: return "Element set field not a number";
     default: return "Unprintable error";
   }
