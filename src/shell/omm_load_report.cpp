@@ -25,7 +25,11 @@ void LeaveOutRecords(AppState& state, const std::vector<std::string>& lines, std
     FailJob(state, kFailedFileName, InUseReason(*use));
     return;
   }
-  if (const int error = fs::WriteAllLines(kFailedFileName, lines); error != 0) {
+  // The first records left out in this run make the file anew; those of a later input of
+  // the same run go after them.
+  const int error =
+      state.run.sets_left_out > 0 ? fs::AppendLines(kFailedFileName, lines) : fs::WriteAllLines(kFailedFileName, lines);
+  if (error != 0) {
     log.push_back("        FAILED to WRITE " + std::string(kFailedFileName) + " (" + ErrorMessage(error) + ")");
     FailJob(state, kFailedFileName, ErrorReason(error));
     return;
