@@ -14,6 +14,7 @@
 #include "screen/screen.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
+#include "shell/omm_loss_report.h"
 #include "shell/write_failure.h"
 #include "text/number_format.h"
 #include "text/text.h"
@@ -134,6 +135,7 @@ SetsRead CheckDuplicates(AppState& state, Screen& screen, int capacity) {
     }
   }
   AppendLog(state, ReportLines(result.entries));
+  if (!result.entries.empty() && !nodups_use) LogOmmLosses(state, result.kept, FormatReadFrom(result.kept));
 
   if (result.entries.empty()) {
     screen.SetColors(state.config.colors.main);

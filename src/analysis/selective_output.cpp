@@ -16,6 +16,7 @@
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
 #include "shell/log_file.h"
+#include "shell/omm_loss_report.h"
 #include "shell/write_failure.h"
 #include "text/text.h"
 
@@ -134,6 +135,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
     WriteFailure(state, screen, output, ErrorMessage(error), WriteFailureReason(error, false));
     return false;
   }
+  LogOmmLosses(state, written.sets, state.config.output_format);
   screen.SetColors(BorderOnMenu(state));
   ClearArea(screen, kMessageField);
   DrawTexts(screen, state.config.colors, kFinished);

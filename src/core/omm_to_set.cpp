@@ -245,7 +245,8 @@ class Builder {
     if (!form.fits) Refuse(kKeyNames[key], Quoted(values_.Text(key)) + " does not fit the columns (below 1E9)");
     char columns[32];
     const char sign = form.mantissa == 0 ? ' ' : Sign(key);
-    const char exponent_sign = form.exponent > 0 ? '+' : '-';
+    // A zero is written in the NASA form "-0"; a value of exponent 0 keeps "+0" (-11332+0).
+    const char exponent_sign = form.exponent > 0 || (form.exponent == 0 && form.mantissa != 0) ? '+' : '-';
     std::snprintf(columns, sizeof columns, "%c%05d%c%d", sign, form.mantissa, exponent_sign, std::abs(form.exponent));
     Put(field, columns);
     if (form.lost) Lost(field, kind, Change(value, form.mantissa * 1e-5 * std::pow(10.0, form.exponent)));

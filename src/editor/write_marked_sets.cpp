@@ -14,6 +14,7 @@
 #include "screen/screen.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
+#include "shell/omm_loss_report.h"
 #include "text/number_format.h"
 #include "text/text.h"
 
@@ -118,6 +119,7 @@ void WriteMarkedSets(EditorState& s) {
   }
   AppendLog(state, {"    " + state.config.output_file + " Created with " + PlainNumber(written) + " Element Sets",
                     SeparatorLine()});
+  LogOmmLosses(state, sets, state.config.output_format);
 }
 
 }  // namespace quarvo

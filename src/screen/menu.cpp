@@ -10,13 +10,10 @@ namespace {
 constexpr std::string_view kMarker = "-->";
 constexpr std::string_view kNoMarker = "   ";
 
-// The arrow's moves, the same in every menu.
-enum class ArrowMove { kNone, kUp, kDown, kTop, kBottom };
-constexpr KeyBinding<ArrowMove> kArrowKeys[] = {
-    {key_names::kUp, ArrowMove::kUp},
-    {key_names::kDown, ArrowMove::kDown},
-    {key_names::kHome, ArrowMove::kTop},
-    {key_names::kEnd, ArrowMove::kBottom},
+constexpr KeyBinding<Menu::ArrowKey> kArrowKeys[] = {
+    {key_names::kUp, Menu::ArrowKey::kUp},         {key_names::kDown, Menu::ArrowKey::kDown},
+    {key_names::kHome, Menu::ArrowKey::kTop},      {key_names::kEnd, Menu::ArrowKey::kBottom},
+    {key_names::kEnter, Menu::ArrowKey::kRunItem},
 };
 
 }  // namespace
@@ -53,15 +50,17 @@ void Menu::Place(int row) {
   SetMain();
 }
 
-bool Menu::MoveArrow(std::string_view key) {
-  switch (CommandFor<ArrowMove>(kArrowKeys, key, ArrowMove::kNone)) {
-    case ArrowMove::kNone: return false;
-    case ArrowMove::kUp: Step(-1); break;
-    case ArrowMove::kDown: Step(1); break;
-    case ArrowMove::kTop: Place(cursor_.top); break;
-    case ArrowMove::kBottom: Place(cursor_.bottom); break;
+Menu::ArrowKey Menu::ArrowKeyOf(std::string_view key) { return CommandFor<ArrowKey>(kArrowKeys, key, ArrowKey::kNone); }
+
+void Menu::Move(ArrowKey key) {
+  switch (key) {
+    case ArrowKey::kUp: Step(-1); break;
+    case ArrowKey::kDown: Step(1); break;
+    case ArrowKey::kTop: Place(cursor_.top); break;
+    case ArrowKey::kBottom: Place(cursor_.bottom); break;
+    case ArrowKey::kNone:
+    case ArrowKey::kRunItem: break;
   }
-  return true;
 }
 
 void Menu::SetMain() { screen_.SetColors(colors_.main); }

@@ -43,6 +43,9 @@ constexpr LabelledText MenuItem(int row, int col, std::string_view text) {
 // arrow's row; every other key is looked up in the table.
 class Menu {
  public:
+  // The keys that every menu reads the same way: the arrow's moves, and Enter.
+  enum class ArrowKey { kNone, kUp, kDown, kTop, kBottom, kRunItem };
+
   Menu(Screen& screen, const ColorScheme& colors, MenuCursor& cursor);
 
   // The item lines of `table`'s labelled bindings, in the current colours.
@@ -70,8 +73,9 @@ class Menu {
   const MenuCursor& cursor() const { return cursor_; }
 
  private:
-  // Moves the arrow for Up, Down, Home and End; false for any other key.
-  bool MoveArrow(std::string_view key);
+  static ArrowKey ArrowKeyOf(std::string_view key);
+  // Moves the arrow as `key` says.
+  void Move(ArrowKey key);
   void DrawItem(const LabelledText& item, const MenuLines& lines) const;
   void SetMain();
   void SetMenu();
@@ -90,12 +94,16 @@ void Menu::DrawItems(std::span<const KeyBinding<Command>> table, const MenuLines
 
 template <typename Command>
 Command Menu::Press(std::span<const KeyBinding<Command>> table, Command none, std::string_view key) {
-  if (MoveArrow(key)) return none;
-  if (key != key_names::kEnter) return CommandFor(table, key, none);
-  for (const KeyBinding<Command>& binding : table) {
-    if (!binding.label.text.empty() && binding.label.row == cursor_.row) return binding.command;
+  const ArrowKey arrow = ArrowKeyOf(key);
+  switch (arrow) {
+    case ArrowKey::kNone: return CommandFor(table, key, none);
+    case ArrowKey::kRunItem:
+      for (const KeyBinding<Command>& binding : table) {
+        if (!binding.label.text.empty() && binding.label.row == cursor_.row) return binding.command;
+      }
+      return none;
+    default: Move(arrow); return none;
   }
-  return none;
 }
 
 template <typename Command, typename BeforeWait, typename Act>

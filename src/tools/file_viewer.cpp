@@ -79,21 +79,35 @@ constexpr std::array<const char*, 15> kHelpLines{
 
 // The viewer's keys, upper-cased, the cursor keys by name: an extended key whose scan code is
 // none of the cursor keys is matched like the typed key of its character.
-enum class Key { kUp, kDown, kPgUp, kPgDn, kHome, kEnd, kFind, kAgain, kBackwards, kHelp, kShell, kLeave, kOther };
-const KeyBinding<Key> kViewerKeys[] = {
-    {key_names::kUp, Key::kUp},
-    {key_names::kDown, Key::kDown},
-    {key_names::kPgUp, Key::kPgUp},
-    {key_names::kPgDn, Key::kPgDn},
-    {key_names::kHome, Key::kHome},
-    {key_names::kEnd, Key::kEnd},
-    {"F", Key::kFind},
-    {"A", Key::kAgain},
-    {"R", Key::kBackwards},
-    {"H", Key::kHelp},
-    {"?", Key::kHelp},
-    {"(", Key::kShell},
-    {keys::kEsc, Key::kLeave},
+enum class ViewerCommand {
+  kUp,
+  kDown,
+  kPgUp,
+  kPgDn,
+  kHome,
+  kEnd,
+  kFind,
+  kAgain,
+  kBackwards,
+  kHelp,
+  kShell,
+  kLeave,
+  kOther
+};
+const KeyBinding<ViewerCommand> kViewerKeys[] = {
+    {key_names::kUp, ViewerCommand::kUp},
+    {key_names::kDown, ViewerCommand::kDown},
+    {key_names::kPgUp, ViewerCommand::kPgUp},
+    {key_names::kPgDn, ViewerCommand::kPgDn},
+    {key_names::kHome, ViewerCommand::kHome},
+    {key_names::kEnd, ViewerCommand::kEnd},
+    {"F", ViewerCommand::kFind},
+    {"A", ViewerCommand::kAgain},
+    {"R", ViewerCommand::kBackwards},
+    {"H", ViewerCommand::kHelp},
+    {"?", ViewerCommand::kHelp},
+    {"(", ViewerCommand::kShell},
+    {keys::kEsc, ViewerCommand::kLeave},
 };
 
 class Viewer {
@@ -300,37 +314,37 @@ void Viewer::Run() {
   DrawHeader();
   DrawStatusLine();
   DrawPage(1);
-  RunKeyLoop<Key>(screen_, KeyWait::kKeyOnly, kViewerKeys, Key::kOther, kPagingReading,
-                  [this](Key key, const std::string&) {
-                    switch (key) {
-                      case Key::kUp:
-                        if (top() > 1) DrawPage(top() - 1);
-                        break;
-                      case Key::kDown:
-                        if (bottom_ != count() && top() < count()) DrawPage(top() + 1);
-                        break;
-                      case Key::kPgUp:
-                        if (top() > 1) DrawPage(std::max(1, top() - kPageRows));
-                        break;
-                      case Key::kPgDn:
-                        if (!LastLineShown()) DrawPage(bottom_ + 1);
-                        break;
-                      case Key::kHome:
-                        if (top() > 1) DrawPage(1);
-                        break;
-                      case Key::kEnd:
-                        if (!LastLineShown()) DrawPage(count() - kPageRows + 1);
-                        break;
-                      case Key::kFind: AskSearchText(); break;
-                      case Key::kAgain: Search(1); break;
-                      case Key::kBackwards: Search(-1); break;
-                      case Key::kHelp: ShowHelp(); break;
-                      case Key::kShell: RunShell(); break;
-                      case Key::kLeave: return LoopNext::kLeave;
-                      case Key::kOther: break;
-                    }
-                    return LoopNext::kStay;
-                  });
+  RunKeyLoop<ViewerCommand>(screen_, KeyWait::kKeyOnly, kViewerKeys, ViewerCommand::kOther, kPagingReading,
+                            [this](ViewerCommand command, const std::string&) {
+                              switch (command) {
+                                case ViewerCommand::kUp:
+                                  if (top() > 1) DrawPage(top() - 1);
+                                  break;
+                                case ViewerCommand::kDown:
+                                  if (bottom_ != count() && top() < count()) DrawPage(top() + 1);
+                                  break;
+                                case ViewerCommand::kPgUp:
+                                  if (top() > 1) DrawPage(std::max(1, top() - kPageRows));
+                                  break;
+                                case ViewerCommand::kPgDn:
+                                  if (!LastLineShown()) DrawPage(bottom_ + 1);
+                                  break;
+                                case ViewerCommand::kHome:
+                                  if (top() > 1) DrawPage(1);
+                                  break;
+                                case ViewerCommand::kEnd:
+                                  if (!LastLineShown()) DrawPage(count() - kPageRows + 1);
+                                  break;
+                                case ViewerCommand::kFind: AskSearchText(); break;
+                                case ViewerCommand::kAgain: Search(1); break;
+                                case ViewerCommand::kBackwards: Search(-1); break;
+                                case ViewerCommand::kHelp: ShowHelp(); break;
+                                case ViewerCommand::kShell: RunShell(); break;
+                                case ViewerCommand::kLeave: return LoopNext::kLeave;
+                                case ViewerCommand::kOther: break;
+                              }
+                              return LoopNext::kStay;
+                            });
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "shell/app_state.h"
 #include "shell/log_file.h"
 #include "shell/main_frame.h"
+#include "shell/omm_loss_report.h"
 #include "shell/write_failure.h"
 #include "text/number_format.h"
 #include "text/text.h"
@@ -359,6 +360,7 @@ class SortScreen {
     }
     AppendLog(state_,
               {HyphenLine(), Blanks(9) + name + " output file sorted by " + std::string(SortKeyName(*last_key_))});
+    LogOmmLosses(state_, table_.sets(), state_.config.output_format);
     sorted_name_ = name;
     state_.config.input_file = name;
     return true;
