@@ -17,9 +17,7 @@
 
 namespace quarvo {
 
-bool MergesInputs(const AppState& state) {
-  return state.options.input_files.size() > 1 || state.options.keep_newest;
-}
+bool MergesInputs(const AppState& state) { return state.options.input_files.size() > 1 || state.options.keep_newest; }
 
 void RefuseMergeWithOneFileJob(const AppState& state, Screen& screen) {
   const bool several = state.options.input_files.size() > 1;
@@ -66,8 +64,8 @@ void LoadMergedInputs(AppState& state, Screen& screen, const Features& features)
       }
     }
   }
-  log.insert(log.begin(), "    " + std::to_string(merged.count()) + " sets read from " +
-                              std::to_string(inputs.size()) + (inputs.size() == 1 ? " input file:" : " input files:"));
+  log.insert(log.begin(), "    " + std::to_string(merged.count()) + " sets read from " + std::to_string(inputs.size()) +
+                              (inputs.size() == 1 ? " input file:" : " input files:"));
   log.push_back(SeparatorLine());
   AppendLog(state, log);
   if (state.options.keep_newest && features.keep_newest) features.keep_newest(state, merged);
