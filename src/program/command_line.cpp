@@ -103,7 +103,7 @@ std::vector<std::string> SplitCommandLine(std::string_view tail, int max_words) 
 void RefuseSwitch(Screen& screen, const std::string& reason) {
   screen.SetColors(kPlainColors);
   screen.ClearScreen();
-  screen.WriteLine(reason);
+  screen.WriteLine(EscapeControls(reason));
   throw ProgramExit{1, reason};
 }
 

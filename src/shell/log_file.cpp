@@ -147,6 +147,11 @@ void QuitProgram(AppState& state, Screen& screen) {
     throw ProgramExit{2, "Quarvo: done, but " + std::to_string(left_out) + (left_out == 1 ? " set" : " sets") +
                              " left out, listed in FAILED.TXT"};
   }
+  // Keys that ran out led the program here by Esc: what the script wanted done is not known
+  // to be done.
+  if (screen.terminal().KeysRanOut()) {
+    throw ProgramExit{1, "Quarvo: standard input ran out of keys while the program waited for one"};
+  }
   throw ProgramExit{0, ""};
 }
 

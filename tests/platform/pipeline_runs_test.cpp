@@ -169,6 +169,16 @@ TEST(Pipeline, AFailureNamesStandardInputOrOutputOnStandardErrorOnly) {
   }
 }
 
+// A reader that closed the pipe before the output came: the reason says so. The input
+// comes late, so the reader is gone before anything is written.
+TEST(Pipeline, AReaderThatClosedThePipeIsNamedAsSuch) {
+  Source sets(testing::Crlf(testing::SampleLines(3)));
+  testing::TempDir dir;
+  const ProgramRun run =
+      testing::RunProgramInPipeline("(sleep 0.3; " + sets.Cat() + ")", "/P /I- /O- 2>gone.txt | (exec <&-)");
+  EXPECT_EQ(testing::ReadFile("gone.txt"), "Quarvo: (standard output): standard output closed by its reader\n");
+}
+
 TEST(Pipeline, QuietRunsPrintNothingWhenTheJobIsDoneAndTheOneLineWhenNot) {
   struct Case {
     const char* args;
