@@ -58,6 +58,8 @@ class FilesInUse {
   // A file in use to the end of the run beside the one name of its use: each input of a
   // run that reads several.
   void Hold(FileUse use, std::string_view name) { Made(use, name); }
+  // Whether this run has made a file of that use.
+  bool HasMade(FileUse use) const;
 
   // The first use of the file `name` stands for that keeps it from `purpose`, or none.
   // `also` are files in use for this question only.
