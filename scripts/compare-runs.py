@@ -4,7 +4,9 @@
 # and the line on standard error. A change made for speed must leave all of it as it was.
 # The catalogues are made by write_scaled_sets and then varied: wrong check digits in
 # every seventh set (the correction has work to do), plus signs, LF line ends, names with
-# blanks after them, and a select file naming some of the sets.
+# blanks after them, and a select file naming some of the sets. The ages in the log of /E
+# are taken against the moment of the run: two runs a second apart may differ in their last
+# decimal (a thousandth of a day), and only that is let pass.
 # Usage: compare-runs.py OLD_QUARVO NEW_QUARVO [BUILD_DIR] [SETS ...]
 #        (default build/bench, 1000 and 30000 sets)
 import os
@@ -75,6 +77,28 @@ def run(binary, work, content, select, sets, args):
     return done.returncode, done.stderr, files
 
 
+def ages_apart(a, b):
+    """Whether two logs differ only in ages, each by a thousandth of a day at most."""
+    lines_a, lines_b = a.split(b'\r\n'), b.split(b'\r\n')
+    if len(lines_a) != len(lines_b):
+        return False
+    for x, y in zip(lines_a, lines_b):
+        if x == y:
+            continue
+        if not (x.endswith(b' days old') and y.endswith(b' days old') and x[:27] == y[:27]):
+            return False
+        if abs(float(x[27:-9]) - float(y[27:-9])) > 0.0011:
+            return False
+    return True
+
+
+def same(a, b):
+    if a[:2] != b[:2] or sorted(a[2]) != sorted(b[2]):
+        return False
+    return all(a[2][name] == b[2][name] or (name == 'QUARVO.LOG' and ages_apart(a[2][name], b[2][name]))
+               for name in a[2])
+
+
 differences = 0
 with tempfile.TemporaryDirectory() as top:
     for sets in sizes:
@@ -88,7 +112,7 @@ with tempfile.TemporaryDirectory() as top:
                 a = run(old, os.path.join(top, 'old'), content, select, sets, args)
                 b = run(new, os.path.join(top, 'new'), content, select, sets, args)
                 what = f'{sets} sets, {label}, {" ".join(args)}'
-                if a == b:
+                if same(a, b):
                     print(f'same: {what} ({len(a[2])} files, status {a[0]})')
                     continue
                 differences += 1

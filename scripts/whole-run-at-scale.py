@@ -1,11 +1,17 @@
 #!/usr/bin/env python3
-# The unattended /P /V run on 30,000 sets from process start to exit, measured three ways
-# against its goals:
-#   wall time     within 3 times that of `cp` of the same file (median of 5 runs each);
-#   instructions  per set within 1.2 times those of the 1000-set run (callgrind);
-#   peak memory   below 3 times the file's size plus the peak of `quarvo --version`
-#                 (the maximum resident set that GNU time reports; the ru_maxrss of a child
-#                 of this script would start from the script's own).
+# The unattended runs on catalogues of 30,000, 100,000 and 1,000,000 sets, from process start
+# to exit, measured against their floor and their goals:
+#   wall time     /P /V within 1.5 times the floor, /P and /E within 1.3 times (median of 5
+#                 runs each). The floor is write_floor: the file read, then twice written to
+#                 a temporary file, forced to disk and renamed, which the /P /V run must do
+#                 at least (the corrected input and the output).
+#   instructions  a set of the 1,000,000-set /P /V run within 1.1 times a set of the 30,000-
+#                 set run, and a set of the 30,000-set run within 1.2 times a set of the
+#                 1000-set run (callgrind, process start to exit).
+#   peak memory   of each run on 1,000,000 sets within 1.5 times the file's size, and of the
+#                 pipeline (/I- /O-) on the largest catalogue standard input takes (the
+#                 maximum resident set that GNU time reports; the ru_maxrss of a child of
+#                 this script would start from the script's own).
 # The files are made by write_scaled_sets, the benchmarks' generator. Prints one line a goal
 # and exits 1 when one is not met.
 # Usage: whole-run-at-scale.py [BUILD_DIR]   (default build/bench)
@@ -20,53 +26,45 @@ import time
 build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else 'build/bench')
 quarvo = os.path.join(build, 'quarvo')
 writer = os.path.join(build, 'write_scaled_sets')
-SETS = 30000
-RUN = ['/P', '/V', '/Ielements.tle', '/Osatele']
+floor_program = os.path.join(build, 'write_floor')
+SIZES = (30000, 100000, 1000000)
+LARGEST = SIZES[-1]
+PIPELINE_SETS = 400000  # 62 MB: the most standard input takes is 64 MiB
+REPEATS = 5
+RUNS = {'/P /V': ['/P', '/V'], '/P': ['/P'], '/E': ['/E']}
+GOALS = {'/P /V': 1.5, '/P': 1.3, '/E': 1.3}
+FILES = ['/Ielements.tle', '/Osatele']
 
 
 def capacity(sets):
     return [f'--max-sets={sets}'] if sets > 1000 else []
 
 
-def spawn(args, cwd):
+def fresh(work, source):
+    """The work folder holding only the catalogue as ELEMENTS.TLE, on disk before a run starts."""
+    for name in os.listdir(work):
+        os.remove(os.path.join(work, name))
+    shutil.copy(source, os.path.join(work, 'ELEMENTS.TLE'))
+    os.sync()
+
+
+def wall(args, cwd, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL):
     """Runs args in cwd without a terminal; gives the exit status and the wall seconds."""
     start = time.perf_counter()
-    status = subprocess.run(args, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL).returncode
+    status = subprocess.run(args, cwd=cwd, stdin=stdin, stdout=stdout, stderr=subprocess.DEVNULL).returncode
     return status, time.perf_counter() - start
 
 
-def peak_kib(args, cwd):
+def peak_kib(args, cwd, stdin=None, stdout=None):
     """The peak resident memory in KiB of args run in cwd, as GNU time sees it. The kernel
     starts a process's peak from that of the process that made it, so the run is made by
     time, a small program, and not by this script."""
     report = os.path.join(cwd, '..', 'peak.txt')
-    subprocess.run(['/usr/bin/time', '-f', '%M', '-o', report] + args, cwd=cwd, stdin=subprocess.DEVNULL,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with open(stdin or os.devnull, 'rb') as given, open(stdout or os.devnull, 'wb') as taken:
+        subprocess.run(['/usr/bin/time', '-f', '%M', '-o', report] + args, cwd=cwd, stdin=given, stdout=taken,
+                       stderr=subprocess.DEVNULL)
     with open(report) as f:
         return int(f.read().split()[-1])
-
-
-def fresh(work, source):
-    for name in os.listdir(work):
-        os.remove(os.path.join(work, name))
-    shutil.copy(source, os.path.join(work, 'ELEMENTS.TLE'))
-
-
-def synced_writes(work, source, times):
-    """The wall seconds of writing the file's bytes `times` times as the safe replacement does:
-    each beside its place, forced to disk, then renamed into place."""
-    with open(source, 'rb') as f:
-        data = f.read()
-    start = time.perf_counter()
-    for k in range(times):
-        temp, target = os.path.join(work, f'.synced{k}.tmp'), os.path.join(work, f'SYNCED{k}.TLE')
-        fd = os.open(temp, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
-        os.write(fd, data)
-        os.fsync(fd)
-        os.close(fd)
-        os.rename(temp, target)
-    return time.perf_counter() - start
 
 
 def instructions(work, source, args):
@@ -93,50 +91,55 @@ with tempfile.TemporaryDirectory() as top:
     files, work = os.path.join(top, 'files'), os.path.join(top, 'work')
     os.mkdir(files)
     os.mkdir(work)
-    for sets in (1000, SETS):
-        subprocess.run([writer, str(sets), os.path.join(files, f'{sets}.TLE')], check=True)
-    large = os.path.join(files, f'{SETS}.TLE')
-    size = os.path.getsize(large)
+    catalogue = {}
+    for sets in (1000, PIPELINE_SETS) + SIZES:
+        catalogue[sets] = os.path.join(files, f'{sets}.TLE')
+        subprocess.run([writer, str(sets), catalogue[sets]], check=True)
 
-    fresh(work, large)
-    status, _ = spawn([quarvo] + capacity(SETS) + RUN, work)
-    if status != 0:
-        print(f'the /P /V run on {SETS} sets ended with status {status}: it needs --max-sets', file=sys.stderr)
-        sys.exit(1)
-
-    runs, copies, peaks, writes = [], [], [], []
-    for _ in range(5):
-        fresh(work, large)
-        _, seconds = spawn([quarvo] + capacity(SETS) + RUN, work)
-        runs.append(seconds)
-        _, seconds = spawn(['/bin/cp', 'ELEMENTS.TLE', 'COPY.TLE'], work)
-        copies.append(seconds)
-        fresh(work, large)
-        writes.append(synced_writes(work, large, 2))
-    run, copy, floor = statistics.median(runs), statistics.median(copies), statistics.median(writes)
-    report(f'wall time of /P /V on {SETS} sets within 3 times cp of the file',
-           f'{run * 1000:.1f} ms against {copy * 1000:.1f} ms, {run / copy:.2f} times', run / copy <= 3)
-    # What the run cannot go below: its two files written as the safe replacement writes them.
-    print(f'  the file written twice and forced to disk, by itself: {floor * 1000:.1f} ms, '
-          f'{floor / copy:.2f} times cp')
+    for sets in SIZES:
+        fresh(work, catalogue[sets])
+        status, _ = wall([quarvo] + capacity(sets) + RUNS['/P /V'] + FILES, work)
+        if status != 0:
+            print(f'the /P /V run on {sets} sets ended with status {status}', file=sys.stderr)
+            sys.exit(1)
+        times = {name: [] for name in ['floor'] + list(RUNS)}
+        for _ in range(REPEATS):
+            fresh(work, catalogue[sets])
+            times['floor'].append(wall([floor_program, 'ELEMENTS.TLE', 'ELEMENTS.TLE', 'SATELE.TLE'], work)[1])
+            for name, args in RUNS.items():
+                fresh(work, catalogue[sets])
+                times[name].append(wall([quarvo] + capacity(sets) + args + FILES, work)[1])
+        floor = statistics.median(times['floor'])
+        print(f'{sets:,} sets ({os.path.getsize(catalogue[sets]) / 1e6:.1f} MB): floor {floor * 1000:.1f} ms')
+        for name in RUNS:
+            run = statistics.median(times[name])
+            report(f'  {name} within {GOALS[name]} times the floor', f'{run * 1000:.1f} ms, {run / floor:.2f} times',
+                   run / floor <= GOALS[name])
 
     if shutil.which('valgrind'):
-        small = instructions(work, os.path.join(files, '1000.TLE'), RUN)
-        big = instructions(work, large, capacity(SETS) + RUN)
-        per_small, per_big = small / 1000, big / SETS
-        report('instructions a set of the 30,000-set run within 1.2 times those of the 1000-set run',
-               f'{per_big:,.0f} against {per_small:,.0f} ({big:,} and {small:,}), {per_big / per_small:.2f} times',
-               per_big / per_small <= 1.2)
+        counts = {sets: instructions(work, catalogue[sets], capacity(sets) + RUNS['/P /V'] + FILES)
+                  for sets in (1000, SIZES[0], LARGEST)}
+        per = {sets: counts[sets] / sets for sets in counts}
+        report(f'instructions a set of /P /V on {LARGEST:,} sets within 1.1 times those on {SIZES[0]:,}',
+               f'{per[LARGEST]:,.0f} against {per[SIZES[0]]:,.0f} ({counts[LARGEST]:,} and {counts[SIZES[0]]:,}), '
+               f'{per[LARGEST] / per[SIZES[0]]:.3f} times', per[LARGEST] / per[SIZES[0]] <= 1.1)
+        report(f'instructions a set of /P /V on {SIZES[0]:,} sets within 1.2 times those on 1000',
+               f'{per[SIZES[0]]:,.0f} against {per[1000]:,.0f}, {per[SIZES[0]] / per[1000]:.2f} times',
+               per[SIZES[0]] / per[1000] <= 1.2)
     else:
         print('valgrind is not installed: no instruction counts', file=sys.stderr)
 
-    for _ in range(3):
-        fresh(work, large)
-        peaks.append(peak_kib([quarvo] + capacity(SETS) + RUN, work))
-    version_peak = peak_kib([quarvo, '--version'], work)
-    peak = max(peaks)
-    bound = 3 * size // 1024 + version_peak
-    report(f'peak memory of /P /V on {SETS} sets below 3 times the file ({size // 1024} KiB) plus --version\'s peak',
-           f'{peak:,} KiB against {bound:,} KiB ({version_peak:,} KiB at start)', peak < bound)
+    size_kib = os.path.getsize(catalogue[LARGEST]) / 1024
+    for name, args in RUNS.items():
+        fresh(work, catalogue[LARGEST])
+        peak = peak_kib([quarvo] + capacity(LARGEST) + args + FILES, work)
+        report(f'peak memory of {name} on {LARGEST:,} sets within 1.5 times the file ({size_kib:,.0f} KiB)',
+               f'{peak:,} KiB, {peak / size_kib:.2f} times', peak <= 1.5 * size_kib)
+    fresh(work, catalogue[PIPELINE_SETS])
+    pipe_kib = os.path.getsize(catalogue[PIPELINE_SETS]) / 1024
+    peak = peak_kib([quarvo] + capacity(PIPELINE_SETS) + ['/P', '/V', '/I-', '/O-'], work,
+                    stdin=catalogue[PIPELINE_SETS], stdout=os.path.join(work, 'OUT.TLE'))
+    report(f'peak memory of the pipeline /P /V /I- /O- on {PIPELINE_SETS:,} sets within 1.5 times the file '
+           f'({pipe_kib:,.0f} KiB)', f'{peak:,} KiB, {peak / pipe_kib:.2f} times', peak <= 1.5 * pipe_kib)
 
 sys.exit(1 if failed else 0)

@@ -44,8 +44,9 @@ bool IsWritten(const StatisticsValues& v, const Limits& limits, bool filtering) 
 Candidates FindCandidates(const ElementTable& table, const std::vector<std::string>* entries) {
   Candidates result;
   if (entries == nullptr) {
-    result.list.reserve(table.sets().size());
-    for (const auto& set : table.sets()) result.list.push_back(Candidate{&set, nullptr, ReadStatisticsValues(set)});
+    result.sets = &table.sets();
+    result.values.reserve(table.sets().size());
+    for (const auto& set : table.sets()) result.values.push_back(ReadStatisticsValues(set));
     return result;
   }
   // The first set of each catalog number is the only one a select entry can name.

@@ -48,8 +48,25 @@ struct Candidate {
 // of each entry's catalog number (entry characters 1-5 against line 1 columns 3-7), in
 // select-file order. Entries without a set go to `not_found`, as they stand.
 struct Candidates {
+  // The candidates a select file puts forward.
   std::vector<Candidate> list;
   std::vector<std::string> not_found;
+  // Without a select file, every set of the table (`sets`) is a candidate, its values at
+  // the same place in `values`, and `list` stays empty: a catalogue's candidates then take
+  // only their values.
+  const std::vector<ElementSet>* sets = nullptr;
+  std::vector<StatisticsValues> values;
+
+  std::size_t size() const { return sets != nullptr ? values.size() : list.size(); }
+  // Calls `visit` with every candidate in turn.
+  template <typename Visit>
+  void ForEach(Visit visit) const {
+    if (sets == nullptr) {
+      for (const Candidate& candidate : list) visit(candidate);
+      return;
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) visit(Candidate{&(*sets)[i], nullptr, values[i]});
+  }
 };
 Candidates FindCandidates(const ElementTable& table, const std::vector<std::string>* entries);
 

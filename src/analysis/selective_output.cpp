@@ -131,11 +131,17 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
 
   // Written beside the target and moved into place, so a failed write leaves any older file
   // of that name as it was.
-  if (int error = WriteElementFile(output, written.sets, state.config.output_format)) {
+  const OutputFormat format = state.config.output_format;
+  if (int error = written.all != nullptr ? WriteElementFile(output, *written.all, format)
+                                         : WriteElementFile(output, written.sets, format)) {
     WriteFailure(state, screen, output, ErrorMessage(error), WriteFailureReason(error, false));
     return false;
   }
-  LogOmmLosses(state, written.sets, state.config.output_format);
+  if (written.all != nullptr) {
+    LogOmmLosses(state, *written.all, format);
+  } else {
+    LogOmmLosses(state, written.sets, format);
+  }
   screen.SetColors(BorderOnMenu(state));
   ClearArea(screen, kMessageField);
   DrawTexts(screen, state.config.colors, kFinished);
@@ -152,11 +158,18 @@ bool RefuseOutputBeforeRun(AppState& state, Screen& screen) {
     entries = ReadEntriesQuietly(state);
     if (!entries) return false;
   }
-  const Candidates candidates = FindCandidates(table, entries ? &*entries : nullptr);
-  const Limits limits = ReadLimits(state);
   LatestEpoch latest;
-  for (const Candidate& candidate : candidates.list) {
-    if (IsChosen(candidate.values, limits, state.selection.filtering)) latest.Update(*candidate.set);
+  if (!state.config.epoch_day_extension) {
+    // The output name takes no epoch day.
+  } else if (!entries && !state.selection.filtering) {
+    // Every set is chosen: their latest epoch, without the statistics values of any.
+    for (const ElementSet& set : table.sets()) latest.Update(set);
+  } else {
+    const Candidates candidates = FindCandidates(table, entries ? &*entries : nullptr);
+    const Limits limits = ReadLimits(state);
+    candidates.ForEach([&](const Candidate& candidate) {
+      if (IsChosen(candidate.values, limits, state.selection.filtering)) latest.Update(*candidate.set);
+    });
   }
   const std::string output = SelectiveOutputName(state, latest.day);
   // A correction in place makes the backup before the output is written.

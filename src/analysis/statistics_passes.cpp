@@ -10,13 +10,13 @@ ChosenSets ChooseSets(const Candidates& candidates, const Limits& limits, bool f
                       const ChoosingProgress& progress) {
   ChosenSets result;
   char last_mark = ' ';
-  for (const Candidate& candidate : candidates.list) {
-    if (!IsChosen(candidate.values, limits, filtering)) continue;
+  candidates.ForEach([&](const Candidate& candidate) {
+    if (!IsChosen(candidate.values, limits, filtering)) return;
     result.counts.Count(candidate.values);
     result.latest.Update(*candidate.set);
     last_mark = mark.Next();
     if (DrawnDuringRun(++result.chosen) && progress) progress(result, last_mark);
-  }
+  });
   if (DrawnAfterRun(result.chosen) && progress) progress(result, last_mark);
   return result;
 }
@@ -24,26 +24,37 @@ ChosenSets ChooseSets(const Candidates& candidates, const Limits& limits, bool f
 WrittenSets PickWrittenSets(const Candidates& candidates, const Limits& limits, bool filtering, ProgressMark& mark,
                             const WritingProgress& progress) {
   WrittenSets result;
-  result.sets.reserve(candidates.list.size());
+  // Without a select file the table's sets are written as they stand while every one of
+  // them is; the list of the written ones is made only once one is left out.
+  bool all_so_far = candidates.sets != nullptr;
+  if (!all_so_far) result.sets.reserve(candidates.size());
   // Room for every renamed set before the first, so that none moves once `sets` points to it.
   const auto renamed = std::count_if(candidates.list.begin(), candidates.list.end(),
                                      [](const Candidate& candidate) { return candidate.entry != nullptr; });
   result.renamed.reserve(static_cast<std::size_t>(renamed));
   int written = 0;
   char last_mark = ' ';
-  for (const Candidate& candidate : candidates.list) {
+  candidates.ForEach([&](const Candidate& candidate) {
     const ElementSet& set = *candidate.set;
-    if (!IsWritten(candidate.values, limits, filtering)) continue;
+    if (!IsWritten(candidate.values, limits, filtering)) {
+      if (all_so_far) {
+        all_so_far = false;
+        result.sets.reserve(candidates.size());
+        for (int i = 0; i < written; ++i) result.sets.push_back(&(*candidates.sets)[static_cast<std::size_t>(i)]);
+      }
+      return;
+    }
     if (candidate.entry != nullptr) {
       result.renamed.push_back(ElementSet::From(NameForEntry(*candidate.entry, set), set.line1, set.line2));
       result.sets.push_back(&result.renamed.back());
-    } else {
+    } else if (!all_so_far) {
       result.sets.push_back(&set);
     }
     result.counts.Count(candidate.values);
     last_mark = mark.Next();
     if (DrawnDuringRun(++written) && progress) progress(written, last_mark);
-  }
+  });
+  if (all_so_far) result.all = candidates.sets;
   if (DrawnAfterRun(written) && progress) progress(written, last_mark);
   return result;
 }

@@ -809,19 +809,6 @@ int LineStream::Open(std::string_view name) {
   return kOk;
 }
 
-bool LineStream::HoldsLines(int lines) const {
-  std::size_t at = begin_;
-  for (int held = 0; held < lines; ++held) {
-    if (at >= end_) return at_end_;
-    at = FindLineEnd(data_, at, end_);
-    if (at == end_) return at_end_;
-    // A CR at the end of the bytes read may be the first half of CR LF.
-    if (data_[at] == '\r' && at + 1 == end_) return at_end_;
-    at += (data_[at] == '\r' && data_[at + 1] == '\n') ? 2 : 1;
-  }
-  return true;
-}
-
 bool LineStream::ReadMore() {
   if (at_end_) return false;
   // What is not given yet goes to the front; a window full of it grows.
@@ -853,16 +840,24 @@ bool LineStream::ReadMore() {
 }
 
 int LineStream::NextLines(std::string_view* lines, int most) {
-  while (!HoldsLines(most) && ReadMore()) {
+  for (;;) {
+    std::size_t at = begin_;
+    int given = 0;
+    for (; given < most && at < end_; ++given) {
+      const std::size_t end = FindLineEnd(data_, at, end_);
+      // A line that reaches the end of the bytes read, or a CR there that may be the first
+      // half of CR LF, is whole only at the end of the file.
+      if (!at_end_ && (end == end_ || (data_[end] == '\r' && end + 1 == end_))) break;
+      lines[given] = std::string_view(data_ + at, end - at);
+      at = end;
+      if (at < end_) at += (data_[at] == '\r' && at + 1 < end_ && data_[at + 1] == '\n') ? 2 : 1;
+    }
+    if (given == most || at_end_) {
+      begin_ = at;
+      return given;
+    }
+    ReadMore();  // the lines are looked for again in the bytes read so far and the next ones
   }
-  int given = 0;
-  for (; given < most && begin_ < end_; ++given) {
-    const std::size_t end = FindLineEnd(data_, begin_, end_);
-    lines[given] = std::string_view(data_ + begin_, end - begin_);
-    begin_ = end;
-    if (begin_ < end_) begin_ += (data_[begin_] == '\r' && begin_ + 1 < end_ && data_[begin_ + 1] == '\n') ? 2 : 1;
-  }
-  return given;
 }
 
 int ReadAllLines(std::string_view name, std::vector<std::string>& lines) {

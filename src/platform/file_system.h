@@ -209,8 +209,6 @@ class LineStream {
   int error() const { return error_; }
 
  private:
-  // Whether the window from begin_ holds `lines` whole lines (or the rest of the file).
-  bool HoldsLines(int lines) const;
   // Reads more of the file into the window, keeping what is not used yet; false at its end.
   bool ReadMore();
 

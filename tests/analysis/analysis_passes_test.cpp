@@ -73,6 +73,25 @@ TEST(PickWrittenSets, ExcludesTheMaximumsNamesTheSetsByTheirEntriesAndGoesOnWith
   EXPECT_EQ(calls, (std::vector<std::pair<int, char>>{{1, '\\'}, {2, '|'}}));
 }
 
+TEST(PickWrittenSets, WithoutASelectFileWritesTheTableAsItStandsUntilASetIsLeftOut) {
+  // Sets 1-3 and 5-6 inside the window, set 4 at the maximum, which the writing pass leaves out.
+  std::vector<SetFields> fields = SetsOf(6, "13.00000000");
+  fields[3].mean_motion = "15.00000000";
+  const ElementTable table = TableOf(fields);
+  const Candidates candidates = FindCandidates(table, nullptr);
+  ProgressMark mark;
+  const WrittenSets all = PickWrittenSets(candidates, {12, 15, 0, 180}, false, mark, {});
+  EXPECT_EQ(all.all, &table.sets());
+  EXPECT_EQ(all.count(), 6);
+  EXPECT_EQ(all.counts.mean_motion[4], 5);
+
+  const WrittenSets some = PickWrittenSets(candidates, {12, 15, 0, 180}, true, mark, {});
+  EXPECT_EQ(some.all, nullptr);
+  EXPECT_EQ(some.sets,
+            (std::vector<const ElementSet*>{&table.at(1), &table.at(2), &table.at(3), &table.at(5), &table.at(6)}));
+  EXPECT_EQ(some.count(), 5);
+}
+
 // The harness day: 21 January 2018, 12:00 UTC.
 const UtcEpoch kReference{18, 21.5};
 

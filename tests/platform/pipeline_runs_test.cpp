@@ -103,8 +103,8 @@ TEST(Pipeline, ADamagedInputIsRepairedIntoFixedTleAndTheRunGoesOnWithIt) {
   Source source(testing::Crlf(lines));
   testing::TempDir dir;
   const ProgramRun run = testing::RunProgramInPipeline(source.Cat(), "/P /V /I- /O-");
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_EQ(run.err, "Quarvo: done, but 2 lines left out, listed in FAILED.TXT\n");
   // The repaired file stands for standard input: corrected in memory, so nothing is backed
   // up and FIXED.TLE holds the repair as it was made.
   EXPECT_EQ(FolderNames(), (std::vector<std::string>{"FAILED.TXT", "FIXED.TLE", "QUARVO.LOG"}));

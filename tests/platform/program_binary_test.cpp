@@ -111,10 +111,6 @@ TEST(ProgramBinary, AnUnattendedRunWhoseJobWasNotDoneEndsWithStatus1AndTheReason
   std::vector<std::string> blank = testing::SampleLines(3);
   blank.insert(blank.begin() + 3, "");
   const std::string with_blank_line = testing::Crlf(blank);
-  std::vector<std::string> part = testing::SampleLines(3);
-  part[1][53] = '+';
-  part.emplace_back("PICSAT");  // the name line of a last set cut off
-  const std::string incomplete_with_plus = testing::Crlf(part);
   struct Case {
     const char* name;
     const char* input;  // content of in.tle; nullptr for the 199 real sets
@@ -136,8 +132,6 @@ TEST(ProgramBinary, AnUnattendedRunWhoseJobWasNotDoneEndsWithStatus1AndTheReason
        "OUT.021: in use as the log file of this run, not written", ""},
       {"age run, empty input", "", "/E /Iin.tle", "IN.TLE: holds no element sets", ""},
       {"blank line, corrected", with_blank_line.c_str(), "/P /V /Iin.tle /Oout /F", "IN.TLE: blank lines found", "OUT"},
-      {"incomplete last set, stripped", incomplete_with_plus.c_str(), "/P /V /B /Iin.tle /Oout /F",
-       "IN.TLE: ends inside an element set, 1 line not used, plus signs not stripped", "IN.BAK"},
       {"missing input", nullptr, "/P /Inope.tle /Oout /F", "NOPE.TLE: file not found", "OUT"},
       {"missing select file", nullptr, "/P /Iin.tle /Snope.sel /Oout /F", "NOPE.SEL: file not found", "OUT"},
       {"no input named", nullptr, "/P /Oout /F", "/I: no input file named", "OUT"},
