@@ -13,7 +13,6 @@
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/key_table.h"
-#include "screen/keys.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
