@@ -49,7 +49,9 @@ void RunEpochDay(AppState& state, Screen& screen, const Features& features) {
   screen.SetColors(state.config.colors.main);
   WriteLogHeader(state, screen, kLabelEpochDay);
   LoadForRun(state, screen);
-  state.table.Release();
+  // The age analysis takes the sets just loaded, when they are the whole file, instead of
+  // reading the file once more.
+  ReleaseTableForStep(state);
   if (features.analyse_ages) TakeSetsRead(state, features.analyse_ages(state, screen, true, state.capacity()));
   QuitProgram(state, screen);
 }
