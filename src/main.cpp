@@ -1,7 +1,10 @@
 // Quarvo's entry: picks the terminal (ncursesw on a terminal, headless otherwise), wires the
 // feature subsystems into the shell and runs the program.
 #include <cstdio>
+#include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "feature_table.h"
 #include "platform/command_interpreter.h"
@@ -13,13 +16,11 @@
 #include "screen/clock.h"
 #include "screen/screen.h"
 
-int main(int argc, char** argv) {
-  quarvo::ReuseFreedMemory();
-  std::string tail;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) tail += ' ';
-    tail += argv[i];
-  }
+namespace {
+
+int Run(int argc, char** argv) {
+  // Each argument is one word of the command line, a name with blanks in it too.
+  std::vector<std::string> words(argv + 1, argv + argc);
 
   quarvo::SystemClock clock;
   auto terminal = quarvo::MakeHostTerminal();
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
   quarvo::Features features = quarvo::MakeFeatures();
   features.run_command_interpreter = [](quarvo::Screen& s) { quarvo::RunCommandInterpreter(s.terminal()); };
 
-  quarvo::ProgramEnd end = quarvo::RunProgram(screen, features, tail);
+  quarvo::ProgramEnd end = quarvo::RunProgram(screen, features, std::move(words));
 
   terminal.reset();  // restores the terminal before the final screen is printed
   // An output file written to standard output while the full screen was on it comes now.
@@ -41,4 +42,18 @@ int main(int argc, char** argv) {
   if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
   quarvo::RaiseStopSignal();  // a run ended by SIGHUP, SIGTERM or Ctrl-C ends by that signal
   return end.status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  quarvo::ReuseFreedMemory();
+  // Memory that runs out outside the run (the run itself ends such an error with the
+  // terminal given back) still ends with one line.
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("Quarvo: out of memory\n", stderr);
+    return 1;
+  }
 }

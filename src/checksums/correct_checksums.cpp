@@ -13,6 +13,7 @@
 #include "screen/labelled_text.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
+#include "shell/left_out.h"
 #include "shell/load_input.h"
 #include "shell/log_file.h"
 #include "shell/omm_load_report.h"
@@ -103,15 +104,16 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
     return outcome;
   }
   // Replacing the input with the complete sets alone would drop the lines of its last,
-  // incomplete set: the file is then left as it is.
-  const bool keep_input = automated && !read.complete();
+  // incomplete set unless FAILED.TXT holds them: the file is then left as it is.
+  const bool cut_short_kept = !read.leftover.empty() && LeaveOutUnreadSets(state, state.config.input_file, read);
+  const bool keep_input = automated && !read.complete() && !cut_short_kept;
   if (keep_input) {
     ReportProblem(state, outcome.problems,
                   {problem, "CheckSums not corrected -- " + state.config.input_file + " left unchanged"});
     FailJob(state, state.config.input_file, ReadProblemReason(read) + std::string(kNotCorrected));
   } else if (!problem.empty()) {
     ReportProblem(state, outcome.problems, {problem});
-    FailJob(state, state.config.input_file, ReadProblemReason(read));
+    if (!cut_short_kept) FailJob(state, state.config.input_file, ReadProblemReason(read));
   }
 
   DrawTexts(screen, state.config.colors, kExamining);

@@ -9,6 +9,7 @@
 #include "screen/labelled_text.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
+#include "shell/left_out.h"
 #include "shell/log_file.h"
 #include "text/number_format.h"
 
@@ -30,8 +31,9 @@ constexpr layout::Area kStrippingClear[] = {{{9, 9}, 33, 18}, {{10, 10}, 28, 33}
 constexpr std::string_view kNotStripped = ", plus signs not stripped";
 
 // The stripped table may replace the input only when it holds the whole file as it stands
-// now: a file that ends inside a set, or that changed since it was loaded, is left alone and
-// the reason goes to `problems` and the log. True when the table is the whole file.
+// now (the sets left out of it aside, which FAILED.TXT holds): a file that ends inside a set
+// whose lines could not be kept, or that changed since it was loaded, is left alone and the
+// reason goes to `problems` and the log. True when the table is the whole file.
 bool IsWholeFile(AppState& state, const std::vector<ElementSet>& loaded, std::vector<std::string>& problems) {
   ElementTable on_disk(state.capacity());
   SetReadResult read;
@@ -40,7 +42,10 @@ bool IsWholeFile(AppState& state, const std::vector<ElementSet>& loaded, std::ve
   } catch (const TableOverflow&) {
     return false;  // more sets than the table holds: it cannot hold the whole file
   }
-  if (read.complete() && on_disk.sets() == loaded) return true;
+  // The lines of a last set cut short are no set to strip: once FAILED.TXT holds them, the
+  // complete sets stand for the file.
+  const bool cut_short_kept = !read.leftover.empty() && LeaveOutUnreadSets(state, state.config.input_file, read);
+  if ((read.complete() || cut_short_kept) && on_disk.sets() == loaded) return true;
   std::string problem = ReadProblemText(state.config.input_file, read);
   std::string reason = ReadProblemReason(read);
   if (problem.empty()) {

@@ -62,17 +62,16 @@ LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
     }
     if (got < 3) {
       result.leftover_lines = got;
-      return result;
+      result.leftover.assign(lines, lines + got);
+      break;
     }
     if (table.count() >= table.capacity()) {
       result.overflow = true;
       return result;
     }
-    table.Add(lines[0], lines[1], lines[2]);
-    ++result.sets;
-    const ElementSet& set = table.at(table.count());
-    if (!HasSetFormat(set.line1, set.line2)) result.bad_sets.push_back(BadSet{ordinal, set});
-    if (result.out_of_line_set == 0 && !AreInLine(set.line1, set.line2)) result.out_of_line_set = ordinal;
+    AddCheckedSet(table, result.bad_sets, ordinal, lines);
+    result.sets = table.count();
+    if (result.out_of_line_set == 0 && !AreInLine(lines[1], lines[2])) result.out_of_line_set = ordinal;
   }
   // A file that could not be read to its end is no file that was loaded.
   if (reader.error() != 0) {
@@ -81,6 +80,7 @@ LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
     unread.open_error = reader.error();
     return unread;
   }
+  DropIfNoElementData(result.bad_sets, result.leftover, result.leftover_lines, result.sets);
   return result;
 }
 

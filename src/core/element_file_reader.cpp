@@ -22,19 +22,20 @@ SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
   result.error = reader.Open(file_name);
   if (result.error != 0) return result;
   table.ReserveForText(reader.size());
+  int ordinal = 0;
   std::string_view lines[3];
   for (int got; (got = reader.NextLines(lines, 3)) > 0;) {
     if (got < 3) {
       result.leftover_lines = got;
+      result.leftover.assign(lines, lines + got);
       break;
     }
     try {
-      table.Add(lines[0], lines[1], lines[2]);
+      AddCheckedSet(table, result.damaged, ++ordinal, lines);
     } catch (TableOverflow& overflow) {
       overflow.file = file_name;  // the too-many-sets failure names the file
       throw;
     }
-    ++result.sets;
   }
   // A file that could not be read to its end is no file that was read.
   if (reader.error() != 0) {
@@ -43,14 +44,32 @@ SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
     unread.error = reader.error();
     return unread;
   }
+  result.sets = table.count();
   // Lines that are no element data would otherwise be worked on as sets: blank sets matched
   // as duplicates, check digits put on binary data, chosen for an output file.
-  if (result.sets > 0 && !HoldsElementData(table.sets())) {
-    table.Create(table.capacity());
-    result.sets = 0;
-    result.leftover_lines = 0;
-  }
+  DropIfNoElementData(result.damaged, result.leftover, result.leftover_lines, result.sets);
   return result;
+}
+
+void AddCheckedSet(ElementTable& table, std::vector<DamagedSet>& damaged, int ordinal,
+                   const std::string_view (&lines)[3]) {
+  if (std::optional<FormatFault> fault = CheckSetFormat(lines[1], lines[2])) {
+    damaged.push_back(
+        DamagedSet{ordinal, std::string(lines[0]), std::string(lines[1]), std::string(lines[2]), std::move(*fault)});
+    return;
+  }
+  table.Add(lines[0], lines[1], lines[2]);
+}
+
+void DropIfNoElementData(std::vector<DamagedSet>& damaged, std::vector<std::string>& leftover, int& leftover_lines,
+                         int sets) {
+  if (sets > 0 || damaged.empty()) return;
+  const bool element_data = std::any_of(damaged.begin(), damaged.end(),
+                                        [](const DamagedSet& set) { return HasSetFormat(set.line1, set.line2); });
+  if (element_data) return;
+  damaged.clear();
+  leftover.clear();
+  leftover_lines = 0;
 }
 
 bool HoldsElementData(const std::vector<ElementSet>& sets) {

@@ -7,8 +7,17 @@
 
 #include "core/element_set.h"
 #include "core/omm_file_reader.h"
+#include "core/set_format.h"
 
 namespace quarvo {
+
+// A set that failed the format check (CheckSetFormat) and was left out of the table: its
+// lines as they were read.
+struct DamagedSet {
+  int ordinal = 0;  // its number in the file, from 1
+  std::string name, line1, line2;
+  FormatFault fault;
+};
 
 // How a plain read of an element file went.
 struct SetReadResult {
@@ -19,14 +28,31 @@ struct SetReadResult {
   // records that made no set); none for a file of two-line sets.
   std::optional<OmmSetsRead> omm = std::nullopt;
   bool complete() const { return error == 0 && leftover_lines == 0 && !(omm && !omm->malformed.empty()); }
+  // The sets left out for failing the format check, in file order, and the lines of the
+  // incomplete last set as read: copied to FAILED.TXT by the step that read them.
+  std::vector<DamagedSet> damaged = {};
+  std::vector<std::string> leftover = {};
 };
+
+// Stores the set of three lines in `table` when it passes the format check; otherwise adds
+// it, numbered `ordinal`, to `damaged`. A set is checked as it was read, before its lines
+// are cut or filled to their fields.
+void AddCheckedSet(ElementTable& table, std::vector<DamagedSet>& damaged, int ordinal,
+                   const std::string_view (&lines)[3]);
+
+// After a read: when not one set, stored or damaged, has the NASA two-line format, the
+// file holds no element sets, and nothing of it is left out as damaged sets (an AMSAT file,
+// other text).
+void DropIfNoElementData(std::vector<DamagedSet>& damaged, std::vector<std::string>& leftover, int& leftover_lines,
+                         int sets);
 
 // An OMM file (told from its content) gives the sets of its records, in the file's order;
 // the records that make no set are listed, and a file that is not well-formed gives none.
 // Otherwise: reads sets of three lines (name, line 1, line 2), taken as they stand, from the start of
 // the file into `table` (emptied first, capacity kept) until the end of the file. A last
 // set with fewer than three lines is not stored and is counted in leftover_lines. Set 1001
-// throws TableOverflow (naming the file). A file in which not one set has the NASA two-line format (empty
+// throws TableOverflow (naming the file). A set that fails the format check is not stored
+// but listed in `damaged`. A file in which not one set has the NASA two-line format (empty
 // lines, binary data, other text) holds no element sets: the table stays empty.
 SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table);
 

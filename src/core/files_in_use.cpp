@@ -53,6 +53,10 @@ void FilesInUse::Made(FileUse use, std::string_view name) {
   made_.emplace_back(use, std::string(name));
 }
 
+bool FilesInUse::HasMade(FileUse use) const {
+  return std::any_of(made_.begin(), made_.end(), [use](const auto& entry) { return entry.first == use; });
+}
+
 std::optional<FileUse> FilesInUse::Conflict(std::string_view name, FilePurpose purpose,
                                             std::initializer_list<FileInUse> also) const {
   // The sets of standard input are read, never written: no writer takes its name.

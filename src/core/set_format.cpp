@@ -70,3 +70,203 @@ bool IsPlaceableSet(std::string_view line1, std::string_view line2) {
 }
 
 }  // namespace quarvo
+
+namespace quarvo {
+
+namespace {
+
+// What a column of a data line holds in the two-line format.
+enum class ColumnKind : char {
+  kBlank,         // a separator between fields
+  kExact,         // one character: the line's number, the blank after it, the classification
+  kText,          // any printable character: the international designator
+  kPoint,         // the decimal point of a field
+  kSign,          // " ", "+" or "-"
+  kDigit,         // "0" to "9"
+  kNumberFirst,   // the first column of a right-justified number: a digit or a blank
+  kNumber,        // a later column of it: a digit, or a blank where only blanks stand before
+  kCatalogFirst,  // the first catalog-number column: also the letter of the Alpha-5 form
+  kCheckDigit,    // any printable character: the correction writes the digit there
+};
+
+struct ColumnRule {
+  ColumnKind kind = ColumnKind::kBlank;
+  char exact = ' ';
+};
+
+// The rules of the 69 columns of one data line, set field by field from the columns of
+// element_columns.h; every column no field covers is a separator blank.
+class LineLayout {
+ public:
+  constexpr void Exact(std::string_view text, int first) {
+    for (std::size_t i = 0; i < text.size(); ++i) At(first + static_cast<int>(i)) = {ColumnKind::kExact, text[i]};
+  }
+  constexpr void Kind(int first, int last, ColumnKind kind) {
+    for (int col = first; col <= last; ++col) At(col) = {kind, ' '};
+  }
+  // Digits with blanks allowed in front of them; the last column a digit.
+  constexpr void Number(LineField field) {
+    Kind(field.first, field.last(), ColumnKind::kNumber);
+    At(field.first).kind = ColumnKind::kNumberFirst;
+    At(field.last()).kind = ColumnKind::kDigit;
+  }
+  constexpr void Digits(LineField field) { Kind(field.first, field.last(), ColumnKind::kDigit); }
+  // A whole number, its point and its decimals ("51.6416", " 15.54225995").
+  constexpr void Decimal(LineField field) {
+    Number(BeforePoint(field));
+    Kind(field.point_column(), field.point_column(), ColumnKind::kPoint);
+    Digits(Trailing(FromPoint(field), field.width - field.point));
+  }
+  // A sign, the point and the decimals: the first derivative (" .00002182", "-.00000031").
+  constexpr void SignedFraction(LineField field) {
+    Kind(field.first, field.first, ColumnKind::kSign);
+    Kind(field.point_column(), field.point_column(), ColumnKind::kPoint);
+    Digits(Trailing(field, field.last() - field.point_column()));
+  }
+  // A sign, five digits with the point assumed in front, the exponent's sign and digit
+  // (" 00000-0", "-11606-4").
+  constexpr void Exponential(LineField field) {
+    Kind(field.first, field.first, ColumnKind::kSign);
+    Kind(field.first + 1, field.last() - 2, ColumnKind::kDigit);
+    Kind(field.last() - 1, field.last() - 1, ColumnKind::kSign);
+    Kind(field.last(), field.last(), ColumnKind::kDigit);
+  }
+  constexpr void Catalog(LineField field) {
+    Number(field);
+    At(field.first).kind = ColumnKind::kCatalogFirst;
+  }
+  constexpr const ColumnRule& operator[](int col) const { return rules_[col - 1]; }
+
+ private:
+  constexpr ColumnRule& At(int col) { return rules_[col - 1]; }
+  ColumnRule rules_[kLineWidth] = {};
+};
+
+constexpr LineLayout Line1Layout() {
+  LineLayout layout;
+  layout.Exact(nasa::kLine1Start, 1);
+  layout.Catalog(nasa::kCatalogNumber);
+  layout.Exact("U", nasa::kClassification.first);
+  layout.Kind(nasa::kDesignator.first, nasa::kDesignator.last(), ColumnKind::kText);
+  layout.Digits(nasa::kEpochYear);
+  layout.Decimal(nasa::kEpochDay);
+  layout.SignedFraction(nasa::kFirstDerivative);
+  layout.Exponential(nasa::kSecondDerivative);
+  layout.Exponential(nasa::kDragTerm);
+  layout.Digits(nasa::kEphemerisType);
+  layout.Number(nasa::kElementSetNumber);
+  layout.Kind(nasa::kCheckDigitColumn, nasa::kCheckDigitColumn, ColumnKind::kCheckDigit);
+  return layout;
+}
+
+constexpr LineLayout Line2Layout() {
+  LineLayout layout;
+  layout.Exact(nasa::kLine2Start, 1);
+  layout.Catalog(nasa::kLine2CatalogNumber);
+  layout.Decimal(nasa::kInclination);
+  layout.Decimal(nasa::kRaOfNode);
+  layout.Digits(nasa::kEccentricity);
+  layout.Decimal(nasa::kArgOfPerigee);
+  layout.Decimal(nasa::kMeanAnomaly);
+  layout.Decimal(nasa::kMeanMotion);
+  layout.Number(nasa::kRevolutionNumber);
+  layout.Kind(nasa::kCheckDigitColumn, nasa::kCheckDigitColumn, ColumnKind::kCheckDigit);
+  return layout;
+}
+
+constexpr LineLayout kLine1Layout = Line1Layout();
+constexpr LineLayout kLine2Layout = Line2Layout();
+
+bool IsPrinting(char c) { return c >= ' ' && c <= '~'; }
+bool IsAlpha5Letter(char c) { return c >= 'A' && c <= 'Z' && c != 'I' && c != 'O'; }
+
+// A plus sign where a blank belongs is the old files' way of writing the blank: the check
+// digit counts it as the plus sign's value, and the plus-sign stripping makes it a blank.
+bool IsBlank(char c) { return c == ' ' || c == '+'; }
+
+// Whether `c` may stand in a column of the rule, `before` being the character in front of it.
+bool Fits(const ColumnRule& rule, char c, char before) {
+  if (c == '+' && rule.kind != ColumnKind::kExact && rule.kind != ColumnKind::kText && Fits(rule, ' ', before))
+    return true;
+  switch (rule.kind) {
+    case ColumnKind::kBlank: return c == ' ';
+    case ColumnKind::kExact: return c == rule.exact;
+    case ColumnKind::kText:
+    case ColumnKind::kCheckDigit: return IsPrinting(c);
+    case ColumnKind::kPoint: return c == '.';
+    case ColumnKind::kSign: return c == ' ' || c == '+' || c == '-';
+    case ColumnKind::kDigit: return IsDigit(c);
+    case ColumnKind::kNumberFirst: return IsDigit(c) || c == ' ';
+    case ColumnKind::kNumber: return IsDigit(c) || (c == ' ' && IsBlank(before));
+    case ColumnKind::kCatalogFirst: return IsDigit(c) || c == ' ' || IsAlpha5Letter(c);
+  }
+  return false;
+}
+
+std::string_view Wanted(const ColumnRule& rule) {
+  switch (rule.kind) {
+    case ColumnKind::kBlank: return "a blank";
+    case ColumnKind::kExact: return rule.exact == ' ' ? "a blank" : rule.exact == 'U' ? "\"U\"" : "the line's number";
+    case ColumnKind::kText:
+    case ColumnKind::kCheckDigit: return "a printing character";
+    case ColumnKind::kPoint: return "a point";
+    case ColumnKind::kSign: return "a sign";
+    case ColumnKind::kDigit:
+    case ColumnKind::kNumber:
+    case ColumnKind::kNumberFirst:
+    case ColumnKind::kCatalogFirst: return "a digit";
+  }
+  return "";
+}
+
+// How a character is shown in the log: a printing one quoted, NUL and other bytes by name.
+std::string Shown(char c) {
+  if (c == '\0') return "NUL";
+  if (IsPrinting(c)) return std::string("\"") + c + "\"";
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const auto byte = static_cast<unsigned char>(c);
+  return std::string("byte 0x") + kHex[byte >> 4] + kHex[byte & 0xF];
+}
+
+constexpr std::string_view kFullLength = "69 columns";
+
+std::optional<FormatFault> CheckLine(int number, std::string_view line, const LineLayout& layout) {
+  char before = ' ';
+  for (int col = 1; col <= kLineWidth; ++col) {
+    if (col > static_cast<int>(line.size())) {
+      // A blank check digit trimmed away with the trailing blanks: the correction puts the
+      // digit back.
+      if (col == nasa::kCheckDigitColumn) break;
+      return FormatFault{number, col, "the end of the line", kFullLength};
+    }
+    const char c = line[static_cast<std::size_t>(col - 1)];
+    if (!Fits(layout[col], c, before)) return FormatFault{number, col, Shown(c), Wanted(layout[col])};
+    before = c;
+  }
+  for (std::size_t i = kLineWidth; i < line.size(); ++i) {
+    if (line[i] != ' ') return FormatFault{number, static_cast<int>(i) + 1, Shown(line[i]), kFullLength};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string FormatFault::Text() const {
+  const std::string where = "line " + std::to_string(line) + " ";
+  if (found == "the end of the line") return where + "ends after column " + std::to_string(column - 1);
+  if (wanted == kFullLength)
+    return where + "runs on past column 69 (" + found + " in column " + std::to_string(column) + ")";
+  return where + "column " + std::to_string(column) + " holds " + found + " where " + std::string(wanted) + " belongs";
+}
+
+std::optional<FormatFault> CheckSetFormat(std::string_view line1, std::string_view line2) {
+  if (auto fault = CheckLine(1, line1, kLine1Layout)) return fault;
+  if (auto fault = CheckLine(2, line2, kLine2Layout)) return fault;
+  if (FieldOf(line1, nasa::kCatalogNumber) != FieldOf(line2, nasa::kLine2CatalogNumber)) {
+    return FormatFault{2, nasa::kLine2CatalogNumber.first,
+                       "\"" + std::string(FieldOf(line2, nasa::kLine2CatalogNumber)) + "\"", "line 1's catalog number"};
+  }
+  return std::nullopt;
+}
+
+}  // namespace quarvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 // The column tests that decide whether lines are NASA two-line element data, on the columns
@@ -36,5 +38,24 @@ bool AreInLine(std::string_view line1, std::string_view line2);
 // test, line 2 has the decimal points of HasSetFormat, is 69 characters long and stands in line
 // with line 1.
 bool IsPlaceableSet(std::string_view line1, std::string_view line2);
+
+// The first thing the format check of a set finds wrong: where, and what stands there.
+struct FormatFault {
+  int line = 0;             // 1 or 2
+  int column = 0;           // from 1
+  std::string found;        // what stands there, as the log shows it: "O" (quoted), NUL, byte 0x81
+  std::string_view wanted;  // what belongs there: "a digit", "a point", "a sign", "a blank" ...
+  // "line 2 column 10 holds \"O\" where a digit belongs", "line 1 ends after column 60".
+  std::string Text() const;
+};
+
+// The format check of a set, on its data lines as they were read: each is 69 columns long
+// (or 68, its check digit a blank trimmed away; blanks past column 69 aside), every column holds what the two-line
+// format has there (a digit, a point, a sign, a blank, the line's number, "U"; a number field right-justified, blanks
+// only in front of its digits; the designator and the check digit any printable character; a plus sign wherever a blank
+// may stand), no line holds a NUL or any other byte that does not print, and line 2 carries line 1's catalog number. A
+// set that fails it is no element set any reader takes: it is never given a check digit nor written as a set. None when
+// the set passes.
+std::optional<FormatFault> CheckSetFormat(std::string_view line1, std::string_view line2);
 
 }  // namespace quarvo

@@ -113,7 +113,7 @@ bool IsRegularFile(const std::string& path) {
 // process's file-size limit, are both "Disk full".
 int WriteErrno() {
   if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT) return kDiskFull;
-  return errno == EPIPE ? kDeviceIoError : kPathFileAccess;  // a pipe whose reader has gone
+  return errno == EPIPE ? kReaderGone : kPathFileAccess;
 }
 
 // A write past the process's file-size limit must fail like any other write, not end the
@@ -405,7 +405,30 @@ void ByteBlock::Free() {
   mapped_ = false;
 }
 
-int FileBytes::Read(int fd) { return ReadUpTo(fd, SIZE_MAX, false); }
+namespace {
+
+std::size_t g_read_limit = SIZE_MAX;
+std::uint64_t g_refused_size = 0;
+
+}  // namespace
+
+void SetReadLimit(std::size_t bytes) { g_read_limit = bytes; }
+std::size_t ReadLimit() { return g_read_limit; }
+std::uint64_t RefusedFileSize() { return g_refused_size; }
+
+int FileBytes::Read(int fd) {
+  // A file larger than the limit is refused before room is made for it; one that grows
+  // past the limit while it is read is refused then.
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > g_read_limit) {
+    g_refused_size = static_cast<std::uint64_t>(st.st_size);
+    return kFileTooLarge;
+  }
+  const int error = ReadUpTo(fd, g_read_limit, false);
+  if (error != kInputTooLong) return error;
+  g_refused_size = ::fstat(fd, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : g_read_limit + 1;
+  return kFileTooLarge;
+}
 
 int FileBytes::ReadStream(int fd, std::size_t limit) { return ReadUpTo(fd, limit, true); }
 
@@ -419,11 +442,13 @@ int FileBytes::ReadUpTo(int fd, std::size_t limit, bool interruptible) {
   capacity_ = expected;
   for (;;) {
     if (size_ == capacity_) {
-      // The file grew while it was read: room for more.
-      ByteBlock more(capacity_ * 2);
+      // The file grew while it was read: room for more, but no more than a byte past the
+      // limit, which is enough to see it passed.
+      const std::size_t grown = limit != SIZE_MAX && capacity_ > limit / 2 ? limit + 1 : capacity_ * 2;
+      ByteBlock more(grown);
       std::memcpy(more.get(), bytes_.get(), size_);
       bytes_ = std::move(more);
-      capacity_ *= 2;
+      capacity_ = grown;
     }
     ssize_t n = ::read(fd, bytes_.get() + size_, capacity_ - size_);
     if (n < 0 && errno == EINTR && !interruptible) continue;
@@ -652,7 +677,7 @@ bool IsSecondName(std::string_view a, std::string_view b) {
 bool StandardInputIsTerminal() { return ::isatty(STDIN_FILENO) != 0; }
 
 int TakeStandardInput() {
-  const int error = g_standard_input.ReadStream(STDIN_FILENO, kStandardInputLimit);
+  const int error = g_standard_input.ReadStream(STDIN_FILENO, g_read_limit);
   g_standard_input_taken = error == kOk;
   // From now on standard input reads as empty: what it sent is the file's.
   const int empty = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -1163,6 +1188,8 @@ std::string ErrorMessage(int number) {
     case kInterrupted: return "Interrupted";
     case kInputTooLong: return "Input too long";
     case kReadOnlyFile: return "Read-only file";
+    case kFileTooLarge: return "File too large";
+    case kReaderGone: return "Standard output closed by its reader";
     case kFieldNotANumber: return "Element set field not a number";
     default: return "Unprintable error";
   }

@@ -36,13 +36,26 @@ inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
 // Not the file system's own: an element file whose sets are out of line is never written.
 inline constexpr int kSetOutOfLine = 90;
-// Nor these: reading standard input was cut short by a signal, or it sent more than
-// kStandardInputLimit bytes.
+// Nor these: reading standard input was cut short by a signal, or it sent more than the
+// read limit (SetReadLimit).
 inline constexpr int kInterrupted = 91;
 inline constexpr int kInputTooLong = 92;
 // A file without its owner's write bit: the owner made it read-only, and no writer replaces,
 // empties or deletes it, whoever runs the program (root included).
 inline constexpr int kReadOnlyFile = 93;
+// A file larger than the read limit, refused before any of it is read.
+inline constexpr int kFileTooLarge = 94;
+// A write to a pipe whose reader has gone (`| head`).
+inline constexpr int kReaderGone = 96;
+
+// The most bytes a file read whole (TextReader), or standard input, may hold: a larger one
+// is refused (kFileTooLarge, kInputTooLong) before its bytes are taken into memory, which
+// could not hold them. No limit until one is set.
+void SetReadLimit(std::size_t bytes);
+std::size_t ReadLimit();
+// The size in bytes of the last file refused as larger than the read limit.
+std::uint64_t RefusedFileSize();
+
 // Nor this: a set with a field that holds no number where the two-line form has one cannot
 // be written as an OMM message, whose values are numbers.
 inline constexpr int kFieldNotANumber = 95;
@@ -218,12 +231,10 @@ class LineStream {
 // deletion or rename takes that name: it is a file that cannot be replaced. Standard input
 // then reads as empty, so that nothing else (no wait for a key) takes from it.
 inline constexpr std::string_view kStandardInputName = "(standard input)";
-// The most that is read from standard input: far more than any element or AMSAT file of
-// the 1000 sets the program holds, but an end for an input that never ends (/dev/zero).
-inline constexpr std::size_t kStandardInputLimit = std::size_t{64} << 20;
 // Whether standard input is a terminal, where a user would have to type the file.
 bool StandardInputIsTerminal();
-// The error number: kInterrupted, kInputTooLong or kDeviceIoError when nothing was taken.
+// The error number: kInterrupted, kInputTooLong (more than the read limit, which also ends
+// an input that never ends, /dev/zero) or kDeviceIoError when nothing was taken.
 int TakeStandardInput();
 bool IsStandardInput(std::string_view name);
 

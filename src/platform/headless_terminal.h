@@ -26,6 +26,7 @@ class HeadlessTerminal : public Terminal {
   void set_no_display(std::string reason) { no_display_ = std::move(reason); }
 
   std::string PollKey(const Screen& screen, int timeout_ms) override;
+  bool KeysRanOut() const override { return exhausted_keys_ > 0; }
   void Show(const Screen&, bool) override {}
   void KeepPage(const Screen& screen) override;
   void RequireDisplay() override;

@@ -54,6 +54,10 @@ void ShowUsage(Screen& screen) {
   WriteUsageHead(screen);
   screen.WriteLine();
   WriteLines(screen, kUsageOtherSwitches);
+  // Placed, not written line by line: the last rows of the screen must not scroll it.
+  for (std::size_t i = 0; i < kUsageLongSwitches.size(); ++i) {
+    screen.WriteAt(kUsageLongSwitchesRow + static_cast<int>(i), 1, kUsageLongSwitches[i]);
+  }
   throw ProgramExit{0, ""};
 }
 

@@ -1,15 +1,18 @@
 #include "program/startup.h"
 
 #include <cstdlib>
+#include <new>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "core/input_size.h"
 #include "platform/file_system.h"
 #include "program/automated_runs.h"
 #include "program/command_line.h"
 #include "program/ending_screens.h"
 #include "program/main_menu.h"
+#include "program/merged_inputs.h"
 #include "program/standard_streams.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
@@ -120,11 +123,18 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
 
 void StartProgram(CommandOptions& options, AppState& state, Screen& screen, const Features& features,
                   std::string_view tail) {
+  StartProgram(options, state, screen, features, SplitCommandLine(tail));
+}
+
+void StartProgram(CommandOptions& options, AppState& state, Screen& screen, const Features& features,
+                  std::vector<std::string> words) {
+  if (words.size() > static_cast<std::size_t>(kMaxCommandWords)) words.resize(kMaxCommandWords);
   screen.SetColors(kPlainColors);
   screen.ClearScreen();
-  const std::vector<std::string> words = SplitCommandLine(tail);
   // The capacity comes first: a select file that /S names is counted as the words are read.
   TakeCapacity(options, screen, words, std::getenv(kMaxSetsVariable));
+  // No file larger than the sets of the capacity can fill is taken into memory.
+  fs::SetReadLimit(MostInputBytes(state.capacity()));
   state.table.Create(state.capacity());
   // NO_COLOR set to any text in the environment asks for no colours: monochrome, as /M.
   if (const char* no_color = std::getenv("NO_COLOR"); no_color != nullptr && *no_color != '\0') {
@@ -140,7 +150,10 @@ void StartProgram(CommandOptions& options, AppState& state, Screen& screen, cons
     TakeLogWithoutHeader(state, screen);
     MainMenu(state, screen, features);
   }
-  if (state.unattended()) TakeStandardStreams(state, screen);
+  if (state.unattended()) {
+    RefuseMergeWithOneFileJob(state, screen);
+    TakeStandardStreams(state, screen);
+  }
   if (state.options.auto_conversion) RunConversion(state, screen, features);
   if (state.options.epoch_day_run) RunEpochDay(state, screen, features);
   if (!state.automated()) screen.terminal().RequireDisplay();
@@ -161,12 +174,26 @@ void StartProgram(CommandOptions& options, AppState& state, Screen& screen, cons
 
 namespace {
 
+// An error that ends the program (memory that ran out among them): the log of this run
+// hears of it too (a log that itself failed stays as it is), the screen shows its standard
+// message, standard error the file and the reason.
+ProgramEnd EndByError(AppState& state, Screen& screen, const FatalError& error) {
+  if (state.run.log_open) {
+    fs::AppendLines(state.config.log_file,
+                    {"    Program ended by an error: " + ErrorMessage(error.number), SeparatorLine()});
+  }
+  screen.SetColors(kPlainColors);
+  screen.ClearScreen();
+  screen.WriteLine(ErrorMessage(error.number));
+  return {1, "Quarvo: " + (error.file.empty() ? "" : error.file + ": ") + ErrorReason(error.number)};
+}
+
 // Runs the start and turns the way it ended into the exit status and the message.
 ProgramEnd RunStart(CommandOptions& options, AppState& state, Screen& screen, const Features& features,
-                    std::string_view tail) {
+                    std::vector<std::string> words) {
   try {
     try {
-      StartProgram(options, state, screen, features, tail);
+      StartProgram(options, state, screen, features, std::move(words));
     } catch (const TableOverflow& overflow) {
       // The too-many-sets screen ends the program: the log of this run says why.
       state.run.errors.table_overflow = true;
@@ -180,16 +207,14 @@ ProgramEnd RunStart(CommandOptions& options, AppState& state, Screen& screen, co
     }
   } catch (const ProgramExit& exit) {
     return {exit.status, exit.message};
-  } catch (const FatalError& error) {
-    // The log of this run hears of it too; a log that itself failed stays as it is.
-    if (state.run.log_open) {
-      fs::AppendLines(state.config.log_file,
-                      {"    Program ended by an error: " + ErrorMessage(error.number), SeparatorLine()});
+  } catch (const std::bad_alloc&) {
+    try {
+      return EndByError(state, screen, {fs::kOutOfMemory, ""});
+    } catch (const std::bad_alloc&) {
+      return {1, "Quarvo: out of memory"};  // not even the log could be told
     }
-    screen.SetColors(kPlainColors);
-    screen.ClearScreen();
-    screen.WriteLine(ErrorMessage(error.number));
-    return {1, "Quarvo: " + (error.file.empty() ? "" : error.file + ": ") + ErrorReason(error.number)};
+  } catch (const FatalError& error) {
+    return EndByError(state, screen, error);
   }
   return {0, ""};
 }
@@ -203,9 +228,18 @@ int RunProgram(Screen& screen, const Features& features, std::string_view tail, 
 }
 
 ProgramEnd RunProgram(Screen& screen, const Features& features, std::string_view tail) {
+  return RunProgram(screen, features, SplitCommandLine(tail));
+}
+
+ProgramEnd RunProgram(Screen& screen, const Features& features, std::vector<std::string> words) {
   CommandOptions options;
   AppState state(options);
-  ProgramEnd end = RunStart(options, state, screen, features, tail);
+  // The read limit follows this run's capacity and goes with it.
+  const std::size_t read_limit = fs::ReadLimit();
+  ProgramEnd end = RunStart(options, state, screen, features, std::move(words));
+  fs::SetReadLimit(read_limit);
+  // The reason is one line on standard error, whatever a name or a value put in it.
+  end.message = EscapeControls(end.message);
   end.print_screen = state.PrintsFinalScreen();
   return end;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarvo {
 
@@ -16,6 +17,10 @@ class Screen;
 // `state.options` refers to; from then on the run only reads them.
 [[noreturn]] void StartProgram(CommandOptions& options, AppState& state, Screen& screen, const Features& features,
                                std::string_view tail);
+// The same with the words of the command line as the system passed them (the program's
+// arguments): each is one word, blanks and all, and only the first 10 are read.
+[[noreturn]] void StartProgram(CommandOptions& options, AppState& state, Screen& screen, const Features& features,
+                               std::vector<std::string> words);
 
 // How the program ended, for the operating system: the exit status, the message for
 // standard error ("" for none), and whether the last screen is printed on standard output.
@@ -30,6 +35,8 @@ struct ProgramEnd {
 // end the program 1 (the message then says why, for standard error). The last screen is not
 // printed after an unattended run that is quiet or wrote its output to standard output.
 ProgramEnd RunProgram(Screen& screen, const Features& features, std::string_view tail);
+// The same with the program's arguments as its words (a name with blanks stays one word).
+ProgramEnd RunProgram(Screen& screen, const Features& features, std::vector<std::string> words);
 // The same with the status returned and the message in `message`.
 int RunProgram(Screen& screen, const Features& features, std::string_view tail, std::string& message);
 

@@ -37,6 +37,10 @@ class Terminal {
   // program here with the reason, before anything is read or written.
   virtual void RequireDisplay() {}
 
+  // Whether a wait for a key has found the keys used up (a file or pipe of keys that
+  // ended): the program was then led out by Esc, and its job is not known to be done.
+  virtual bool KeysRanOut() const { return false; }
+
   // Hands the real terminal to another program (the command interpreter) and takes it back.
   virtual void Suspend() {}
   virtual void Resume() {}

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/element_set.h"
+#include "core/input_size.h"
 #include "platform/file_system.h"
 #include "shell/app_state.h"
 #include "text/text.h"
@@ -20,8 +21,13 @@ struct FatalError {
 using fs::ErrorMessage;
 
 // The standard message of an error number as a plain reason in small letters, as standard
-// error gives it after the file's name ("disk full", "file not found").
-inline std::string ErrorReason(int number) { return ToLower(ErrorMessage(number)); }
+// error gives it after the file's name ("disk full", "file not found"). A file too large for
+// the capacity in force, or standard input that sent more, says by how much and what to do.
+inline std::string ErrorReason(int number) {
+  if (number == fs::kFileTooLarge) return TooLargeReason(fs::RefusedFileSize(), CapacityOfInputBytes(fs::ReadLimit()));
+  if (number == fs::kInputTooLong) return InputTooLongReason(CapacityOfInputBytes(fs::ReadLimit()));
+  return ToLower(ErrorMessage(number));
+}
 
 // The program-wide error trap. Bad file name, file not found, out of string space and out of
 // memory set their flag and the caller goes on with its next step; the table overflow

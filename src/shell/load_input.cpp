@@ -14,6 +14,7 @@
 #include "screen/screen.h"
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
+#include "shell/left_out.h"
 #include "shell/log_file.h"
 #include "shell/omm_load_report.h"
 #include "text/number_format.h"
@@ -69,12 +70,20 @@ void ReportBlankLines(AppState& state, Screen& screen, int set) {
   state.table.Create(state.capacity());
 }
 
-// One badly formatted set in the log; the first one starts the list.
-void ReportBadSet(AppState& state, Screen& screen, const BadSet& bad, bool first) {
-  std::vector<std::string> lines;
-  if (first) lines.emplace_back("    The following element sets were badly formatted:");
-  lines.push_back("         " + bad.set.CatalogNumber() + ":" + bad.set.name + " set # " + NumberText(bad.ordinal));
-  AppendLog(state, lines);
+// The badly formatted sets, left out of the table: listed in the log under the heading of
+// the list, each with its catalog number, name, number in the file and fault, and copied to
+// FAILED.TXT.
+void ReportBadSets(AppState& state, Screen& screen, const std::vector<DamagedSet>& bad_sets) {
+  std::vector<LeftOut> items;
+  items.reserve(bad_sets.size());
+  for (const DamagedSet& bad : bad_sets) {
+    items.push_back(LeftOut{{bad.name, bad.line1, bad.line2},
+                            "         " + std::string(FieldOf(bad.line1, nasa::kCatalogNumber)) + ":" +
+                                SetName(bad.name).str() + " set # " + NumberText(bad.ordinal) + " -- " +
+                                bad.fault.Text(),
+                            true});
+  }
+  LeaveOut(state, state.config.input_file, items, "    The following element sets were badly formatted:");
   DrawTexts(screen, state.config.colors, kFormatErrorTexts);
 }
 
@@ -133,6 +142,7 @@ RepairEnd RepairInput(AppState& state, Screen& screen) {
   }
   state.files.Made(FileUse::kRepaired, kFixedFileName);
   if (repair.failed_lines > 0) state.files.Made(FileUse::kUnplaced, kFailedFileName);
+  state.run.lines_left_out += repair.failed_lines;
   log.push_back("        " + state.config.input_file + " Had an ERROR. File Reprocessed and Copied to FIXED.TLE");
   log.emplace_back(repair.name_file_available ? "        SATNAME.DAT found and used for Name Corrections"
                                               : "        SATNAME.DAT not found -- No name corrections possible.");
@@ -154,18 +164,20 @@ SetsRead ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
   if (load.open_error != 0) return std::nullopt;
   state.run.failure_counter = 0;
   if (load.omm && !ReportOmmLoad(state, screen, *load.omm)) return 0;
-  for (const BadSet& bad : load.bad_sets) ReportBadSet(state, screen, bad, &bad == &load.bad_sets.front());
-  const bool listed = !load.bad_sets.empty();
+  if (!load.bad_sets.empty()) ReportBadSets(state, screen, load.bad_sets);
   if (load.blank_line_set > 0) {
     ReportBlankLines(state, screen, load.blank_line_set);
     return 0;
   }
   // Sets the flag and ends the program.
   if (load.overflow) ErrorTrap(state.run.errors, fs::kSubscriptOutOfRange, state.config.input_file);
-  if (listed) AppendLog(state, {SeparatorLine()});
   if (load.sets == 0 || load.leftover_lines > 0) {
-    ReportLoadProblem(state, screen,
-                      ReadProblemText(state.config.input_file, SetReadResult{0, load.sets, load.leftover_lines}));
+    SetReadResult read;
+    read.sets = load.sets;
+    read.leftover_lines = load.leftover_lines;
+    read.leftover = load.leftover;
+    ReportLoadProblem(state, screen, ReadProblemText(state.config.input_file, read));
+    LeaveOutUnreadSets(state, state.config.input_file, read);
     return load.sets;
   }
   // The whole file is in the table, as a plain read of it would give it (which keeps no set
@@ -237,12 +249,16 @@ void CountSelectFile(AppState& state) {
 SetReadResult ReadInputSets(AppState& state, ElementTable& table) {
   if (!state.run.table_is_input_file || state.table.count() == 0 || state.table.count() > table.capacity()) {
     state.run.table_is_input_file = false;
-    return ReadElementSets(state.config.input_file, table);
+    SetReadResult read = ReadElementSets(state.config.input_file, table);
+    LeaveOutUnreadSets(state, state.config.input_file, read);
+    return read;
   }
   state.run.table_is_input_file = false;
   std::swap(table, state.table);
   state.table.Create(state.capacity());
-  return SetReadResult{.sets = table.count()};
+  SetReadResult taken;
+  taken.sets = table.count();
+  return taken;
 }
 
 void ReleaseTableForStep(AppState& state) {

@@ -6,6 +6,7 @@
 #include "screen/layout.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
+#include "shell/left_out.h"
 #include "shell/product.h"
 #include "text/text.h"
 
@@ -135,17 +136,26 @@ void QuitProgram(AppState& state, Screen& screen) {
   screen.ClearScreen();
   screen.WriteAt(kFarewell.row, kFarewell.col, "Thank you for using Quarvo!");
   // An unattended run whose job was not done says so: the reason on the screen and on
-  // standard error, and status 1 for the script that started it.
+  // standard error, and status 1 for the script that started it.  (Status 0: everything
+  // done; 2: done, with something left out, below.)
   if (state.unattended() && !state.run.job_failure.empty()) {
     const std::string& shown =
         state.run.job_failure_shown.empty() ? state.run.job_failure : state.run.job_failure_shown;
     screen.WriteAt(kNotDone.row, kNotDone.col, FitWidth("Not done: " + shown, Screen::kCols));
     throw ProgramExit{1, "Quarvo: " + state.run.job_failure};
   }
-  if (state.unattended() && state.run.sets_left_out > 0) {
-    const int left_out = state.run.sets_left_out;
-    throw ProgramExit{2, "Quarvo: done, but " + std::to_string(left_out) + (left_out == 1 ? " set" : " sets") +
-                             " left out, listed in FAILED.TXT"};
+  // Done, but sets or lines of the input were left out of what the run wrote: status 2,
+  // and how many on standard error, so that a script sees that FAILED.TXT holds them.
+  if (const std::string left_out = LeftOutText(state); state.unattended() && !left_out.empty()) {
+    std::string shown = left_out;
+    shown[0] = 'D';
+    screen.WriteAt(kNotDone.row, kNotDone.col, FitWidth(shown, Screen::kCols));
+    throw ProgramExit{2, "Quarvo: " + left_out};
+  }
+  // Keys that ran out led the program here by Esc: what the script wanted done is not known
+  // to be done.
+  if (screen.terminal().KeysRanOut()) {
+    throw ProgramExit{1, "Quarvo: standard input ran out of keys while the program waited for one"};
   }
   throw ProgramExit{0, ""};
 }

@@ -8,35 +8,12 @@
 #include "platform/file_system.h"
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
+#include "shell/left_out.h"
 #include "shell/load_input.h"
 #include "shell/log_file.h"
 #include "text/text.h"
 
 namespace quarvo {
-
-namespace {
-
-// The records that made no set, copied to FAILED.TXT; the log says where they went, or why
-// they could not go there. The run counts them as sets left out of what it writes.
-void LeaveOutRecords(AppState& state, const std::vector<std::string>& lines, std::vector<std::string>& log) {
-  if (const std::optional<FileUse> use = FileConflict(state, kFailedFileName, FilePurpose::kRepair)) {
-    log.push_back("        FAILED to WRITE " + std::string(kFailedFileName) + " (" + std::string(FileUseText(*use)) +
-                  ")");
-    FailJob(state, kFailedFileName, InUseReason(*use));
-    return;
-  }
-  if (const int error = fs::WriteAllLines(kFailedFileName, lines); error != 0) {
-    log.push_back("        FAILED to WRITE " + std::string(kFailedFileName) + " (" + ErrorMessage(error) + ")");
-    FailJob(state, kFailedFileName, ErrorReason(error));
-    return;
-  }
-  state.files.Made(FileUse::kUnplaced, kFailedFileName);
-  state.run.sets_left_out += static_cast<int>(lines.size());
-  log.push_back("        " + std::to_string(lines.size()) + (lines.size() == 1 ? " Record" : " Records") +
-                " Copied to " + std::string(kFailedFileName));
-}
-
-}  // namespace
 
 bool ReportOmmLoad(AppState& state, Screen& screen, const OmmSetsRead& read) {
   const std::string input = state.config.input_file;
@@ -49,16 +26,17 @@ bool ReportOmmLoad(AppState& state, Screen& screen, const OmmSetsRead& read) {
     return false;
   }
   if (read.rejected.empty()) return true;
-  std::vector<std::string> log = {"    The following " + std::string(OmmFormName(read.form)) + " records of " + input +
-                                  " could not become element sets:"};
-  std::vector<std::string> lines;
+  // The records that made no set, copied to FAILED.TXT; the run counts them as sets left
+  // out of what it writes.
+  std::vector<LeftOut> records;
+  records.reserve(read.rejected.size());
   for (const RejectedOmmRecord& rejected : read.rejected) {
-    lines.push_back(RejectedRecordText(rejected));
-    log.push_back("         " + lines.back());
+    std::string text = RejectedRecordText(rejected);
+    records.push_back(LeftOut{{text}, "         " + text, true});
   }
-  LeaveOutRecords(state, lines, log);
-  log.push_back(SeparatorLine());
-  AppendLog(state, log);
+  LeaveOut(state, input, records,
+           "    The following " + std::string(OmmFormName(read.form)) + " records of " + input +
+               " could not become element sets:");
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 
 #include "core/error_flags.h"
 
@@ -31,10 +32,15 @@ struct RunState {
   // found"; "" while all went well); set through FailJob. An unattended run that ends with
   // it set exits with status 1 and prints it on standard error.
   std::string job_failure;
-  // The sets of the input left out of what the run wrote, copied to FAILED.TXT (OMM
-  // records that made no set): an unattended run that did its job with any left out exits
-  // with status 2 and says how many on standard error.
+  // What the run left out of the files it wrote, copied to FAILED.TXT (LeaveOut): whole
+  // sets (a damaged set, an OMM record that made no set) and lines that make no set (lines
+  // the repair could not place, a last set cut short). An unattended run that did its job
+  // with any left out exits with status 2 and says how many on standard error.
   int sets_left_out = 0;
+  int lines_left_out = 0;
+  // What has been left out so far, by the file it came from and its lines: a file read
+  // again by a later step leaves the same sets out without copying them twice.
+  std::unordered_set<std::string> left_out_seen;
   // The program's own text for that failure where it has one ("FAILED to WRITE (Duplicate
   // Input and Output Filenames)"): the final screen shows it in place of the reason.
   std::string job_failure_shown;

@@ -44,4 +44,13 @@ inline constexpr std::array<const char*, 15> kUsageOtherSwitches{
     "  /Z sets checksum value of '+' to '2' otherwise it is '0'.",
 };
 
+// Page 2, rows 22 to 24, below the letters: the words of the unattended runs and the
+// capacity.
+inline constexpr int kUsageLongSwitchesRow = 22;
+inline constexpr std::array<const char*, 3> kUsageLongSwitches{
+    "  /I- /O- read the input from standard input and write the output to standard",
+    "          output (with /P, /C or /E). --quiet (or -q) prints nothing when done.",
+    "  --max-sets=N holds up to N sets (1000 to 1000000; or QUARVO_MAX_SETS=N).",
+};
+
 }  // namespace quarvo

@@ -23,6 +23,9 @@ std::string ToUpper(std::string_view s);
 std::string ToLower(std::string_view s);
 // Cut to `width` or filled with blanks on the right.
 std::string FitWidth(std::string_view s, int width);
+// The text with its control characters written out, so that it stays on one line: "\n",
+// "\r", "\t", and "\x1b" for the others (and for DEL).
+std::string EscapeControls(std::string_view s);
 inline std::string Blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

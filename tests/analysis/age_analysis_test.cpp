@@ -147,9 +147,11 @@ TEST_F(AgeRun, AFileEndingInsideASetAgesItsCompleteSets) {
   EXPECT_EQ(h.state.run.element_count, 1);
   EXPECT_EQ(h.Text(20, 4, 51), "IN.TLE ends inside an element set: 2 lines not used");
   const auto log = Log();
-  ASSERT_EQ(log.size(), 12u);
-  EXPECT_EQ(log[2], "    IN.TLE ends inside an element set: 2 lines not used");
-  EXPECT_EQ(log[10], "         00001:TEST SAT        1.000 days old");
+  ASSERT_EQ(log.size(), 16u);
+  EXPECT_EQ(log[1], "         2 lines of a last set cut short");
+  EXPECT_EQ(log[6], "    IN.TLE ends inside an element set: 2 lines not used");
+  EXPECT_EQ(log[14], "         00001:TEST SAT        1.000 days old");
+  EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf({"HALF A SET", SetLines({})[1]}));
 }
 
 TEST_F(AgeRun, NoInputNameShowsNoElementsLoaded) {

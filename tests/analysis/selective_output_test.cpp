@@ -307,9 +307,9 @@ TEST_F(SelectiveOutput, AnOutputThatCannotBeWrittenIsReported) {
   EXPECT_EQ(h.Text(24, 12, 29), "NODIR/OUT.245: Path not found");
 }
 
-// A file read three lines a set past a missing name line: its sets are out of line, and no
-// output is made of them, in either form.
-TEST_F(SelectiveOutput, SetsOutOfLineAreNotWritten) {
+// A file read three lines a set past a missing name line: its sets below are out of line,
+// left out of the output (in either form) and copied to FAILED.TXT as they stand.
+TEST_F(SelectiveOutput, SetsOutOfLineAreLeftOut) {
   auto lines = SampleLines(3);
   lines.erase(lines.begin() + 3);
   WriteFile("IN.TLE", Crlf(lines));
@@ -318,9 +318,12 @@ TEST_F(SelectiveOutput, SetsOutOfLineAreNotWritten) {
     h.state.config.output_format = format;
     h.Keys({"x"});
     Run();
-    EXPECT_FALSE(FileExists("OUT.TLE"));
-    EXPECT_TRUE(LogHas("    FAILED to WRITE (OUT.TLE: Element set out of line)"));
-    EXPECT_EQ(h.Text(24, 12, 32), "OUT.TLE: Element set out of line");
+    if (format == OutputFormat::kNasa) {
+      EXPECT_EQ(ReadFile("OUT.TLE"), Crlf(SampleLines(1)));
+    }
+    EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf(std::vector<std::string>(lines.begin() + 3, lines.end())));
+    EXPECT_EQ(h.state.run.sets_left_out, 1);
+    EXPECT_EQ(h.state.run.lines_left_out, 2);
   }
 }
 

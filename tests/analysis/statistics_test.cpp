@@ -321,11 +321,12 @@ TEST(Statistics, AFileEndingInsideASetIsAnalysedUpToItsLastCompleteSet) {
   EXPECT_EQ(h.Text(4, 46, 6), "    2 ");
   EXPECT_EQ(h.Text(18, 4, 51), "CUT.TLE ends inside an element set: 1 line not used");
   const auto log = ReadLines("QUARVO.LOG");
-  ASSERT_GE(log.size(), 5u);
-  EXPECT_EQ(log[0], "    CUT.TLE Read into Array for Statistical Analysis");
-  EXPECT_EQ(log[2], "    CUT.TLE ends inside an element set: 1 line not used");
-  EXPECT_EQ(log[3], SeparatorLine());
-  EXPECT_EQ(log[4], "                               STATISTICAL ANALYSIS");
+  ASSERT_GE(log.size(), 9u);
+  EXPECT_EQ(log[1], "         1 line of a last set cut short");
+  EXPECT_EQ(log[4], "    CUT.TLE Read into Array for Statistical Analysis");
+  EXPECT_EQ(log[6], "    CUT.TLE ends inside an element set: 1 line not used");
+  EXPECT_EQ(log[7], SeparatorLine());
+  EXPECT_EQ(log[8], "                               STATISTICAL ANALYSIS");
 }
 
 TEST(Statistics, AnEmptyFileIsReportedAndCountsNothing) {

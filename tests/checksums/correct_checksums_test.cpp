@@ -214,18 +214,18 @@ TEST(CorrectChecksums, AFileEndingInsideASet) {
   in.resize(8);  // set 3 has only its name and line 1
   const std::string problem = "ELEMENTS.TLE ends inside an element set: 2 lines not used";
   {
-    SCOPED_TRACE("automated: the input is left as it is");
+    SCOPED_TRACE("automated: the complete sets replace the input, the cut one goes to FAILED.TXT");
     TempDir dir;
     WriteFile(kInput, Crlf(in));
     Harness h;
     Prepare(h, true);
     CorrectChecksums(h.state, h.screen, kTableCapacity);
-    EXPECT_EQ(ReadFile(kInput), Crlf(in));
-    EXPECT_FALSE(FileExists("ELEMENTS.BAK"));
-    const std::string kept = "CheckSums not corrected -- ELEMENTS.TLE left unchanged";
-    EXPECT_EQ(h.TrimmedRow(15), "  " + problem);
-    EXPECT_EQ(h.TrimmedRow(16), "  " + kept);
-    EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{"    " + problem, "    " + kept, SeparatorLine()}));
+    EXPECT_EQ(ReadFile(kInput), Crlf(SampleLines(2)));
+    EXPECT_EQ(ReadFile("ELEMENTS.BAK"), Crlf(in));
+    EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf({in[6], in[7]}));
+    EXPECT_EQ(h.state.run.lines_left_out, 2);
+    EXPECT_EQ(h.state.run.job_failure, "");
+    EXPECT_EQ(h.TrimmedRow(16), "  " + problem);
   }
   {
     SCOPED_TRACE("interactive: FIXCHECK.TLE holds the complete sets");
@@ -239,9 +239,10 @@ TEST(CorrectChecksums, AFileEndingInsideASet) {
     EXPECT_EQ(outcome.sets_read, 2);
     EXPECT_EQ(h.TrimmedRow(16), "  " + problem);
     std::vector<std::string> log = LogLines(h.state);
-    ASSERT_EQ(log.size(), 7u);
-    EXPECT_EQ(log[0], "    " + problem);
-    EXPECT_EQ(log[2], FixCheckLogHeading("FIXCHECK.TLE"));
+    ASSERT_EQ(log.size(), 11u);
+    EXPECT_EQ(log[0], "    Left out of ELEMENTS.TLE:");
+    EXPECT_EQ(log[4], "    " + problem);
+    EXPECT_EQ(log[6], FixCheckLogHeading("FIXCHECK.TLE"));
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "checksums/correct_checksums.h"
 #include "core/element_file_writer.h"
 #include "core/element_set.h"
@@ -115,6 +117,7 @@ TEST(StripPlusSigns, AFileNotHeldWholeByTheTableIsLeftAlone) {
     const char* problem;
   };
   const Case cases[] = {
+      // The lines of the cut set could be kept in FAILED.TXT, but a folder stands there.
       {"ends inside a set", 6, "NEXT SAT", "ELEMENTS.TLE ends inside an element set: 1 line not used"},
       {"changed since loaded", 3, nullptr, "ELEMENTS.TLE has changed since it was loaded"},
   };
@@ -129,6 +132,7 @@ TEST(StripPlusSigns, AFileNotHeldWholeByTheTableIsLeftAlone) {
     file.resize(static_cast<std::size_t>(c.file_lines));
     if (c.appended != nullptr) file.emplace_back(c.appended);
     WriteFile(kInput, Crlf(file));
+    if (c.appended != nullptr) std::filesystem::create_directory("FAILED.TXT");
     h.state.run.table_is_input_file = true;  // as the load left it
 
     StripResult result = StripPlusSigns(h.state, h.screen);
@@ -138,8 +142,10 @@ TEST(StripPlusSigns, AFileNotHeldWholeByTheTableIsLeftAlone) {
     EXPECT_FALSE(FileExists("ELEMENTS.BAK"));
     const std::vector<std::string> problems = {c.problem, "Plus signs not stripped -- ELEMENTS.TLE left unchanged"};
     EXPECT_EQ(result.problems, problems);
-    EXPECT_EQ(LogLines(h.state),
-              (std::vector<std::string>{"    " + problems[0], "    " + problems[1], SeparatorLine()}));
+    std::vector<std::string> log = LogLines(h.state);
+    ASSERT_GE(log.size(), 3u);
+    log.erase(log.begin(), log.end() - 3);  // after what could not be kept in FAILED.TXT
+    EXPECT_EQ(log, (std::vector<std::string>{"    " + problems[0], "    " + problems[1], SeparatorLine()}));
     EXPECT_EQ(h.TrimmedRow(15), "  " + problems[0]);
     EXPECT_EQ(h.TrimmedRow(16), "  " + problems[1]);
   }

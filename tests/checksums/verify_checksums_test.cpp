@@ -13,6 +13,7 @@ namespace {
 const std::string kOscarLine1 = "1 07530U 74089B   18020.92882759 -.00000031  00000-0  83259-4 0  9990";  // digit 0
 const std::string kUosatLine1 = "1 14781U 84021B   18020.70748358  .00000070  00000-0  14796-4 0  9997";  // digit 7
 const std::string kUosatLine2 = "2 14781  97.6694  63.0532 0008022 197.3881 162.7059 14.82974769822584";
+const std::string kOscarLine2 = "2 07530 101.6660 350.5859 0011799 260.7489 115.8236 12.53630761975916";
 
 std::string WithColumn(std::string line, int col, char c) {
   line[static_cast<std::size_t>(col - 1)] = c;
@@ -40,7 +41,8 @@ TEST(VerifyChecksums, AppliesTheRuleToEachLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
-    WriteFile("ONE.TLE", Crlf({"UOSAT 2 (UO-11)", c.line1, kUosatLine2}));
+    WriteFile("ONE.TLE",
+              Crlf({"UOSAT 2 (UO-11)", c.line1, c.line1.substr(2, 5) == "07530" ? kOscarLine2 : kUosatLine2}));
     Harness h;
     h.state.config.input_file = "ONE.TLE";
     h.options.plus_value = c.plus_value;
@@ -52,11 +54,13 @@ TEST(VerifyChecksums, AppliesTheRuleToEachLine) {
 
 TEST(VerifyChecksums, ListsBothLinesOfASetUnderLineOnesCatalogNumber) {
   TempDir dir;
-  std::vector<std::string> lines = SampleLines(3);
+  std::vector<std::string> lines = SampleLines(4);
   lines[4] = BreakDigit(lines[4]);
-  // Line 2 of set 3 carries another catalog number; its failure is still listed under 20442.
-  lines[8] = BreakDigit(WithCheckDigit("2 99999" + lines[8].substr(7)));
+  lines[8] = BreakDigit(lines[8]);
   lines[7] = BreakDigit(lines[7]);
+  // Line 2 of set 4 carries another catalog number: no set a reader takes, left out and
+  // not listed.
+  lines[11] = BreakDigit(WithCheckDigit("2 99999" + lines[11].substr(7)));
   WriteFile("ELEMENTS.TLE", Crlf(lines));
   Harness h;
   h.state.config.input_file = "ELEMENTS.TLE";
@@ -68,6 +72,11 @@ TEST(VerifyChecksums, ListsBothLinesOfASetUnderLineOnesCatalogNumber) {
   EXPECT_EQ(h.Text(9, 4, 33), "20442:LUSAT (LO-19)        Failed");
   EXPECT_EQ(h.TrimmedRow(10), "");
   EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{
+                                   "    Left out of ELEMENTS.TLE:",
+                                   "         Set # 4 (22825): line 2 column 3 holds \"99999\" where line 1's "
+                                   "catalog number belongs",
+                                   "    1 Entry Copied to FAILED.TXT",
+                                   SeparatorLine(),
                                    "    ELEMENTS.TLE Failed CheckSum Validation",
                                    "    The following element(s) didn't pass muster.",
                                    "          14781:UOSAT 2 (UO-11)     ",
@@ -163,7 +172,15 @@ TEST(VerifyChecksumsAction, AFileWithNothingToCheckIsReportedNotPassed) {
     EXPECT_EQ(h.TrimmedRow(16), "  " + c.problem);
     EXPECT_EQ(h.TrimmedRow(8), "");
     EXPECT_EQ(h.TrimmedRow(10), "");
-    EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{"    " + c.problem, SeparatorLine()}));
+    std::vector<std::string> log = LogLines(h.state);
+    // The lines of a set cut short are named, and kept in FAILED.TXT, before the problem.
+    if (c.content && !c.content->empty()) {
+      EXPECT_EQ(ReadFile("FAILED.TXT"), *c.content);
+      ASSERT_EQ(log.size(), 6u);
+      EXPECT_EQ(log[1], "         2 lines of a last set cut short");
+      log.erase(log.begin(), log.begin() + 4);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"    " + c.problem, SeparatorLine()}));
     EXPECT_EQ(h.state.run.element_count, 0);
   }
 }
@@ -181,6 +198,10 @@ TEST(VerifyChecksumsAction, AFileEndingInsideASetHasItsCompleteSetsChecked) {
   EXPECT_EQ(h.TrimmedRow(16), "  ELEMENTS.TLE ends inside an element set: 2 lines not used");
   EXPECT_EQ(h.TrimmedRow(8), "") << "a file not read in full is not congratulated";
   EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{
+                                   "    Left out of ELEMENTS.TLE:",
+                                   "         2 lines of a last set cut short",
+                                   "    1 Entry Copied to FAILED.TXT",
+                                   SeparatorLine(),
                                    "    ELEMENTS.TLE ends inside an element set: 2 lines not used",
                                    SeparatorLine(),
                                    "    ELEMENTS.TLE Passed CheckSum Validation",

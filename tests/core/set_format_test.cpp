@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/damaged_sets.h"
+#include "support/harness.h"
 #include "text/text.h"
 
 namespace quarvo {
@@ -82,6 +84,82 @@ TEST(SetFormat, LinesStandInLineWhenTheyBeginWith1And2AndCarryOneCatalogNumber) 
   for (const Case& c : cases) EXPECT_EQ(AreInLine(c.line1, c.line2), c.in_line) << c.what;
   // The repair places only sets in line.
   EXPECT_FALSE(IsPlaceableSet(kLine1, WithColumn(kLine2, 3, '1')));
+}
+
+}  // namespace
+}  // namespace quarvo
+
+namespace quarvo {
+namespace {
+
+const std::string kIssLine1 = "1 25544U 98067A   18020.53438281  .00002182  00000-0  40148-4 0  9994";
+const std::string kIssLine2 = "2 25544  51.6416 310.6612 0003412 299.4385 194.4958 15.54225995 96373";
+
+std::string Replaced(std::string line, int col, std::string_view text) {
+  return line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+}
+
+TEST(FullSetFormat, TakesTheFormsRealCataloguesUse) {
+  const std::pair<std::string, std::string> sets[] = {
+      {kIssLine1, kIssLine2},
+      {kLine1, kLine2},
+      {Replaced(kIssLine1, 34, "+"), kIssLine2},                           // a plus sign for the blank
+      {Replaced(kIssLine1, 45, " 00000+0"), kIssLine2},                    // the old exponent sign
+      {Replaced(kIssLine1, 3, "C3456"), Replaced(kIssLine2, 3, "C3456")},  // Alpha-5
+      {Replaced(kIssLine1, 3, "    5"), Replaced(kIssLine2, 3, "    5")},  // blanks in front
+      {Replaced(kIssLine1, 10, "        "), kIssLine2},                    // no designator
+      {Replaced(kIssLine1, 65, "   9"), kIssLine2},                        // a short set number
+      {Replaced(kIssLine1, 69, " "), Replaced(kIssLine2, 69, "-")},        // the check digit is the correction's
+      {kIssLine1 + "   ", kIssLine2},                                      // blanks past the end
+      {kIssLine1.substr(0, 68), kIssLine2.substr(0, 68)},                  // blank check digits trimmed
+      {Replaced(kIssLine1, 9, "+"), Replaced(kIssLine2, 53, "+")},         // plus signs for blanks
+  };
+  for (const auto& [line1, line2] : sets)
+    EXPECT_EQ(CheckSetFormat(line1, line2), std::nullopt) << line1 << "\n" << line2;
+  // Every set of a real catalogue, also as the damaged sample holds them (check digits
+  // wrong, plus signs in the sign columns).
+  for (const auto& lines : {testing::SampleLines(), testing::DamagedSampleLines()}) {
+    for (std::size_t i = 0; i + 2 < lines.size(); i += 3) {
+      const auto fault = CheckSetFormat(lines[i + 1], lines[i + 2]);
+      EXPECT_FALSE(fault.has_value()) << lines[i] << ": " << fault->Text();
+    }
+  }
+}
+
+TEST(FullSetFormat, NamesTheFirstColumnThatIsWrong) {
+  std::string nul_line = kIssLine1;
+  nul_line[40] = '\0';
+  struct Case {
+    std::string line1, line2;
+    std::string text;
+  };
+  const Case cases[] = {
+      {kIssLine1.substr(0, 60), kIssLine2, "line 1 ends after column 60"},
+      {kIssLine1, kIssLine2.substr(0, 52), "line 2 ends after column 52"},
+      {kIssLine1, kIssLine2.substr(0, 66), "line 2 ends after column 66"},
+      {kIssLine1.substr(0, 67), kIssLine2, "line 1 ends after column 67"},
+      {kIssLine1, kIssLine2 + "1", "line 2 runs on past column 69 (\"1\" in column 70)"},
+      // A character dropped in the middle shifts the rest.
+      {kIssLine1.substr(0, 30) + kIssLine1.substr(31), kIssLine2, "line 1 column 32 holds \" \" where a digit belongs"},
+      {kIssLine1, Replaced(kIssLine2, 10, "O"), "line 2 column 10 holds \"O\" where a digit belongs"},
+      {nul_line, kIssLine2, "line 1 column 41 holds NUL where a digit belongs"},
+      {Replaced(kIssLine1, 20, "\xE9"), kIssLine2, "line 1 column 20 holds byte 0xE9 where a digit belongs"},
+      {Replaced(kIssLine1, 12, "\t"), kIssLine2, "line 1 column 12 holds byte 0x09 where a printing character belongs"},
+      {kIssLine1, Replaced(kIssLine2, 66, "3 "), "line 2 column 67 holds \" \" where a digit belongs"},
+      {kIssLine1, Replaced(kIssLine2, 64, "9 373"), "line 2 column 65 holds \" \" where a digit belongs"},
+      {Replaced(kIssLine1, 34, "*"), kIssLine2, "line 1 column 34 holds \"*\" where a sign belongs"},
+      {Replaced(kIssLine1, 24, ","), kIssLine2, "line 1 column 24 holds \",\" where a point belongs"},
+      {Replaced(kIssLine1, 8, "S"), kIssLine2, "line 1 column 8 holds \"S\" where \"U\" belongs"},
+      {Replaced(kIssLine1, 33, "0"), kIssLine2, "line 1 column 33 holds \"0\" where a blank belongs"},
+      {Replaced(kIssLine1, 3, "O5544"), kIssLine2, "line 1 column 3 holds \"O\" where a digit belongs"},
+      {kIssLine2, kIssLine1, "line 1 column 1 holds \"2\" where the line's number belongs"},
+      {kIssLine1, Replaced(kIssLine2, 7, "5"), "line 2 column 3 holds \"25545\" where line 1's catalog number belongs"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<FormatFault> fault = CheckSetFormat(c.line1, c.line2);
+    ASSERT_TRUE(fault.has_value()) << c.text;
+    EXPECT_EQ(fault->Text(), c.text);
+  }
 }
 
 }  // namespace

@@ -182,7 +182,8 @@ TEST(FilesInUseRuns, TheCorrectionStillReplacesItsInputKeepingTheBackup) {
 TEST(FilesInUseRuns, AnEarlierLogIsReplacedAndEveryLogTheProgramMakesIsOne) {
   testing::TempDir dir;
   WriteFile("EL.TLE", Crlf(SampleLines(3)));
-  testing::ProgramRun run = testing::RunProgramBinary("/X /LNEW.LOG", "/dev/null");
+  WriteFile("quit.keys", "0");
+  testing::ProgramRun run = testing::RunProgramBinary("/X /LNEW.LOG", "quit.keys");
   EXPECT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> started = testing::ReadLines("NEW.LOG");
   ASSERT_EQ(started.size(), 4u);

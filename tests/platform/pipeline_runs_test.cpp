@@ -103,8 +103,8 @@ TEST(Pipeline, ADamagedInputIsRepairedIntoFixedTleAndTheRunGoesOnWithIt) {
   Source source(testing::Crlf(lines));
   testing::TempDir dir;
   const ProgramRun run = testing::RunProgramInPipeline(source.Cat(), "/P /V /I- /O-");
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_EQ(run.err, "Quarvo: done, but 2 lines left out, listed in FAILED.TXT\n");
   // The repaired file stands for standard input: corrected in memory, so nothing is backed
   // up and FIXED.TLE holds the repair as it was made.
   EXPECT_EQ(FolderNames(), (std::vector<std::string>{"FAILED.TXT", "FIXED.TLE", "QUARVO.LOG"}));
@@ -167,6 +167,16 @@ TEST(Pipeline, AFailureNamesStandardInputOrOutputOnStandardErrorOnly) {
     EXPECT_EQ(run.out, "");  // no final screen in the place of the output
     EXPECT_EQ(FolderNames(), kOnlyTheLog);
   }
+}
+
+// A reader that closed the pipe before the output came: the reason says so. The input
+// comes late, so the reader is gone before anything is written.
+TEST(Pipeline, AReaderThatClosedThePipeIsNamedAsSuch) {
+  Source sets(testing::Crlf(testing::SampleLines(3)));
+  testing::TempDir dir;
+  const ProgramRun run =
+      testing::RunProgramInPipeline("(sleep 0.3; " + sets.Cat() + ")", "/P /I- /O- 2>gone.txt | (exec <&-)");
+  EXPECT_EQ(testing::ReadFile("gone.txt"), "Quarvo: (standard output): standard output closed by its reader\n");
 }
 
 TEST(Pipeline, QuietRunsPrintNothingWhenTheJobIsDoneAndTheOneLineWhenNot) {

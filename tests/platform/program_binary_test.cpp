@@ -43,6 +43,10 @@ TEST(ProgramBinary, UsageScreenIsPrintedAndEndsWithStatus0) {
   EXPECT_NE(run.out.find("  /Z sets checksum value of '+' to '2' otherwise it is '0'."), std::string::npos);
   EXPECT_NE(run.out.find("  /I followed without a space by a filename designates the input data file."),
             std::string::npos);
+  // After the letters, the words of the unattended runs and the capacity.
+  for (const char* word : {"/I- /O- read the input", "--quiet (or -q)", "--max-sets=N holds"}) {
+    EXPECT_NE(run.out.find(word), std::string::npos) << word;
+  }
   EXPECT_FALSE(testing::FileExists("QUARVO.LOG"));
 }
 
@@ -64,10 +68,19 @@ TEST(ProgramBinary, KeysFromStandardInputDriveTheMenu) {
 TEST(ProgramBinary, ARunThatKeepsWaitingAfterTheInputEndsStops) {
   testing::TempDir dir;
   // Without a configuration file the start pauses for a key; Esc from the exhausted input
-  // answers it, and the main menu's Esc then quits.
-  RunResult run = RunQuarvo("");
+  // answers it, and the main menu's Esc then quits; but keys that ran out leave the job
+  // the script wanted not known to be done: status 1. Keys that end at the menu's quit
+  // leave nothing undone.
+  for (const char* keys : {"", "5"}) {
+    SCOPED_TRACE(keys);
+    RunResult run = RunQuarvo(*keys == 0 ? "" : "/X", keys);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Quarvo: standard input ran out of keys while the program waited for one\n");
+    EXPECT_NE(run.out.find("Thank you for using Quarvo!"), std::string::npos);
+  }
+  RunResult run = RunQuarvo("/X", "0");
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.out.find("Thank you for using Quarvo!"), std::string::npos);
+  EXPECT_EQ(run.err, "");
 }
 
 // Temporary files of the safe replacement left in the current folder.
@@ -98,10 +111,6 @@ TEST(ProgramBinary, AnUnattendedRunWhoseJobWasNotDoneEndsWithStatus1AndTheReason
   std::vector<std::string> blank = testing::SampleLines(3);
   blank.insert(blank.begin() + 3, "");
   const std::string with_blank_line = testing::Crlf(blank);
-  std::vector<std::string> part = testing::SampleLines(3);
-  part[1][53] = '+';
-  part.emplace_back("PICSAT");  // the name line of a last set cut off
-  const std::string incomplete_with_plus = testing::Crlf(part);
   struct Case {
     const char* name;
     const char* input;  // content of in.tle; nullptr for the 199 real sets
@@ -123,8 +132,6 @@ TEST(ProgramBinary, AnUnattendedRunWhoseJobWasNotDoneEndsWithStatus1AndTheReason
        "OUT.021: in use as the log file of this run, not written", ""},
       {"age run, empty input", "", "/E /Iin.tle", "IN.TLE: holds no element sets", ""},
       {"blank line, corrected", with_blank_line.c_str(), "/P /V /Iin.tle /Oout /F", "IN.TLE: blank lines found", "OUT"},
-      {"incomplete last set, stripped", incomplete_with_plus.c_str(), "/P /V /B /Iin.tle /Oout /F",
-       "IN.TLE: ends inside an element set, 1 line not used, plus signs not stripped", "IN.BAK"},
       {"missing input", nullptr, "/P /Inope.tle /Oout /F", "NOPE.TLE: file not found", "OUT"},
       {"missing select file", nullptr, "/P /Iin.tle /Snope.sel /Oout /F", "NOPE.SEL: file not found", "OUT"},
       {"no input named", nullptr, "/P /Oout /F", "/I: no input file named", "OUT"},
@@ -365,7 +372,7 @@ TEST(ProgramBinary, AFatalErrorIsAlsoWrittenToTheLog) {
 TEST(ProgramBinary, AStandardInputThatSendsNoKeysEndsLikeAUsedUpOne) {
   testing::TempDir dir;
   RunResult run = RunQuarvoFrom("/X", "/dev/zero");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("Thank you for using Quarvo!"), std::string::npos);
 }
 
@@ -451,6 +458,24 @@ TEST(ProgramBinary, VersionIsPrinted) {
   RunResult run = RunQuarvo("--version");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "Quarvo 1.8\n");
+}
+
+// Each argument is one word: a name with blanks is not cut at them.
+TEST(ProgramBinary, ANameWithBlanksIsOneWord) {
+  testing::TempDir dir;
+  const std::string content = WriteInput("my file.tle");
+  RunResult run = RunQuarvo("/P \"/Imy file.tle\" \"/Omy out.tle\" /F");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(testing::ReadFile("MY OUT.TLE"), content);
+}
+
+// A reason stays one line on standard error whatever a value put in it: a control
+// character is written out.
+TEST(ProgramBinary, AControlCharacterInAReasonIsWrittenOut) {
+  testing::TempDir dir;
+  RunResult run = RunQuarvo("/P /Iin.tle", "", "export QUARVO_MAX_SETS=\"$(printf '1\\n2\\033')\"; ");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "Quarvo: QUARVO_MAX_SETS=1\\n2\\x1b: not a whole number of sets\n");
 }
 
 }  // namespace

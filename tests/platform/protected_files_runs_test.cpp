@@ -190,7 +190,8 @@ TEST(ProtectedFileRuns, ALogNameThatIsNoLogIsRefusedUnderXAndWhenItCannotBeRead)
     // A log of an earlier run is appended to.
     const std::string earlier = testing::LogTitle("01-02-2027");
     WriteFile("notes.txt", earlier + "\r\n");
-    EXPECT_EQ(testing::RunProgramBinary("/P /X /IEL.TLE /Lnotes.txt").status, 0);
+    WriteFile("quit.keys", "0");
+    EXPECT_EQ(testing::RunProgramBinary("/P /X /IEL.TLE /Lnotes.txt", "quit.keys").status, 0);
     EXPECT_EQ(ReadLines("notes.txt"), (std::vector<std::string>{earlier, "", "    end of Log File"}));
   }
   testing::TempDir dir;

@@ -103,7 +103,7 @@ TEST(AutomatedRun, TheCorrectedInputAndTheOutputOfRealDamagedSetsAreReadByPython
   }
 }
 
-TEST(AutomatedRun, VerifyAndStripLeaveAFileThatEndsInsideASetAsItIs) {
+TEST(AutomatedRun, VerifyAndStripKeepTheLinesOfACutLastSetInFailedTxt) {
   TempDir dir;
   std::vector<std::string> lines = kThreeSets;
   lines[1][53] = '+';
@@ -111,12 +111,12 @@ TEST(AutomatedRun, VerifyAndStripLeaveAFileThatEndsInsideASetAsItIs) {
   WriteFile("part.tle", Crlf(lines));
   testing::Harness h;
   Outcome run = Start(h, "/P /V /B /Ipart.tle");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.message, "Quarvo: PART.TLE: ends inside an element set, 1 line not used, plus signs not stripped");
-  EXPECT_EQ(ReadFile("part.tle"), Crlf(lines));
-  EXPECT_FALSE(FileExists("PART.BAK"));
-  EXPECT_TRUE(LogHas("    Plus signs not stripped -- PART.TLE left unchanged"));
-  EXPECT_FALSE(LogHas("    Plus sign stripped from PART.TLE"));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.message, "Quarvo: done, but 1 line left out, listed in FAILED.TXT");
+  EXPECT_EQ(ReadFile("PART.BAK"), Crlf(lines));
+  EXPECT_EQ(ReadLines("FAILED.TXT"), std::vector<std::string>{"PICSAT"});
+  EXPECT_EQ(ReadLines("part.tle").size(), 9u);
+  EXPECT_TRUE(LogHas("    Plus sign stripped from PART.TLE"));
 }
 
 TEST(AutomatedRun, BWithoutVHasNoEffect) {
@@ -193,8 +193,10 @@ TEST(AutomatedRun, SetsOutOfLineFurtherDownAreRepairedAndEveryWrittenSetIsRead) 
       TempDir dir;
       WriteFile("d.tle", Crlf(damaged.lines));
       const testing::ProgramRun run = testing::RunProgramBinary(args);
-      EXPECT_EQ(run.status, 0) << run.err;
-      EXPECT_EQ(run.err, "");
+      // A stray line is left out, listed in FAILED.TXT; a missing name is only repaired.
+      const bool stray = damaged.lines.size() > SampleLines().size();
+      EXPECT_EQ(run.status, stray ? 2 : 0) << run.err;
+      EXPECT_EQ(run.err, stray ? "Quarvo: done, but 1 line left out, listed in FAILED.TXT\n" : "");
       EXPECT_TRUE(testing::Sgp4ReadsEverySet("FIXED.TLE", 199));
       EXPECT_TRUE(testing::Sgp4ReadsEverySet("OUT", 199));
       EXPECT_TRUE(LogHas("        D.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE"));

@@ -75,21 +75,33 @@ TEST_F(LoaderTest, ACleanFileIsLoadedAsItStands) {
   EXPECT_EQ(h.terminal.polls(), 0);
 }
 
-TEST_F(LoaderTest, BadlyFormattedLaterSetsAreListedInTheLogAndKept) {
-  std::vector<std::string> lines = SampleLines(4);
-  lines[4][7] = 'u';    // set 2: classification not exactly "U"
-  lines[8][37] = '0';   // set 3: no point in line 2 column 38
-  lines[10][23] = ' ';  // set 4: no point in line 1 column 24
+TEST_F(LoaderTest, BadlyFormattedLaterSetsAreListedInTheLogAndLeftOutToFailedTxt) {
+  const std::vector<std::string> clean = SampleLines(5);
+  std::vector<std::string> lines = clean;
+  lines[4][7] = 'u';                    // set 2: classification not exactly "U"
+  lines[8][37] = '0';                   // set 3: no point in line 2 column 38
+  lines[10][23] = ' ';                  // set 4: no point in line 1 column 24
+  lines[13] = lines[13].substr(0, 60);  // set 5: line 1 cut short
   Load(lines);
-  EXPECT_EQ(h.state.run.element_count, 4);
-  ExpectTableHolds(lines);
-  EXPECT_EQ(Log(), (std::vector<std::string>{
-                       "    The following element sets were badly formatted:",
-                       "         14781:UOSAT 2 (UO-11)                          set #  2",
-                       "         20442:LUSAT (LO-19)                            set #  3",
-                       "         22825:EYESAT-1 (AO-27)                         set #  4",
-                       kSeparator,
-                   }));
+  EXPECT_EQ(h.state.run.element_count, 1);
+  ExpectTableHolds({clean[0], clean[1], clean[2]});
+  EXPECT_EQ(Log(),
+            (std::vector<std::string>{
+                "    The following element sets were badly formatted:",
+                "         14781:UOSAT 2 (UO-11)                          set #  2 -- line 1 column 8 holds \"u\" "
+                "where \"U\" belongs",
+                "         20442:LUSAT (LO-19)                            set #  3 -- line 2 column 38 holds \"0\" "
+                "where a point belongs",
+                "         22825:EYESAT-1 (AO-27)                         set #  4 -- line 1 column 24 holds \" \" "
+                "where a point belongs",
+                "         " + clean[13].substr(2, 5) + ":" + FitWidth(clean[12], 40) +
+                    " set #  5 -- line 1 ends after column 60",
+                "    4 Entries Copied to FAILED.TXT",
+                kSeparator,
+            }));
+  // The sets as they were read, the cut line not filled out.
+  EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf(std::vector<std::string>(lines.begin() + 3, lines.end())));
+  EXPECT_EQ(h.state.run.sets_left_out, 4);
   EXPECT_EQ(h.Text(12, 26, 30), "ERROR in SATELLITE DATA FORMAT");
   EXPECT_EQ(h.Text(14, 26, 27), "  Check Log File for Report");
   EXPECT_EQ(h.terminal.polls(), 0);  // only reported, no key wait
@@ -369,7 +381,16 @@ TEST_F(LoaderTest, AFileThatEndsInsideASetKeepsTheCompleteSets) {
     EXPECT_EQ(h.state.run.element_count, c.sets);
     lines.resize(static_cast<std::size_t>(c.sets) * 3);
     ExpectTableHolds(lines);
-    EXPECT_EQ(Log(), (std::vector<std::string>{std::string("    ") + c.problem, kSeparator}));
+    // The lines of the last set go to FAILED.TXT as they were.
+    const std::size_t cut = static_cast<std::size_t>(c.lines - c.sets * 3);
+    EXPECT_EQ(Log(),
+              (std::vector<std::string>{std::string("    ") + c.problem, kSeparator, "    Left out of ELEMENTS.TLE:",
+                                        "         " + LinesText(cut).substr(0, 2) + ToLower(LinesText(cut).substr(2)) +
+                                            " of a last set cut short",
+                                        "    1 Entry Copied to FAILED.TXT", kSeparator}));
+    const std::vector<std::string> sample = SampleLines(4);
+    EXPECT_EQ(ReadFile("FAILED.TXT"),
+              Crlf(std::vector<std::string>(sample.begin() + c.sets * 3, sample.begin() + c.lines)));
     EXPECT_EQ(h.Text(12, 26, 30), "ERROR in SATELLITE DATA FORMAT");
     EXPECT_EQ(Trim(h.TrimmedRow(13)), c.problem);
     EXPECT_EQ(h.Text(14, 26, 27), "  Check Log File for Report");
@@ -384,14 +405,23 @@ TEST_F(LoaderTest, BadSetsBeforeAnIncompleteEndCloseTheirListFirst) {
   lines[5][11] = '0';
   lines.resize(7);
   Load(lines);
-  EXPECT_EQ(h.state.run.element_count, 2);
-  EXPECT_EQ(Log(), (std::vector<std::string>{
-                       "    The following element sets were badly formatted:",
-                       "         14781:UOSAT 2 (UO-11)                          set #  2",
-                       kSeparator,
-                       "    ELEMENTS.TLE ends inside an element set: 1 line not used",
-                       kSeparator,
-                   }));
+  EXPECT_EQ(h.state.run.element_count, 1);
+  EXPECT_EQ(Log(),
+            (std::vector<std::string>{
+                "    The following element sets were badly formatted:",
+                "         14781:UOSAT 2 (UO-11)                          set #  2 -- line 2 column 12 holds \"0\" "
+                "where a point belongs",
+                "    1 Entry Copied to FAILED.TXT",
+                kSeparator,
+                "    ELEMENTS.TLE ends inside an element set: 1 line not used",
+                kSeparator,
+                "    Left out of ELEMENTS.TLE:",
+                "         1 line of a last set cut short",
+                "    1 Entry Copied to FAILED.TXT",
+                kSeparator,
+            }));
+  EXPECT_EQ(h.state.run.sets_left_out, 1);
+  EXPECT_EQ(h.state.run.lines_left_out, 1);
   EXPECT_EQ(h.TrimmedRow(23), "");
 }
 

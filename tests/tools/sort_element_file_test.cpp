@@ -214,9 +214,9 @@ TEST_F(SortTest, SortsByEveryKeyAndLogsItsName) {
       {"N", {{.name = "alpha"}, {.name = "Beta"}, {.name = "ALPHA"}}, {"ALPHA", "Beta", "alpha"}, "Satellite Name"},
       {"I",
        {{.name = "HIGH", .inclination = " 98.0000"},
-        {.name = "BLANK", .inclination = "        "},
+        {.name = "ZERO", .inclination = "  0.0000"},
         {.name = "LOW", .inclination = " 28.5000"}},
-       {"BLANK", "LOW", "HIGH"},
+       {"ZERO", "LOW", "HIGH"},
        "Inclination"},
       {"C", {{.name = "B", .catalog = "20000"}, {.name = "A", .catalog = " 1000"}}, {"A", "B"}, "Catalog Number"},
       {"U", Numbered(2), {"S1", "S2"}, "Element Set Number"},
@@ -401,6 +401,17 @@ TEST_F(SortTest, EscAtTheNamePromptGivesUpTheSaveAndACommaIsNoName) {
   EXPECT_EQ(Text(Shot(second_prompt), 20, 6, 36), "BAD Filename try again (SORTED.TLE):");
   EXPECT_EQ(SavedNames("OUT.TLE"), (std::vector<std::string>{"S2", "S1"}));
   EXPECT_FALSE(FileExists("A"));
+}
+
+TEST_F(SortTest, SavesInTheOutputFormatChosen) {
+  QUARVO_SKIP_WITHOUT_SGP4();
+  WriteFile("IN.TLE", Crlf(SampleLines()));
+  state.config.output_format = OutputFormat::kJson;
+  Keys({"m", "S"});
+  TypeLine("SORTED.JSN");
+  Run();
+  EXPECT_EQ(ReadFile("SORTED.JSN").substr(0, 20), "[{\r\n    \"OBJECT_NAME");
+  EXPECT_TRUE(Sgp4ReadsOmmValuesOf("SORTED.JSN", "json", SampleElementsPath(), 199));
 }
 
 }  // namespace
