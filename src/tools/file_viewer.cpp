@@ -8,7 +8,6 @@
 #include "screen/box.h"
 #include "screen/key_names.h"
 #include "screen/key_table.h"
-#include "screen/keys.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
@@ -94,7 +93,7 @@ enum class ViewerCommand {
   kLeave,
   kOther
 };
-const KeyBinding<ViewerCommand> kViewerKeys[] = {
+constexpr KeyBinding<ViewerCommand> kViewerKeys[] = {
     {key_names::kUp, ViewerCommand::kUp},
     {key_names::kDown, ViewerCommand::kDown},
     {key_names::kPgUp, ViewerCommand::kPgUp},
@@ -107,7 +106,7 @@ const KeyBinding<ViewerCommand> kViewerKeys[] = {
     {"H", ViewerCommand::kHelp},
     {"?", ViewerCommand::kHelp},
     {"(", ViewerCommand::kShell},
-    {keys::kEsc, ViewerCommand::kLeave},
+    {key_names::kEsc, ViewerCommand::kLeave},
 };
 
 class Viewer {

@@ -4,7 +4,6 @@
 
 #include "screen/box.h"
 #include "screen/key_table.h"
-#include "screen/keys.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
@@ -34,8 +33,8 @@ const char* const kLeaveLine = "              Space - ESC - Return  all return y
 
 // The keys that leave the help (a topic's key is matched as read).
 enum class HelpCommand { kNone, kLeave };
-const KeyBinding<HelpCommand> kHelpKeys[] = {
-    {" ", HelpCommand::kLeave}, {keys::kEsc, HelpCommand::kLeave}, {keys::kEnter, HelpCommand::kLeave}};
+constexpr KeyBinding<HelpCommand> kHelpKeys[] = {
+    {" ", HelpCommand::kLeave}, {key_names::kEsc, HelpCommand::kLeave}, {key_names::kEnter, HelpCommand::kLeave}};
 
 void DrawHelpScreen(AppState& state, Screen& screen) {
   DrawFrame(state, screen);

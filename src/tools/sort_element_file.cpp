@@ -13,7 +13,6 @@
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/key_table.h"
-#include "screen/keys.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
@@ -101,7 +100,7 @@ constexpr KeyBinding<Command> kSortKeys[] = {
     {"C", Command::kSort, {24, 31, "(C)at Number", ColorRole::kMenu}},
     {"R", Command::kRestore, {24, 47, "(R)estore Original", ColorRole::kMenu}},
     {"S", Command::kSave, {24, 67, "(S)ave File", ColorRole::kMenu}},
-    {keys::kEsc, Command::kQuit},
+    {key_names::kEsc, Command::kQuit},
 };
 
 // The page the sets are shown on: its first set, of `count` in the table.
