@@ -19,8 +19,8 @@ bool SatelliteJsAvailable();
 }  // namespace quarvo::testing
 
 // Skips the test, with the reason, where node or satellite.js is not installed.
-#define QUARVO_SKIP_WITHOUT_SATELLITE_JS()                                                         \
-  do {                                                                                             \
-    if (!::quarvo::testing::SatelliteJsAvailable())                                                \
+#define QUARVO_SKIP_WITHOUT_SATELLITE_JS()                                                          \
+  do {                                                                                              \
+    if (!::quarvo::testing::SatelliteJsAvailable())                                                 \
       GTEST_SKIP() << "node with satellite.js is not installed: the JSON files are not read by it"; \
   } while (false)
