@@ -4,6 +4,7 @@
 #include "analysis/age_analysis.h"
 #include "analysis/analyse_input_file.h"
 #include "analysis/duplicate_check.h"
+#include "analysis/keep_newest.h"
 #include "analysis/selective_output.h"
 #include "checksums/correct_checksums.h"
 #include "checksums/verify_checksums.h"
@@ -27,6 +28,7 @@ Features MakeFeatures() {
   features.convert_amsat = ConvertAmsatFile;
   features.file_utilities = FileUtilitiesMenu;
   features.check_duplicates = CheckDuplicates;
+  features.keep_newest = KeepNewestSets;
   features.sort_element_file = SortElementFile;
   features.create_select_file = CreateSelectFile;
   features.edit_config = ConfigEditor;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct DuplicateResult {
 // The entry of a duplicated satellite: its catalog number, ":" and its name field, 26
 // characters in all.
 std::string DuplicateEntry(const ElementSet& first);
+
+// Each catalog number's kept set, as FindDuplicates keeps it: for every catalog number in
+// the order of its first set, the place (from 0) of its latest set.
+std::vector<std::size_t> NewestOfEach(const ElementTable& table);
 
 // Finds the catalog numbers (compared as 5-character text) that stand in more than one set
 // and keeps the set with the latest epoch of each: the greater two-digit year (99 after 00),

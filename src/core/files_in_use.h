@@ -55,6 +55,9 @@ class FilesInUse {
   void Name(FileUse use, std::string_view name);
   // A file this run has made (a backup, FIXED.TLE, FAILED.TXT).
   void Made(FileUse use, std::string_view name);
+  // A file in use to the end of the run beside the one name of its use: each input of a
+  // run that reads several.
+  void Hold(FileUse use, std::string_view name) { Made(use, name); }
   // Whether this run has made a file of that use.
   bool HasMade(FileUse use) const;
 

@@ -5,6 +5,7 @@
 #include "program/command_line.h"
 #include "program/ending_screens.h"
 #include "program/main_menu.h"
+#include "program/merged_inputs.h"
 #include "screen/layout.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
@@ -17,7 +18,11 @@ namespace quarvo {
 
 namespace {
 
-void LoadForRun(AppState& state, Screen& screen) {
+void LoadForRun(AppState& state, Screen& screen, const Features& features) {
+  if (MergesInputs(state)) {
+    LoadMergedInputs(state, screen, features);
+    return;
+  }
   const std::string input = state.config.input_file;
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
   TakeSetsRead(state, LoadElementFile(state, screen));
@@ -48,8 +53,9 @@ void RunEpochDay(AppState& state, Screen& screen, const Features& features) {
   SetMonochrome(state);
   screen.SetColors(state.config.colors.main);
   WriteLogHeader(state, screen, kLabelEpochDay);
-  LoadForRun(state, screen);
-  state.table.Release();
+  LoadForRun(state, screen, features);
+  // Several inputs merged stand in the table alone, for the age analysis to take.
+  if (!MergesInputs(state)) state.table.Release();
   if (features.analyse_ages) TakeSetsRead(state, features.analyse_ages(state, screen, true, state.capacity()));
   QuitProgram(state, screen);
 }
@@ -62,7 +68,7 @@ void RunAutomatedProcessing(AppState& state, Screen& screen, const Features& fea
       ShowStartError(screen, state.config.select_file, OpenFailureReason(state));
     }
   }
-  LoadForRun(state, screen);
+  LoadForRun(state, screen, features);
   // Every name the run will write under is settled before the first of its files is
   // written: a refused output name leaves the input as it is, not corrected in vain.
   if (features.refuse_output_before_run && features.refuse_output_before_run(state, screen)) {

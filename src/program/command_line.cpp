@@ -124,9 +124,16 @@ bool ApplySwitch(CommandOptions& options, Screen& screen, std::string_view word)
     options.quiet = true;
     return false;
   }
+  if (word == "--NEWEST") {
+    options.keep_newest = true;
+    return false;
+  }
   std::string rest(word.substr(2));
   switch (word[1]) {
-    case 'I': options.input_file = rest; break;
+    case 'I':
+      options.input_file = rest;
+      options.input_files.push_back(rest);
+      break;
     case 'O': options.output_file = rest; break;
     case 'L': options.log_file = rest; break;
     case 'S': options.select_file = rest; return true;
@@ -173,7 +180,10 @@ void CountSelectFileAtStart(AppState& state, Screen& screen) {
 void TakeSwitches(AppState& state) {
   const CommandOptions& options = state.options;
   Config& config = state.config;
-  config.input_file = options.input_file;
+  // An unattended run reads every /I in order, from the first; elsewhere the last one given
+  // is the input.
+  config.input_file =
+      options.unattended() && !options.input_files.empty() ? options.input_files.front() : options.input_file;
   config.output_file = options.output_file.empty() ? kDefaultOutputName : options.output_file;
   config.log_file = options.log_file.empty() ? kDefaultLogName : options.log_file;
   config.select_file = options.select_file;

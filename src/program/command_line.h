@@ -18,7 +18,7 @@ std::vector<std::string> SplitCommandLine(std::string_view tail, int max_words =
 
 // Applies one command-line word (already upper-cased) to `options`: "/" or "-", the switch
 // letter and, for /I, /O, /L and /S, the file name; or one of the long words --HELP,
-// --VERSION and --QUIET. Other words are ignored. True when the word named a select file
+// --VERSION, --QUIET and --NEWEST. Other words are ignored. True when the word named a select file
 // (/S), which the start counts at once.
 bool ApplySwitch(CommandOptions& options, Screen& screen, std::string_view word);
 

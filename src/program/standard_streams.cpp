@@ -15,15 +15,20 @@ void TakeStandardStreams(AppState& state, Screen& screen) {
     state.config.output_file = fs::kStandardOutputName;
     state.config.epoch_day_extension = false;
   }
-  if (state.config.input_file != kStreamName) return;
+  state.config.input_file = InputNameForRun(state, screen, state.config.input_file);
+}
+
+std::string InputNameForRun(AppState& state, Screen& screen, const std::string& name) {
+  if (name != kStreamName) return name;
+  if (state.run.input_from_standard_input) return std::string(fs::kStandardInputName);
   if (fs::StandardInputIsTerminal()) {
     RefuseSwitch(screen, "Quarvo: /I-: standard input is a terminal; pipe the file in");
   }
   if (const int error = fs::TakeStandardInput()) {
     RefuseSwitch(screen, "Quarvo: " + std::string(fs::kStandardInputName) + ": " + ErrorReason(error));
   }
-  state.config.input_file = fs::kStandardInputName;
   state.run.input_from_standard_input = true;
+  return std::string(fs::kStandardInputName);
 }
 
 }  // namespace quarvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace quarvo {
 
 struct AppState;
@@ -15,5 +17,9 @@ inline constexpr const char* kStreamName = "-";
 // the name "(standard input)" as it reads a file. Standard input that is a terminal is
 // refused at once (status 1), as is one that cannot be read to its end.
 void TakeStandardStreams(AppState& state, Screen& screen);
+
+// The name an unattended run reads the input `name` under: "(standard input)" for "-",
+// standard input then taken whole (once), or refused as above; any other name as it is.
+std::string InputNameForRun(AppState& state, Screen& screen, const std::string& name);
 
 }  // namespace quarvo

@@ -12,6 +12,7 @@
 #include "program/command_line.h"
 #include "program/ending_screens.h"
 #include "program/main_menu.h"
+#include "program/merged_inputs.h"
 #include "program/standard_streams.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
@@ -149,7 +150,10 @@ void StartProgram(CommandOptions& options, AppState& state, Screen& screen, cons
     TakeLogWithoutHeader(state, screen);
     MainMenu(state, screen, features);
   }
-  if (state.unattended()) TakeStandardStreams(state, screen);
+  if (state.unattended()) {
+    RefuseMergeWithOneFileJob(state, screen);
+    TakeStandardStreams(state, screen);
+  }
   if (state.options.auto_conversion) RunConversion(state, screen, features);
   if (state.options.epoch_day_run) RunEpochDay(state, screen, features);
   if (!state.automated()) screen.terminal().RequireDisplay();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/element_set.h"
 #include "shell/output_format.h"
@@ -13,8 +14,11 @@ namespace quarvo {
 // the names and values among them the ones in force; for the rest of the run they are held
 // const: the features and the menus read them, nothing changes them.
 struct CommandOptions {
-  // The file names given with /I, /O, /L and /S, "" when not given.
+  // The file names given with /I, /O, /L and /S, "" when not given (the last of each).
   std::string input_file;
+  // Every /I name in the order given: an unattended run reads them all, in that order, as
+  // one catalogue.
+  std::vector<std::string> input_files;
   std::string output_file;
   std::string log_file;
   std::string select_file;
@@ -32,6 +36,9 @@ struct CommandOptions {
   bool config_bypass = false;      // /X
   int plus_value = 0;              // the value "+" counts in a check digit: 0, or 2 after /Z
   bool quiet = false;              // --quiet or -q: a finished unattended run prints nothing
+  // --newest: an unattended run keeps only the newest set of each catalog number of its
+  // input, by the duplicate check's rule.
+  bool keep_newest = false;
   // The capacity of the element table, every working table and the select file for the
   // run: --max-sets=N, or QUARVO_MAX_SETS=N in the environment; 1000 without either.
   int max_sets = kTableCapacity;

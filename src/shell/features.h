@@ -44,6 +44,9 @@ struct Features {
   // `sorted_name` receives the name the sorted file was saved under.
   std::function<SetsRead(AppState&, Screen&, const std::string& starting_input, std::string& sorted_name, int capacity)>
       sort_element_file;
+  // --newest: keeps the newest set of each catalog number of the table, by the duplicate
+  // check's rule; the log names the sets dropped.
+  std::function<void(AppState&, ElementTable&)> keep_newest;
   // The duplicate check (file utilities item 7): NODUPS.TLE, the screen and the log.
   std::function<SetsRead(AppState&, Screen&, int capacity)> check_duplicates;
   // Select file creation (file utilities item 5); returns the number of satellites added.

@@ -103,3 +103,90 @@ TEST(OmmRuns, AFileThatIsNotWellFormedIsNotLoaded) {
 
 }  // namespace
 }  // namespace quarvo
+
+namespace quarvo {
+namespace {
+
+using namespace quarvo::testing;
+
+// The first `sets` real sets, the epoch of set `newer` moved a day on.
+std::vector<std::string> SetsWithOneNewer(int sets, int newer) {
+  std::vector<std::string> lines = SampleLines(sets);
+  std::string& line1 = lines[static_cast<std::size_t>(3 * (newer - 1) + 1)];
+  line1.replace(20, 3, "021");  // day 020 -> 021 of 2018
+  line1 = WithCheckDigit(line1);
+  return lines;
+}
+
+// A two-line catalogue and an OMM one of the same objects, read as one: in order, each in
+// its own form; --newest keeps the newest set of each catalog number.
+TEST(MergedInputs, SeveralInputsAreReadAsOneCatalogueAndNewestKeepsTheNewestSets) {
+  QUARVO_SKIP_WITHOUT_SGP4();
+  TempDir dir;
+  ASSERT_TRUE(WriteOmmFixtures(dir.path()));
+  const std::vector<std::string> few = SetsWithOneNewer(10, 5);
+  WriteFile("FEW.TLE", Crlf(few));
+
+  ProgramRun run = RunProgramBinary("/P /IFEW.TLE /Isets.json /OALL.TLE /F");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Sgp4ReadsEverySet("ALL.TLE", 209));
+  const std::vector<std::string> all = ReadLines("ALL.TLE");
+  ASSERT_EQ(all.size(), 627u);
+  EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 30), few);
+  EXPECT_TRUE(LogHas("    209 sets read from 2 input files:"));
+  EXPECT_TRUE(LogHas("        199 sets from SETS.JSON"));
+
+  run = RunProgramBinary("/P /Isets.json /IFEW.TLE /ONEWEST.TLE /F --newest");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> newest = ReadLines("NEWEST.TLE");
+  ASSERT_EQ(newest.size(), 597u);
+  // The newer set 5 of FEW.TLE stands where the OMM file's set 5 stood; of equal epochs the
+  // first read, the OMM file's, is kept.
+  EXPECT_EQ(newest[13], few[13]);
+  EXPECT_NE(newest[13], all[43]);
+  EXPECT_EQ(std::vector<std::string>(newest.begin() + 30, newest.end()),
+            std::vector<std::string>(all.begin() + 60, all.end()));
+  EXPECT_TRUE(LogHas("    --newest: 10 sets dropped, an older set of a catalog number that stands in a newer one:"));
+  EXPECT_NE(ReadFile("QUARVO.LOG").find("22826:ITAMSAT (IO-26)      epoch 18020.91808878 (set # 5)"),
+            std::string::npos);
+
+  // The same for two-line text on standard input.
+  run = RunProgramInPipeline("cat FEW.TLE ALL.TLE", "/P /I- /O- --newest");
+  EXPECT_EQ(run.status, 0) << run.err;
+  WriteFile("PIPED.TLE", run.out);
+  EXPECT_EQ(ReadLines("PIPED.TLE").size(), 597u);
+  EXPECT_EQ(ReadLines("PIPED.TLE")[13], few[13]);
+
+  // The ages of both files' sets.
+  run = RunProgramBinary("/E /IFEW.TLE /Isets.kvn");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(LogHas("    209 sets read from 2 input files:"));
+}
+
+TEST(MergedInputs, JobsOnOneFileAreRefusedAndNoInputIsWrittenOver) {
+  TempDir dir;
+  WriteFile("A.TLE", Crlf(SampleLines(5)));
+  WriteFile("B.TLE", Crlf(SampleLines(8)));
+  const std::string b = ReadFile("B.TLE");
+  struct Case {
+    const char* args;
+    const char* reason;
+  } cases[] = {
+      {"/P /V /IA.TLE /IB.TLE /OOUT.TLE", "Quarvo: /V corrects one input file in place: give /I once"},
+      {"/P /V /IA.TLE /OOUT.TLE --newest",
+       "Quarvo: /V corrects the input file in place as it stands: not with --newest"},
+      {"/C /IA.TLE /IB.TLE /OOUT.TLE", "Quarvo: /C converts one AMSAT file: give /I once"},
+      {"/P /IA.TLE /IB.TLE /OB.TLE /F", "Quarvo: B.TLE: in use as the input file, not written"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = RunProgramBinary(c.args);
+    EXPECT_EQ(run.status, 1) << c.args;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.args << ": " << run.err;
+    EXPECT_EQ(ReadFile("B.TLE"), b) << c.args;
+    EXPECT_FALSE(FileExists("OUT.TLE")) << c.args;
+    EXPECT_FALSE(FileExists("A.BAK")) << c.args;
+  }
+}
+
+}  // namespace
+}  // namespace quarvo

@@ -1,0 +1,79 @@
+#include "program/merged_inputs.h"
+
+#include <string>
+#include <vector>
+
+#include "core/element_set.h"
+#include "program/command_line.h"
+#include "program/ending_screens.h"
+#include "program/standard_streams.h"
+#include "screen/layout.h"
+#include "screen/screen.h"
+#include "shell/app_state.h"
+#include "shell/features.h"
+#include "shell/load_input.h"
+#include "shell/log_file.h"
+#include "text/text.h"
+
+namespace quarvo {
+
+bool MergesInputs(const AppState& state) { return state.options.input_files.size() > 1 || state.options.keep_newest; }
+
+void RefuseMergeWithOneFileJob(const AppState& state, Screen& screen) {
+  const bool several = state.options.input_files.size() > 1;
+  if (state.options.auto_conversion && several) {
+    RefuseSwitch(screen, "Quarvo: /C converts one AMSAT file: give /I once");
+  }
+  if (state.automated() && state.options.verify_correct && MergesInputs(state)) {
+    RefuseSwitch(screen, several ? "Quarvo: /V corrects one input file in place: give /I once"
+                                 : "Quarvo: /V corrects the input file in place as it stands: not with --newest");
+  }
+}
+
+void LoadMergedInputs(AppState& state, Screen& screen, const Features& features) {
+  std::vector<std::string> inputs = state.options.input_files;
+  if (inputs.empty()) inputs.push_back(state.config.input_file);
+  ElementTable merged(state.capacity());
+  std::vector<std::string> log;
+  std::string first;
+  for (const std::string& given : inputs) {
+    state.config.input_file = InputNameForRun(state, screen, given);
+    const std::string input = state.config.input_file;
+    if (first.empty()) first = input;
+    state.files.Hold(FileUse::kInput, input);
+    screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
+    TakeSetsRead(state, LoadElementFile(state, screen));
+    screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(20));
+    if (state.run.errors.file_not_found) {
+      AppendLog(state, {"    FAILED to WRITE (Input Filename either BAD or Does Not exist)"});
+      ShowStartError(screen, input, OpenFailureReason(state));
+    }
+    // A file that could not be loaded leaves the catalogue without its sets: the job is
+    // not done.
+    if (state.config.input_file.empty()) {
+      if (state.run.job_failure.empty()) FailJob(state, input, "not loaded");
+      QuitProgram(state, screen);
+    }
+    log.push_back("        " + std::to_string(state.table.count()) + " sets from " + state.config.input_file);
+    for (const ElementSet& set : state.table.sets()) {
+      try {
+        merged.Add(set);
+      } catch (TableOverflow& overflow) {
+        overflow.file = state.config.input_file;
+        throw;
+      }
+    }
+  }
+  log.insert(log.begin(), "    " + std::to_string(merged.count()) + " sets read from " + std::to_string(inputs.size()) +
+                              (inputs.size() == 1 ? " input file:" : " input files:"));
+  log.push_back(SeparatorLine());
+  AppendLog(state, log);
+  if (state.options.keep_newest && features.keep_newest) features.keep_newest(state, merged);
+  // The steps of the run take the catalogue from the table, under the first input's name.
+  state.config.input_file = first;
+  std::swap(state.table, merged);
+  state.run.element_count = state.table.count();
+  state.run.table_is_input_file = true;
+}
+
+}  // namespace quarvo
