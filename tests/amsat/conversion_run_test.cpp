@@ -50,6 +50,7 @@ TEST(ConversionRun, ConvertsTheInputFileAndEndsWithStatus0) {
 // written, a catalog number above 99999 in the Alpha-5 form, every set read by python-sgp4.
 TEST(ConversionRun, AValueThatCannotBecomeItsColumnsIsAnErrorNotAnotherValue) {
   QUARVO_SKIP_WITHOUT_SGP4();
+  testing::TempDir dir;
   const auto nasa = SampleLines(6);
   std::vector<std::string> amsat = AmsatFileLines(nasa);
   // Each set takes 13 lines: its twelve fields and an empty line.
