@@ -188,6 +188,8 @@ std::optional<std::string> RecordLine(const ElementSet& set, std::string_view ke
   return std::nullopt;
 }
 
+constexpr std::string_view kUserDefinedPrefix = "USER_DEFINED_";
+
 // Whether a further keyword's value is a number: its text is one as JSON writes numbers.
 bool LooksNumeric(std::string_view text) {
   const std::optional<std::string> number = JsonNumberText(text);
@@ -220,7 +222,13 @@ std::optional<std::vector<OmmValue>> OmmValuesOf(const ElementSet& set) {
     } else if (std::optional<std::string> line = RecordLine(set, item.keyword)) {
       values.push_back({item.keyword, *line, false});
     } else {
-      values.push_back({item.keyword, item.value, LooksNumeric(item.value)});
+      // A user-defined parameter by its own name, as CSV and JSON write it; the CCSDS forms
+      // put it among their user-defined parameters again.
+      std::string keyword = item.keyword;
+      if (keyword.starts_with(kUserDefinedPrefix) && keyword.size() > kUserDefinedPrefix.size()) {
+        keyword.erase(0, kUserDefinedPrefix.size());
+      }
+      values.push_back({std::move(keyword), item.value, LooksNumeric(item.value)});
     }
   }
   for (OmmValue& value : own) {

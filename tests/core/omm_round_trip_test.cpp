@@ -155,5 +155,23 @@ TEST(OmmRoundTrip, SpaceTrackStringsAreWrittenAsCelesTraksNumbersTheirFurtherKey
   EXPECT_NE(after_edit.find("\"BSTAR\": -0.00002248"), std::string::npos);
 }
 
+// A user-defined parameter goes from form to form under its own name.
+TEST(OmmRoundTrip, AUserDefinedParameterKeepsItsNameInEveryForm) {
+  TempDir dir;
+  ElementTable original(kTableCapacity);
+  ASSERT_EQ(ReadElementSets(testing::SampleElementsPath(), original).sets, 199);
+  std::string xml = Written({original.at(1)}, ElementFormat::kXml);
+  xml.insert(xml.find("</data>"),
+             "<userDefinedParameters><USER_DEFINED parameter=\"OBJECT_TYPE\">PAYLOAD</USER_DEFINED>"
+             "</userDefinedParameters>");
+  const ElementTable from_xml = ReadOmm(xml, ElementFormat::kXml);
+  const std::string kvn = Written(from_xml.sets(), ElementFormat::kKvn);
+  EXPECT_NE(kvn.find("\r\nUSER_DEFINED_OBJECT_TYPE = PAYLOAD\r\n"), std::string::npos) << kvn;
+  const std::string json = Written(ReadOmm(kvn, ElementFormat::kKvn).sets(), ElementFormat::kJson);
+  EXPECT_NE(json.find("\"OBJECT_TYPE\": \"PAYLOAD\""), std::string::npos) << json;
+  const std::string again = Written(ReadOmm(json, ElementFormat::kJson).sets(), ElementFormat::kXml);
+  EXPECT_NE(again.find("<USER_DEFINED parameter=\"OBJECT_TYPE\">PAYLOAD</USER_DEFINED>"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quarvo
