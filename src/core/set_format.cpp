@@ -74,7 +74,14 @@ bool AreInLine(std::string_view line1, std::string_view line2) {
 }
 
 bool IsPlaceableSet(std::string_view line1, std::string_view line2) {
-  return Line1(line1) && Line1Points(line1) && Line2Points(line2) && AreInLine(line1, line2) && IsFullLength(line2);
+  if (!(Line1(line1) && Line1Points(line1) && Line2Points(line2) && AreInLine(line1, line2) && IsFullLength(line2)))
+    return false;
+  // The repair writes the data lines in capitals: a small "u" as the classification is
+  // checked as the "U" it becomes.
+  if (Column(line1, nasa::kClassification.first) != 'u') return !CheckSetFormat(line1, line2);
+  std::string upper(line1);
+  upper[nasa::kClassification.offset()] = 'U';
+  return !CheckSetFormat(upper, line2);
 }
 
 }  // namespace quarvo

@@ -93,7 +93,8 @@ enum class ViewerCommand {
   kLeave,
   kOther
 };
-constexpr KeyBinding<ViewerCommand> kViewerKeys[] = {
+// The header lists the keys beside the Esc that leaves.
+const KeyBinding<ViewerCommand> kViewerKeys[] = {
     {key_names::kUp, ViewerCommand::kUp},
     {key_names::kDown, ViewerCommand::kDown},
     {key_names::kPgUp, ViewerCommand::kPgUp},
@@ -106,7 +107,7 @@ constexpr KeyBinding<ViewerCommand> kViewerKeys[] = {
     {"H", ViewerCommand::kHelp},
     {"?", ViewerCommand::kHelp},
     {"(", ViewerCommand::kShell},
-    {key_names::kEsc, ViewerCommand::kLeave},
+    {key_names::kEsc, ViewerCommand::kLeave, {kHeaderRow, kKeysCol, kKeysText, ColorRole::kMenu}},
 };
 
 class Viewer {
@@ -185,7 +186,7 @@ void Viewer::DrawHeader() {
   ClearArea(screen_, kHeaderArea);
   screen_.WriteAt(kHeaderRow, kTitleCol, kProductTitle);
   screen_.WriteAt(kHeaderRow, kNameCol, Right(name_, kNameWidth));
-  screen_.WriteAt(kHeaderRow, kKeysCol, kKeysText);
+  DrawKeyLabels<ViewerCommand>(screen_, state_.config.colors, kViewerKeys);
   screen_.SetColors(main());
 }
 

@@ -8,6 +8,7 @@
 #include "shell/output_format.h"
 #include "support/harness.h"
 #include "support/program_run.h"
+#include "support/satellitejs_reader.h"
 #include "support/sgp4_reader.h"
 #include "text/text.h"
 
@@ -36,6 +37,9 @@ TEST(FormatSwitch, WritesTheSelectiveOutputInEachOmmFormThatPythonSgp4Reads) {
     const testing::ProgramRun run = testing::RunProgramBinary(std::string("/P /F /Iin.tle /Oout.omm ") + c.args);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(testing::Sgp4ReadsOmmValuesOf("OUT.OMM", c.form, testing::SampleElementsPath(), 199));
+    if (std::string(c.form) == "json" && testing::SatelliteJsAvailable()) {
+      EXPECT_TRUE(testing::SatelliteJsReadsTheValuesOf("OUT.OMM", testing::SampleElementsPath(), 199));
+    }
     EXPECT_TRUE(LogHas(std::string("   Input File: IN.TLE   Output File: OUT.OMM    OMM ") + c.report + " Format"));
   }
 }
