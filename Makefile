@@ -2,9 +2,11 @@
 #   make run    builds the release program and starts it on the bundled demo data
 #   make test   builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test
 #   make bench  builds and runs the benchmarks and prints how each grows from 1000 to 30,000
-#               sets, then counts the instructions of two whole runs, measures the /P /V run
-#               on 30,000 sets and the CPU time used while a key is waited for
+#               sets, then counts the instructions of two whole runs, measures the unattended
+#               runs on up to a million sets against their floor, and the CPU time used while
+#               a key is waited for
 #   make fuzz   builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS
+#               (make fuzz-build only builds them: every layer compiled by clang too)
 #   make install  installs the program and its manual page under PREFIX (default /usr/local);
 #                 DESTDIR stages the install for packaging
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -13,7 +15,7 @@ PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 4
 
-.PHONY: all release debug run test bench fuzz install deps clean
+.PHONY: all release debug run test bench fuzz fuzz-build install deps clean
 
 all: release
 
@@ -49,11 +51,13 @@ bench:
 	-python3 scripts/whole-run-at-scale.py build/bench
 	sh scripts/idle-cpu.sh build/bench/quarvo
 
-fuzz:
+fuzz-build:
 	@sh scripts/install-deps.sh fuzz
 	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUARVO_TESTS=OFF \
 	  -DQUARVO_FUZZ=ON >/dev/null
 	cmake --build build/fuzz -j $(JOBS)
+
+fuzz: fuzz-build
 	sh scripts/run-fuzz.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 install: release

@@ -4,6 +4,7 @@
 
 #include "core/checksum.h"
 #include "core/element_file_writer.h"
+#include "core/set_format.h"
 #include "screen/progress_mark.h"
 #include "text/number_format.h"
 
@@ -49,6 +50,12 @@ Conversion ConvertAmsatSets(AmsatSetReader& reader, int plus_value, const Conver
         notice("bad format Epoch day  " + std::string(read.name));
         conversion.notes.push_back("     bad format Epoch day -- " + std::string(read.name) + " not converted");
         break;
+      case AmsatOutcome::kBadValue:
+        ++conversion.errors;
+        conversion.notes.push_back("     line" + PlainNumber(read.line_number) + std::string(read.field) + " " +
+                                   std::string(read.value) + " " + read.fault + " -- " + std::string(read.name) +
+                                   " not converted");
+        break;
       case AmsatOutcome::kEndsInsideSet: {
         ++conversion.errors;
         const std::string note =
@@ -68,6 +75,14 @@ Conversion ConvertAmsatSets(AmsatSetReader& reader, int plus_value, const Conver
           untold_mark = set_mark;
         }
         PutCheckDigits(read.set, plus_value);
+        // Every value was checked as it was put; a set that still is no two-line set (a
+        // value that left a column of its field as no number) is never written as one.
+        if (const std::optional<FormatFault> fault = CheckSetFormat(read.set.line1, read.set.line2)) {
+          --conversion.converted;
+          ++conversion.errors;
+          conversion.notes.push_back("     " + fault->Text() + " -- " + std::string(read.name) + " not converted");
+          break;
+        }
         AppendNasaText(conversion.output, read.set);
         break;
       }

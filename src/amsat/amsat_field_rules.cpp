@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
+#include "core/catalog_number.h"
 #include "core/element_columns.h"
 #include "text/number_format.h"
 #include "text/text.h"
@@ -108,7 +110,113 @@ std::string DecayRateText(std::string_view value) {
   return Left(result, static_cast<int>(kDecayRateWidth));
 }
 
+// A decimal number as the AMSAT form writes one: an optional sign, digits with at most one
+// point among them (at least one digit), and, where `exponent` allows, "E" with an optional
+// sign and one or two digits. Its value, or none for any other text.
+std::optional<double> DecimalValue(std::string_view text, bool exponent = false) {
+  std::size_t at = 0;
+  if (at < text.size() && IsSign(text[at])) ++at;
+  std::size_t digits = 0;
+  bool point = false;
+  for (; at < text.size(); ++at) {
+    if (IsDigit(text[at])) {
+      ++digits;
+    } else if (text[at] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  if (at < text.size() && exponent && (text[at] == 'E' || text[at] == 'e')) {
+    std::size_t e = at + 1;
+    if (e < text.size() && IsSign(text[e])) ++e;
+    const std::size_t exponent_digits = text.size() - e;
+    if (exponent_digits < 1 || exponent_digits > 2 || !IsDigit(text[e]) || !IsDigit(text.back())) return std::nullopt;
+    at = text.size();
+  }
+  if (at != text.size()) return std::nullopt;
+  return ParseNumber(text);
+}
+
+constexpr const char* kNotANumber = "is not a number";
+constexpr const char* kTooWide = "does not fit its columns";
+
+// The places in front of the point (or of the end, without one), signs and leading zeros
+// aside.
+std::size_t WholePlaces(std::string_view number) {
+  if (!number.empty() && IsSign(number[0])) number.remove_prefix(1);
+  number = number.substr(0, number.find('.'));
+  const std::size_t first = number.find_first_not_of('0');
+  return first == std::string_view::npos ? 0 : number.size() - first;
+}
+
+const char* WholeNumberFault(std::string_view value, std::size_t places) {
+  const std::string_view number = NumberView(value);
+  if (number.empty() || number.find_first_not_of("0123456789") != std::string_view::npos) return kNotANumber;
+  return WholePlaces(number) > places ? kTooWide : nullptr;
+}
+
+const char* DegreesFault(std::string_view value, double most, const char* outside) {
+  const std::optional<double> degrees = DecimalValue(NumberView(value));
+  if (!degrees) return kNotANumber;
+  return *degrees < 0 || *degrees > most ? outside : nullptr;
+}
+
 }  // namespace
+
+const char* CatalogFault(std::string_view value) {
+  const std::string_view number = NumberView(value);
+  if (number.empty()) return kNotANumber;
+  if (number.find_first_not_of("0123456789") == std::string_view::npos) {
+    return WholePlaces(number) > 6 || *CatalogNumberOf(number) > kMaxCatalogNumber ? "lies outside 0 to 339999"
+                                                                                   : nullptr;
+  }
+  return number.size() == 5 && CatalogNumberOf(number) ? nullptr : kNotANumber;  // Alpha-5 as it stands
+}
+
+const char* EpochFault(std::string_view value) {
+  const std::string_view number = NumberView(value);
+  if (!DecimalValue(number) || IsSign(number[0])) return kNotANumber;
+  return number.size() > Width(nasa::kEpoch) ? kTooWide : nullptr;
+}
+
+const char* ElementSetFault(std::string_view value) {
+  return NumberView(value).empty() ? nullptr : WholeNumberFault(value, Width(nasa::kShownSetNumber));
+}
+
+const char* InclinationFault(std::string_view value) { return DegreesFault(value, 180, "lies outside 0 to 180"); }
+
+const char* AngleFault(std::string_view value) { return DegreesFault(value, 360, "lies outside 0 to 360"); }
+
+const char* EccentricityFault(std::string_view value) {
+  const std::string_view number = NumberView(value);
+  const std::optional<double> eccentricity = DecimalValue(number);
+  if (!eccentricity || IsSign(number[0])) return number.starts_with('-') ? "lies outside 0 to below 1" : kNotANumber;
+  // Seven digits without a point are the columns themselves, the point assumed in front.
+  if (number.find('.') == std::string_view::npos) return number.size() > kEccentricityWidth ? kTooWide : nullptr;
+  return *eccentricity >= 1 ? "lies outside 0 to below 1" : nullptr;
+}
+
+const char* MeanMotionFault(std::string_view value) {
+  const std::string_view number = NumberView(value);
+  const std::optional<double> motion = DecimalValue(number);
+  if (!motion) return kNotANumber;
+  if (*motion <= 0) return "is not above 0";
+  return WholePlaces(number) > static_cast<std::size_t>(nasa::kMeanMotion.point - 1) ? kTooWide : nullptr;
+}
+
+const char* DecayRateFault(std::string_view value) {
+  const std::string_view number = NumberView(value);
+  const std::optional<double> rate = DecimalValue(number, true);
+  if (!rate) return kNotANumber;
+  // The ten columns hold a sign, the point and eight decimals: less than 1 either way.
+  return *rate <= -1 || *rate >= 1 ? kTooWide : nullptr;
+}
+
+const char* RevolutionFault(std::string_view value) {
+  return NumberView(value).empty() ? nullptr : WholeNumberFault(value, Width(nasa::kRevolutionNumber));
+}
 
 std::string NumberPart(std::string_view value) { return std::string(NumberView(value)); }
 
@@ -142,6 +250,16 @@ std::string DecayRateColumns(std::string_view value) {
 }
 
 std::size_t PutCatalogColumns(std::string_view value, char* columns) {
+  // A number above the five digits' reach goes in the Alpha-5 form.
+  const std::string_view number = NumberView(value);
+  if (number.size() > kCatalogWidth && number.find_first_not_of("0123456789") == std::string_view::npos) {
+    if (const std::optional<long> catalog = CatalogNumberOf(number)) {
+      if (const std::optional<std::string> alpha5 = CatalogColumns(*catalog)) {
+        std::memcpy(columns, alpha5->data(), kCatalogWidth);
+        return kCatalogWidth;
+      }
+    }
+  }
   return PutWholeNumber(value, columns, kCatalogWidth, '0', false);
 }
 
@@ -210,6 +328,11 @@ std::size_t PutDecayRateColumns(std::string_view value, char* columns) {
     // where the readers of NASA lines look for it, and all eight decimals fit.
     out.Append(number[0]);
     out.Append(number.substr(2));
+    out.FillToEnd('0');
+  } else if (number.size() >= 2 && number[0] == '0' && number[1] == '.') {
+    // "0.00002489": the same without a sign, its column a blank.
+    out.Append(' ');
+    out.Append(number.substr(1));
     out.FillToEnd('0');
   } else if (StartsSignPoint(number)) {
     out.Append(number);

@@ -16,7 +16,8 @@ namespace quarvo {
 // The number part of a value: the text up to its first blank.
 std::string NumberPart(std::string_view value);
 
-// Catalog number: zeros in front up to 5 characters (5 gives 00005).
+// Catalog number: zeros in front up to 5 characters (5 gives 00005); 100000 to 339999 in the
+// Alpha-5 form (123456 gives C3456).
 std::string CatalogColumns(std::string_view value);
 // Element set number: zeros in front up to 3 characters (7 gives 007).
 std::string ElementSetColumns(std::string_view value);
@@ -35,8 +36,24 @@ std::string EccentricityColumns(std::string_view value);
 std::string MeanMotionColumns(std::string_view value);
 // First derivative of the mean motion in the ten columns of line 1 (sign column, point,
 // eight decimals); an exponent form such as 1.2345E-04 is written out as " .00012345", and a
-// signed value with a zero before its point loses the zero (-0.00000031 gives -.00000031).
+// value with a zero before its point loses the zero, the sign column keeping its sign or a
+// blank (-0.00000031 gives -.00000031, 0.00002489 gives " .00002489").
 std::string DecayRateColumns(std::string_view value);
+
+// Why the value of a field cannot become its columns, or nullptr when it can: "is not a
+// number", "lies outside 0 to 180" (the inclination; the other angles 0 to 360, the
+// eccentricity 0 to below 1, the mean motion above 0, the catalog number 0 to 339999), "does
+// not fit its columns" (more places before the point than the field has). The unit or word
+// behind the number is not looked at.
+const char* CatalogFault(std::string_view value);
+const char* EpochFault(std::string_view value);
+const char* ElementSetFault(std::string_view value);
+const char* InclinationFault(std::string_view value);
+const char* AngleFault(std::string_view value);
+const char* EccentricityFault(std::string_view value);
+const char* MeanMotionFault(std::string_view value);
+const char* DecayRateFault(std::string_view value);
+const char* RevolutionFault(std::string_view value);
 
 // The same rules as the reader applies them, set by set: each writes the text its rule above
 // gives for the value straight into the field's columns, as many characters as that text

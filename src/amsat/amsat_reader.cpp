@@ -17,23 +17,24 @@ namespace {
 // both lines. Each rule writes no more than its field's columns.
 struct Placement {
   std::size_t (*put)(std::string_view value, char* columns);
+  const char* (*fault)(std::string_view value);  // why a value cannot be put, or nullptr
   LineField field;
   bool both_lines = false;
 };
 
 // Fields 2 to 12 of the AMSAT layout, in their order.
 constexpr std::array<Placement, kAmsatFieldCount - 1> kPlacements{{
-    {PutCatalogColumns, nasa::kCatalogNumber, true},
-    {PutEpochColumns, nasa::kEpoch},
-    {PutElementSetColumns, nasa::kShownSetNumber},
-    {PutAngleColumns, nasa::kInclination},
-    {PutAngleColumns, nasa::kRaOfNode},
-    {PutEccentricityColumns, nasa::kEccentricity},
-    {PutAngleColumns, nasa::kArgOfPerigee},
-    {PutAngleColumns, nasa::kMeanAnomaly},
-    {PutMeanMotionColumns, nasa::kMeanMotion},
-    {PutDecayRateColumns, nasa::kFirstDerivative},
-    {PutRevolutionColumns, nasa::kRevolutionNumber},
+    {PutCatalogColumns, CatalogFault, nasa::kCatalogNumber, true},
+    {PutEpochColumns, EpochFault, nasa::kEpoch},
+    {PutElementSetColumns, ElementSetFault, nasa::kShownSetNumber},
+    {PutAngleColumns, InclinationFault, nasa::kInclination},
+    {PutAngleColumns, AngleFault, nasa::kRaOfNode},
+    {PutEccentricityColumns, EccentricityFault, nasa::kEccentricity},
+    {PutAngleColumns, AngleFault, nasa::kArgOfPerigee},
+    {PutAngleColumns, AngleFault, nasa::kMeanAnomaly},
+    {PutMeanMotionColumns, MeanMotionFault, nasa::kMeanMotion},
+    {PutDecayRateColumns, DecayRateFault, nasa::kFirstDerivative},
+    {PutRevolutionColumns, RevolutionFault, nasa::kRevolutionNumber},
 }};
 // The catalog number is copied into line 2 at the columns it has in line 1.
 static_assert(nasa::kCatalogNumber.offset() == nasa::kLine2CatalogNumber.offset());
@@ -80,6 +81,15 @@ bool AmsatSetReader::ReadField(AmsatRead& read) {
   }
   if (kField == kEpochField && !HasEpochFormat(value)) {
     read.outcome = AmsatOutcome::kBadEpoch;
+    return false;
+  }
+  // A value that is not a number, lies outside its range or does not fit its columns would
+  // stand in the set as another value, or as no number at all.
+  if (const char* fault = kPlace.fault(value)) {
+    read.outcome = AmsatOutcome::kBadValue;
+    read.field = kExpected.label.substr(0, kExpected.label.find(':'));
+    read.value = value;
+    read.fault = fault;
     return false;
   }
   if constexpr (kPlace.field.line == 2) {

@@ -15,6 +15,7 @@ enum class AmsatOutcome {
   kSet,            // a complete set, in NASA columns (check digits not yet computed)
   kMissingKey,     // a line without the expected key ended the set: an error
   kBadEpoch,       // the epoch has no point as sixth character: the set is skipped
+  kBadValue,       // a value that cannot become its columns ended the set: an error
   kEndsInsideSet,  // the file ended before the set's twelfth line
   kEnd,            // no further "SAT" line
 };
@@ -23,8 +24,13 @@ struct AmsatRead {
   AmsatOutcome outcome = AmsatOutcome::kEnd;
   ElementSet set;         // the set as far as it was read
   std::string_view name;  // the name as read ("" before a "SAT" line), a part of its line
-  std::string_view key;   // kMissingKey, kEndsInsideSet: the key that was expected
-  int line_number = 0;    // the line that ended the set (counted from 1)
+  std::string_view key;   // kMissingKey, kEndsInsideSet, kBadValue: the key that was expected
+  // kBadValue: the field's label ("Inclination"), its value as read, and why it cannot be
+  // converted.
+  std::string_view field;
+  std::string_view value;
+  const char* fault = nullptr;
+  int line_number = 0;  // the line that ended the set (counted from 1)
 };
 
 // Reads the element sets of an AMSAT file one after the other. A set starts at a line whose

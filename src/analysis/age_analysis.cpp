@@ -12,6 +12,7 @@
 #include "core/age_rule.h"
 #include "core/element_set.h"
 #include "screen/key_names.h"
+#include "screen/key_table.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
@@ -26,8 +27,12 @@ namespace quarvo {
 
 namespace {
 
-constexpr LabelledText kWritePrompt[] = {
-    {22, 12, "To Write the age of all Satellites to the LogFile Press (W)", ColorRole::kMenu},
+// Once the ages are shown, W writes each set's age to the log; any other key goes on.
+enum class AgeKey { kOther, kWriteAges };
+constexpr KeyBinding<AgeKey> kAgeKeys[] = {
+    {"W",
+     AgeKey::kWriteAges,
+     {22, 12, "To Write the age of all Satellites to the LogFile Press (W)", ColorRole::kMenu}},
 };
 constexpr layout::Position kAnyOtherKey{layout::kMessageRow, 28};
 
@@ -90,13 +95,13 @@ SetsRead AnalyseAges(AppState& state, Screen& screen, bool automated, int capaci
   });
 
   if (!automated) {
-    DrawTexts(screen, state.config.colors, kWritePrompt);
+    DrawKeyLabels<AgeKey>(screen, state.config.colors, kAgeKeys);
     const std::string key = PauseForKey(screen, {.text = kAnyOtherKeyToContinue,
                                                  .at = kAnyOtherKey,
                                                  .colors = BorderOnMenu(state),
                                                  .wait = KeyWait::kKeyOnly,
                                                  .after = state.config.colors.main});
-    if (KeyName(key) != "W") return sets_read;
+    if (CommandFor<AgeKey>(kAgeKeys, KeyName(key), AgeKey::kOther) != AgeKey::kWriteAges) return sets_read;
   }
   LogAges(state, screen, table, sets_read, reference, mark);
   return sets_read;

@@ -19,7 +19,8 @@ struct StatisticsSummary {
   StatisticsCounts counts;
 };
 
-// "NASA 2-Line Format" or "AMSAT Format", after the output format setting.
+// "NASA 2-Line Format", "AMSAT Format" or "OMM CSV Format" (JSON, XML, KVN), after the
+// output format setting.
 std::string OutputFormatName(const AppState& state);
 
 // The report lines, from the title to the closing separator.

@@ -26,16 +26,19 @@ bool HasElementChild(const pugi::xml_node& node) {
 }
 
 // Every element below `node` that holds text rather than elements, as a keyword and its
-// value, in the document's order.
+// value, in the document's order. A user-defined parameter (<USER_DEFINED parameter="X">)
+// is the keyword USER_DEFINED_X, as KVN writes it.
 void AddLeaves(const pugi::xml_node& node, OmmRecord& record) {
   for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
     if (child.type() != pugi::node_element) continue;
     if (HasElementChild(child)) {
       AddLeaves(child, record);
-    } else {
-      record.items.push_back(
-          OmmRecord::Item{std::string(LocalName(child)), std::string(TrimOmmValue(child.text().get()))});
+      continue;
     }
+    std::string keyword(LocalName(child));
+    if (keyword == "USER_DEFINED" && child.attribute("parameter"))
+      keyword += "_" + std::string(child.attribute("parameter").value());
+    record.items.push_back(OmmRecord::Item{std::move(keyword), std::string(TrimOmmValue(child.text().get()))});
   }
 }
 

@@ -36,7 +36,7 @@ bool AreInLine(std::string_view line1, std::string_view line2);
 
 // The repair's test for a set it can place: line 1 is Line1 with the points of the format
 // test, line 2 has the decimal points of HasSetFormat, is 69 characters long and stands in line
-// with line 1.
+// with line 1, and the set passes the format check (CheckSetFormat) once in capitals.
 bool IsPlaceableSet(std::string_view line1, std::string_view line2);
 
 // The first thing the format check of a set finds wrong: where, and what stands there.

@@ -117,6 +117,10 @@ void WriteMarkedSets(EditorState& s) {
     ReportNotCreated(s, fs::ErrorMessage(error));
     return;
   }
+  // The marked sets are written: their edits are kept in the file now.
+  for (EditorEntry& entry : s.table.entries) {
+    if (entry.marked) entry.edited = false;
+  }
   AppendLog(state, {"    " + state.config.output_file + " Created with " + PlainNumber(written) + " Element Sets",
                     SeparatorLine()});
   LogOmmLosses(state, sets, state.config.output_format);

@@ -27,7 +27,9 @@ namespace {
 // Unforced updates are drawn at most this often, so long work that writes a lot is not slowed
 // down by terminal output.
 constexpr auto kDrawInterval = std::chrono::milliseconds(33);
-constexpr int kEscDelayMs = 25;
+// How long the rest of a key sequence (after Esc, or the line feed after a carriage return)
+// may take to come: a terminal sends a key's bytes at once, a person types slower.
+constexpr int kSequenceWaitMs = 25;
 
 // The curses colour of each of the eight PC colours (black, blue, green, cyan, red, magenta,
 // brown, white); the bright ones are these plus 8 where the terminal has 16 colours.
@@ -149,7 +151,7 @@ CursesTerminal::CursesTerminal(::screen* host, bool utf8, int input_fd)
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
-  set_escdelay(kEscDelayMs);
+  set_escdelay(kSequenceWaitMs);
   curs_set(0);
   leaveok(stdscr, TRUE);
   SetUpColors();
@@ -346,7 +348,7 @@ std::string CursesTerminal::ByteKey(char byte) {
     DecodedKey decoded = DecodeKey(bytes, true);
     if (decoded.consumed != 0) return TakeDecoded(bytes, decoded);
     Input next;
-    if (!NextInput(kEscDelayMs, next)) break;
+    if (!NextInput(kSequenceWaitMs, next)) break;
     if (next.function_key || next.code == 0 || next.code >= 0x80) {
       pending_.push_front(next);
       break;

@@ -665,8 +665,8 @@ int ReplaceableName(std::string_view name, bool follow_links) {
 
 bool IsSecondName(std::string_view a, std::string_view b) {
   if (IsStream(a) || IsStream(b) || IsBadFileName(a) || IsBadFileName(b)) return false;
-  const std::string first = ResolvePath(a);
-  const std::string second = ResolvePath(b);
+  const std::string first = FollowLinks(ResolvePath(a));
+  const std::string second = FollowLinks(ResolvePath(b));
   struct stat x {};
   struct stat y {};
   if (::lstat(first.c_str(), &x) != 0 || ::lstat(second.c_str(), &y) != 0) return false;

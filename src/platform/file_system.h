@@ -93,7 +93,7 @@ bool IsSameFile(std::string_view a, std::string_view b);
 int ReplaceableName(std::string_view name, bool follow_links);
 
 // Whether two names are two directory entries of one file (a hard link): the same file, but
-// neither name is a spelling of the other.
+// neither name, its symbolic links followed, is a spelling of the other.
 bool IsSecondName(std::string_view a, std::string_view b);
 
 // Reads a text file line by line. Only a regular file is read: a directory, pipe, device or

@@ -54,8 +54,9 @@ void RunEpochDay(AppState& state, Screen& screen, const Features& features) {
   screen.SetColors(state.config.colors.main);
   WriteLogHeader(state, screen, kLabelEpochDay);
   LoadForRun(state, screen, features);
-  // Several inputs merged stand in the table alone, for the age analysis to take.
-  if (!MergesInputs(state)) state.table.Release();
+  // The age analysis takes the sets just loaded when they are the whole input (several
+  // inputs merged among them) instead of reading the file once more.
+  ReleaseTableForStep(state);
   if (features.analyse_ages) TakeSetsRead(state, features.analyse_ages(state, screen, true, state.capacity()));
   QuitProgram(state, screen);
 }

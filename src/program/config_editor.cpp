@@ -10,7 +10,6 @@
 #include "screen/field_editor.h"
 #include "screen/key_names.h"
 #include "screen/key_table.h"
-#include "screen/keys.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
@@ -67,10 +66,10 @@ constexpr KeyReading kFormReading{kFormArrowLetters, false};
 
 // What a key asks of the form.
 enum class FormCommand { kNone, kLeave, kEdit, kDown, kUp, kSave, kRead };
-const KeyBinding<FormCommand> kFormKeys[] = {
-    {keys::kEsc, FormCommand::kLeave, {22, 57, "[ESC] Exits no Save    ", ColorRole::kMenu}},
+constexpr KeyBinding<FormCommand> kFormKeys[] = {
+    {key_names::kEsc, FormCommand::kLeave, {22, 57, "[ESC] Exits no Save    ", ColorRole::kMenu}},
     {"Q", FormCommand::kLeave, {23, 56, "    (Q)uit no Save", ColorRole::kMenu}},
-    {keys::kEnter, FormCommand::kEdit, {22, 30, kEnterSign, ColorRole::kMenu}},
+    {key_names::kEnter, FormCommand::kEdit, {22, 30, kEnterSign, ColorRole::kMenu}},
     {"E", FormCommand::kEdit, {22, 35, "or (E)dit Parameter", ColorRole::kMenu}},
     {"D", FormCommand::kDown},
     {"U", FormCommand::kUp},
@@ -81,8 +80,8 @@ const KeyBinding<FormCommand> kFormKeys[] = {
 // What a key asks of the colour picker: a step of the foreground or the background, or the
 // end of the picking.
 enum class ColorCommand { kNone, kDone, kForeDown, kForeUp, kBackDown, kBackUp };
-const KeyBinding<ColorCommand> kColorKeys[] = {
-    {keys::kEnter, ColorCommand::kDone},
+constexpr KeyBinding<ColorCommand> kColorKeys[] = {
+    {key_names::kEnter, ColorCommand::kDone},
     {"D", ColorCommand::kForeDown},
     {"U", ColorCommand::kForeUp},
     {key_names::kLeft, ColorCommand::kBackDown},
@@ -90,7 +89,7 @@ const KeyBinding<ColorCommand> kColorKeys[] = {
 };
 
 // The keys that erase a file name when its answer was empty.
-const KeyBinding<bool> kEraseKeys[] = {{"E", true}, {keys::kEsc, true}};
+constexpr KeyBinding<bool> kEraseKeys[] = {{"E", true}, {key_names::kEsc, true}};
 
 class Editor {
  public:

@@ -19,12 +19,20 @@ class ProgressMark {
   int count_ = 0;
 };
 
-// A long run draws its counters and its mark at the first set and every 64 sets after it,
-// and once more after the last set when that one was not drawn: the terminal shows the
-// screen at its own pace, far less often than once a set, and the last drawing is the one
-// that stays. `count` is the number of sets done, from 1.
+// A long run draws its counters and its mark at a fixed rate, whatever the number of its
+// sets: at the first set, then, looking at the time only every 64 sets (a cheap counter
+// check), once a 25th of a second has passed since the last drawing, and once more after the
+// last set when that one was not drawn. The terminal shows the screen at its own pace, far
+// less often than once a set, and the last drawing is the one that stays. `count` is the
+// number of sets done, from 1; the passes of a run come one after another.
 inline constexpr int kDrawEvery = 64;
-constexpr bool DrawnDuringRun(int count) { return count % kDrawEvery == 1; }
-constexpr bool DrawnAfterRun(int count) { return count > 0 && !DrawnDuringRun(count); }
+inline constexpr long long kDrawIntervalMs = 40;
+bool DrawnDuringRun(int count);
+bool DrawnAfterRun(int count);
+
+// Where the pace of the drawing takes its time from, in milliseconds: the system's steady
+// clock unless another is set (tests set one of their own; null sets the steady clock again).
+using PaceClock = long long (*)();
+void SetPaceClock(PaceClock clock);
 
 }  // namespace quarvo

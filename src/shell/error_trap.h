@@ -26,6 +26,7 @@ using fs::ErrorMessage;
 inline std::string ErrorReason(int number) {
   if (number == fs::kFileTooLarge) return TooLargeReason(fs::RefusedFileSize(), CapacityOfInputBytes(fs::ReadLimit()));
   if (number == fs::kInputTooLong) return InputTooLongReason(CapacityOfInputBytes(fs::ReadLimit()));
+  if (number == fs::kReadOnlyFile) return "read-only, not replaced";
   return ToLower(ErrorMessage(number));
 }
 

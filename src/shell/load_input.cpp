@@ -182,7 +182,7 @@ SetsRead ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
   }
   // The whole file is in the table, as a plain read of it would give it (which keeps no set
   // when none has the element set format).
-  state.run.table_is_input_file = state.automated() && HoldsElementData(state.table.sets());
+  state.run.table_is_input_file = state.unattended() && HoldsElementData(state.table.sets());
   return load.sets;
 }
 

@@ -54,13 +54,22 @@ inline constexpr std::array<const char*, 15> kUsageOtherSwitches{
     "  /Z sets checksum value of '+' to '2' otherwise it is '0'.",
 };
 
-// Page 2, rows 22 to 24, below the letters: the words of the unattended runs and the
-// capacity.
+// Page 2, rows 22 to 25, below the letters: the words of the unattended runs, the capacity
+// and the output format.
 inline constexpr int kUsageLongSwitchesRow = 22;
-inline constexpr std::array<const char*, 3> kUsageLongSwitches{
+inline constexpr std::array<const char*, 4> kUsageLongSwitches{
     "  /I- /O- read the input from standard input and write the output to standard",
     "          output (with /P, /C or /E). --quiet (or -q) prints nothing when done.",
     "  --max-sets=N holds up to N sets (1000 to 1000000; or QUARVO_MAX_SETS=N).",
+    "  --format=tle|amsat|csv|json|xml|kvn output as NASA (/N), AMSAT (/A) or OMM.",
+};
+
+// The help topic's lines on the output forms, after the words above.
+inline constexpr std::array<const char*, 4> kOutputFormsHelp{
+    "          OMM is the orbit mean-elements message the catalogues publish: csv",
+    "          (CelesTrak's columns), json, xml (CCSDS NDM) or kvn. QUARVO.CFG line 4",
+    "          holds it (0 NASA, -1 AMSAT, 1 csv, 2 json, 3 xml, 4 kvn). Input files",
+    "          may be in any of these forms.",
 };
 
 }  // namespace quarvo

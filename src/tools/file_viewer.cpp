@@ -8,7 +8,6 @@
 #include "screen/box.h"
 #include "screen/key_names.h"
 #include "screen/key_table.h"
-#include "screen/keys.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
@@ -94,6 +93,7 @@ enum class ViewerCommand {
   kLeave,
   kOther
 };
+// The header lists the keys beside the Esc that leaves.
 const KeyBinding<ViewerCommand> kViewerKeys[] = {
     {key_names::kUp, ViewerCommand::kUp},
     {key_names::kDown, ViewerCommand::kDown},
@@ -107,7 +107,7 @@ const KeyBinding<ViewerCommand> kViewerKeys[] = {
     {"H", ViewerCommand::kHelp},
     {"?", ViewerCommand::kHelp},
     {"(", ViewerCommand::kShell},
-    {keys::kEsc, ViewerCommand::kLeave},
+    {key_names::kEsc, ViewerCommand::kLeave, {kHeaderRow, kKeysCol, kKeysText, ColorRole::kMenu}},
 };
 
 class Viewer {
@@ -186,7 +186,7 @@ void Viewer::DrawHeader() {
   ClearArea(screen_, kHeaderArea);
   screen_.WriteAt(kHeaderRow, kTitleCol, kProductTitle);
   screen_.WriteAt(kHeaderRow, kNameCol, Right(name_, kNameWidth));
-  screen_.WriteAt(kHeaderRow, kKeysCol, kKeysText);
+  DrawKeyLabels<ViewerCommand>(screen_, state_.config.colors, kViewerKeys);
   screen_.SetColors(main());
 }
 

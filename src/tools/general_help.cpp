@@ -4,7 +4,6 @@
 
 #include "screen/box.h"
 #include "screen/key_table.h"
-#include "screen/keys.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
@@ -30,12 +29,17 @@ constexpr int kFirstPageLineRow = layout::kWorkRows.first + 1;
 constexpr int kMoreRow = kTopicArea.rows.last;
 constexpr layout::Area kPauseArea{{layout::kMessageRow, layout::kMessageRow}, layout::kInteriorCol, 59};
 
-const char* const kLeaveLine = "              Space - ESC - Return  all return you to Main Menu";
-
-// The keys that leave the help (a topic's key is matched as read).
+// The keys that leave the help (a topic's key is matched as read), and the line below the
+// topics that names them, in the colours in force.
 enum class HelpCommand { kNone, kLeave };
-const KeyBinding<HelpCommand> kHelpKeys[] = {
-    {" ", HelpCommand::kLeave}, {keys::kEsc, HelpCommand::kLeave}, {keys::kEnter, HelpCommand::kLeave}};
+constexpr KeyBinding<HelpCommand> kHelpKeys[] = {
+    {" ",
+     HelpCommand::kLeave,
+     {kTopicArea.rows.last, kTopicArea.col, "              Space - ESC - Return  all return you to Main Menu",
+      ColorRole::kInForce}},
+    {key_names::kEsc, HelpCommand::kLeave},
+    {key_names::kEnter, HelpCommand::kLeave},
+};
 
 void DrawHelpScreen(AppState& state, Screen& screen) {
   DrawFrame(state, screen);
@@ -49,7 +53,7 @@ void DrawTopicMenu(AppState& state, Screen& screen) {
   ClearArea(screen, layout::kWorkArea);
   int row = kTopicArea.rows.first;
   for (const HelpTopic& topic : HelpTopics()) screen.WriteAt(row++, kTopicArea.col, topic.menu_line);
-  screen.WriteAt(row, kTopicArea.col, kLeaveLine);
+  DrawKeyLabels<HelpCommand>(screen, state.config.colors, kHelpKeys);
 }
 
 void ShowPage(AppState& state, Screen& screen, const HelpPage& page) {

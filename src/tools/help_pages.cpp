@@ -6,7 +6,7 @@ namespace quarvo {
 
 namespace {
 
-// The command-line topic repeats the usage screen in its own words, five pages.
+// The command-line topic repeats the usage screen in its own words, six pages.
 std::vector<HelpPage> CommandLinePages() {
   using Lines = std::vector<std::string>;
   const auto& files = kUsageFileSwitches;
@@ -17,8 +17,11 @@ std::vector<HelpPage> CommandLinePages() {
   log_to_convert.lines.insert(log_to_convert.lines.end(), others.begin(), others.begin() + 3);  // /A to /C
   HelpPage epoch_to_auto{Lines(others.begin() + 3, others.begin() + 11), true};                 // /E to /P
   HelpPage verify_to_plus{Lines(others.begin() + 11, others.end()), true};                      // /V, /X and /Z
+  // The words of the unattended runs, the capacity and the output format, with the forms.
+  HelpPage words{Lines(kUsageLongSwitches.begin(), kUsageLongSwitches.end()), true};
+  words.lines.insert(words.lines.end(), kOutputFormsHelp.begin(), kOutputFormsHelp.end());
   HelpPage inputs{Lines(kUsageInputNotes.begin(), kUsageInputNotes.end()), false};  // the input's forms, --newest
-  return {usage, log_to_convert, epoch_to_auto, verify_to_plus, inputs};
+  return {usage, log_to_convert, epoch_to_auto, verify_to_plus, words, inputs};
 }
 
 std::vector<HelpTopic> MakeTopics() {

@@ -9,7 +9,6 @@
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/key_table.h"
-#include "screen/keys.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
@@ -53,7 +52,7 @@ constexpr int kProblemWidth = layout::kInteriorLast - kProblem.col + 1;
 // upper-cased (kPagingReading).
 enum class Command { kNone, kAdd, kNext, kPrevious, kGetAll, kEditName, kTop, kBottom, kSave, kQuit };
 // The letters' texts stand in the work area, in MainColors.
-const KeyBinding<Command> kSelectKeys[] = {
+constexpr KeyBinding<Command> kSelectKeys[] = {
     {"A", Command::kAdd, {13, 28, "(A)dd This Set"}},
     {"N", Command::kNext, {14, 4, "(N)ext Set"}},
     {key_names::kDown, Command::kNext},
@@ -67,7 +66,7 @@ const KeyBinding<Command> kSelectKeys[] = {
     {key_names::kEnd, Command::kBottom},
     {"S", Command::kSave, {14, 58, "(S)ave File"}},
     {"Q", Command::kQuit, {13, 58, "(Q)uit without Saving"}},
-    {keys::kEsc, Command::kQuit},
+    {key_names::kEsc, Command::kQuit},
 };
 
 class SelectFileCreation {

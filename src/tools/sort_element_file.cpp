@@ -13,13 +13,13 @@
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/key_table.h"
-#include "screen/keys.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/progress_mark.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
+#include "shell/left_out.h"
 #include "shell/log_file.h"
 #include "shell/main_frame.h"
 #include "shell/omm_loss_report.h"
@@ -101,7 +101,7 @@ constexpr KeyBinding<Command> kSortKeys[] = {
     {"C", Command::kSort, {24, 31, "(C)at Number", ColorRole::kMenu}},
     {"R", Command::kRestore, {24, 47, "(R)estore Original", ColorRole::kMenu}},
     {"S", Command::kSave, {24, 67, "(S)ave File", ColorRole::kMenu}},
-    {keys::kEsc, Command::kQuit},
+    {key_names::kEsc, Command::kQuit},
 };
 
 // The page the sets are shown on: its first set, of `count` in the table.
@@ -188,6 +188,7 @@ class SortScreen {
     Clear(kPageArea);
     screen_.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
     const SetReadResult read = ReadElementSets(state_.config.input_file, table_);
+    LeaveOutUnreadSets(state_, state_.config.input_file, read);
     sets_read_ = read.sets;
     for (int i = 1; i <= count(); ++i) {
       // A blank hundreds or tens digit of the epoch day reads as 0, and is saved so.

@@ -32,10 +32,12 @@ std::string ViewedLine(std::string_view raw) {
 int LoadViewerText(std::string_view name, ViewerText& text) {
   text = ViewerText{};
   fs::TextReader reader;
-  int error = reader.Open(name);
+  // Only the lines shown are wanted: of a file larger than any the program reads whole, its
+  // start is enough.
+  int error = reader.OpenStart(name, fs::ReadLimit());
   if (error != fs::kOk) return error;
   while (!reader.AtEnd() && text.count() < kViewerLoadLimit) text.lines.push_back(ViewedLine(reader.NextLine()));
-  text.not_loaded = !reader.AtEnd();
+  text.not_loaded = !reader.AtEnd() || !reader.whole();
   reader.Close();
   return fs::kOk;
 }

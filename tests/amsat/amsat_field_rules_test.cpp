@@ -62,16 +62,80 @@ TEST(AmsatFieldRules, DecayRateFillsTheTenColumnsOfLine1) {
                                    {"-0.00000031", "-.00000031"},
                                    {"+0.0001", "+.00010000"},
                                    {"+1.2E-05", "+.00001200"},
-                                   {"0.00012345", "0.00012345"},
+                                   {"0.00012345", " .00012345"},  // the sign column blank
+                                   {"0.00002489", " .00002489"},
                                    {"", ""},
                                });
 }
 
 TEST(AmsatFieldRules, WholeNumbersAreFilledToTheirWidths) {
-  ExpectRule(CatalogColumns, {{"5", "00005"}, {"25544", "25544"}, {"7530 (AO-7)", "07530"}, {"", "00000"}});
+  ExpectRule(CatalogColumns, {{"5", "00005"},
+                              {"25544", "25544"},
+                              {"7530 (AO-7)", "07530"},
+                              {"", "00000"},
+                              {"100000", "A0000"},
+                              {"123456", "C3456"},
+                              {"339999", "Z9999"}});
   ExpectRule(ElementSetColumns, {{"7", "007"}, {"99", "099"}, {"999", "999"}, {"1234", "123"}, {"", ""}});
   ExpectRule(RevolutionColumns, {{"12", "   12"}, {"97591", "97591"}, {"", ""}});
   ExpectRule(MeanMotionColumns, {{"1.00273791", " 1.00273791"}, {"12.53630761 rev/day", "12.53630761"}});
+}
+
+// A value the columns cannot carry makes the set an error of the conversion instead of
+// another value in the columns.
+TEST(AmsatFieldRules, ValuesThatAreNoNumberOrOutOfRangeOrTooWideAreNamed) {
+  struct FaultCase {
+    const char* (*fault)(std::string_view);
+    const char* value;
+    const char* why;  // nullptr: converted
+  };
+  const FaultCase cases[] = {
+      {InclinationFault, "51.6416 deg", nullptr},
+      {InclinationFault, "180", nullptr},
+      {InclinationFault, "abc deg", "is not a number"},
+      {InclinationFault, "999.1234", "lies outside 0 to 180"},
+      {InclinationFault, "-0.5", "lies outside 0 to 180"},
+      {InclinationFault, "5.1.2", "is not a number"},
+      {AngleFault, "359.9999", nullptr},
+      {AngleFault, "360.5", "lies outside 0 to 360"},
+      {AngleFault, "", "is not a number"},
+      {EccentricityFault, "0.0012345", nullptr},
+      {EccentricityFault, ".6", nullptr},
+      {EccentricityFault, "0012345", nullptr},  // the columns as they stand
+      {EccentricityFault, "1.5", "lies outside 0 to below 1"},
+      {EccentricityFault, "1.0", "lies outside 0 to below 1"},
+      {EccentricityFault, "-0.1", "lies outside 0 to below 1"},
+      {EccentricityFault, "00123456", "does not fit its columns"},
+      {MeanMotionFault, "15.54225995 rev/day", nullptr},
+      {MeanMotionFault, "0", "is not above 0"},
+      {MeanMotionFault, "123.45", "does not fit its columns"},
+      {MeanMotionFault, "fast", "is not a number"},
+      {DecayRateFault, "1.2345E-04", nullptr},
+      {DecayRateFault, "-0.00000031", nullptr},
+      {DecayRateFault, "1.5", "does not fit its columns"},
+      {DecayRateFault, "1.2E-", "is not a number"},
+      {CatalogFault, "25544", nullptr},
+      {CatalogFault, "123456", nullptr},
+      {CatalogFault, "C3456", nullptr},
+      {CatalogFault, "340000", "lies outside 0 to 339999"},
+      {CatalogFault, "1234567", "lies outside 0 to 339999"},
+      {CatalogFault, "ISS", "is not a number"},
+      {EpochFault, "18020.92882759", nullptr},
+      {EpochFault, "18020.9288275912", "does not fit its columns"},
+      {EpochFault, "18O20.92882759", "is not a number"},
+      {ElementSetFault, "999", nullptr},
+      {ElementSetFault, "", nullptr},  // the template's stays
+      {ElementSetFault, "1234", "does not fit its columns"},
+      {ElementSetFault, "12a", "is not a number"},
+      {RevolutionFault, "97591", nullptr},
+      {RevolutionFault, "123456", "does not fit its columns"},
+  };
+  for (const FaultCase& c : cases) {
+    const char* why = c.fault(c.value);
+    EXPECT_EQ(why == nullptr ? std::string("converted") : std::string(why),
+              c.why == nullptr ? std::string("converted") : std::string(c.why))
+        << "value \"" << c.value << "\"";
+  }
 }
 
 TEST(AmsatFieldRules, TheEpochNeedsItsPointAsSixthCharacter) {
@@ -101,7 +165,17 @@ bool At(std::string_view value, int position, char c) {
   return position <= static_cast<int>(value.size()) && value[position - 1] == c;
 }
 
-std::string CatalogColumns(std::string_view value) { return Left(PadFront(NumberPart(value), 5, '0'), 5); }
+// A number of more than five digits up to 339999 in the Alpha-5 form: its letter for the
+// ten-thousands from 10 on (A = 10, no I and no O), then the last four digits.
+std::string CatalogColumns(std::string_view value) {
+  const std::string v = NumberPart(value);
+  if (v.size() > 5 && v.find_first_not_of("0123456789") == std::string::npos && std::stol(v) <= 339999) {
+    const long number = std::stol(v);
+    return std::string(1, "ABCDEFGHJKLMNPQRSTUVWXYZ"[number / 10000 - 10]) +
+           PadFront(std::to_string(number % 10000), 4, '0');
+  }
+  return Left(PadFront(v, 5, '0'), 5);
+}
 
 std::string ElementSetColumns(std::string_view value) {
   std::string v = NumberPart(value);
@@ -153,6 +227,7 @@ std::string DecayRateColumns(std::string_view value) {
   const bool signed_zero = v.size() >= 3 && (v[0] == '-' || v[0] == '+') && v[1] == '0' && v[2] == '.';
   if (signed_zero) return Left(PadBack(v.substr(0, 1) + v.substr(2), 10, '0'), 10);
   if (v.starts_with("-.") || v.starts_with("+.")) return Left(PadBack(v, 10, '0'), 10);
+  if (v.starts_with("0.")) return Left(" " + PadBack(v.substr(1), 10, '0'), 10);
   if (v.starts_with(".")) return Left(" " + PadBack(v, 10, '0'), 10);
   return Left(v, 10);
 }

@@ -45,6 +45,46 @@ TEST(ConversionRun, ConvertsTheInputFileAndEndsWithStatus0) {
   EXPECT_NE(run.out.find("Thank you for using Quarvo!"), std::string::npos);
 }
 
+// Values that are no number, lie outside their range or do not fit their columns make their
+// set an error of the conversion, named in the log with the field; the other sets are
+// written, a catalog number above 99999 in the Alpha-5 form, every set read by python-sgp4.
+TEST(ConversionRun, AValueThatCannotBecomeItsColumnsIsAnErrorNotAnotherValue) {
+  QUARVO_SKIP_WITHOUT_SGP4();
+  testing::TempDir dir;
+  const auto nasa = SampleLines(6);
+  std::vector<std::string> amsat = AmsatFileLines(nasa);
+  // Each set takes 13 lines: its twelve fields and an empty line.
+  auto field = [&](int set, std::string_view label) -> std::string& {
+    for (std::size_t i = static_cast<std::size_t>(set) * 13; i < amsat.size(); ++i) {
+      if (amsat[i].find(label) != std::string::npos) return amsat[i];
+    }
+    throw std::logic_error("no such field");
+  };
+  field(0, "Inclination:") = "Inclination: abc deg";
+  field(1, "Eccentricity:") = "Eccentricity: 1.5";
+  field(2, "Inclination:") = "Inclination: 999.1234 deg";
+  field(3, "Catalog Number:") = "Catalog Number: 340000";
+  field(4, "Catalog Number:") = "Catalog Number: 123456";
+  field(5, "Decay rate:") = "Decay rate: 0.00002489 rev/day^2";
+  WriteFile("keps.txt", Crlf(amsat));
+  const testing::ProgramRun run = testing::RunProgramBinary("/C /Ikeps.txt /Oconv.tle");
+  EXPECT_TRUE(testing::Sgp4ReadsEverySet("CONV.TLE", 2));
+  const auto written = ReadLines("CONV.TLE");
+  ASSERT_EQ(written.size(), 6u);
+  EXPECT_EQ(written[1].substr(2, 5), "C3456");
+  EXPECT_EQ(written[2].substr(2, 5), "C3456");
+  EXPECT_EQ(written[4].substr(33, 10), " .00002489");
+  EXPECT_TRUE(LogHas("      4  Error(s) in the Input File Detected."));
+  const auto log = ReadLines("QUARVO.LOG");
+  for (const char* note :
+       {"Inclination abc deg is not a number", "Eccentricity 1.5 lies outside 0 to below 1",
+        "Inclination 999.1234 deg lies outside 0 to 180", "Catalog Number 340000 lies outside 0 to 339999"}) {
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+      return line.find(note) != std::string::npos;
+    })) << note;
+  }
+}
+
 TEST(ConversionRun, TheRealSetsComeBackFromTheAmsatOutputAsPythonSgp4ReadsTheOriginals) {
   // The round trip a user makes: the selective output in AMSAT form (/P /A), converted back
   // (/C). Every value the AMSAT form carries reads as in the original; the second derivative

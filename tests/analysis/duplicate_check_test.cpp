@@ -218,5 +218,29 @@ TEST_F(DuplicateCheckTest, AnIncompleteLastSetIsReportedAndTheCompleteSetsChecke
   EXPECT_EQ(h.TrimmedRow(16), "  IN.TLE ends inside an element set: 1 line not used");
 }
 
+// NODUPS.TLE of an OMM catalogue is written in the catalogue's form, whatever the output
+// format: the records' own values and keywords stay.
+TEST_F(DuplicateCheckTest, NoDupsKeepsTheOmmFormOfTheInput) {
+  const std::string kvn =
+      "CCSDS_OMM_VERS = 2.0\nCREATION_DATE = 2020-10-13T00:00:00\nORIGINATOR = CELESTRAK\n"
+      "OBJECT_NAME = VANGUARD 1\nOBJECT_ID = 1958-002B\nCENTER_NAME = EARTH\nREF_FRAME = TEME\n"
+      "TIME_SYSTEM = UTC\nMEAN_ELEMENT_THEORY = SGP4\nEPOCH = 2020-10-13T04:52:48.472320\n"
+      "MEAN_MOTION = 10.848691638\nECCENTRICITY = 0.1845686\nINCLINATION = 34.2443\nRA_OF_ASC_NODE = 225.5254\n"
+      "ARG_OF_PERICENTER = 162.2516\nMEAN_ANOMALY = 205.2356\nEPHEMERIS_TYPE = 0\nCLASSIFICATION_TYPE = U\n"
+      "NORAD_CAT_ID = 5\nELEMENT_SET_NO = 999\nREV_AT_EPOCH = 21814\nBSTAR = -0.22483E-4\n"
+      "MEAN_MOTION_DOT = -0.00000016\nMEAN_MOTION_DDOT = 0\n";
+  std::string newer = kvn;
+  newer.replace(newer.find("04:52:48"), 8, "06:00:00");
+  WriteFile("IN.TLE", kvn + "\n" + newer);
+  h.state.config.output_format = OutputFormat::kCsv;
+  Run();
+  const std::string nodups = ReadFile("NODUPS.TLE");
+  EXPECT_EQ(nodups.find("CCSDS_OMM_VERS"), 0u) << nodups;
+  EXPECT_NE(nodups.find("ORIGINATOR           = CELESTRAK"), std::string::npos);
+  EXPECT_NE(nodups.find("EPOCH                = 2020-10-13T06:00:00"), std::string::npos);
+  EXPECT_EQ(nodups.find("04:52:48"), std::string::npos);
+  EXPECT_NE(nodups.find("MEAN_MOTION          = 10.848691638"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quarvo

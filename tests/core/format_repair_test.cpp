@@ -57,6 +57,23 @@ TEST_F(RepairTest, UpperCasesDataLinesAndLeavesTheInputAlone) {
   EXPECT_TRUE(result.name_log.empty());
 }
 
+// A set with the points in place but a letter where a digit belongs, or a NUL, is no set the
+// repair places: its lines go to FAILED.TXT as they were, never into FIXED.TLE.
+TEST_F(RepairTest, ASetThatFailsTheFormatCheckIsNotPlaced) {
+  for (const auto& [what, damage] : std::initializer_list<std::pair<const char*, void (*)(std::string&)>>{
+           {"letter O in the inclination", [](std::string& line2) { line2[9] = 'O'; }},
+           {"NUL in the mean motion", [](std::string& line2) { line2[57] = '\0'; }},
+       }) {
+    SCOPED_TRACE(what);
+    std::vector<std::string> lines = Damaged();
+    damage(lines[5]);
+    const RepairResult result = Repair(lines);
+    EXPECT_EQ(ReadFile("FIXED.TLE"), Crlf(Lines(SampleLines(3), {0, 1, 2, 6, 7, 8})));
+    EXPECT_EQ(ReadLines("FAILED.TXT"), Lines(lines, {3, 4, 5}));
+    EXPECT_EQ(result.failed_lines, 3);
+  }
+}
+
 TEST_F(RepairTest, HeadingAboveTheFirstSetGoesToFailedTxtOnly) {
   std::vector<std::string> lines = SampleLines(2);
   lines.insert(lines.begin(), "CURRENT ELEMENTS FROM THE WEB   ");

@@ -137,14 +137,14 @@ TEST(OmmRoundTrip, SpaceTrackStringsAreWrittenAsCelesTraksNumbersTheirFurtherKey
       R"("ARG_OF_PERICENTER":"162.2516","MEAN_ANOMALY":"205.2356","EPHEMERIS_TYPE":"0",)"
       R"("CLASSIFICATION_TYPE":"U","NORAD_CAT_ID":"5","ELEMENT_SET_NO":"999","REV_AT_EPOCH":"21814",)"
       R"("BSTAR":"-0.00002248","MEAN_MOTION_DOT":"-0.00000016","MEAN_MOTION_DDOT":"0.0000000000000",)"
-      R"("RCS_SIZE":"SMALL","COUNTRY_CODE":"US"}])";
+      R"("RCS_SIZE":"SMALL","COUNTRY_CODE":"US","DECAY_DATE":null}])";
   const ElementTable table = ReadOmm(space_track, ElementFormat::kJson);
   ASSERT_EQ(table.count(), 1);
   const std::string json = Written(table.sets(), ElementFormat::kJson);
-  for (const char* member :
-       {"\"CCSDS_OMM_VERS\": 2.0", "\"COMMENT\": \"GENERATED VIA SPACE-TRACK.ORG API\"", "\"ECCENTRICITY\": 0.18456860",
-        "\"NORAD_CAT_ID\": 5", "\"BSTAR\": -0.00002248", "\"MEAN_MOTION_DDOT\": 0.0000000000000",
-        "\"RCS_SIZE\": \"SMALL\"", "\"EPOCH\": \"2020-10-13T04:52:48.472320\""}) {
+  for (const char* member : {"\"CCSDS_OMM_VERS\": \"2.0\"", "\"COMMENT\": \"GENERATED VIA SPACE-TRACK.ORG API\"",
+                             "\"ECCENTRICITY\": 0.18456860", "\"NORAD_CAT_ID\": 5", "\"BSTAR\": -0.00002248",
+                             "\"MEAN_MOTION_DDOT\": 0.0000000000000", "\"RCS_SIZE\": \"SMALL\"",
+                             "\"EPOCH\": \"2020-10-13T04:52:48.472320\"", "\"DECAY_DATE\": null"}) {
     EXPECT_NE(json.find(member), std::string::npos) << member << "\n" << json;
   }
   // The edited set writes its new inclination and keeps the record's other values.
@@ -153,6 +153,24 @@ TEST(OmmRoundTrip, SpaceTrackStringsAreWrittenAsCelesTraksNumbersTheirFurtherKey
   const std::string after_edit = Written({edited}, ElementFormat::kJson);
   EXPECT_NE(after_edit.find("\"INCLINATION\": 35.1234"), std::string::npos);
   EXPECT_NE(after_edit.find("\"BSTAR\": -0.00002248"), std::string::npos);
+}
+
+// A user-defined parameter goes from form to form under its own name.
+TEST(OmmRoundTrip, AUserDefinedParameterKeepsItsNameInEveryForm) {
+  TempDir dir;
+  ElementTable original(kTableCapacity);
+  ASSERT_EQ(ReadElementSets(testing::SampleElementsPath(), original).sets, 199);
+  std::string xml = Written({original.at(1)}, ElementFormat::kXml);
+  xml.insert(xml.find("</data>"),
+             "<userDefinedParameters><USER_DEFINED parameter=\"OBJECT_TYPE\">PAYLOAD</USER_DEFINED>"
+             "</userDefinedParameters>");
+  const ElementTable from_xml = ReadOmm(xml, ElementFormat::kXml);
+  const std::string kvn = Written(from_xml.sets(), ElementFormat::kKvn);
+  EXPECT_NE(kvn.find("\r\nUSER_DEFINED_OBJECT_TYPE = PAYLOAD\r\n"), std::string::npos) << kvn;
+  const std::string json = Written(ReadOmm(kvn, ElementFormat::kKvn).sets(), ElementFormat::kJson);
+  EXPECT_NE(json.find("\"OBJECT_TYPE\": \"PAYLOAD\""), std::string::npos) << json;
+  const std::string again = Written(ReadOmm(json, ElementFormat::kJson).sets(), ElementFormat::kXml);
+  EXPECT_NE(again.find("<USER_DEFINED parameter=\"OBJECT_TYPE\">PAYLOAD</USER_DEFINED>"), std::string::npos);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/file_system.h"
 #include "support/harness.h"
 #include "support/omm_sets.h"
+#include "support/satellitejs_reader.h"
 #include "support/sgp4_reader.h"
 
 namespace quarvo {
@@ -55,6 +56,20 @@ INSTANTIATE_TEST_SUITE_P(EveryForm, RealSetsAsOmm,
                                            std::pair{ElementFormat::kXml, "xml"},
                                            std::pair{ElementFormat::kKvn, "kvn"}),
                          [](const auto& param_info) { return std::string(param_info.param.second); });
+
+TEST(RealSetsAsOmmJson, GiveSatelliteJsTheValuesOfTheTwoLineSets) {
+  QUARVO_SKIP_WITHOUT_SATELLITE_JS();
+  TempDir dir;
+  ElementTable table(kTableCapacity);
+  ASSERT_EQ(ReadElementSets(testing::SampleElementsPath(), table).sets, 199);
+  ASSERT_EQ(WriteElementFile("OUT.JSON", table.sets(), ElementFormat::kJson), 0);
+  EXPECT_TRUE(testing::SatelliteJsReadsTheValuesOf("OUT.JSON", testing::SampleElementsPath(), 199));
+  // A value changed in the file is one satellite.js reads otherwise.
+  std::string json = ReadFile("OUT.JSON");
+  json.replace(json.find("\"ECCENTRICITY\": 0.0011799"), 26, "\"ECCENTRICITY\": 0.0011798");
+  WriteFile("OUT.JSON", json);
+  EXPECT_FALSE(testing::SatelliteJsReadsTheValuesOf("OUT.JSON", testing::SampleElementsPath(), 199));
+}
 
 TEST(OmmJson, IsAnArrayOfFlatObjectsWithNumbersAsNumbers) {
   const std::vector<ElementSet> sets = {ElementSet::From("SAT \"A\"", kLine1, kLine2),

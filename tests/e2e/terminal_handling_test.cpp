@@ -1,5 +1,6 @@
 // What the program does with the terminal itself: a window made too small and large again,
-// Ctrl-C or SIGTERM giving the terminal back as it was, Ctrl-Z and fg, and the terminal lost.
+// Enter sent as CR LF, Ctrl-C or SIGTERM giving the terminal back as it was, Ctrl-Z and fg,
+// and the terminal lost.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -35,6 +36,26 @@ TEST_F(RealTerminalHandling, AWindowBelow80x25ShowsANoticeIgnoresKeysAndTheScree
   tmux.Press("1");
   tmux.WaitFor("Hit any Key to Continue");
   tmux.Press("Space");
+  BackAtMainMenu();
+  QuitFromMainMenu();
+}
+
+// A terminal that sends Enter as a carriage return and a line feed gives one Enter: the line
+// feed does not run the menu item under the arrow afterwards.
+TEST_F(RealTerminalHandling, CarriageReturnAndLineFeedAreOneEnter) {
+  StartAtMainMenu();
+  tmux.Press("4");
+  tmux.WaitForAt(4, 28, "Selection Criteria Menu");
+  tmux.Press("3");
+  tmux.WaitForAt(18, 12, " Enter the minimum Mean Motion:? ");
+  tmux.Type("2");
+  tmux.Press({"C-m", "C-j"});
+  tmux.WaitForAt(18, 31, "Select a Menu Item");
+  tmux.Press("s");  // read after whatever the line feed did
+  const ShownScreen shown = tmux.WaitForAt(20, 75, "ON ");
+  EXPECT_EQ(shown.Text(20, 52, 3), "OFF");  // item 1 of row 7 did not run
+  EXPECT_EQ(shown.Text(24, 4, 16), "Min Mean Mot: 2 ");
+  tmux.Press("8");
   BackAtMainMenu();
   QuitFromMainMenu();
 }

@@ -172,5 +172,38 @@ TEST(MarkedSets, ProgressCountsTheSetsTakenWithoutAScreen) {
   EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
 }
 
+// An OMM catalogue in the editor: W writes the marked set in the output format chosen, as
+// OMM with the record's own values, or as a two-line set whose lost digits the log names.
+TEST(WriteMarkedSets, WritesInTheOutputFormatAndLogsWhatOmmValuesLostInTwoLineColumns) {
+  const std::string record =
+      R"([{"OBJECT_NAME":"VANGUARD 1","OBJECT_ID":"1958-002B","EPOCH":"2020-10-13T04:52:48.472320",)"
+      R"("MEAN_MOTION":10.848691638,"ECCENTRICITY":0.1845686,"INCLINATION":34.2443,"RA_OF_ASC_NODE":225.5254,)"
+      R"("ARG_OF_PERICENTER":162.2516,"MEAN_ANOMALY":205.2356,"EPHEMERIS_TYPE":0,"CLASSIFICATION_TYPE":"U",)"
+      R"("NORAD_CAT_ID":5,"ELEMENT_SET_NO":999,"REV_AT_EPOCH":21814,"BSTAR":-2.2483e-05,)"
+      R"("MEAN_MOTION_DOT":-1.6e-07,"MEAN_MOTION_DDOT":0}])";
+  {
+    EditorRun run;
+    WriteFile("IN.TLE", record);
+    run.state.config.output_format = OutputFormat::kXml;
+    run.Keys({"M", "W"});
+    run.Type("Y");
+    run.Run();
+    EXPECT_NE(ReadFile("OUT.TLE").find("<MEAN_MOTION>10.848691638</MEAN_MOTION>"), std::string::npos);
+    EXPECT_EQ(ReadFile("TEST.LOG").find("OMM values rounded"), std::string::npos);
+    if (Sgp4Available()) EXPECT_EQ(ReadOmmWithSgp4("OUT.TLE", "xml").sets.size(), 1u);
+  }
+  EditorRun run;
+  WriteFile("IN.TLE", record);
+  run.Keys({"M", "W"});
+  run.Type("Y");
+  run.Run();
+  EXPECT_NE(ReadFile("OUT.TLE").find(" 10.84869164"), std::string::npos);
+  const std::string log = ReadFile("TEST.LOG");
+  EXPECT_NE(log.find("    OMM values rounded into the two-line columns:\r\n"
+                     "      MEAN_MOTION       1 set lost digits, largest change 2E-09 revs per day\r\n"),
+            std::string::npos)
+      << log;
+}
+
 }  // namespace
 }  // namespace quarvo

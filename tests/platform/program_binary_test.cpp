@@ -44,7 +44,8 @@ TEST(ProgramBinary, UsageScreenIsPrintedAndEndsWithStatus0) {
   EXPECT_NE(run.out.find("  /I followed without a space by a filename designates the input data file."),
             std::string::npos);
   // After the letters, the words of the unattended runs and the capacity.
-  for (const char* word : {"/I- /O- read the input", "--quiet (or -q)", "--max-sets=N holds"}) {
+  for (const char* word : {"/I- /O- read the input", "--quiet (or -q)", "--max-sets=N holds",
+                           "  --format=tle|amsat|csv|json|xml|kvn output as NASA (/N), AMSAT (/A) or OMM."}) {
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
   }
   EXPECT_FALSE(testing::FileExists("QUARVO.LOG"));

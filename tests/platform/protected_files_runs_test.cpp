@@ -144,6 +144,12 @@ TEST(ProtectedFileRuns, OnlyAWritableRegularFileIsReplacedAndTheReasonNamesIt) {
        "OUT: not a regular file, not replaced"},
       {"a pipe at the output name", "/P /IEL.TLE /OOUT /F", [] { ::mkfifo("OUT", 0644); },
        "OUT: not a regular file, not replaced"},
+      {"a read-only log", "/P /IEL.TLE /OOUT /F /LRO.LOG",
+       [] {
+         WriteFile("RO.LOG", testing::LogTitle("01-02-2027") + "\r\n");
+         ::chmod("RO.LOG", 0444);
+       },
+       "RO.LOG: read-only, not replaced"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -11,10 +11,23 @@
 
 #include "core/checksum.h"
 #include "screen/program_exit.h"
+#include "screen/progress_mark.h"
 #include "text/cp437.h"
 #include "text/text.h"
 
 namespace quarvo::testing {
+
+namespace {
+
+// In the tests every look at the time finds the drawing of a long run's counters due, so the
+// passes draw at the first set, every 64th and the last however fast the machine is.
+long long AlwaysDuePaceClock() {
+  static long long now = 0;
+  return now += kDrawIntervalMs;
+}
+const bool kPaceClockSet = (SetPaceClock(AlwaysDuePaceClock), true);
+
+}  // namespace
 
 TempDir::TempDir() {
   previous_ = std::filesystem::current_path().string();

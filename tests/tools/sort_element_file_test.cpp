@@ -403,5 +403,16 @@ TEST_F(SortTest, EscAtTheNamePromptGivesUpTheSaveAndACommaIsNoName) {
   EXPECT_FALSE(FileExists("A"));
 }
 
+TEST_F(SortTest, SavesInTheOutputFormatChosen) {
+  QUARVO_SKIP_WITHOUT_SGP4();
+  WriteFile("IN.TLE", Crlf(SampleLines()));
+  state.config.output_format = OutputFormat::kJson;
+  Keys({"m", "S"});
+  TypeLine("SORTED.JSN");
+  Run();
+  EXPECT_EQ(ReadFile("SORTED.JSN").substr(0, 20), "[{\r\n    \"OBJECT_NAME");
+  EXPECT_TRUE(Sgp4ReadsOmmValuesOf("SORTED.JSN", "json", SampleElementsPath(), 199));
+}
+
 }  // namespace
 }  // namespace quarvo

@@ -65,6 +65,21 @@ TEST(LoadViewerText, LoadsUpToTheLimitAndSaysWhenMoreWasLeft) {
   }
 }
 
+// A file larger than the read limit, which no reader takes whole, still shows its start.
+TEST(LoadViewerText, AFileLargerThanTheReadLimitShowsItsStart) {
+  TempDir dir;
+  WriteFile("VIEW.TXT", Crlf(Numbered(100)));
+  const std::size_t limit = fs::ReadLimit();
+  fs::SetReadLimit(100);
+  ViewerText text;
+  const int error = LoadViewerText("VIEW.TXT", text);
+  fs::SetReadLimit(limit);
+  ASSERT_EQ(error, fs::kOk);
+  EXPECT_GT(text.count(), 5);
+  EXPECT_EQ(text.line(1), ViewedLine("LINE 1"));
+  EXPECT_TRUE(text.not_loaded);
+}
+
 TEST(LoadViewerText, ReportsFilesThatCannotBeRead) {
   TempDir dir;
   ViewerText text;
