@@ -78,7 +78,8 @@ bool RefuseOutputName(AppState& state, Screen& screen, const std::string& output
     }
     return true;
   }
-  if (const int error = fs::ReplaceableName(output, true)) {
+  // A name the system rejects is left to the write, which says so.
+  if (const int error = fs::ReplaceableName(output, true); error == fs::kReadOnlyFile || error == fs::kPathFileAccess) {
     WriteFailure(state, screen, output, NotReplaceableText(error), NotReplaceableReason(error));
     return true;
   }

@@ -45,6 +45,8 @@ class JsonEncoding : public ElementEncoding {
       const std::optional<std::string> number = value.number ? JsonNumberText(value.value) : std::nullopt;
       if (number) {
         text += *number;
+      } else if (value.value.empty() && !IsOmmSetKeyword(value.keyword)) {
+        text += "null";  // a further keyword without a value (Space-Track's "DECAY_DATE": null)
       } else {
         AppendJsonString(text, value.value);
       }

@@ -190,8 +190,18 @@ std::optional<std::string> RecordLine(const ElementSet& set, std::string_view ke
 
 constexpr std::string_view kUserDefinedPrefix = "USER_DEFINED_";
 
-// Whether a further keyword's value is a number: its text is one as JSON writes numbers.
-bool LooksNumeric(std::string_view text) {
+// The further keywords whose values are texts, however they read: the message's version,
+// header and metadata, and the texts Space-Track adds.
+constexpr std::string_view kTextKeywords[] = {
+    omm::kCcsdsOmmVers, "COMMENT",      "CREATION_DATE",   "ORIGINATOR",     "MESSAGE_ID",
+    omm::kCenterName,   omm::kRefFrame, "REF_FRAME_EPOCH", omm::kTimeSystem, omm::kMeanElementTheory,
+    "OBJECT_TYPE",      "RCS_SIZE",     "COUNTRY_CODE",    "LAUNCH_DATE",    "SITE",
+    "DECAY_DATE",       "TLE_LINE0",    "TLE_LINE1",       "TLE_LINE2"};
+
+// Whether a further keyword's value is a number: its text is one as JSON writes numbers,
+// and the keyword is none of those whose values are texts.
+bool LooksNumeric(std::string_view keyword, std::string_view text) {
+  if (std::find(std::begin(kTextKeywords), std::end(kTextKeywords), keyword) != std::end(kTextKeywords)) return false;
   const std::optional<std::string> number = JsonNumberText(text);
   return number && *number == text;
 }
@@ -228,7 +238,8 @@ std::optional<std::vector<OmmValue>> OmmValuesOf(const ElementSet& set) {
       if (keyword.starts_with(kUserDefinedPrefix) && keyword.size() > kUserDefinedPrefix.size()) {
         keyword.erase(0, kUserDefinedPrefix.size());
       }
-      values.push_back({std::move(keyword), item.value, LooksNumeric(item.value)});
+      const bool number = LooksNumeric(keyword, item.value);
+      values.push_back({std::move(keyword), item.value, number});
     }
   }
   for (OmmValue& value : own) {

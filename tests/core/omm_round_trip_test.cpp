@@ -137,14 +137,14 @@ TEST(OmmRoundTrip, SpaceTrackStringsAreWrittenAsCelesTraksNumbersTheirFurtherKey
       R"("ARG_OF_PERICENTER":"162.2516","MEAN_ANOMALY":"205.2356","EPHEMERIS_TYPE":"0",)"
       R"("CLASSIFICATION_TYPE":"U","NORAD_CAT_ID":"5","ELEMENT_SET_NO":"999","REV_AT_EPOCH":"21814",)"
       R"("BSTAR":"-0.00002248","MEAN_MOTION_DOT":"-0.00000016","MEAN_MOTION_DDOT":"0.0000000000000",)"
-      R"("RCS_SIZE":"SMALL","COUNTRY_CODE":"US"}])";
+      R"("RCS_SIZE":"SMALL","COUNTRY_CODE":"US","DECAY_DATE":null}])";
   const ElementTable table = ReadOmm(space_track, ElementFormat::kJson);
   ASSERT_EQ(table.count(), 1);
   const std::string json = Written(table.sets(), ElementFormat::kJson);
-  for (const char* member :
-       {"\"CCSDS_OMM_VERS\": 2.0", "\"COMMENT\": \"GENERATED VIA SPACE-TRACK.ORG API\"", "\"ECCENTRICITY\": 0.18456860",
-        "\"NORAD_CAT_ID\": 5", "\"BSTAR\": -0.00002248", "\"MEAN_MOTION_DDOT\": 0.0000000000000",
-        "\"RCS_SIZE\": \"SMALL\"", "\"EPOCH\": \"2020-10-13T04:52:48.472320\""}) {
+  for (const char* member : {"\"CCSDS_OMM_VERS\": \"2.0\"", "\"COMMENT\": \"GENERATED VIA SPACE-TRACK.ORG API\"",
+                             "\"ECCENTRICITY\": 0.18456860", "\"NORAD_CAT_ID\": 5", "\"BSTAR\": -0.00002248",
+                             "\"MEAN_MOTION_DDOT\": 0.0000000000000", "\"RCS_SIZE\": \"SMALL\"",
+                             "\"EPOCH\": \"2020-10-13T04:52:48.472320\"", "\"DECAY_DATE\": null"}) {
     EXPECT_NE(json.find(member), std::string::npos) << member << "\n" << json;
   }
   // The edited set writes its new inclination and keeps the record's other values.
