@@ -2,8 +2,9 @@
 #   make run    builds the release program and starts it on the bundled demo data
 #   make test   builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test
 #   make bench  builds and runs the benchmarks and prints how each grows from 1000 to 30,000
-#               sets, then counts the instructions of two whole runs, measures the /P /V run
-#               on 30,000 sets and the CPU time used while a key is waited for
+#               sets, then counts the instructions of two whole runs, measures the unattended
+#               runs on up to a million sets against their floor, and the CPU time used while
+#               a key is waited for
 #   make fuzz   builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS
 #               (make fuzz-build only builds them: every layer compiled by clang too)
 #   make install  installs the program and its manual page under PREFIX (default /usr/local);

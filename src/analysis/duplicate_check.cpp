@@ -6,13 +6,14 @@
 #include "analysis/duplicates.h"
 #include "core/element_file_reader.h"
 #include "core/element_file_writer.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "screen/box.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/paged_list.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
+#include "shell/left_out.h"
 #include "shell/log_file.h"
 #include "shell/omm_loss_report.h"
 #include "shell/write_failure.h"
@@ -95,6 +96,7 @@ SetsRead CheckDuplicates(AppState& state, Screen& screen, int capacity) {
 
   ElementTable table(capacity);
   const SetReadResult read = ReadElementSets(state.config.input_file, table);
+  LeaveOutUnreadSets(state, state.config.input_file, read);
   screen.WriteAt(kLoading.row, kLoading.col, Blanks(kLoadingWidth));
   const std::string read_problem = ReadProblemText(state.config.input_file, read);
   if (read.error != 0 || read.sets == 0) {

@@ -1,5 +1,7 @@
 #include "core/amsat_format.h"
 
+#include "files/file_system.h"
+
 namespace quarvo {
 
 namespace {
@@ -30,6 +32,20 @@ std::string_view AmsatValue(std::string_view line) {
   const std::size_t colon = line.find(':');
   if (colon == std::string_view::npos) return {};
   return AfterBlanks(line, colon + 1);
+}
+
+bool IsAmsatFile(std::string_view name) {
+  constexpr std::size_t kStartBytes = 4096;
+  constexpr int kLinesLooked = 40;
+  fs::TextReader reader;
+  if (reader.OpenStart(name, kStartBytes) != 0) return false;
+  std::string_view before;
+  for (int i = 0; i < kLinesLooked && !reader.AtEnd(); ++i) {
+    const std::string_view line = reader.NextLine();
+    if (CarriesAmsatKey(before, kAmsatFields[0].key) && CarriesAmsatKey(line, kAmsatFields[1].key)) return true;
+    before = line;
+  }
+  return false;
 }
 
 }  // namespace quarvo

@@ -62,4 +62,9 @@ inline bool ReadAmsatLine(std::string_view line, const AmsatField& field, std::s
   return true;
 }
 
+// Whether the file `name` is in the AMSAT layout: among its first lines, one that carries
+// the key of the first field ("Satellite: ...") followed by one that carries the second
+// ("Catalog Number: ..."). Read from the file's start only.
+bool IsAmsatFile(std::string_view name);
+
 }  // namespace quarvo

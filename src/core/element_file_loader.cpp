@@ -4,7 +4,7 @@
 
 #include "core/omm_form.h"
 #include "core/set_format.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "text/text.h"
 
 namespace quarvo {
@@ -57,6 +57,7 @@ LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
     for (int i = 0; i < got; ++i) {
       if (Column(lines[i], 1) == ' ') {
         result.blank_line_set = ordinal;
+        result.blank_line = (ordinal - 1) * 3 + i + 1;
         return result;
       }
     }

@@ -29,6 +29,7 @@ struct LoadResult {
   // The sets that failed the format check, not stored: badly formatted, left out.
   std::vector<DamagedSet> bad_sets;
   int blank_line_set = 0;             // the number of the set in which a line began with a blank, else 0
+  int blank_line = 0;                 // that line's number in the file, from 1
   int leftover_lines = 0;             // lines of an incomplete last set (1 or 2), not stored
   std::vector<std::string> leftover;  // those lines as read
   bool overflow = false;              // the file holds more sets than the table: set 1001 was not stored

@@ -1,5 +1,13 @@
 #include "core/set_format.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <cassert>
+#include <cstdint>
+#include <cstring>
+
 #include "core/element_columns.h"
 #include "core/element_set.h"
 #include "text/text.h"
@@ -237,7 +245,119 @@ std::string Shown(char c) {
 
 constexpr std::string_view kFullLength = "69 columns";
 
+#if defined(__SSE2__)
+// The columns of a layout as masks of the sixteen columns each look at the line takes (bit
+// i for column start + i + 1): which take a digit, a blank (or the plus sign that stands for
+// one), a blank only after a blank, a minus sign, a point, any printing character, an Alpha-5
+// letter, or one exact character (`exact`). The last look ends at column 69; its columns
+// that the look before it has taken already take anything (`done`).
+struct ColumnMasks {
+  static constexpr int kLooks = 5;
+  static constexpr int kStart[kLooks] = {0, 16, 32, 48, kLineWidth - 16};
+  std::uint16_t digit[kLooks] = {}, blank[kLooks] = {}, blank_after_blank[kLooks] = {}, minus[kLooks] = {},
+                point[kLooks] = {}, printing[kLooks] = {}, alpha5[kLooks] = {}, exact_columns[kLooks] = {},
+                done[kLooks] = {};
+  alignas(16) char exact[kLooks][16] = {};
+};
+
+ColumnMasks MasksOf(const LineLayout& layout) {
+  ColumnMasks masks;
+  for (int k = 0; k < ColumnMasks::kLooks; ++k) {
+    for (int i = 0; i < 16; ++i) {
+      const int col = ColumnMasks::kStart[k] + i + 1;
+      const auto bit = static_cast<std::uint16_t>(1u << i);
+      if (k > 0 && col <= ColumnMasks::kStart[k - 1] + 16) {
+        masks.done[k] |= bit;
+        continue;
+      }
+      const ColumnRule& rule = layout[col];
+      switch (rule.kind) {
+        case ColumnKind::kBlank: masks.blank[k] |= bit; break;
+        case ColumnKind::kExact:
+          masks.exact_columns[k] |= bit;
+          masks.exact[k][i] = rule.exact;
+          break;
+        case ColumnKind::kText:
+        case ColumnKind::kCheckDigit: masks.printing[k] |= bit; break;
+        case ColumnKind::kPoint: masks.point[k] |= bit; break;
+        case ColumnKind::kSign:
+          masks.blank[k] |= bit;
+          masks.minus[k] |= bit;
+          break;
+        case ColumnKind::kDigit: masks.digit[k] |= bit; break;
+        case ColumnKind::kNumberFirst:
+          masks.digit[k] |= bit;
+          masks.blank[k] |= bit;
+          break;
+        case ColumnKind::kNumber:
+          masks.digit[k] |= bit;
+          masks.blank_after_blank[k] |= bit;
+          break;
+        case ColumnKind::kCatalogFirst:
+          masks.digit[k] |= bit;
+          masks.blank[k] |= bit;
+          masks.alpha5[k] |= bit;
+          break;
+      }
+    }
+  }
+  return masks;
+}
+
+unsigned Bits(__m128i set) { return static_cast<unsigned>(_mm_movemask_epi8(set)); }
+unsigned Equal(__m128i v, char c) { return Bits(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))); }
+unsigned Between(__m128i v, char low, char high) {
+  return Bits(_mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(low - 1))),
+                            _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(high + 1)), v)));
+}
+
+// Whether a line of exactly 69 columns fits its layout in every column, as Fits tells it
+// column by column, sixteen columns at a look.
+bool FitsWhole(std::string_view line, const ColumnMasks& masks) {
+  if (line.size() != static_cast<std::size_t>(kLineWidth)) return false;
+  unsigned before_blank = 1;  // the column before the first counts as a blank
+  unsigned last_blankish = 0;
+  for (int k = 0; k < ColumnMasks::kLooks; ++k) {
+    const int start = ColumnMasks::kStart[k];
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + start));
+    const unsigned blankish = Equal(v, ' ') | Equal(v, '+');
+    if (k > 0) before_blank = (last_blankish >> (start - 1 - ColumnMasks::kStart[k - 1])) & 1u;
+    last_blankish = blankish;
+    const unsigned after_blank = ((blankish << 1) | before_blank) & 0xFFFFu;
+    unsigned fits = (Between(v, '0', '9') & masks.digit[k]) | (blankish & masks.blank[k]) |
+                    (blankish & after_blank & masks.blank_after_blank[k]) | masks.done[k];
+    if (masks.minus[k] != 0) fits |= Equal(v, '-') & masks.minus[k];
+    if (masks.point[k] != 0) fits |= Equal(v, '.') & masks.point[k];
+    if (masks.printing[k] != 0) fits |= Between(v, ' ', '~') & masks.printing[k];
+    if (masks.alpha5[k] != 0) fits |= Between(v, 'A', 'Z') & ~(Equal(v, 'I') | Equal(v, 'O')) & masks.alpha5[k];
+    if (masks.exact_columns[k] != 0) {
+      const __m128i exact = _mm_load_si128(reinterpret_cast<const __m128i*>(masks.exact[k]));
+      fits |= Bits(_mm_cmpeq_epi8(v, exact)) & masks.exact_columns[k];
+    }
+    if (fits != 0xFFFFu) return false;
+  }
+  return true;
+}
+#endif
+
+// The column-by-column check: the fault of the first column that does not fit, if any.
+std::optional<FormatFault> CheckColumns(int number, std::string_view line, const LineLayout& layout);
+
 std::optional<FormatFault> CheckLine(int number, std::string_view line, const LineLayout& layout) {
+#if defined(__SSE2__)
+  // Most lines fit whole: they are told so sixteen columns at a time, and only a line that
+  // does not is gone through column by column for its fault.
+  static const ColumnMasks kLine1Masks = MasksOf(kLine1Layout);
+  static const ColumnMasks kLine2Masks = MasksOf(kLine2Layout);
+  const bool fits = FitsWhole(line, &layout == &kLine1Layout ? kLine1Masks : kLine2Masks);
+  // The two checks judge every line alike (tried on every character in every column).
+  assert(fits == (IsFullLength(line) && !CheckColumns(number, line, layout)));
+  if (fits) return std::nullopt;
+#endif
+  return CheckColumns(number, line, layout);
+}
+
+std::optional<FormatFault> CheckColumns(int number, std::string_view line, const LineLayout& layout) {
   char before = ' ';
   for (int col = 1; col <= kLineWidth; ++col) {
     if (col > static_cast<int>(line.size())) {

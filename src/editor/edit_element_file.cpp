@@ -10,6 +10,7 @@
 #include "screen/screen.h"
 #include "shell/app_state.h"
 #include "shell/features.h"
+#include "shell/left_out.h"
 #include "shell/log_file.h"
 #include "text/text.h"
 
@@ -33,6 +34,7 @@ bool LoadTable(EditorState& s) {
   s.cursor = SelectorCursor(s.table.count());
   s.CountChanged();
 
+  LeaveOutUnreadSets(state, state.config.input_file, load.left_out);
   const std::string problem = LoadProblemText(state.config.input_file, load, s.capacity);
   if (load.usable())
     AppendLog(state, {"    " + state.config.input_file + " Read into Array for EDITING", SeparatorLine()});

@@ -198,6 +198,7 @@ void EditElementSet(EditorState& s, SetCopy edit, int& parameter_row) {
       }
       case EditCommand::kSave:
         s.current().set = ElementSet::From(edit.name, edit.line1, edit.line2);
+        s.current().edited = true;
         return LoopNext::kLeave;
       case EditCommand::kLeave: return LoopNext::kLeave;
     }

@@ -16,6 +16,8 @@ EditorLoad LoadEditorTable(std::string_view file_name, EditorTable& table) {
     load.error = read.error;
     load.sets = read.sets;
     load.leftover_lines = read.leftover_lines;
+    load.left_out.damaged = read.damaged;
+    load.left_out.leftover = read.leftover;
   } catch (const TableOverflow&) {
     load.too_many = true;  // the table stays empty
     return load;

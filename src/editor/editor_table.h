@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/element_file_reader.h"
 #include "core/element_set.h"
 
 namespace quarvo {
@@ -12,6 +13,9 @@ namespace quarvo {
 struct EditorEntry {
   bool marked = false;
   ElementSet set;
+  // Changed by the field editor's save and not written to a file since: lost if the table
+  // is thrown away.
+  bool edited = false;
 };
 
 // The element editor's working table: the sets of the input data file, then the sets added,
@@ -33,6 +37,9 @@ struct EditorLoad {
   int sets = 0;            // complete sets read
   int leftover_lines = 0;  // lines of an incomplete last set, not used
   bool too_many = false;   // the file holds more sets than the table takes
+  // The sets left out of the table for failing the format check, and the lines of a last
+  // set cut short (SetReadResult::damaged, leftover), for FAILED.TXT.
+  SetReadResult left_out;
   // The table can be worked on: the file was read and fits.
   bool usable() const { return error == 0 && !too_many; }
 };

@@ -5,6 +5,7 @@
 #include "editor/editor_state.h"
 #include "editor/find_satellite.h"
 #include "editor/set_detail_screen.h"
+#include "editor/unsaved_edits.h"
 #include "editor/write_marked_sets.h"
 #include "screen/labelled_text.h"
 #include "screen/pause.h"
@@ -175,7 +176,7 @@ namespace {
 // screen with the page that holds that set.
 LoopNext ShowDetail(EditorState& s, SelectorExit& exit) {
   if (s.table.count() == 0) return LoopNext::kStay;
-  if (SetDetailScreen(s) == DetailExit::kLeaveEditor) {
+  if (SetDetailScreen(s) == DetailExit::kLeaveEditor && MayLoseEdits(s)) {
     exit = SelectorExit::kLeave;
     return LoopNext::kLeave;
   }
@@ -212,6 +213,11 @@ LoopNext ActOn(EditorState& s, SelectorCommand command, SelectorExit& exit) {
     case SelectorCommand::kAdd: AddBlankSet(s); break;
     case SelectorCommand::kSort:
       if (!s.features.sort_element_file) break;
+      // The sort reads the input file again: edits not written would be lost.
+      if (!MayLoseEdits(s)) {
+        DrawSelectorPage(s);
+        break;
+      }
       exit = SelectorExit::kSort;
       return LoopNext::kLeave;
     case SelectorCommand::kWrite:
@@ -219,7 +225,13 @@ LoopNext ActOn(EditorState& s, SelectorCommand command, SelectorExit& exit) {
       ShowCursorMove(s, s.cursor.PageUp(), previous);
       break;
     case SelectorCommand::kDetail: return ShowDetail(s, exit);
-    case SelectorCommand::kQuit: exit = SelectorExit::kLeave; return LoopNext::kLeave;
+    case SelectorCommand::kQuit:
+      if (!MayLoseEdits(s)) {
+        DrawSelectorPage(s);
+        break;
+      }
+      exit = SelectorExit::kLeave;
+      return LoopNext::kLeave;
   }
   return LoopNext::kStay;
 }

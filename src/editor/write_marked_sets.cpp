@@ -7,7 +7,7 @@
 #include "core/element_file_writer.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_state.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"
@@ -116,6 +116,10 @@ void WriteMarkedSets(EditorState& s) {
   if (const int error = WriteElementFile(state.config.output_file, sets, state.config.output_format); error != 0) {
     ReportNotCreated(s, fs::ErrorMessage(error));
     return;
+  }
+  // The marked sets are written: their edits are kept in the file now.
+  for (EditorEntry& entry : s.table.entries) {
+    if (entry.marked) entry.edited = false;
   }
   AppendLog(state, {"    " + state.config.output_file + " Created with " + PlainNumber(written) + " Element Sets",
                     SeparatorLine()});

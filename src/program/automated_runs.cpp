@@ -31,8 +31,8 @@ void LoadForRun(AppState& state, Screen& screen, const Features& features) {
     AppendLog(state, {"    FAILED to WRITE (Input Filename either BAD or Does Not exist)"});
     ShowStartError(screen, state.config.input_file, OpenFailureReason(state));
   }
-  // Blank lines make the file unusable: the loader clears the input name, and the run goes
-  // on without it, but its job cannot be done.
+  // Blank lines make the file unusable: the loader clears the input name and fails the job
+  // with the line; the run goes on without it, but its job cannot be done.
   if (state.config.input_file.empty()) FailJob(state, input, "blank lines found");
 }
 

@@ -70,8 +70,6 @@ class Menu {
   template <typename Command, typename BeforeWait, typename Act>
   void Run(std::span<const KeyBinding<Command>> table, Command none, BeforeWait before_wait, Act act);
 
-  const MenuCursor& cursor() const { return cursor_; }
-
  private:
   static ArrowKey ArrowKeyOf(std::string_view key);
   // Moves the arrow as `key` says.

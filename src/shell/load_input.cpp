@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/amsat_format.h"
 #include "core/element_file_loader.h"
 #include "core/element_file_reader.h"
 #include "core/format_repair.h"
@@ -57,10 +58,12 @@ void ShowFormatProblem(AppState& state, Screen& screen, const std::string& probl
   screen.WriteAt(kProblemRow, layout::CentredCol(static_cast<int>(shown.size())), shown);
 }
 
-// A blank line where a line of the set numbered `set` belongs: the file is unusable, its
-// name is cleared and nothing stays loaded.
-void ReportBlankLines(AppState& state, Screen& screen, int set) {
+// A blank line (line `line` of the file) where a line of the set numbered `set` belongs:
+// the file is unusable, its name is cleared and nothing stays loaded; the job fails, the
+// reason giving the line.
+void ReportBlankLines(AppState& state, Screen& screen, int set, int line) {
   state.run.failure_counter = 0;
+  FailJob(state, state.config.input_file, "blank lines found at line " + std::to_string(line));
   screen.ClearScreen();
   DrawTexts(screen, state.config.colors, kBlankLinesTexts);
   screen.WriteAt(kBlankLineNumber.row, kBlankLineNumber.col, " on Line" + PlainNumber(set) + "of InputFile");
@@ -122,7 +125,7 @@ RepairEnd RepairInput(AppState& state, Screen& screen) {
   ++state.run.failure_counter;
   screen.ClearScreen();
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, "Correcting Element File");
-  RepairResult repair = RepairElementFile(state.config.input_file, SatelliteNames::Read(), FilesInUseNow(state));
+  RepairResult repair = RepairElementFile(state.config.input_file, SatelliteNames::Read(), state.files);
   // A repair file in use (the input named FIXED.TLE, this run's log) is left as it is.
   if (repair.in_use) {
     ReportRepairNotWritten(
@@ -158,19 +161,29 @@ RepairEnd RepairInput(AppState& state, Screen& screen) {
 
 // Reports the load of the input into the table. Badly formatted sets are kept and listed
 // in the log; a blank line ends the load as a failure; a file that ends inside a set keeps
-// the sets before it. Returns the sets loaded (none when the file could not be opened).
-SetsRead ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
+// the sets before it. `given` is the file the user named, which a repair has put into
+// FIXED.TLE. Returns the sets loaded (none when the file could not be opened).
+SetsRead ReportLoad(AppState& state, Screen& screen, const LoadResult& load, const std::string& given) {
   ErrorTrap(state.run.errors, load.open_error, state.config.input_file);
   if (load.open_error != 0) return std::nullopt;
   state.run.failure_counter = 0;
   if (load.omm && !ReportOmmLoad(state, screen, *load.omm)) return 0;
   if (!load.bad_sets.empty()) ReportBadSets(state, screen, load.bad_sets);
   if (load.blank_line_set > 0) {
-    ReportBlankLines(state, screen, load.blank_line_set);
+    ReportBlankLines(state, screen, load.blank_line_set, load.blank_line);
     return 0;
   }
   // Sets the flag and ends the program.
   if (load.overflow) ErrorTrap(state.run.errors, fs::kSubscriptOutOfRange, state.config.input_file);
+  if (load.sets == 0 && load.leftover_lines == 0 && load.bad_sets.empty()) {
+    // Nothing of the file the user named became a set: the reason names that file (not the
+    // repair's FIXED.TLE), and an AMSAT file is one to convert.
+    const bool amsat = IsAmsatFile(given);
+    ReportLoadProblem(state, screen,
+                      given + " holds no element sets" + (amsat ? " -- AMSAT form: convert it with /C" : ""));
+    FailJob(state, given, amsat ? "holds no element sets, AMSAT form: convert it with /C" : "holds no element sets");
+    return 0;
+  }
   if (load.sets == 0 || load.leftover_lines > 0) {
     SetReadResult read;
     read.sets = load.sets;
@@ -190,6 +203,7 @@ SetsRead ReportLoad(AppState& state, Screen& screen, const LoadResult& load) {
 
 SetsRead LoadElementFile(AppState& state, Screen& screen) {
   if (state.config.input_file.empty()) return std::nullopt;
+  const std::string given = state.config.input_file;
   state.run.errors.ClearFileFlags();
   FirstSetCheck first = CheckFirstSet(state.config.input_file);
   ErrorTrap(state.run.errors, first.open_error, state.config.input_file);
@@ -210,7 +224,7 @@ SetsRead LoadElementFile(AppState& state, Screen& screen) {
     if (const RepairEnd end = RepairInput(state, screen); end != RepairEnd::kRepaired) return SetsAfter(end);
     load = LoadElementSets(state.config.input_file, state.table);
   }
-  return ReportLoad(state, screen, load);
+  return ReportLoad(state, screen, load, given);
 }
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/element_file_writer.h"
 #include "core/element_set.h"
 #include "core/epoch.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/key_table.h"
@@ -19,6 +19,7 @@
 #include "screen/progress_mark.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
+#include "shell/left_out.h"
 #include "shell/log_file.h"
 #include "shell/main_frame.h"
 #include "shell/omm_loss_report.h"
@@ -187,6 +188,7 @@ class SortScreen {
     Clear(kPageArea);
     screen_.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
     const SetReadResult read = ReadElementSets(state_.config.input_file, table_);
+    LeaveOutUnreadSets(state_, state_.config.input_file, read);
     sets_read_ = read.sets;
     for (int i = 1; i <= count(); ++i) {
       // A blank hundreds or tens digit of the epoch day reads as 0, and is saved so.

@@ -36,6 +36,26 @@ TEST(Checksum, CountsDigitsMinusSignsAndPlusSignsOfColumns1To68) {
   }
 }
 
+// The columns after the first 64 are summed on their own (the element set number and the
+// revolution number end there): each of them counts by the same rule as the rest.
+TEST(Checksum, TheLastColumnsCountByTheSameRule) {
+  for (int col = 63; col <= 68; ++col) {
+    std::string line(68, ' ');
+    const auto at = static_cast<std::size_t>(col - 1);
+    line[at] = '-';
+    EXPECT_EQ(ComputeCheckDigit(line + '0', 0), 1) << "\"-\" in column " << col;
+    line[at] = '+';
+    EXPECT_EQ(ComputeCheckDigit(line + '0', 0), 0) << "\"+\" in column " << col;
+    EXPECT_EQ(ComputeCheckDigit(line + '0', kPlusValueZ), 2) << "\"+\" with /Z in column " << col;
+    line[at] = '7';
+    EXPECT_EQ(ComputeCheckDigit(line + '0', 0), 7) << "7 in column " << col;
+    line[at] = 'A';
+    EXPECT_EQ(ComputeCheckDigit(line + '0', 0), 0) << "a letter in column " << col;
+  }
+  // All of them together, as a revolution number with a sign would have it: 1 + 1 + 1 + 1.
+  EXPECT_EQ(ComputeCheckDigit(std::string(64, ' ') + "----0", 0), 4);
+}
+
 TEST(Checksum, Column69NeverTakesPartInTheSum) {
   EXPECT_EQ(ComputeCheckDigit(DataLine("1 2", '9'), 0), 3);
   EXPECT_EQ(ComputeCheckDigit(DataLine("1 2", '-'), 0), 3);

@@ -162,5 +162,34 @@ TEST(FullSetFormat, NamesTheFirstColumnThatIsWrong) {
   }
 }
 
+TEST(FullSetFormat, JudgesEveryCharacterInEveryColumnAsTheColumnsRulesDo) {
+  // Every byte in every column of both lines, alone and after a blank (the blanks in front
+  // of a number): a whole line is judged sixteen columns at a time where the machine can, and
+  // (in a build with its checks) also column by column, and both must agree. A fault found
+  // names the column changed, or the one after it, which may no longer follow a digit.
+  for (int line = 1; line <= 2; ++line) {
+    for (int col = 1; col <= 69; ++col) {
+      int fitting = 0;
+      for (int byte = 0; byte < 256; ++byte) {
+        for (bool after_blank : {false, true}) {
+          std::string lines[2] = {kLine1, kLine2};
+          std::string& changed = lines[line - 1];
+          if (after_blank && col > 1) changed = WithColumn(changed, col - 1, ' ');
+          changed = WithColumn(changed, col, static_cast<char>(byte));
+          const std::optional<FormatFault> fault = CheckSetFormat(lines[0], lines[1]);
+          if (!fault) {
+            fitting += after_blank ? 0 : 1;
+            continue;
+          }
+          if (fault->wanted == "line 1's catalog number") continue;  // the numbers no longer alike
+          EXPECT_GE(fault->column, after_blank ? col - 1 : col) << line << " " << col << " " << byte;
+          EXPECT_LE(fault->column, col + 1) << line << " " << col << " " << byte;
+        }
+      }
+      EXPECT_GE(fitting, 1) << "line " << line << " column " << col;  // its own character at least
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quarvo

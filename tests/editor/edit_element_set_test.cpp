@@ -165,7 +165,9 @@ TEST(EditElementSet, RefusalsAndNoticesAtColumn46) {
     OpenEditorAt(run, c.row);
     run.Keys({"\r"});
     run.Type(c.entry);
-    run.Keys({"x", "S"});
+    // Saved and not written: leaving the editor asks first.
+    run.Keys({"x", "S", keys::kEsc, "Q"});
+    run.Type("y");
     run.Run();
     EXPECT_TRUE(run.Shown(c.message_row, 46, c.message)) << c.entry;
   }

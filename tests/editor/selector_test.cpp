@@ -223,3 +223,71 @@ TEST(Selector, SortReadsTheFileItLeavesNamed) {
 
 }  // namespace
 }  // namespace quarvo
+
+namespace quarvo::testing {
+namespace {
+
+// An inclination changed in the field editor and saved (S), not written: the sort, which
+// reads the input file again, and leaving the editor ask first and say how many edited sets
+// would be lost; any answer but Y keeps the editor and the edit, W writes the edit away.
+TEST(Selector, EditsNotWrittenAreNotThrownAwayWithoutAsking) {
+  const auto edit_inclination = [](EditorRun& run) {
+    run.Keys({"E", "E", keys::kDown, keys::kDown, keys::kDown, keys::kDown, "\r"});
+    run.Type("12.3456");
+    run.Keys({"S", keys::kEsc});
+  };
+  const auto count_sorts = [](EditorRun& run, int& sorts) {
+    run.features.sort_element_file = [&sorts](AppState&, Screen&, const std::string&, std::string&, int) {
+      ++sorts;
+      return SetsRead{};
+    };
+  };
+  {
+    SCOPED_TRACE("the sort and the quit refused, then the quit taken");
+    EditorRun run;
+    run.WriteInput(NumberedSets(3));
+    int sorts = 0;
+    count_sorts(run, sorts);
+    edit_inclination(run);
+    run.Keys({"S"});
+    run.Type("n");
+    run.Keys({"Q"});
+    run.Type("");
+    run.Keys({"E"});  // the edited set is still there
+    run.Keys({keys::kEsc, "Q"});
+    run.Type("y");
+    run.Run();
+    EXPECT_EQ(sorts, 0);
+    EXPECT_TRUE(run.Shown(9, 41, " Edited Element Sets that were"));
+    EXPECT_TRUE(run.Shown(10, 41, " not Written to a File:    1"));
+    EXPECT_TRUE(run.Shown(16, 41, "      Enter (Y) to Go On      "));
+    EXPECT_TRUE(run.Shown(12, 21, " 12.3456"));  // the detail screen's inclination after the refusals
+  }
+  {
+    SCOPED_TRACE("the sort taken");
+    EditorRun run;
+    run.WriteInput(NumberedSets(3));
+    int sorts = 0;
+    count_sorts(run, sorts);
+    edit_inclination(run);
+    run.Keys({"S"});
+    run.Type("y");
+    run.Run();
+    EXPECT_EQ(sorts, 1);
+  }
+  {
+    SCOPED_TRACE("written, nothing is asked");
+    EditorRun run;
+    run.WriteInput(NumberedSets(3));
+    edit_inclination(run);
+    run.Keys({"M", "W"});
+    run.Type("y");
+    run.Keys({"Q"});
+    run.Run();
+    EXPECT_FALSE(run.Shown(9, 41, " Edited Element Sets that were"));
+    EXPECT_NE(ReadFile("OUT.TLE").find(" 12.3456 "), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace quarvo::testing

@@ -163,7 +163,7 @@ TEST(AutomatedRun, ABlankLineStopsLoadingAndTheRunGoesOnWithoutInput) {
   testing::Harness h;
   Outcome run = Start(h, "/P /Iabc.tle");
   EXPECT_EQ(run.status, 1);  // the job was not done
-  EXPECT_EQ(run.message, "Quarvo: ABC.TLE: blank lines found");
+  EXPECT_EQ(run.message, "Quarvo: ABC.TLE: blank lines found at line 4");
   EXPECT_TRUE(LogHas("    ABC.TLE Failed Check -- Blank Lines Found"));
   EXPECT_FALSE(FileExists("OUTPUT.020"));
   EXPECT_TRUE(LogHas("    end of Log File"));

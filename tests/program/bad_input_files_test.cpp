@@ -181,10 +181,11 @@ void ConfigAndElements() {
 
 // The element file, as the start, the unattended runs and the file utilities load it.
 const std::vector<Case> kElementCasesInteractive{
-    {Bad::kBinary, "FIXED.TLE holds no element sets", "FIXED.TLE holds no element sets", 0, ""},
-    {Bad::kLongLines, "FIXED.TLE holds no element sets", "20 Lines Not Placed in FIXED.TLE", 0, ""},
+    // Repaired into FIXED.TLE, which holds nothing: the reason names the user's file.
+    {Bad::kBinary, "ELEMENTS.TLE holds no element sets", "ELEMENTS.TLE holds no element sets", 0, ""},
+    {Bad::kLongLines, "ELEMENTS.TLE holds no element sets", "20 Lines Not Placed in FIXED.TLE", 0, ""},
     {Bad::kNulBytes, "ELEMENTS.TLE ends inside an element set", "ELEMENTS.TLE ends inside an element set", 0, ""},
-    {Bad::kOnlyLineEnds, "FIXED.TLE holds no element sets", "FIXED.TLE holds no element sets", 0, ""},
+    {Bad::kOnlyLineEnds, "ELEMENTS.TLE holds no element sets", "ELEMENTS.TLE holds no element sets", 0, ""},
     {Bad::kTooMany, "Limited to 1000 sets", "more than 1000", 1, "more than 1000 element sets"},
     {Bad::kFolder, "MISSING FILENAME", "ELEMENTS.TLE: File not found -- not loaded", 0, ""},
     {Bad::kPipe, "MISSING FILENAME", "ELEMENTS.TLE: File not found -- not loaded", 0, ""},
@@ -205,17 +206,17 @@ TEST(BadInputFile, ElementFileLoadedByTheFileUtilities) {
 }
 
 TEST(BadInputFile, ElementFileOfAnUnattendedRun) {
-  // The reason on standard error names the file: the input, or the repaired file the run
-  // went on with.
+  // The reason on standard error names the user's file, also when its repair into FIXED.TLE
+  // found nothing.
   const std::vector<Case> cases{
-      {Bad::kBinary, "FIXED.TLE: holds no element sets", "FIXED.TLE holds no element sets", 1,
-       "Quarvo: FIXED.TLE: holds no element sets"},
-      {Bad::kLongLines, "FIXED.TLE: holds no element sets", "FIXED.TLE holds no element sets", 1,
-       "Quarvo: FIXED.TLE: holds no element sets"},
+      {Bad::kBinary, "ELEMENTS.TLE: holds no element sets", "ELEMENTS.TLE holds no element sets", 1,
+       "Quarvo: ELEMENTS.TLE: holds no element sets"},
+      {Bad::kLongLines, "ELEMENTS.TLE: holds no element sets", "ELEMENTS.TLE holds no element sets", 1,
+       "Quarvo: ELEMENTS.TLE: holds no element sets"},
       {Bad::kNulBytes, "holds no element sets", "ELEMENTS.TLE ends inside an element set", 1,
        "Quarvo: ELEMENTS.TLE: holds no element sets"},
-      {Bad::kOnlyLineEnds, "FIXED.TLE: holds no element sets", "FIXED.TLE holds no element sets", 1,
-       "Quarvo: FIXED.TLE: holds no element sets"},
+      {Bad::kOnlyLineEnds, "ELEMENTS.TLE: holds no element sets", "ELEMENTS.TLE holds no element sets", 1,
+       "Quarvo: ELEMENTS.TLE: holds no element sets"},
       {Bad::kTooMany, "Limited to 1000 sets", "more than 1000", 1, "Quarvo: ELEMENTS.TLE: more than 1000 element sets"},
       {Bad::kFolder, "ERROR  !!  ERROR", "Input Filename either BAD or Does Not exist", 1,
        "Quarvo: ELEMENTS.TLE: file not found"},
@@ -242,7 +243,7 @@ TEST(BadInputFile, ElementFileReadAgainByTheTools) {
   const std::string not_found = "ELEMENTS.TLE: File not found";
   const std::string one_left = "ELEMENTS.TLE ends inside an element set: 1 line not used";
   const std::string no_sets = "ELEMENTS.TLE holds no element sets";
-  const std::string repaired_empty = "FIXED.TLE holds no element sets";
+  const std::string repaired_empty = "ELEMENTS.TLE holds no element sets";  // the file named, not its repair
   // The too-many-sets end of a feature is logged by the program around it (see the start).
   const Case too_many{Bad::kTooMany, "Limited to 1000 sets", "", 1, "more than 1000 element sets"};
   // Lines without one set in the NASA two-line format hold no element sets for any of them.

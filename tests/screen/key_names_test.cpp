@@ -76,6 +76,9 @@ TEST(KeyReading, ThePagedScreensNameThePagingKeysAndReadTheRestAsTheMenusDo) {
                                      {"q", "Q"},
                                      {"?", "?"},
                                      {keys::kEsc, keys::kEsc},
+                                     // Alt+1's scan code 120 is a small x: upper-cased first, it
+                                     // sorts by the eccentricity as X does.
+                                     {keys::Extended(120), "X"},
                                  });
 }
 

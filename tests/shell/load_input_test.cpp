@@ -437,20 +437,48 @@ TEST_F(LoaderTest, AnEmptyFileLoadsNoSets) {
   ExpectKeyPrompt();
 }
 
-TEST_F(LoaderTest, ARepairThatFindsNoSetReportsAnEmptyFixedTle) {
-  h.options.automated = true;
-  Load({"HEADER", "SOMETHING", "ELSE", "MORE"});
-  EXPECT_EQ(h.state.config.input_file, "FIXED.TLE");
-  EXPECT_EQ(h.state.run.element_count, 0);
-  EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf({"HEADER", "SOMETHING", "ELSE", "MORE"}));
-  EXPECT_EQ(Log(), (std::vector<std::string>{
-                       "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
-                       "        SATNAME.DAT not found -- No name corrections possible.",
-                       "        4 Lines Not Placed in FIXED.TLE Copied to FAILED.TXT",
-                       kSeparator,
-                       "    FIXED.TLE holds no element sets",
-                       kSeparator,
-                   }));
+// A repair that finds no set: the reason names the file the user named, not FIXED.TLE, and
+// says how to convert a file in the AMSAT form.
+TEST_F(LoaderTest, ARepairThatFindsNoSetNamesTheUsersFile) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    std::string problem;
+    std::string reason;  // for standard error
+  };
+  const Case cases[] = {
+      {"other text",
+       {"HEADER", "SOMETHING", "ELSE", "MORE"},
+       "ELEMENTS.TLE holds no element sets",
+       "ELEMENTS.TLE: holds no element sets"},
+      {"an AMSAT file",
+       {"Satellite: OSCAR 7 (AO-7)", "Catalog Number: 07530", "Epoch Time:      18020.92882759",
+        "Element Set:     999"},
+       "ELEMENTS.TLE holds no element sets -- AMSAT form: convert it with /C",
+       "ELEMENTS.TLE: holds no element sets, AMSAT form: convert it with /C"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir case_dir;
+    Harness run;
+    run.options.automated = true;
+    WriteFile("ELEMENTS.TLE", Crlf(c.lines));
+    run.state.config.input_file = "ELEMENTS.TLE";
+    TakeSetsRead(run.state, LoadElementFile(run.state, run.screen));
+    EXPECT_EQ(run.state.config.input_file, "FIXED.TLE");
+    EXPECT_EQ(run.state.run.element_count, 0);
+    EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf(c.lines));
+    EXPECT_EQ(ReadLines("QUARVO.LOG"),
+              (std::vector<std::string>{
+                  "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
+                  "        SATNAME.DAT not found -- No name corrections possible.",
+                  "        4 Lines Not Placed in FIXED.TLE Copied to FAILED.TXT",
+                  kSeparator,
+                  "    " + c.problem,
+                  kSeparator,
+              }));
+    EXPECT_EQ(run.state.run.job_failure, c.reason);
+  }
 }
 
 TEST_F(LoaderTest, AMissingOrBadlyNamedFileSetsTheFlagsAndReadsNothing) {
