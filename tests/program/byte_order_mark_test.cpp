@@ -27,8 +27,8 @@ TEST(ByteOrderMark, IsSkippedInFrontOfTheInputSelectAndNameFiles) {
     SCOPED_TRACE("input file, select file");
     TempDir dir;
     WriteFile("in.tle", std::string(kMark) + Crlf(sets));
-    WriteFile("pick.sel", std::string(kMark) + Crlf({sets[4].substr(2, 5) + ":" + sets[3],
-                                                      sets[7].substr(2, 5) + ":" + sets[6]}));
+    WriteFile("pick.sel",
+              std::string(kMark) + Crlf({sets[4].substr(2, 5) + ":" + sets[3], sets[7].substr(2, 5) + ":" + sets[6]}));
     const testing::ProgramRun run = testing::RunProgramBinary("/P /Iin.tle /Spick.sel /Oout /F");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_FALSE(FileExists("FAILED.TXT"));
