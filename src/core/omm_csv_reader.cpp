@@ -3,6 +3,7 @@
 #include <csv.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quarvo {
@@ -15,7 +16,7 @@ class CsvReader {
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
       parse_.malformed = "no memory for the CSV reader";
-      return parse_;
+      return std::move(parse_);
     }
     // Fed a line at a time, so that the row a quote left open began in is known.
     std::size_t at = 0;
@@ -42,7 +43,7 @@ class CsvReader {
     } else if (header_.empty()) {
       parse_.malformed = PlaceOf(text, text.size()) + ": no header row";
     }
-    return parse_;
+    return std::move(parse_);
   }
 
  private:

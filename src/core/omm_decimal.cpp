@@ -31,13 +31,21 @@ std::optional<Decimal> Parse(std::string_view text) {
   }
   bool any_digit = false;
   bool point = false;
-  int decimals = 0;
+  long decimals = 0;  // digits held after the point
+  long beyond = 0;    // digits before the point not held
   for (; i < text.size(); ++i) {
     const char c = text[i];
     if (IsDigitChar(c)) {
       any_digit = true;
-      if (!(value.digits.empty() && c == '0')) value.digits.push_back(c);
-      if (point) ++decimals;
+      if (value.length == 0 && c == '0') {
+        if (point) ++decimals;
+      } else if (value.length < Decimal::kMostDigits) {
+        value.digits[value.length++] = c;
+        if (point) ++decimals;
+      } else {
+        if (c != '0') value.more = true;
+        if (!point) ++beyond;
+      }
     } else if (c == '.' && !point) {
       point = true;
     } else {
@@ -61,12 +69,12 @@ std::optional<Decimal> Parse(std::string_view text) {
   }
   if (i != text.size()) return std::nullopt;
   // Trailing zeros of the digits go into the exponent: 1.500 is 15 times 10 to -1.
-  long shift = exponent - decimals;
-  while (!value.digits.empty() && value.digits.back() == '0') {
-    value.digits.pop_back();
+  long shift = exponent - decimals + beyond;
+  while (!value.more && value.length > 0 && value.digits[value.length - 1] == '0') {
+    --value.length;
     ++shift;
   }
-  if (value.digits.empty()) {
+  if (value.length == 0) {
     value.exponent = 0;
     return value;
   }
@@ -80,7 +88,7 @@ Rounded Round(const Decimal& value, int decimals) {
   if (value.is_zero()) return rounded;
   constexpr int kMostDigits = 18;
   const long shift = static_cast<long>(value.exponent) + decimals;  // places the digits move left
-  const long length = static_cast<long>(value.digits.size());
+  const long length = value.length;
   if (length + shift > kMostDigits) {
     rounded.overflow = true;
     return rounded;
@@ -93,9 +101,10 @@ Rounded Round(const Decimal& value, int decimals) {
   if (kept < length) {
     // Digits dropped: the value never ends in a zero digit, so something other than 0 goes.
     rounded.lost = true;
-    const char first_dropped = kept >= 0 ? value.digits[static_cast<std::size_t>(kept)] : '0';
+    const char first_dropped = kept >= 0 ? value.digits[kept] : '0';
     if (first_dropped >= '5') ++units;
   }
+  if (value.more) rounded.lost = true;
   rounded.units = units;
   return rounded;
 }
@@ -107,7 +116,7 @@ MantissaForm ToMantissaForm(const Decimal& value) {
   constexpr int kLowestExponent = -9;
   constexpr int kHighestExponent = 9;
   // The value is 0.d1d2... times ten to `power`.
-  int power = value.exponent + static_cast<int>(value.digits.size());
+  int power = value.exponent + value.length;
   if (power < kLowestExponent) power = kLowestExponent;
   Decimal mantissa = value;
   mantissa.exponent = value.exponent - power;
@@ -128,7 +137,9 @@ MantissaForm ToMantissaForm(const Decimal& value) {
 
 double ToDouble(const Decimal& value) {
   if (value.is_zero()) return 0.0;
-  const std::string text = (value.negative ? "-" : "") + value.digits + "e" + std::to_string(value.exponent);
+  const std::string text = (value.negative ? "-" : "") +
+                           std::string(value.digits, static_cast<std::size_t>(value.length)) + "e" +
+                           std::to_string(value.exponent);
   return std::strtod(text.c_str(), nullptr);
 }
 

@@ -13,10 +13,14 @@ namespace quarvo::omm_decimal {
 // A number as its digits: the value is `digits` times ten to `exponent`, negative when
 // `negative` (zero has no digits).
 struct Decimal {
+  // More significant digits than any column holds by far; those beyond are only noted.
+  static constexpr int kMostDigits = 40;
   bool negative = false;
-  std::string digits;  // without leading zeros
-  int exponent = 0;
-  bool is_zero() const { return digits.empty(); }
+  char digits[kMostDigits] = {};  // the significant digits, without leading zeros
+  int length = 0;
+  bool more = false;  // digits other than 0 follow beyond kMostDigits
+  int exponent = 0;   // of the last digit held
+  bool is_zero() const { return length == 0 && !more; }
 };
 
 // Reads a number as JSON, XML, KVN and CSV write one: a sign, digits with at most one point

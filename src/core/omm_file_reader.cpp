@@ -6,7 +6,7 @@
 #include "core/omm_kvn_reader.h"
 #include "core/omm_parse.h"
 #include "core/omm_xml_reader.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 
 namespace quarvo {
 
@@ -66,6 +66,8 @@ OmmSetsRead ReadOmmSets(std::string_view text, OmmForm form, ElementTable& table
     return read;
   }
   read.records = static_cast<int>(parse.records.size());
+  // Room for a set of every record, at once, rather than a table that doubles as they come.
+  table.ReserveForText(parse.records.size() * 2 * (kLineWidth + 1));
   int ordinal = 0;
   for (ParsedOmmRecord& parsed : parse.records) {
     ++ordinal;

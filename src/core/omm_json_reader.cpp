@@ -3,12 +3,17 @@
 #include <simdjson.h>
 
 #include <string>
+#include <utility>
 
 namespace quarvo {
 
 namespace {
 
 namespace od = simdjson::ondemand;
+
+// Room for the keywords of a record as CelesTrak writes it, so that the record's items are
+// seldom moved as they come; a record with more is given back what it does not use.
+constexpr std::size_t kRecordItems = 20;
 
 // Where the parser stands, as a place in the text; the end where it has run past it, the
 // document could not be begun, or the error says the text was cut off.
@@ -39,32 +44,37 @@ class JsonReader {
         od::object object;
         if (const auto error = element.get_object().get(object); error)
           return Broken(error, "a record that is not an object");
-        if (!ReadObject(object)) return parse_;
+        if (!ReadObject(object)) return std::move(parse_);
       }
     } else if (type == od::json_type::object) {
       od::object object;
       if (const auto error = doc_.get_object().get(object); error) return Broken(error);
-      if (!ReadObject(object)) return parse_;
+      if (!ReadObject(object)) return std::move(parse_);
     } else {
       return Broken(simdjson::INCORRECT_TYPE, "neither an array of records nor a record");
     }
     // Past the root value only the end of the text may follow.
     const char* after = nullptr;
     if (doc_.current_location().get(after) == simdjson::SUCCESS) return Broken(simdjson::TRAILING_CONTENT);
-    return parse_;
+    return std::move(parse_);
   }
 
  private:
-  OmmParse Broken(simdjson::error_code error, std::string_view what = {}) {
+  // The text breaks here: no record of it is kept.
+  void Break(simdjson::error_code error, std::string_view what = {}) {
     parse_.records.clear();
     parse_.malformed = Place(doc_, begun_, error, json_) + ": " +
                        (what.empty() ? std::string(simdjson::error_message(error)) : std::string(what));
-    return parse_;
+  }
+  OmmParse Broken(simdjson::error_code error, std::string_view what = {}) {
+    Break(error, what);
+    return std::move(parse_);
   }
 
   bool ReadObject(od::object& object) {
     ParsedOmmRecord parsed;
     parsed.record.form = OmmForm::kJson;
+    parsed.record.items.reserve(kRecordItems);
     for (auto field : object) {
       std::string_view key;
       if (const auto error = field.unescaped_key().get(key); error) return Fail(error);
@@ -96,12 +106,14 @@ class JsonReader {
       }
       parsed.record.items.push_back(OmmRecord::Item{std::string(key), std::move(text)});
     }
+    // Every set keeps its record: no room beyond its keywords.
+    if (parsed.record.items.capacity() > kRecordItems) parsed.record.items.shrink_to_fit();
     parse_.records.push_back(std::move(parsed));
     return true;
   }
 
   bool Fail(simdjson::error_code error) {
-    Broken(error);
+    Break(error);
     return false;
   }
 

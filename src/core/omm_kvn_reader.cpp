@@ -1,6 +1,7 @@
 #include "core/omm_kvn_reader.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quarvo {
@@ -30,14 +31,14 @@ class KvnReader {
     while (at < text_.size()) {
       std::size_t end = text_.find_first_of("\r\n", at);
       if (end == std::string_view::npos) end = text_.size();
-      if (!ReadLine(text_.substr(at, end - at), at)) return parse_;
+      if (!ReadLine(text_.substr(at, end - at), at)) return std::move(parse_);
       at = end;
       if (at < text_.size() && text_[at] == '\r') ++at;
       if (at < text_.size() && text_[at] == '\n') ++at;
     }
     if (!current_.record.items.empty()) TakeComments();
     Finish();
-    return parse_;
+    return std::move(parse_);
   }
 
  private:

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 #include "core/catalog_number.h"
@@ -32,7 +31,24 @@ struct Refused {
   throw Refused{{std::string(keyword), std::move(reason)}};
 }
 
-std::string Quoted(std::string_view value) { return "\"" + std::string(value) + "\""; }
+std::string Quoted(std::string_view value) {
+  std::string quoted(1, '"');
+  quoted.append(value);
+  quoted.push_back('"');
+  return quoted;
+}
+
+// `value` in `width` digits, filled on the left with `fill` ("0" or a blank; a value of 0
+// filled with blanks keeps its one digit).
+std::string Digits(std::uint64_t value, int width, char fill = '0') {
+  std::string text(static_cast<std::size_t>(width), fill);
+  for (int i = width - 1; i >= 0; --i) {
+    text[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+    value /= 10;
+    if (value == 0 && fill != '0') break;
+  }
+  return text;
+}
 
 std::string_view Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t\r\n");
@@ -177,16 +193,19 @@ class Builder {
     if (whole.units > static_cast<std::uint64_t>(kMaxCatalogNumber)) {
       Refuse(kKeyNames[kCatalog], std::string(text) + " is above 339999, the highest the two-line columns hold");
     }
-    const std::string columns = *CatalogColumns(static_cast<long>(whole.units));
-    Put(nasa::kCatalogNumber, columns);
-    Put(nasa::kLine2CatalogNumber, columns);
+    const std::optional<std::string> columns = CatalogColumns(static_cast<long>(whole.units));
+    if (!columns) Refuse(kKeyNames[kCatalog], Quoted(text) + " is not a catalog number");
+    Put(nasa::kCatalogNumber, *columns);
+    Put(nasa::kLine2CatalogNumber, *columns);
   }
 
+  // The format test of a set takes the unclassified sets of the public catalogues alone.
   void Classification() {
     const std::string_view text = values_.Text(kClassification);
-    const char c = text.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))) : '\0';
-    if (c < 'A' || c > 'Z') Refuse(kKeyNames[kClassification], Quoted(text) + " is not one letter");
-    Put(nasa::kClassification, std::string_view(&c, 1));
+    if (text != "U" && text != "u") {
+      Refuse(kKeyNames[kClassification], Quoted(text) + " is not U, the classification of a two-line set");
+    }
+    Put(nasa::kClassification, "U");
   }
 
   // "1958-002B" is "58002B" in the eight columns of the designator; no designator
@@ -214,10 +233,8 @@ class Builder {
     if (epoch->year < kFirstEpochYear || epoch->year > kLastEpochYear) {
       Refuse(kKeyNames[kEpoch], Quoted(text) + " lies outside the years 1957 to 2056");
     }
-    char columns[32];
-    std::snprintf(columns, sizeof columns, "%02d%03d.%08llu", epoch->year % 100, epoch->day,
-                  static_cast<unsigned long long>(epoch->day_units));
-    Put(nasa::kEpoch, columns);
+    Put(nasa::kEpoch, Digits(static_cast<std::uint64_t>(epoch->year % 100), 2) +
+                          Digits(static_cast<std::uint64_t>(epoch->day), 3) + "." + Digits(epoch->day_units, 8));
     if (epoch->lost) Lost(nasa::kEpoch, OmmLossKind::kEpoch, epoch->change);
   }
 
@@ -231,9 +248,7 @@ class Builder {
     if (rounded.overflow || rounded.units > 99999999) {
       Refuse(kKeyNames[kDot], Quoted(values_.Text(kDot)) + " does not fit the columns (below 1 in size)");
     }
-    char columns[32];
-    std::snprintf(columns, sizeof columns, "%c.%08llu", Sign(kDot), static_cast<unsigned long long>(rounded.units));
-    Put(nasa::kFirstDerivative, columns);
+    Put(nasa::kFirstDerivative, std::string(1, Sign(kDot)) + "." + Digits(rounded.units, 8));
     if (rounded.lost) Lost(nasa::kFirstDerivative, OmmLossKind::kMeanMotionDot, Change(value, rounded.units / 1e8));
   }
 
@@ -243,12 +258,11 @@ class Builder {
     const dec::Decimal value = values_.Number(key);
     const dec::MantissaForm form = dec::ToMantissaForm(value);
     if (!form.fits) Refuse(kKeyNames[key], Quoted(values_.Text(key)) + " does not fit the columns (below 1E9)");
-    char columns[32];
     const char sign = form.mantissa == 0 ? ' ' : Sign(key);
     // A zero is written in the NASA form "-0"; a value of exponent 0 keeps "+0" (-11332+0).
     const char exponent_sign = form.exponent > 0 || (form.exponent == 0 && form.mantissa != 0) ? '+' : '-';
-    std::snprintf(columns, sizeof columns, "%c%05d%c%d", sign, form.mantissa, exponent_sign, std::abs(form.exponent));
-    Put(field, columns);
+    Put(field, std::string(1, sign) + Digits(static_cast<std::uint64_t>(form.mantissa), 5) + exponent_sign +
+                   static_cast<char>('0' + std::abs(form.exponent)));
     if (form.lost) Lost(field, kind, Change(value, form.mantissa * 1e-5 * std::pow(10.0, form.exponent)));
   }
 
@@ -276,9 +290,7 @@ class Builder {
     std::uint64_t modulus = 1;
     for (int i = 0; i < field.width; ++i) modulus *= 10;
     const std::uint64_t kept = count.units % modulus;
-    char columns[32];
-    std::snprintf(columns, sizeof columns, "%*llu", field.width, static_cast<unsigned long long>(kept));
-    PutNumber(field, columns, key);
+    PutNumber(field, Digits(kept, field.width, ' '), key);
     if (kept != count.units) Lost(field, kind, static_cast<double>(count.units - kept));
   }
 
@@ -290,10 +302,7 @@ class Builder {
         rounded.units > static_cast<std::uint64_t>(most) * 10000) {
       Refuse(kKeyNames[key], Quoted(values_.Text(key)) + " lies outside 0 to " + std::to_string(most) + " degrees");
     }
-    char columns[32];
-    std::snprintf(columns, sizeof columns, "%3llu.%04llu", static_cast<unsigned long long>(rounded.units / 10000),
-                  static_cast<unsigned long long>(rounded.units % 10000));
-    PutNumber(field, columns, key);
+    PutNumber(field, Digits(rounded.units / 10000, 3, ' ') + "." + Digits(rounded.units % 10000, 4), key);
     if (rounded.lost) Lost(field, OmmLossKind::kAngles, Change(value, rounded.units / 1e4));
   }
 
@@ -307,9 +316,7 @@ class Builder {
     if (rounded.overflow || rounded.units >= 10000000) {
       Refuse(kKeyNames[kEccentricity], Quoted(values_.Text(kEccentricity)) + " is an eccentricity of 1 or more");
     }
-    char columns[32];
-    std::snprintf(columns, sizeof columns, "%07llu", static_cast<unsigned long long>(rounded.units));
-    Put(nasa::kEccentricity, columns);
+    Put(nasa::kEccentricity, Digits(rounded.units, 7));
     if (rounded.lost) Lost(nasa::kEccentricity, OmmLossKind::kEccentricity, Change(value, rounded.units / 1e7));
   }
 
@@ -320,10 +327,8 @@ class Builder {
     if (value.negative || rounded.units == 0 || rounded.overflow || rounded.units > 9999999999ULL) {
       Refuse(kKeyNames[kMeanMotion], Quoted(values_.Text(kMeanMotion)) + " lies outside 0 to 100 revolutions a day");
     }
-    char columns[32];
-    std::snprintf(columns, sizeof columns, "%2llu.%08llu", static_cast<unsigned long long>(rounded.units / 100000000),
-                  static_cast<unsigned long long>(rounded.units % 100000000));
-    PutNumber(nasa::kMeanMotion, columns, kMeanMotion);
+    PutNumber(nasa::kMeanMotion, Digits(rounded.units / 100000000, 2, ' ') + "." + Digits(rounded.units % 100000000, 8),
+              kMeanMotion);
     if (rounded.lost) Lost(nasa::kMeanMotion, OmmLossKind::kMeanMotion, Change(value, rounded.units / 1e8));
   }
 

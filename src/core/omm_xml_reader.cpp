@@ -8,6 +8,9 @@ namespace quarvo {
 
 namespace {
 
+// Room for the keywords of a record: the header, metadata and data of a message.
+constexpr std::size_t kRecordItems = 32;
+
 // An element's name without its namespace prefix.
 std::string_view LocalName(const pugi::xml_node& node) {
   const std::string_view name = node.name();
@@ -50,6 +53,7 @@ pugi::xml_node ChildNamed(const pugi::xml_node& node, std::string_view name) {
 void ReadMessage(const pugi::xml_node& message, OmmParse& parse) {
   OmmRecord head;
   head.form = OmmForm::kXml;
+  head.items.reserve(kRecordItems);
   for (pugi::xml_attribute attribute = message.first_attribute(); attribute; attribute = attribute.next_attribute()) {
     if (std::strcmp(attribute.name(), "id") == 0 && std::string_view(attribute.value()) == omm::kCcsdsOmmVers) {
       head.items.push_back(OmmRecord::Item{std::string(omm::kCcsdsOmmVers), message.attribute("version").as_string()});
@@ -62,6 +66,7 @@ void ReadMessage(const pugi::xml_node& message, OmmParse& parse) {
     ParsedOmmRecord parsed;
     parsed.record = head;
     AddLeaves(segment, parsed.record);
+    parsed.record.items.shrink_to_fit();  // every set keeps its record: no room beyond its keywords
     parse.records.push_back(std::move(parsed));
   }
 }

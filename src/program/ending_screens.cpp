@@ -48,6 +48,9 @@ void ShowUsage(Screen& screen) {
   screen.WriteLine();
   WriteLines(screen, kUsageFileSwitches);
   WriteLines(screen, {"", "Press Any Key to Continue"});
+  for (std::size_t i = 0; i < kUsageInputNotes.size(); ++i) {
+    screen.WriteAt(kUsageInputNotesRow + static_cast<int>(i), 1, kUsageInputNotes[i]);
+  }
   screen.MoveCursor(kUsageWait.row, kUsageWait.col);
   screen.terminal().KeepPage(screen);
   screen.WaitKey();

@@ -25,6 +25,16 @@ inline constexpr std::array<const char*, 8> kUsageFileSwitches{
     "          file.",
 };
 
+// Page 1, rows 18 to 21, below the prompt: the forms of the input, /I given again and
+// --newest.
+inline constexpr int kUsageInputNotesRow = 18;
+inline constexpr std::array<const char*, 4> kUsageInputNotes{
+    "  The input may be NASA 2-Line sets or OMM in CSV, JSON, XML or KVN, told from",
+    "          its content. With /P or /E, /I given more than once reads every file",
+    "          in order as one catalogue; --newest keeps the newest set of each",
+    "          catalog number (the duplicate check's rule).",
+};
+
 // Page 2, lines 7 to 21: /A to /Z.
 inline constexpr std::array<const char*, 15> kUsageOtherSwitches{
     "  /A forces AMSAT format output files.",

@@ -6,7 +6,7 @@ namespace quarvo {
 
 namespace {
 
-// The command-line topic repeats the usage screen in its own words, five pages.
+// The command-line topic repeats the usage screen in its own words, six pages.
 std::vector<HelpPage> CommandLinePages() {
   using Lines = std::vector<std::string>;
   const auto& files = kUsageFileSwitches;
@@ -18,9 +18,10 @@ std::vector<HelpPage> CommandLinePages() {
   HelpPage epoch_to_auto{Lines(others.begin() + 3, others.begin() + 11), true};                 // /E to /P
   HelpPage verify_to_plus{Lines(others.begin() + 11, others.end()), true};                      // /V, /X and /Z
   // The words of the unattended runs, the capacity and the output format, with the forms.
-  HelpPage words{Lines(kUsageLongSwitches.begin(), kUsageLongSwitches.end()), false};
+  HelpPage words{Lines(kUsageLongSwitches.begin(), kUsageLongSwitches.end()), true};
   words.lines.insert(words.lines.end(), kOutputFormsHelp.begin(), kOutputFormsHelp.end());
-  return {usage, log_to_convert, epoch_to_auto, verify_to_plus, words};
+  HelpPage inputs{Lines(kUsageInputNotes.begin(), kUsageInputNotes.end()), false};  // the input's forms, --newest
+  return {usage, log_to_convert, epoch_to_auto, verify_to_plus, words, inputs};
 }
 
 std::vector<HelpTopic> MakeTopics() {

@@ -66,7 +66,7 @@ TEST(OmmToSet, ValuesBecomeTheirColumns) {
       {"OBJECT_ID", "1998-067A", 1, 10, "98067A  "},
       {"OBJECT_ID", "2023-001ABC", 1, 10, "23001ABC"},
       {"OBJECT_ID", "", 1, 10, "        "},
-      {"CLASSIFICATION_TYPE", "c", 1, 8, "C"},
+      {"CLASSIFICATION_TYPE", "u", 1, 8, "U"},
       {"EPOCH", "2020-10-13T04:52:48.472320Z", 1, 19, "20287.20333880"},
       {"EPOCH", "2021-01-01T00:00:00", 1, 19, "21001.00000000"},
       {"EPOCH", "1957-10-04T19:28:34", 1, 19, "57277.81150463"},
@@ -129,7 +129,7 @@ TEST(OmmToSet, ARecordThatCannotBecomeASetSaysWhichKeywordAndWhy) {
       {With(Vanguard(), "REV_AT_EPOCH", "-3"), "REV_AT_EPOCH", "whole number"},
       {With(Vanguard(), "OBJECT_ID", "58-002B"), "OBJECT_ID", "designator"},
       {With(Vanguard(), "OBJECT_NAME", "  "), "OBJECT_NAME", "empty"},
-      {With(Vanguard(), "CLASSIFICATION_TYPE", "UC"), "CLASSIFICATION_TYPE", "one letter"},
+      {With(Vanguard(), "CLASSIFICATION_TYPE", "C"), "CLASSIFICATION_TYPE", "is not U"},
   };
   for (const Case& c : cases) {
     const OmmSetMade made = MakeSetFromOmm(c.record);

@@ -138,9 +138,9 @@ TEST(ShowGeneralHelp, TheCommandLineTopicRepeatsTheUsageScreen) {
     return TrimRight(s.Row(line));
   };
   ShellHarness h;
-  h.Keys({"9", "x", "x", "x", "x", "x", " "});
+  h.Keys({"9", "x", "x", "x", "x", "x", "x", " "});
   ShowGeneralHelp(h.state, h.screen);
-  std::vector<std::vector<std::string>> pages(5);
+  std::vector<std::vector<std::string>> pages(6);
   pages[0] = {usage_line(1, 4), usage_line(1, 5), ""};
   for (int line = 7; line <= 11; ++line) pages[0].push_back(usage_line(1, line));
   pages[0].push_back(kMore);
@@ -155,10 +155,14 @@ TEST(ShowGeneralHelp, TheCommandLineTopicRepeatsTheUsageScreen) {
   for (int line = 22; line <= 25; ++line) pages[4].push_back(usage_line(2, line));
   EXPECT_EQ(pages[4][3].substr(0, 11), "  --format=");
   pages[4].insert(pages[4].end(), kOutputFormsHelp.begin(), kOutputFormsHelp.end());
+  pages[4].push_back(kMore);
+  // The notes on the input below the first page's prompt.
+  for (int line = 18; line <= 21; ++line) pages[5].push_back(usage_line(1, line));
   EXPECT_EQ(pages[0][0].substr(0, 8), "QUARVO [");
   EXPECT_EQ(pages[3][3].substr(0, 4), "  /Z");
-  for (std::size_t i = 0; i < 5; ++i) ExpectPage(h.Seen(1 + i), pages[i], "page " + std::to_string(i + 1));
-  ExpectTopicMenu(h.Seen(6));
+  EXPECT_EQ(pages[5][0].substr(0, 40), "  The input may be NASA 2-Line sets or O");
+  for (std::size_t i = 0; i < 6; ++i) ExpectPage(h.Seen(1 + i), pages[i], "page " + std::to_string(i + 1));
+  ExpectTopicMenu(h.Seen(7));
 }
 
 TEST(ShowGeneralHelp, OnlySpaceEscAndEnterLeaveTheTopicMenu) {
