@@ -7,7 +7,7 @@
 
 #include "core/element_set.h"
 #include "core/files_in_use.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "screen/layout.h"  // ColorScheme, the four colour roles
 #include "shell/command_options.h"
 #include "shell/config.h"
