@@ -104,33 +104,34 @@ void WriteAt(Screen& screen, Position at, std::string_view text) { screen.WriteA
 
 }  // namespace
 
-void DrawStatisticsScreen(Screen& screen, const AppState& state) {
-  DrawDisplayFrame(screen, state, kLastCountRow, {kInclinationDivider, kEccentricityDivider});
-  TitleRow(screen, state);
-  DrawTexts(screen, state.config.colors, kLabels);
-  screen.WriteAt(kSelectSwitch.row, kSelectSwitch.col, OnOffText(state.config.select_active), state.config.colors.menu);
-  screen.WriteAt(kFileField.row, kFileField.col, FileField(state.config.input_file), Reversed(state));
-  screen.SetColors(state.config.colors.main);
+void DrawStatisticsScreen(Screen& screen, const Config& config) {
+  DrawDisplayFrame(screen, config.colors, kLastCountRow, {kInclinationDivider, kEccentricityDivider});
+  TitleRow(screen, config.colors);
+  DrawTexts(screen, config.colors, kLabels);
+  screen.WriteAt(kSelectSwitch.row, kSelectSwitch.col, OnOffText(config.select_active), config.colors.menu);
+  screen.WriteAt(kFileField.row, kFileField.col, FileField(config.input_file), Reversed(config.colors.main));
+  screen.SetColors(config.colors.main);
 }
 
-void ShowChosenSet(Screen& screen, const AppState& state, const ChosenSets& chosen, const Limits& shown, char mark) {
-  screen.SetColors(Reversed(state));
+void ShowChosenSet(Screen& screen, const ColorScheme& colors, const ChosenSets& chosen, const Limits& shown,
+                   char mark) {
+  screen.SetColors(Reversed(colors.main));
   const auto values = ShownCounts(chosen.counts);
   for (std::size_t i = 0; i < values.size(); ++i) {
     const CountSpot& spot = kCountFields[i];
     WriteAt(screen, spot.at, CountField("####", values[i], spot.room()));
   }
 
-  screen.SetColors(BorderOnMenu(state));
+  screen.SetColors(BorderOnMenu(colors));
   const long long limits[] = {shown.min_mean_motion, shown.max_mean_motion, shown.min_inclination,
                               shown.max_inclination};
   for (std::size_t i = 0; i < std::size(limits); ++i) WriteAt(screen, kLimitFields[i], Count4(limits[i]));
 
-  screen.SetColors(Reversed(state));
+  screen.SetColors(Reversed(colors.main));
   const LatestEpoch& latest = chosen.latest;
   WriteAt(screen, kEpochField, Padded(FormatUsing("##", latest.year) + "/" + FormatUsing("###", latest.day)));
   WriteAt(screen, kChosenField, Padded(CountField("####", chosen.chosen, kChosenRoom)));
-  ShowWorking(screen, state, mark);
+  ShowWorking(screen, colors, mark);
 }
 
 }  // namespace quarvo
