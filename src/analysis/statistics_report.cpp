@@ -49,8 +49,8 @@ std::vector<std::string> StatisticsReportLines(const Config& config, const Stati
   lines.push_back("    El Sets with ECC <  .3:" + PlainNumber(c.eccentricity[0]));
   lines.push_back("    El Sets with ECC >= .3:" + PlainNumber(c.eccentricity[1]));
   Section(lines, "                                Drag Stats");
-  lines.push_back("    Low Drag Sets <= .0005:" + PlainNumber(c.drag[0]));
-  lines.push_back("    High Drag Sets > .0005:" + PlainNumber(c.drag[1]));
+  lines.push_back("    Low Drag Sets <= .0005:" + PlainNumber(c.first_derivative[0]));
+  lines.push_back("    High Drag Sets > .0005:" + PlainNumber(c.first_derivative[1]));
   lines.push_back(SeparatorLine());
   return lines;
 }

@@ -17,8 +17,8 @@ namespace {
 using layout::Position;
 
 // The display's rows 6 to 18: the mean motion, the inclination, and the eccentricity beside
-// the drag, each group below a divider on the work area's background; the selection
-// criteria below row 19.
+// the first derivative of the mean motion (shown as "Drag"), each group below a divider on
+// the work area's background; the selection criteria below row 19.
 constexpr int kLastCountRow = 18;
 constexpr int kInclinationDivider = 10;
 constexpr int kEccentricityDivider = 14;
@@ -71,7 +71,7 @@ constexpr CountSpot kCountFields[] = {
     {{12, 32}, kRightHalf}, {{13, 32}, kRightHalf}, {{12, 70}, kFrameCol},  // inclination
     {{13, 70}, kFrameCol},                                                  //
     {{16, 27}, kRightHalf}, {{17, 27}, kRightHalf},                         // eccentricity
-    {{16, 65}, kFrameCol},  {{17, 65}, kFrameCol},                          // drag
+    {{16, 65}, kFrameCol},  {{17, 65}, kFrameCol},                          // first derivative ("Drag")
 };
 // The limits, in the border foreground on the menu background: the minimum and maximum mean
 // motion, the minimum and maximum inclination.
@@ -94,8 +94,8 @@ std::array<int, std::size(kCountFields)> ShownCounts(const StatisticsCounts& cou
           inc[3] + inc[4],
           counts.eccentricity[0],
           counts.eccentricity[1],
-          counts.drag[0],
-          counts.drag[1]};
+          counts.first_derivative[0],
+          counts.first_derivative[1]};
 }
 
 std::string Count4(long long value) { return FormatUsing("####", static_cast<double>(value)); }

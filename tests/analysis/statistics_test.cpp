@@ -39,7 +39,7 @@ TEST(StatisticsClasses, BoundsBelongToTheLowerClass) {
     EXPECT_EQ(counts.mean_motion[c.mean_motion], 1) << what;
     EXPECT_EQ(counts.inclination[c.inclination], 1) << what;
     EXPECT_EQ(counts.eccentricity[c.eccentricity], 1) << what;
-    EXPECT_EQ(counts.drag[c.drag], 1) << what;
+    EXPECT_EQ(counts.first_derivative[c.drag], 1) << what;
   }
 }
 
