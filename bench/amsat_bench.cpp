@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "amsat/convert_amsat_file.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "support/amsat_sets.h"
 #include "support/catalogue.h"
 #include "support/harness.h"

@@ -8,7 +8,7 @@
 #include "analysis/age_analysis.h"
 #include "analysis/analyse_input_file.h"
 #include "core/element_columns.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "shell/app_state.h"
 #include "support/catalogue.h"
 #include "support/harness.h"

@@ -8,7 +8,7 @@
 
 #include "editor/derived_values.h"
 #include "editor/edit_element_file.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "screen/keys.h"
 #include "shell/features.h"
 #include "support/catalogue.h"

@@ -12,7 +12,7 @@
 #include "core/files_in_use.h"
 #include "core/format_repair.h"
 #include "core/satellite_names.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "shell/load_input.h"
 #include "support/catalogue.h"
 #include "support/harness.h"

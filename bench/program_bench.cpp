@@ -12,8 +12,8 @@
 
 #include "analysis/analyse_input_file.h"
 #include "feature_table.h"
-#include "platform/file_system.h"
-#include "platform/host_terminal.h"
+#include "files/file_system.h"
+#include "host/host_terminal.h"
 #include "program/startup.h"
 #include "screen/keys.h"
 #include "shell/app_state.h"

@@ -9,7 +9,7 @@
 
 #include "analysis/duplicate_check.h"
 #include "core/element_set.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "support/catalogue.h"
 #include "support/harness.h"
 #include "tools/select_file_creation.h"

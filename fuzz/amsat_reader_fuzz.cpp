@@ -3,8 +3,8 @@
 // content ends.
 #include "amsat/amsat_reader.h"
 #include "amsat/convert_amsat_file.h"
+#include "files/file_system.h"
 #include "fuzz_target.h"
-#include "platform/file_system.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quarvo;

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "fuzz_target.h"
-#include "platform/headless_terminal.h"
+#include "host/headless_terminal.h"
 #include "screen/key_decoder.h"
 
 namespace {

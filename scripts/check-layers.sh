@@ -3,10 +3,10 @@
 # the line and the rule. The layers, from the bottom:
 #   text/                                    nothing of the project outside text/
 #   screen/                                  text/
-#   platform/file_system, platform/printer   nothing of the project outside themselves
-#   core/                                    text/, the file system and the printer
-#   platform/ (the terminals)                screen/, text/, platform/
-#   shell/                                   core/, screen/, text/, the file system and the printer
+#   files/ (the file system, the printer)   nothing of the project outside files/
+#   core/                                    text/, files/
+#   host/ (the terminals, beside the top)    screen/, text/
+#   shell/                                   core/, screen/, text/, files/
 #   checksums/ analysis/ amsat/ editor/ tools/ (the features), program/
 #                                            shell/ and what shell/ may include, and their own folder
 # src/feature_table.* and src/main.cpp wire the layers together and may include any of them.
@@ -27,26 +27,21 @@ function allowed(folder, header,    rule, n, i, parts) {
   return 0
 }
 BEGIN {
-  files = "platform/file_system.h platform/printer.h"
   may["text"] = "text/"
   may["screen"] = "screen/ text/"
-  may["files"] = files
-  may["core"] = "core/ text/ " files
-  may["terminal"] = "platform/ screen/ text/"
-  may["shell"] = "shell/ core/ screen/ text/ " files
+  may["files"] = "files/"
+  may["core"] = "core/ text/ files/"
+  may["host"] = "host/ screen/ text/"
+  may["shell"] = "shell/ core/ screen/ text/ files/"
   split("checksums analysis amsat editor tools program", upper, " ")
   for (i in upper) may[upper[i]] = upper[i] "/ " may["shell"]
-  split("text screen platform core shell program checksums analysis amsat editor tools", all, " ")
+  split("text screen files core host shell program checksums analysis amsat editor tools", all, " ")
   for (i in all) project[all[i]] = 1
-  for (f in may) label[f] = f "/"
-  label["files"] = "platform/ (the file system and the printer)"
-  label["terminal"] = "platform/ (the terminals)"
   bad = 0
 }
 FNR == 1 {
   split(FILENAME, path, "/")
   folder = path[2]
-  if (folder == "platform") folder = path[3] ~ /^(file_system|printer)\./ ? "files" : "terminal"
 }
 /^[ \t]*#[ \t]*include[ \t]*["<]/ {
   header = $0
@@ -60,7 +55,7 @@ FNR == 1 {
     bad = 1
   } else if (top != header && (top in project) && !allowed(folder, header)) {
     printf "%s:%d: #include \"%s\" crosses the layers: %s may include only %s\n", FILENAME, FNR, header,
-           label[folder], may[folder] > "/dev/stderr"
+           folder "/", may[folder] > "/dev/stderr"
     bad = 1
   }
 }

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "feature_table.h"
-#include "platform/command_interpreter.h"
-#include "platform/file_system.h"
-#include "platform/host_terminal.h"
-#include "platform/memory_reuse.h"
-#include "platform/stop_signals.h"
+#include "files/file_system.h"
+#include "host/command_interpreter.h"
+#include "host/host_terminal.h"
+#include "host/memory_reuse.h"
+#include "host/stop_signals.h"
 #include "program/startup.h"
 #include "screen/clock.h"
 #include "screen/screen.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/element_set.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 
 namespace quarvo {
 

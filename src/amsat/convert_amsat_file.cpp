@@ -9,7 +9,7 @@
 #include "amsat/conversion_screen.h"
 #include "core/element_file_writer.h"
 #include "core/element_set.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "screen/box.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"

@@ -6,7 +6,7 @@
 #include "analysis/duplicates.h"
 #include "core/element_file_reader.h"
 #include "core/element_file_writer.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "screen/box.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/element_set.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "screen/box.h"
 #include "screen/layout.h"
 #include "screen/screen.h"

@@ -7,7 +7,7 @@
 #include "core/backup_name.h"
 #include "core/element_file_lines.h"
 #include "core/element_file_writer.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "screen/box.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"

@@ -8,7 +8,7 @@
 #include "core/backup_name.h"
 #include "core/checksum.h"
 #include "core/element_file_writer.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "screen/box.h"
 #include "screen/labelled_text.h"
 #include "screen/screen.h"

@@ -1,7 +1,7 @@
 #include "checksums/in_place.h"
 
 #include "core/backup_name.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "shell/app_state.h"
 #include "shell/write_failure.h"
 

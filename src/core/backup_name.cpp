@@ -1,6 +1,6 @@
 #include "core/backup_name.h"
 
-#include "platform/file_system.h"
+#include "files/file_system.h"
 
 namespace quarvo {
 

@@ -4,7 +4,7 @@
 
 #include "core/omm_form.h"
 #include "core/set_format.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "text/text.h"
 
 namespace quarvo {

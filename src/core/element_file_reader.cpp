@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/set_format.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "text/text.h"
 
 namespace quarvo {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/set_format.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 
 namespace quarvo {
 

@@ -9,7 +9,7 @@
 #include "core/element_set.h"
 #include "core/satellite_names.h"
 #include "core/set_format.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "text/text.h"
 
 namespace quarvo {

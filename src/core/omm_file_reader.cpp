@@ -6,7 +6,7 @@
 #include "core/omm_kvn_reader.h"
 #include "core/omm_parse.h"
 #include "core/omm_xml_reader.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 
 namespace quarvo {
 

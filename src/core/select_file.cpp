@@ -1,7 +1,7 @@
 #include "core/select_file.h"
 
 #include "core/element_set.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "text/text.h"
 
 namespace quarvo {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/printer.h"
+#include "files/printer.h"
 
 namespace quarvo {
 

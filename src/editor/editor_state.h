@@ -7,7 +7,7 @@
 #include "editor/editor_table.h"
 #include "editor/paper_pages.h"
 #include "editor/selector_cursor.h"
-#include "platform/printer.h"
+#include "files/printer.h"
 
 namespace quarvo {
 

@@ -6,7 +6,7 @@
 
 #include "core/field_texts.h"
 #include "editor/derived_lines.h"
-#include "platform/printer.h"
+#include "files/printer.h"
 #include "shell/product.h"
 #include "text/number_format.h"
 #include "text/text.h"

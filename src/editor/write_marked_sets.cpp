@@ -7,7 +7,7 @@
 #include "core/element_file_writer.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_state.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/pause.h"

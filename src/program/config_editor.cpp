@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/utc_offset.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "program/config_form.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"

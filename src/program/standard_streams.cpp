@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "program/command_line.h"
 #include "shell/app_state.h"
 #include "shell/error_trap.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/input_size.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "program/automated_runs.h"
 #include "program/command_line.h"
 #include "program/ending_screens.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/utc_offset.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
 #include "text/number_format.h"

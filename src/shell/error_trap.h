@@ -5,7 +5,7 @@
 
 #include "core/element_set.h"
 #include "core/input_size.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "shell/app_state.h"
 #include "text/text.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/element_file_reader.h"
 #include "core/format_repair.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "shell/app_state.h"
 #include "shell/log_file.h"
 #include "shell/write_failure.h"

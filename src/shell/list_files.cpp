@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "screen/paged_list.h"
 #include "screen/screen.h"
 #include "text/number_format.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
 #include "text/cp437.h"

@@ -5,7 +5,7 @@
 
 #include "core/element_file_loader.h"
 #include "core/format_repair.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "shell/app_state.h"
 #include "shell/error_trap.h"
 #include "shell/left_out.h"

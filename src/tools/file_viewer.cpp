@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "screen/box.h"
 #include "screen/key_names.h"
 #include "screen/key_table.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/element_set.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/key_table.h"

@@ -9,7 +9,7 @@
 #include "core/element_file_writer.h"
 #include "core/element_set.h"
 #include "core/epoch.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/key_table.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "text/text.h"
 
 namespace quarvo {

@@ -5,7 +5,7 @@
 
 #include "core/element_file_reader.h"
 #include "core/set_format.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "support/catalogue.h"
 #include "support/harness.h"
 #include "support/sgp4_reader.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/element_file_loader.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "support/catalogue.h"
 #include "support/harness.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/element_file_reader.h"
 #include "core/element_file_writer.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "support/harness.h"
 #include "support/omm_sets.h"
 #include "support/satellitejs_reader.h"

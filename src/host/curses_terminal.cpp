@@ -1,4 +1,4 @@
-#include "platform/curses_terminal.h"
+#include "host/curses_terminal.h"
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/host_terminal.h"
-#include "platform/narrow_glyph.h"
-#include "platform/stop_signals.h"
+#include "host/host_terminal.h"
+#include "host/narrow_glyph.h"
+#include "host/stop_signals.h"
 #include "screen/key_decoder.h"
 #include "screen/keys.h"
 #include "screen/screen.h"

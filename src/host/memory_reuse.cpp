@@ -1,4 +1,4 @@
-#include "platform/memory_reuse.h"
+#include "host/memory_reuse.h"
 
 #if __has_include(<malloc.h>)
 #include <malloc.h>

@@ -1,14 +1,14 @@
-#include "platform/host_terminal.h"
+#include "host/host_terminal.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "platform/curses_terminal.h"
-#include "platform/headless_terminal.h"
-#include "platform/narrow_glyph.h"
-#include "platform/stop_signals.h"
+#include "host/curses_terminal.h"
+#include "host/headless_terminal.h"
+#include "host/narrow_glyph.h"
+#include "host/stop_signals.h"
 #include "screen/screen.h"
 #include "text/cp437.h"
 

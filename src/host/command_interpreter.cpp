@@ -1,4 +1,4 @@
-#include "platform/command_interpreter.h"
+#include "host/command_interpreter.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

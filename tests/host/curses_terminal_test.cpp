@@ -1,6 +1,6 @@
 // The curses terminal on a pseudo terminal: the test types bytes on the keyboard side and
 // reads the key values the program would get.
-#include "platform/curses_terminal.h"
+#include "host/curses_terminal.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/host_terminal.h"
+#include "host/host_terminal.h"
 
 #include <gtest/gtest.h>
 

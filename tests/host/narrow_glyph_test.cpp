@@ -1,8 +1,8 @@
-#include "platform/narrow_glyph.h"
+#include "host/narrow_glyph.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/host_terminal.h"
+#include "host/host_terminal.h"
 #include "screen/screen.h"
 #include "support/scripted_terminal.h"
 

@@ -1,4 +1,4 @@
-#include "platform/narrow_glyph.h"
+#include "host/narrow_glyph.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "platform/headless_terminal.h"
+#include "host/headless_terminal.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <chrono>
 
-#include "platform/host_terminal.h"
-#include "platform/stop_signals.h"
+#include "host/host_terminal.h"
+#include "host/stop_signals.h"
 #include "screen/key_decoder.h"
 #include "screen/keys.h"
 #include "screen/program_exit.h"

@@ -1,4 +1,4 @@
-#include "platform/headless_terminal.h"
+#include "host/headless_terminal.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/printer.h"
+#include "files/printer.h"
 
 #include <fcntl.h>
 #include <poll.h>
