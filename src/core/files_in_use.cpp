@@ -38,12 +38,34 @@ bool Allows(FilePurpose purpose, FileUse use) {
 }  // namespace
 
 void FilesInUse::Name(FileUse use, std::string_view name) {
+  std::erase_if(followed_, [use](const auto& entry) { return entry.first == use; });
   auto named = std::find_if(named_.begin(), named_.end(), [use](const auto& entry) { return entry.first == use; });
   if (named == named_.end()) {
     named_.emplace_back(use, std::string(name));
   } else {
     named->second = name;
   }
+}
+
+void FilesInUse::Follow(FileUse use, const std::string& name) {
+  std::erase_if(named_, [use](const auto& entry) { return entry.first == use; });
+  auto followed =
+      std::find_if(followed_.begin(), followed_.end(), [use](const auto& entry) { return entry.first == use; });
+  if (followed == followed_.end()) {
+    followed_.emplace_back(use, &name);
+  } else {
+    followed->second = &name;
+  }
+}
+
+const std::string* FilesInUse::NameOf(FileUse use) const {
+  for (const auto& [named_use, named_name] : named_) {
+    if (named_use == use) return &named_name;
+  }
+  for (const auto& [followed_use, followed_name] : followed_) {
+    if (followed_use == use) return followed_name;
+  }
+  return nullptr;
 }
 
 void FilesInUse::Made(FileUse use, std::string_view name) {
@@ -64,9 +86,7 @@ std::optional<FileUse> FilesInUse::Conflict(std::string_view name, FilePurpose p
   for (FileUse use : kEveryUse) {
     if (Allows(purpose, use)) continue;
     auto same = [&](std::string_view other) { return fs::IsSameFile(name, other); };
-    for (const auto& [named_use, named_name] : named_) {
-      if (named_use == use && same(named_name)) return use;
-    }
+    if (const std::string* named = NameOf(use); named != nullptr && same(*named)) return use;
     for (const FileInUse& file : also) {
       if (file.use == use && same(file.name)) return use;
     }

@@ -51,8 +51,12 @@ struct FileInUse {
 // of a name, or two names of one file (a link), are one file.
 class FilesInUse {
  public:
-  // The file that now has one of the uses that follow a name ("" for none).
+  // The file that has one of the uses that follow a name ("" for none), as a fixed name.
   void Name(FileUse use, std::string_view name);
+  // The same for a name that changes while the run goes on: the guard keeps where the name
+  // lives and reads it at every question, so it always asks about the name in force.
+  // `name` must outlive the guard.
+  void Follow(FileUse use, const std::string& name);
   // A file this run has made (a backup, FIXED.TLE, FAILED.TXT).
   void Made(FileUse use, std::string_view name);
   // A file in use to the end of the run beside the one name of its use: each input of a
@@ -67,7 +71,11 @@ class FilesInUse {
                                   std::initializer_list<FileInUse> also = {}) const;
 
  private:
+  // The file that stands for `use` now, or none.
+  const std::string* NameOf(FileUse use) const;
+
   std::vector<std::pair<FileUse, std::string>> named_;
+  std::vector<std::pair<FileUse, const std::string*>> followed_;
   std::vector<std::pair<FileUse, std::string>> made_;
 };
 

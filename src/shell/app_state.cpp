@@ -13,15 +13,13 @@ const CommandOptions kNoSwitches;
 
 AppState::AppState() : AppState(kNoSwitches) {}
 
-const FilesInUse& FilesInUseNow(AppState& state) {
-  FilesInUse& files = state.files;
-  files.Name(FileUse::kInput, state.config.input_file);
-  files.Name(FileUse::kSelect, state.config.select_file);
+AppState::AppState(const CommandOptions& given) : options(given), table(given.max_sets) {
+  files.Follow(FileUse::kInput, config.input_file);
+  files.Follow(FileUse::kSelect, config.select_file);
   files.Name(FileUse::kConfiguration, kConfigFileName);
   files.Name(FileUse::kNames, kNameFileName);
-  files.Name(FileUse::kLog, state.config.log_file);
-  files.Name(FileUse::kOutput, state.config.output_file);
-  return files;
+  files.Follow(FileUse::kLog, config.log_file);
+  files.Follow(FileUse::kOutput, config.output_file);
 }
 
 }  // namespace quarvo

@@ -35,7 +35,11 @@ struct AppState {
   AppState();
   // A run with the switches `given`, which the state only reads: the start that fills them
   // (ApplySwitch) holds the object itself.
-  explicit AppState(const CommandOptions& given) : options(given), table(given.max_sets) {}
+  explicit AppState(const CommandOptions& given);
+  // The guard reads the names of `config` where they stand, so the state stays where it
+  // was made.
+  AppState(const AppState&) = delete;
+  AppState& operator=(const AppState&) = delete;
 
   // The command line's switches: complete once the start has applied the words, const from
   // the first to the last step.
@@ -47,9 +51,10 @@ struct AppState {
   Selection selection;
   // The counts and flags of what the run has done so far.
   RunState run;
-  // The guard over the files in use: the files this run has made (backups, FIXED.TLE,
-  // FAILED.TXT), which keep their use to the end of the run; with the names in force they
-  // are the files in use that FilesInUseNow asks about.
+  // The guard over the files in use: the names in force (the input, select, log and output
+  // files of `config`, which it reads where they stand, QUARVO.CFG and SATNAME.DAT) and the
+  // files this run has made (backups, FIXED.TLE, FAILED.TXT), which keep their use to the
+  // end of the run.
   FilesInUse files;
   // The shell's element table, which the loader fills; released while a feature reads the
   // input into a table of its own, and created empty again afterwards.
@@ -98,14 +103,10 @@ inline void TakeSetsRead(AppState& state, SetsRead read) {
   if (read) state.run.element_count = *read;
 }
 
-// The guard over the files in use, with the names in force now (the input, select, log and
-// output files, QUARVO.CFG and SATNAME.DAT) and the files this run has made.
-const FilesInUse& FilesInUseNow(AppState& state);
-
 // The use of the file `name` that keeps it from `purpose`, or none.
-inline std::optional<FileUse> FileConflict(AppState& state, std::string_view name, FilePurpose purpose,
+inline std::optional<FileUse> FileConflict(const AppState& state, std::string_view name, FilePurpose purpose,
                                            std::initializer_list<FileInUse> also = {}) {
-  return FilesInUseNow(state).Conflict(name, purpose, also);
+  return state.files.Conflict(name, purpose, also);
 }
 
 // Whether the input is standard input, or the repaired file made of it, which nothing

@@ -125,7 +125,7 @@ RepairEnd RepairInput(AppState& state, Screen& screen) {
   ++state.run.failure_counter;
   screen.ClearScreen();
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, "Correcting Element File");
-  RepairResult repair = RepairElementFile(state.config.input_file, SatelliteNames::Read(), FilesInUseNow(state));
+  RepairResult repair = RepairElementFile(state.config.input_file, SatelliteNames::Read(), state.files);
   // A repair file in use (the input named FIXED.TLE, this run's log) is left as it is.
   if (repair.in_use) {
     ReportRepairNotWritten(

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <string>
 
 #include "support/harness.h"
 
@@ -108,6 +109,20 @@ TEST(FilesInUse, AFileInUseForOneQuestionCountsOnlyForIt) {
   files.Name(FileUse::kLog, "OTHER.LOG");
   EXPECT_EQ(files.Conflict("QUARVO.LOG", FilePurpose::kNewFile), std::nullopt);
   EXPECT_EQ(files.Conflict("other.log", FilePurpose::kNewFile), FileUse::kLog);
+}
+
+TEST(FilesInUse, AFollowedNameIsReadWhereItLivesAtEveryQuestion) {
+  std::string input = "EL.TLE";
+  FilesInUse files;
+  files.Follow(FileUse::kInput, input);
+  EXPECT_EQ(files.Conflict("el.tle", FilePurpose::kNewFile), FileUse::kInput);
+  input = "NEW.TLE";
+  EXPECT_EQ(files.Conflict("EL.TLE", FilePurpose::kNewFile), std::nullopt);
+  EXPECT_EQ(files.Conflict("new.tle", FilePurpose::kNewFile), FileUse::kInput);
+  // A fixed name given afterwards takes the use's place: the followed name no longer counts.
+  files.Name(FileUse::kInput, "FIXED.TLE");
+  EXPECT_EQ(files.Conflict("NEW.TLE", FilePurpose::kNewFile), std::nullopt);
+  EXPECT_EQ(files.Conflict("fixed.tle", FilePurpose::kNewFile), FileUse::kInput);
 }
 
 TEST(FilesInUse, TheReasonSaysWhatTheFileIsInUseAs) {

@@ -22,12 +22,12 @@ using testing::TempDir;
 using testing::WriteFile;
 
 // The state as the start leaves it after the switches, before the configuration is read.
-AppState StartedState() {
-  AppState state;
-  state.config.output_file = "OUTPUT.TLE";
-  state.config.log_file = "QUARVO.LOG";
-  return state;
-}
+struct StartedState : AppState {
+  StartedState() {
+    config.output_file = "OUTPUT.TLE";
+    config.log_file = "QUARVO.LOG";
+  }
+};
 
 // /N or /A as the command line leaves them, before the first reading.
 void ChooseFormat(AppState& state, OutputFormat format) {
@@ -52,7 +52,7 @@ const std::map<int, std::string> kFullFile{
 TEST(ReadConfig, AFileOfEmptyLinesGivesTheEmptyValues) {
   TempDir dir;
   WriteConfigFile({});
-  AppState state = StartedState();
+  StartedState state;
   state.config.utc_offset = 3;
   state.config.select_active = true;
   state.config.limits.min_inclination = "30";
@@ -78,7 +78,7 @@ TEST(ReadConfig, AFileOfEmptyLinesGivesTheEmptyValues) {
 TEST(ReadConfig, AFullFileSetsEveryValue) {
   TempDir dir;
   WriteConfigFile(kFullFile);
-  AppState state = StartedState();
+  StartedState state;
   ReadConfig(state);
   EXPECT_EQ(state.config.utc_offset, 5.5f);
   EXPECT_EQ(state.config.input_file, "ELEMENTS.TLE");
@@ -251,7 +251,7 @@ TEST(ReadConfig, CommandLineAndFileTakePrecedenceByTheRules) {
 TEST(ReadConfig, TheEditorsSaveLetsLineFourApplyAgain) {
   TempDir dir;
   WriteConfigFile({{4, "-1"}});
-  AppState state = StartedState();
+  StartedState state;
   ChooseFormat(state, OutputFormat::kNasa);
   ReadConfig(state);
   EXPECT_EQ(state.config.output_format, OutputFormat::kNasa);
@@ -265,7 +265,7 @@ TEST(ReadConfig, TheEditorsSaveLetsLineFourApplyAgain) {
 TEST(ReadConfig, AShortFileReadsItsMissingLinesAsEmpty) {
   TempDir dir;
   WriteFile("QUARVO.CFG", Crlf({" 2", "ELEMENTS.TLE", "NEW.TLE", "-1", "-1"}));
-  AppState state = StartedState();
+  StartedState state;
   state.config.colors.main = ColorPair{14, 1};
   state.config.select_active = true;
   ReadConfig(state);
@@ -285,7 +285,7 @@ TEST(ReadConfig, AShortFileReadsItsMissingLinesAsEmpty) {
 
 TEST(ReadConfig, AMissingFileReadsAsEmptyLines) {
   TempDir dir;
-  AppState state = StartedState();
+  StartedState state;
   state.config.input_file = "ABC.TLE";
   state.config.epoch_day_extension = true;
   state.config.limits.min_mean_motion = "13";
@@ -300,7 +300,7 @@ TEST(ReadConfig, AMissingFileReadsAsEmptyLines) {
 TEST(ReadConfig, ReadsTheFileWhateverTheCaseOfItsName) {
   TempDir dir;
   WriteFile("quarvo.cfg", Crlf({" 1.5", "LOWER.TLE"}));
-  AppState state = StartedState();
+  StartedState state;
   ReadConfig(state);
   EXPECT_EQ(state.config.input_file, "LOWER.TLE");
   EXPECT_EQ(state.config.utc_offset, 1.5f);
@@ -355,7 +355,7 @@ TEST(WriteConfig, WritesTheEighteenLinesInTheirForms) {
 TEST(WriteConfig, StoredValuesOutsideMinusOneAndZeroAreSavedInTheirStoredForm) {
   TempDir dir;
   WriteConfigFile({{4, "10"}, {5, " 1"}, {8, "2"}});
-  AppState state = StartedState();
+  StartedState state;
   ReadConfig(state);
   EXPECT_EQ(state.config.output_format, OutputFormat::kNasa);
   EXPECT_TRUE(state.config.epoch_day_extension);
@@ -379,7 +379,7 @@ TEST(ReadConfig, LineFourHoldsEachOutputFormatAndReadsItBack) {
   };
   for (const auto& [line, format] : lines) {
     WriteConfigFile({{4, line}});
-    AppState state = StartedState();
+    StartedState state;
     ReadConfig(state);
     EXPECT_EQ(state.config.output_format, format) << line;
     ASSERT_EQ(WriteConfig(state.config), 0);
