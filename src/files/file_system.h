@@ -148,6 +148,8 @@ class FileBytes {
   bool whole_ = true;
 };
 
+// Reads a text file's lines; a closing Ctrl-Z and a UTF-8 byte-order mark in front are no
+// part of the text.
 class TextReader {
  public:
   int Open(std::string_view name);
@@ -187,7 +189,7 @@ class TextReader {
 };
 
 // Reads a text file's lines as TextReader does (the same line ends, the same closing Ctrl-Z
-// ignored, the same files refused), but a few lines at a time from a window of the file
+// and byte-order mark ignored, the same files refused), but a few lines at a time from a window of the file
 // that is read again and again: a catalogue of any size is read through a buffer of about a
 // mebibyte and never stands whole in memory. Standard input, once taken, is read from the
 // bytes it sent.

@@ -88,11 +88,11 @@ void DrawStatusLabels(AppState& state, Screen& screen) {
 }
 
 std::string NameWithCount(const std::string& name, int count) {
-  // The field ends where the labels of the right fields begin: a count too wide for it
-  // beside the name's 12 characters keeps all its digits, and the name gives up its first
-  // ones.
+  // The field ends where the labels of the right fields begin, and its last column stays
+  // blank so that a label never runs on from a count: a count too wide beside the name's
+  // 12 characters keeps all its digits, and the name gives up its first ones.
   const std::string counted = " (" + std::to_string(count) + ")";
-  const int name_room = std::max(0, kNameCountWidth - static_cast<int>(counted.size()));
+  const int name_room = std::max(0, kNameCountWidth - 1 - static_cast<int>(counted.size()));
   return FitWidth(Right(ShownName(name), name_room) + counted, kNameCountWidth);
 }
 

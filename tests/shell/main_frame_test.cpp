@@ -124,12 +124,13 @@ TEST(MoveMenuCursor, WrapsBetweenTheTopAndBottomRows) {
   EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
 }
 
-// The left file fields end where the labels of the right ones begin: a count of more digits
-// than "(1000)" keeps all of them, and the name gives up its first characters.
-TEST(NameWithCount, KeepsTheWholeCountWithinTheField) {
-  EXPECT_EQ(NameWithCount("C:\\DATA\\ELEMENTS.TLE", 1000), "ELEMENTS.TLE (1000)");
-  EXPECT_EQ(NameWithCount("ELEMENTS.TLE", 30000), "LEMENTS.TLE (30000)");
-  EXPECT_EQ(NameWithCount("ELEMENTS.TLE", 1000000), "MENTS.TLE (1000000)");
+// The left file fields end where the labels of the right ones begin, one blank always
+// before them: a count keeps all its digits, and the name gives up its first characters.
+TEST(NameWithCount, KeepsTheWholeCountWithinTheFieldAndABlankBeforeTheLabel) {
+  EXPECT_EQ(NameWithCount("C:\\DATA\\ELEMENTS.TLE", 999), "ELEMENTS.TLE (999) ");
+  EXPECT_EQ(NameWithCount("C:\\DATA\\ELEMENTS.TLE", 1000), "LEMENTS.TLE (1000) ");
+  EXPECT_EQ(NameWithCount("JOIN60K.TLE", 60000), "OIN60K.TLE (60000) ");
+  EXPECT_EQ(NameWithCount("ELEMENTS.TLE", 1000000), "ENTS.TLE (1000000) ");
   EXPECT_EQ(NameWithCount("ALL.TLE", 30000), "ALL.TLE (30000)    ");
 }
 
