@@ -86,10 +86,18 @@ constexpr std::string_view kKeyNames[kKeys] = {
 class Values {
  public:
   explicit Values(const OmmRecord& record) {
+    // The catalogues write the keywords in the order of kKeyNames: the one after the last
+    // found is tried first.
+    int next = 0;
     for (const OmmRecord::Item& item : record.items) {
+      if (next < kKeys && values_[next] == nullptr && item.keyword == kKeyNames[next]) {
+        values_[next++] = &item.value;
+        continue;
+      }
       for (int k = 0; k < kKeys; ++k) {
         if (values_[k] == nullptr && item.keyword == kKeyNames[k]) {
           values_[k] = &item.value;
+          next = k + 1;
           break;
         }
       }

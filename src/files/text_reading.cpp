@@ -1,5 +1,3 @@
-#include "files/file_system.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -7,6 +5,8 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+
+#include "files/file_system.h"
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
