@@ -1,5 +1,3 @@
-#include "files/file_system.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -7,6 +5,8 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+
+#include "files/file_system.h"
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -1203,6 +1203,7 @@ std::string ErrorMessage(int number) {
     case kFileTooLarge: return "File too large";
     case kReaderGone: return "Standard output closed by its reader";
     case kFieldNotANumber: return "Element set field not a number";
+    case kSetNotInTwoLineForm: return "Element set not in two-line form";
     default: return "Unprintable error";
   }
 }
