@@ -260,7 +260,7 @@ struct ColumnMasks {
   alignas(16) char exact[kLooks][16] = {};
 };
 
-ColumnMasks MasksOf(const LineLayout& layout) {
+constexpr ColumnMasks MasksOf(const LineLayout& layout) {
   ColumnMasks masks;
   for (int k = 0; k < ColumnMasks::kLooks; ++k) {
     for (int i = 0; i < 16; ++i) {
@@ -313,10 +313,12 @@ unsigned Between(__m128i v, char low, char high) {
 
 // Whether a line of exactly 69 columns fits its layout in every column, as Fits tells it
 // column by column, sixteen columns at a look.
-bool FitsWhole(std::string_view line, const ColumnMasks& masks) {
+template <const ColumnMasks& masks>
+bool FitsWhole(std::string_view line) {
   if (line.size() != static_cast<std::size_t>(kLineWidth)) return false;
   unsigned before_blank = 1;  // the column before the first counts as a blank
   unsigned last_blankish = 0;
+#pragma GCC unroll 5
   for (int k = 0; k < ColumnMasks::kLooks; ++k) {
     const int start = ColumnMasks::kStart[k];
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + start));
@@ -340,6 +342,11 @@ bool FitsWhole(std::string_view line, const ColumnMasks& masks) {
 }
 #endif
 
+#if defined(__SSE2__)
+constexpr ColumnMasks kLine1Masks = MasksOf(kLine1Layout);
+constexpr ColumnMasks kLine2Masks = MasksOf(kLine2Layout);
+#endif
+
 // The column-by-column check: the fault of the first column that does not fit, if any.
 std::optional<FormatFault> CheckColumns(int number, std::string_view line, const LineLayout& layout);
 
@@ -347,9 +354,7 @@ std::optional<FormatFault> CheckLine(int number, std::string_view line, const Li
 #if defined(__SSE2__)
   // Most lines fit whole: they are told so sixteen columns at a time, and only a line that
   // does not is gone through column by column for its fault.
-  static const ColumnMasks kLine1Masks = MasksOf(kLine1Layout);
-  static const ColumnMasks kLine2Masks = MasksOf(kLine2Layout);
-  const bool fits = FitsWhole(line, &layout == &kLine1Layout ? kLine1Masks : kLine2Masks);
+  const bool fits = &layout == &kLine1Layout ? FitsWhole<kLine1Masks>(line) : FitsWhole<kLine2Masks>(line);
   // The two checks judge every line alike (tried on every character in every column).
   assert(fits == (IsFullLength(line) && !CheckColumns(number, line, layout)));
   if (fits) return std::nullopt;

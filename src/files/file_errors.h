@@ -35,6 +35,9 @@ inline constexpr int kReadOnlyFile = 93;
 inline constexpr int kFileTooLarge = 94;
 // A write to a pipe whose reader has gone (`| head`).
 inline constexpr int kReaderGone = 96;
+// Nor this: a set that fails the format check of the two-line form is never written as a
+// set.
+inline constexpr int kSetNotInTwoLineForm = 97;
 // Nor this: a set with a field that holds no number where the two-line form has one cannot
 // be written as an OMM message, whose values are numbers.
 inline constexpr int kFieldNotANumber = 95;

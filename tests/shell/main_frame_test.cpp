@@ -192,20 +192,20 @@ TEST(Toggles, FlipTheSwitchAndRewriteItsFieldOnRowTwenty) {
   EXPECT_EQ(h.Text(20, 52, 3), "OFF");
   EXPECT_EQ(h.Text(20, 75, 3), "OFF");
 
-  ToggleFiltering(h.state, h.screen);
+  ToggleFiltering(h.state.selection, h.state.config.colors, h.screen);
   EXPECT_TRUE(h.state.selection.filtering);
   EXPECT_EQ(h.Text(20, 52, 3), "ON ");
   EXPECT_EQ(ColorsAt(h.screen, 20, 52), (ColorPair{11, 3}));
   EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
-  ToggleFiltering(h.state, h.screen);
+  ToggleFiltering(h.state.selection, h.state.config.colors, h.screen);
   EXPECT_FALSE(h.state.selection.filtering);
   EXPECT_EQ(h.Text(20, 52, 3), "OFF");
 
-  ToggleSelectFile(h.state, h.screen);
+  ToggleSelectFile(h.state.config, h.screen);
   EXPECT_TRUE(h.state.config.select_active);
   EXPECT_EQ(h.Text(20, 75, 3), "ON ");
   EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
-  ToggleSelectFile(h.state, h.screen);
+  ToggleSelectFile(h.state.config, h.screen);
   EXPECT_FALSE(h.state.config.select_active);
   EXPECT_EQ(h.Text(20, 75, 3), "OFF");
 }
