@@ -43,7 +43,6 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
-
 }  // namespace
 
 int DeleteFile(std::string_view name) {

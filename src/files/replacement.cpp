@@ -30,7 +30,6 @@ ContentPieces OnePiece(std::string_view content) {
   return [content, given = false]() mutable { return std::exchange(given, true) ? std::string_view() : content; };
 }
 
-
 // Whether a file of status `st` may be replaced: a regular file with its owner's write bit.
 int ReplaceableStatus(const struct stat& st) {
   if (!S_ISREG(st.st_mode)) return kPathFileAccess;
@@ -50,7 +49,6 @@ std::string EntryOf(const std::string& path) {
   const stdfs::path folder = stdfs::canonical(stdfs::absolute(p, ec).parent_path(), ec);
   return ec ? path : (folder / p.filename()).string();
 }
-
 
 }  // namespace
 

@@ -49,10 +49,10 @@ class TemporaryFile {
 
 // Creates a temporary file beside `path` for `purpose` with the content `next` gives, piece
 // by piece, forced to disk, and holds it in `temp`; with `like`, the file gets that file's
-// permissions and, where allowed, its owner. Leftovers of earlier runs in that folder are removed first, and a name that is
-// taken (by a leftover that cannot be removed, or a run of another system sharing the folder)
-// is passed over for the next. The error number, 0 when complete; a failed write leaves no
-// file behind. `name` is the file the caller writes, for an injected fault.
+// permissions and, where allowed, its owner. Leftovers of earlier runs in that folder are removed first, and a name
+// that is taken (by a leftover that cannot be removed, or a run of another system sharing the folder) is passed over
+// for the next. The error number, 0 when complete; a failed write leaves no file behind. `name` is the file the caller
+// writes, for an injected fault.
 int CreateTemporary(const std::string& path, std::string_view purpose, const ContentPieces& next,
                     const struct stat* like, std::string_view name, TemporaryFile& temp);
 

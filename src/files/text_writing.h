@@ -40,8 +40,8 @@ int AppendPieces(std::string_view name, const ContentPieces& next);
 // Creates the file anew with the lines.
 int WriteAllLines(std::string_view name, const std::vector<std::string>& lines);
 
-// What the file layer's writers share: writes all of `data` to an open file; the error number, 0 when written. `name` is the
-// file written, for an injected fault.
+// What the file layer's writers share: writes all of `data` to an open file; the error number, 0 when written. `name`
+// is the file written, for an injected fault.
 int WriteBytes(int fd, std::string_view data, std::string_view name);
 // A write past the process's file-size limit must fail like any other write, not end the
 // program by a signal; set once before the first file is written.
