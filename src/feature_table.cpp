@@ -30,10 +30,16 @@ Features MakeFeatures() {
   features.check_duplicates = CheckDuplicates;
   features.keep_newest = KeepNewestSets;
   features.sort_element_file = SortElementFile;
-  features.create_select_file = CreateSelectFile;
+  features.create_select_file = [](AppState& state, Screen& screen) {
+    return CreateSelectFile(state.config, state.run, state.selection, state.files, state.table, screen);
+  };
   features.edit_config = ConfigEditor;
-  features.view_file = ViewFile;
-  features.help = [](AppState& state, Screen& screen, int) { ShowGeneralHelp(state, screen); };
+  features.view_file = [](AppState& state, Screen& screen, const Features& all, const std::string& name) {
+    ViewFile(state.config, state.run, screen, all, name);
+  };
+  features.help = [](AppState& state, Screen& screen, int) {
+    ShowGeneralHelp(state.config, state.run, state.selection, screen);
+  };
   features.edit_element_file = EditElementFile;
   return features;
 }

@@ -45,7 +45,11 @@ WrittenSets PickWrittenSets(const Candidates& candidates, const Limits& limits, 
       return;
     }
     if (candidate.entry != nullptr) {
-      result.renamed.push_back(ElementSet::From(NameForEntry(*candidate.entry, set), set.line1, set.line2));
+      // A copy under the entry's name: a set made from an OMM record keeps the record, so
+      // that its other values are written as the record has them.
+      ElementSet renamed = set;
+      renamed.name = NameForEntry(*candidate.entry, set);
+      result.renamed.push_back(std::move(renamed));
       result.sets.push_back(&result.renamed.back());
     } else if (!all_so_far) {
       result.sets.push_back(&set);

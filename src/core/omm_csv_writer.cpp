@@ -9,7 +9,9 @@ namespace quarvo {
 namespace {
 
 void AppendCsvField(std::string& text, std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+  const bool plain =
+      std::none_of(field.begin(), field.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+  if (plain) {
     text += field;
     return;
   }
@@ -26,50 +28,43 @@ class CsvEncoding : public ElementEncoding {
   CsvEncoding() : columns_(std::begin(kOmmSetKeywords), std::end(kOmmSetKeywords)) {}
 
   bool Survey(const ElementSet& set) override {
-    const std::optional<std::vector<OmmValue>> values = OmmValuesOf(set);
-    if (!values) return false;
-    std::vector<std::string> extras;
-    for (const OmmValue& value : *values)
-      if (!IsOmmSetKeyword(value.keyword)) extras.push_back(value.keyword);
-    if (surveyed_) {
-      std::erase_if(extras_, [&](const std::string& keyword) {
-        return std::find(extras.begin(), extras.end(), keyword) == extras.end();
-      });
-    } else {
-      extras_ = std::move(extras);
+    if (!OmmValuesOf(set, values_)) return false;
+    // Only a set made from a record has further keywords; the columns a set lacks go.
+    auto has = [&](const std::string& keyword) { return FindOmmValue(values_, keyword) != nullptr; };
+    if (!surveyed_) {
+      for (const OmmValue& value : values_)
+        if (!IsOmmSetKeyword(value.keyword)) extras_.push_back(value.keyword);
       surveyed_ = true;
+    } else if (!extras_.empty()) {
+      std::erase_if(extras_, [&](const std::string& keyword) { return !has(keyword); });
     }
     return true;
   }
 
   void Begin(std::string& text) override {
     for (std::string& extra : extras_) columns_.push_back(std::move(extra));
-    AppendRow(text, columns_);
-  }
-
-  void Append(std::string& text, const ElementSet& set) override {
-    const std::optional<std::vector<OmmValue>> values = OmmValuesOf(set);
-    if (!values) return;  // refused by Survey
-    std::vector<std::string> row;
-    row.reserve(columns_.size());
-    for (const std::string& column : columns_) {
-      const OmmValue* value = FindOmmValue(*values, column);
-      row.push_back(value ? value->value : std::string());
-    }
-    AppendRow(text, row);
-  }
-
- private:
-  static void AppendRow(std::string& text, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
       if (i > 0) text += ',';
-      AppendCsvField(text, fields[i]);
+      AppendCsvField(text, columns_[i]);
     }
     text += "\r\n";
   }
 
+  void Append(std::string& text, const ElementSet& set) override {
+    if (!OmmValuesOf(set, values_)) return;  // refused by Survey
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      if (i > 0) text += ',';
+      // A set without a record holds the seventeen in the columns' order.
+      const OmmValue* value = !set.omm && i < values_.size() ? &values_[i] : FindOmmValue(values_, columns_[i]);
+      if (value) AppendCsvField(text, value->value);
+    }
+    text += "\r\n";
+  }
+
+ private:
   std::vector<std::string> columns_;
   std::vector<std::string> extras_;
+  std::vector<OmmValue> values_;
   bool surveyed_ = false;
 };
 

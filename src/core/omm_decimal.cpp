@@ -137,9 +137,11 @@ MantissaForm ToMantissaForm(const Decimal& value) {
 
 double ToDouble(const Decimal& value) {
   if (value.is_zero()) return 0.0;
-  const std::string text = (value.negative ? "-" : "") +
-                           std::string(value.digits, static_cast<std::size_t>(value.length)) + "e" +
-                           std::to_string(value.exponent);
+  std::string text;
+  if (value.negative) text.push_back('-');
+  text.append(value.digits, static_cast<std::size_t>(value.length));
+  text.push_back('e');
+  text.append(std::to_string(value.exponent));
   return std::strtod(text.c_str(), nullptr);
 }
 

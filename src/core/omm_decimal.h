@@ -14,9 +14,9 @@ namespace quarvo::omm_decimal {
 // `negative` (zero has no digits).
 struct Decimal {
   // More significant digits than any column holds by far; those beyond are only noted.
-  static constexpr int kMostDigits = 40;
+  static constexpr int kMostDigits = 24;
   bool negative = false;
-  char digits[kMostDigits] = {};  // the significant digits, without leading zeros
+  char digits[kMostDigits];  // the significant digits, without leading zeros (`length` of them)
   int length = 0;
   bool more = false;  // digits other than 0 follow beyond kMostDigits
   int exponent = 0;   // of the last digit held

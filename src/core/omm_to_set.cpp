@@ -86,10 +86,18 @@ constexpr std::string_view kKeyNames[kKeys] = {
 class Values {
  public:
   explicit Values(const OmmRecord& record) {
+    // The catalogues write the keywords in the order of kKeyNames: the one after the last
+    // found is tried first.
+    int next = 0;
     for (const OmmRecord::Item& item : record.items) {
+      if (next < kKeys && values_[next] == nullptr && item.keyword == kKeyNames[next]) {
+        values_[next++] = &item.value;
+        continue;
+      }
       for (int k = 0; k < kKeys; ++k) {
         if (values_[k] == nullptr && item.keyword == kKeyNames[k]) {
           values_[k] = &item.value;
+          next = k + 1;
           break;
         }
       }
@@ -229,7 +237,7 @@ class Builder {
   void Epoch() {
     const std::string_view text = values_.Text(kEpoch);
     const std::optional<OmmEpoch> epoch = ParseOmmEpoch(text);
-    if (!epoch) Refuse(kKeyNames[kEpoch], Quoted(text) + " is not an ISO-8601 time");
+    if (!epoch) Refuse(kKeyNames[kEpoch], Quoted(text) + " is not an ISO-8601 UTC time");
     if (epoch->year < kFirstEpochYear || epoch->year > kLastEpochYear) {
       Refuse(kKeyNames[kEpoch], Quoted(text) + " lies outside the years 1957 to 2056");
     }

@@ -15,6 +15,8 @@ struct OmmValue {
   std::string keyword;
   std::string value;
   bool number = false;
+  // Its place among the seventeen keywords of a set (kOmmSetKeywords), -1 for a further one.
+  int set_keyword = -1;
 };
 
 // The seventeen keywords an element set is made of, in the order of CelesTrak's columns.
@@ -36,13 +38,22 @@ bool IsOmmSetKeyword(std::string_view keyword);
 // order, a keyword it lacked after them. Nothing when a field of the set holds no number
 // where the two-line form has one: such a set is no element set to write.
 std::optional<std::vector<OmmValue>> OmmValuesOf(const ElementSet& set);
+// The same into `values`, whose texts are written over in place, so that a writer that
+// keeps them for set after set takes no new memory for each; false for no values.
+bool OmmValuesOf(const ElementSet& set, std::vector<OmmValue>& values);
 
 // The value of `keyword` among `values`, or nullptr.
 const OmmValue* FindOmmValue(const std::vector<OmmValue>& values, std::string_view keyword);
+
+// Whether `text` is a number as JSON writes numbers: an optional minus, a whole number
+// without leading zeros, decimals after a point, an exponent.
+bool IsJsonNumber(std::string_view text);
 
 // A number's text in the form JSON takes (a digit before the point, no plus sign, no
 // leading zeros, no point without decimals): ".1845686" as "0.1845686", "-.22483E-4" as
 // "-0.22483E-4". Nothing for a text that is no number.
 std::optional<std::string> JsonNumberText(std::string_view text);
+// The same appended to `out`; false (nothing appended) for a text that is no number.
+bool AppendJsonNumber(std::string& out, std::string_view text);
 
 }  // namespace quarvo

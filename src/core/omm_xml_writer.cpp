@@ -13,66 +13,75 @@ constexpr std::string_view kDocumentStart =
 constexpr std::string_view kDocumentEnd = "</ndm>\r\n";
 
 void AppendEscaped(std::string& text, std::string_view value) {
-  for (char c : value) {
-    switch (c) {
-      case '&': text += "&amp;"; break;
-      case '<': text += "&lt;"; break;
-      case '>': text += "&gt;"; break;
-      case '"': text += "&quot;"; break;
-      case '\'': text += "&apos;"; break;
-      default: text += c;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    std::string_view entity;
+    switch (value[i]) {
+      case '&': entity = "&amp;"; break;
+      case '<': entity = "&lt;"; break;
+      case '>': entity = "&gt;"; break;
+      case '"': entity = "&quot;"; break;
+      case '\'': entity = "&apos;"; break;
+      default: continue;
     }
+    text.append(value.data() + from, i - from);
+    text += entity;
+    from = i + 1;
   }
+  text.append(value.data() + from, value.size() - from);
+}
+
+void AppendTag(std::string& text, std::string_view indent, std::string_view opening, std::string_view tag) {
+  text += indent;
+  text += opening;
+  text += tag;
+  text += '>';
 }
 
 void AppendElement(std::string& text, std::string_view indent, std::string_view tag, std::string_view value) {
-  text += indent;
-  text += '<';
-  text += tag;
-  text += '>';
+  AppendTag(text, indent, "<", tag);
   AppendEscaped(text, value);
-  text += "</";
-  text += tag;
-  text += ">\r\n";
+  AppendTag(text, "", "</", tag);
+  text += "\r\n";
 }
 
-void AppendBlock(std::string& text, std::string_view indent, std::string_view tag, const std::vector<OmmValue>& values,
-                 const std::vector<std::string>& comments = {}) {
-  const std::string inner = std::string(indent) + "  ";
-  text += std::string(indent) + "<" + std::string(tag) + ">\r\n";
-  for (const std::string& comment : comments) AppendElement(text, inner, "COMMENT", comment);
-  for (const OmmValue& value : values) AppendElement(text, inner, value.keyword, value.value);
-  text += std::string(indent) + "</" + std::string(tag) + ">\r\n";
+void AppendBlock(std::string& text, std::string_view indent, std::string_view inner, std::string_view tag,
+                 const std::vector<const OmmValue*>& values, const std::vector<const std::string*>& comments = {}) {
+  AppendTag(text, indent, "<", tag);
+  text += "\r\n";
+  for (const std::string* comment : comments) AppendElement(text, inner, "COMMENT", *comment);
+  for (const OmmValue* value : values) AppendElement(text, inner, value->keyword, value->value);
+  AppendTag(text, indent, "</", tag);
+  text += "\r\n";
 }
 
 class XmlEncoding : public ElementEncoding {
  public:
-  explicit XmlEncoding(std::string_view creation_date) : creation_date_(creation_date) {}
+  explicit XmlEncoding(std::string_view creation_date) : creation_date_{"CREATION_DATE", std::string(creation_date)} {}
+
+  bool Survey(const ElementSet& set) override { return OmmValuesOf(set, values_); }
 
   void Begin(std::string& text) override { text += kDocumentStart; }
 
-  bool Survey(const ElementSet& set) override { return OmmValuesOf(set).has_value(); }
-
   void Append(std::string& text, const ElementSet& set) override {
-    const std::optional<std::vector<OmmValue>> values = OmmValuesOf(set);
-    if (!values) return;  // refused by Survey
-    const OmmSections sections = OmmSectionsOf(*values, creation_date_);
+    if (!OmmValuesOf(set, values_)) return;  // refused by Survey
+    OmmSectionsOf(values_, creation_date_, sections_);
     text += "  <omm id=\"CCSDS_OMM_VERS\" version=\"";
-    AppendEscaped(text, sections.version);
+    AppendEscaped(text, *sections_.version);
     text += "\">\r\n";
-    AppendBlock(text, "    ", "header", sections.header);
+    AppendBlock(text, "    ", "      ", "header", sections_.header);
     text += "    <body>\r\n      <segment>\r\n";
-    AppendBlock(text, "        ", "metadata", sections.metadata, sections.comments);
+    AppendBlock(text, "        ", "          ", "metadata", sections_.metadata, sections_.comments);
     text += "        <data>\r\n";
-    AppendBlock(text, "          ", "meanElements", sections.mean_elements);
-    AppendBlock(text, "          ", "tleParameters", sections.tle_parameters);
-    if (!sections.user_defined.empty()) {
+    AppendBlock(text, "          ", "            ", "meanElements", sections_.mean_elements);
+    AppendBlock(text, "          ", "            ", "tleParameters", sections_.tle_parameters);
+    if (!sections_.user_defined.empty()) {
       text += "          <userDefinedParameters>\r\n";
-      for (const OmmValue& value : sections.user_defined) {
+      for (const OmmValue* value : sections_.user_defined) {
         text += "            <USER_DEFINED parameter=\"";
-        AppendEscaped(text, value.keyword);
+        AppendEscaped(text, value->keyword);
         text += "\">";
-        AppendEscaped(text, value.value);
+        AppendEscaped(text, value->value);
         text += "</USER_DEFINED>\r\n";
       }
       text += "          </userDefinedParameters>\r\n";
@@ -83,7 +92,9 @@ class XmlEncoding : public ElementEncoding {
   void End(std::string& text) override { text += kDocumentEnd; }
 
  private:
-  std::string creation_date_;
+  OmmValue creation_date_;
+  std::vector<OmmValue> values_;
+  OmmSections sections_;
 };
 
 }  // namespace

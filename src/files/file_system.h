@@ -47,6 +47,9 @@ inline constexpr int kReadOnlyFile = 93;
 inline constexpr int kFileTooLarge = 94;
 // A write to a pipe whose reader has gone (`| head`).
 inline constexpr int kReaderGone = 96;
+// Nor this: a set that fails the format check of the two-line form is never written as a
+// set.
+inline constexpr int kSetNotInTwoLineForm = 97;
 
 // The most bytes a file read whole (TextReader), or standard input, may hold: a larger one
 // is refused (kFileTooLarge, kInputTooLong) before its bytes are taken into memory, which
@@ -148,6 +151,8 @@ class FileBytes {
   bool whole_ = true;
 };
 
+// Reads a text file's lines; a closing Ctrl-Z and a UTF-8 byte-order mark in front are no
+// part of the text.
 class TextReader {
  public:
   int Open(std::string_view name);
@@ -187,7 +192,7 @@ class TextReader {
 };
 
 // Reads a text file's lines as TextReader does (the same line ends, the same closing Ctrl-Z
-// ignored, the same files refused), but a few lines at a time from a window of the file
+// and byte-order mark ignored, the same files refused), but a few lines at a time from a window of the file
 // that is read again and again: a catalogue of any size is read through a buffer of about a
 // mebibyte and never stands whole in memory. Standard input, once taken, is read from the
 // bytes it sent.

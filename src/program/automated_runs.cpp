@@ -24,13 +24,7 @@ void LoadForRun(AppState& state, Screen& screen, const Features& features) {
     return;
   }
   const std::string input = state.config.input_file;
-  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
-  TakeSetsRead(state, LoadElementFile(state, screen));
-  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(20));
-  if (state.run.errors.file_not_found) {
-    AppendLog(state, {"    FAILED to WRITE (Input Filename either BAD or Does Not exist)"});
-    ShowStartError(screen, state.config.input_file, OpenFailureReason(state));
-  }
+  LoadInputForRun(state, screen);
   // Blank lines make the file unusable: the loader clears the input name and fails the job
   // with the line; the run goes on without it, but its job cannot be done.
   if (state.config.input_file.empty()) FailJob(state, input, "blank lines found");

@@ -128,8 +128,10 @@ Next Act(AppState& state, Screen& screen, const Features& features, MenuCursor& 
       return Next::kFullEntry;
     case MainCommand::kShellToDos: ShellToDos(state, screen, features); return Next::kFullEntry;
     case MainCommand::kQuit: QuitProgram(state, screen);
-    case MainCommand::kToggleFiltering: ToggleFiltering(state, screen); return Next::kStay;
-    case MainCommand::kToggleSelectFile: ToggleSelectFile(state, screen); return Next::kStay;
+    case MainCommand::kToggleFiltering:
+      ToggleFiltering(state.selection, state.config.colors, screen);
+      return Next::kStay;
+    case MainCommand::kToggleSelectFile: ToggleSelectFile(state.config, screen); return Next::kStay;
     case MainCommand::kHelp:
       if (features.help) features.help(state, screen, state.capacity());
       return Next::kFullEntry;

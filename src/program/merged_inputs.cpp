@@ -17,6 +17,16 @@
 
 namespace quarvo {
 
+void LoadInputForRun(AppState& state, Screen& screen) {
+  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
+  TakeSetsRead(state, LoadElementFile(state, screen));
+  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(20));
+  if (state.run.errors.file_not_found) {
+    AppendLog(state, {"    FAILED to WRITE (Input Filename either BAD or Does Not exist)"});
+    ShowStartError(screen, state.config.input_file, OpenFailureReason(state));
+  }
+}
+
 bool MergesInputs(const AppState& state) { return state.options.input_files.size() > 1 || state.options.keep_newest; }
 
 void RefuseMergeWithOneFileJob(const AppState& state, Screen& screen) {
@@ -41,13 +51,7 @@ void LoadMergedInputs(AppState& state, Screen& screen, const Features& features)
     const std::string input = state.config.input_file;
     if (first.empty()) first = input;
     state.files.Hold(FileUse::kInput, input);
-    screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
-    TakeSetsRead(state, LoadElementFile(state, screen));
-    screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(20));
-    if (state.run.errors.file_not_found) {
-      AppendLog(state, {"    FAILED to WRITE (Input Filename either BAD or Does Not exist)"});
-      ShowStartError(screen, input, OpenFailureReason(state));
-    }
+    LoadInputForRun(state, screen);
     // A file that could not be loaded leaves the catalogue without its sets: the job is
     // not done.
     if (state.config.input_file.empty()) {

@@ -6,6 +6,10 @@ struct AppState;
 struct Features;
 class Screen;
 
+// Loads the input file in force for an unattended run, under "LOADING SATELLITE ELEMENTS";
+// an input that cannot be opened ends the run with the start-error screen and its log line.
+void LoadInputForRun(AppState& state, Screen& screen);
+
 // Whether the unattended run reads more than one input as one catalogue (/I given more
 // than once) or keeps the newest set of each catalog number (--newest).
 bool MergesInputs(const AppState& state);

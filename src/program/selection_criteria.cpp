@@ -134,8 +134,8 @@ void AskLimit(AppState& state, Screen& screen, Menu& menu, const LimitItem& item
 LoopNext Act(AppState& state, Screen& screen, Menu& menu, CriteriaCommand command) {
   switch (command) {
     case CriteriaCommand::kNone: break;
-    case CriteriaCommand::kToggleFiltering: ToggleFiltering(state, screen); break;
-    case CriteriaCommand::kToggleSelectFile: ToggleSelectFile(state, screen); break;
+    case CriteriaCommand::kToggleFiltering: ToggleFiltering(state.selection, state.config.colors, screen); break;
+    case CriteriaCommand::kToggleSelectFile: ToggleSelectFile(state.config, screen); break;
     case CriteriaCommand::kMinMeanMotion:
     case CriteriaCommand::kMaxMeanMotion:
     case CriteriaCommand::kMinInclination:

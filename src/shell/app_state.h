@@ -81,14 +81,20 @@ inline const char* YesNoText(bool yes) { return yes ? "YES" : "NO"; }
 
 // Records why a feature could not do its job: the file and a plain reason in small letters
 // ("disk full", "holds no element sets"). The first failure of a run is the one kept.
-inline void FailJob(AppState& state, std::string_view file, std::string_view reason) {
-  if (state.run.job_failure.empty()) state.run.job_failure = std::string(file) + ": " + std::string(reason);
+inline void FailJob(RunState& run, std::string_view file, std::string_view reason) {
+  if (run.job_failure.empty()) run.job_failure = std::string(file) + ": " + std::string(reason);
 }
 // The same for a failure the program has a text of its own for, which the final screen
 // shows (`shown`).
+inline void FailJob(RunState& run, std::string_view file, std::string_view reason, std::string_view shown) {
+  if (run.job_failure.empty()) run.job_failure_shown = std::string(shown);
+  FailJob(run, file, reason);
+}
+inline void FailJob(AppState& state, std::string_view file, std::string_view reason) {
+  FailJob(state.run, file, reason);
+}
 inline void FailJob(AppState& state, std::string_view file, std::string_view reason, std::string_view shown) {
-  if (state.run.job_failure.empty()) state.run.job_failure_shown = std::string(shown);
-  FailJob(state, file, reason);
+  FailJob(state.run, file, reason, shown);
 }
 
 // What a step leaves of the element count: the number of complete sets of the input file it
@@ -99,9 +105,10 @@ using SetsRead = std::optional<int>;
 // The one place the element count is set: the shell's dispatch (the start, the main menu,
 // the file utilities menu, the unattended runs) takes what the loader or a feature
 // returned.
-inline void TakeSetsRead(AppState& state, SetsRead read) {
-  if (read) state.run.element_count = *read;
+inline void TakeSetsRead(RunState& run, SetsRead read) {
+  if (read) run.element_count = *read;
 }
+inline void TakeSetsRead(AppState& state, SetsRead read) { TakeSetsRead(state.run, read); }
 
 // The use of the file `name` that keeps it from `purpose`, or none.
 inline std::optional<FileUse> FileConflict(const AppState& state, std::string_view name, FilePurpose purpose,

@@ -26,10 +26,11 @@ std::string Counted(int count, std::string_view one, std::string_view many) {
 
 }  // namespace
 
-bool LeaveOut(AppState& state, std::string_view source, const std::vector<LeftOut>& items, std::string_view heading) {
+bool LeaveOut(const Config& config, RunState& run, FilesInUse& files, std::string_view source,
+              const std::vector<LeftOut>& items, std::string_view heading) {
   std::vector<const LeftOut*> fresh;
   for (const LeftOut& item : items) {
-    if (state.run.left_out_seen.count(SeenKey(source, item)) == 0) fresh.push_back(&item);
+    if (run.left_out_seen.count(SeenKey(source, item)) == 0) fresh.push_back(&item);
   }
   if (fresh.empty()) return true;
 
@@ -37,13 +38,13 @@ bool LeaveOut(AppState& state, std::string_view source, const std::vector<LeftOu
   for (const LeftOut* item : fresh) lines.insert(lines.end(), item->lines.begin(), item->lines.end());
   int error = 0;
   std::optional<FileUse> in_use;
-  if (state.files.HasMade(FileUse::kUnplaced)) {
+  if (files.HasMade(FileUse::kUnplaced)) {
     error = fs::AppendLines(kFailedFileName, lines);
-  } else if (in_use = FileConflict(state, kFailedFileName, FilePurpose::kRepair); !in_use) {
+  } else if (in_use = files.Conflict(kFailedFileName, FilePurpose::kRepair); !in_use) {
     std::string text;
     for (const std::string& line : lines) text.append(line).append("\r\n");
     error = fs::ReplaceFileText(kFailedFileName, "", text);
-    if (error == 0) state.files.Made(FileUse::kUnplaced, kFailedFileName);
+    if (error == 0) files.Made(FileUse::kUnplaced, kFailedFileName);
   }
 
   std::vector<std::string> log;
@@ -54,28 +55,29 @@ bool LeaveOut(AppState& state, std::string_view source, const std::vector<LeftOu
     int sets = 0;
     int loose_lines = 0;
     for (const LeftOut* item : fresh) {
-      state.run.left_out_seen.insert(SeenKey(source, *item));
+      run.left_out_seen.insert(SeenKey(source, *item));
       if (item->is_set) {
         ++sets;
       } else {
         loose_lines += static_cast<int>(item->lines.size());
       }
     }
-    state.run.sets_left_out += sets;
-    state.run.lines_left_out += loose_lines;
+    run.sets_left_out += sets;
+    run.lines_left_out += loose_lines;
     log.push_back("    " + Counted(static_cast<int>(fresh.size()), "Entry", "Entries") + " Copied to " +
                   std::string(kFailedFileName));
   } else {
     const std::string why = in_use ? std::string(FileUseText(*in_use)) : fs::ErrorMessage(error);
     log.push_back("    FAILED to WRITE " + std::string(kFailedFileName) + " (" + why + ") -- these are lost");
-    FailJob(state, kFailedFileName, in_use ? InUseReason(*in_use) : WriteFailureReason(error, false));
+    FailJob(run, kFailedFileName, in_use ? InUseReason(*in_use) : WriteFailureReason(error, false));
   }
   log.push_back(SeparatorLine());
-  AppendLog(state, log);
+  AppendLog(config, run, log);
   return written;
 }
 
-bool LeaveOutUnreadSets(AppState& state, std::string_view source, const SetReadResult& read) {
+bool LeaveOutUnreadSets(const Config& config, RunState& run, FilesInUse& files, std::string_view source,
+                        const SetReadResult& read) {
   std::vector<LeftOut> items;
   items.reserve(read.damaged.size() + 1);
   for (const DamagedSet& set : read.damaged) {
@@ -90,12 +92,20 @@ bool LeaveOutUnreadSets(AppState& state, std::string_view source, const SetReadR
         "         " + Counted(static_cast<int>(read.leftover.size()), "line", "lines") + " of a last set cut short",
         false});
   }
-  return items.empty() || LeaveOut(state, source, items);
+  return items.empty() || LeaveOut(config, run, files, source, items);
 }
 
-std::string LeftOutText(const AppState& state) {
-  const int sets = state.run.sets_left_out;
-  const int lines = state.run.lines_left_out;
+bool LeaveOut(AppState& state, std::string_view source, const std::vector<LeftOut>& items, std::string_view heading) {
+  return LeaveOut(state.config, state.run, state.files, source, items, heading);
+}
+
+bool LeaveOutUnreadSets(AppState& state, std::string_view source, const SetReadResult& read) {
+  return LeaveOutUnreadSets(state.config, state.run, state.files, source, read);
+}
+
+std::string LeftOutText(const RunState& run) {
+  const int sets = run.sets_left_out;
+  const int lines = run.lines_left_out;
   if (sets == 0 && lines == 0) return "";
   std::string counted;
   if (sets > 0) counted = Counted(sets, "set", "sets");

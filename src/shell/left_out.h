@@ -6,7 +6,10 @@
 
 namespace quarvo {
 
+class FilesInUse;
 struct AppState;
+struct Config;
+struct RunState;
 struct SetReadResult;
 
 // A set, or lines, of an input file that a step leaves out of everything it writes.
@@ -23,17 +26,21 @@ struct LeftOut {
 // (RunState::sets_left_out). An item already left out of the same file in this run is
 // passed over. When FAILED.TXT cannot be written (in use for something else, a failed
 // write) the lines are lost: the log and the job's failure say so, and false is returned.
+bool LeaveOut(const Config& config, RunState& run, FilesInUse& files, std::string_view source,
+              const std::vector<LeftOut>& items, std::string_view heading = {});
 bool LeaveOut(AppState& state, std::string_view source, const std::vector<LeftOut>& items,
               std::string_view heading = {});
 
 // Leaves out the damaged sets and the lines of a last set cut short that a read of `source`
 // found (SetReadResult::damaged, leftover); each damaged set named by its number in the file,
 // its catalog number and its fault.
+bool LeaveOutUnreadSets(const Config& config, RunState& run, FilesInUse& files, std::string_view source,
+                        const SetReadResult& read);
 bool LeaveOutUnreadSets(AppState& state, std::string_view source, const SetReadResult& read);
 
 // How the end of a run that left something out reads on standard error: "done, but 2 sets
 // left out, listed in FAILED.TXT" (lines that make no set counted as lines); "" when nothing
 // was left out.
-std::string LeftOutText(const AppState& state);
+std::string LeftOutText(const RunState& run);
 
 }  // namespace quarvo

@@ -75,32 +75,32 @@ bool HoldsNothing(std::string_view name) {
 }
 
 // The log's failures end the program, naming the log.
-void TrapLogError(AppState& state, int error) {
+void TrapLogError(const Config& config, RunState& run, int error) {
   if (error == fs::kBadFileName || error == fs::kFileNotFound) {
-    ErrorTrap(state.run.errors, error, state.config.log_file);
+    ErrorTrap(run.errors, error, config.log_file);
     error = fs::kBadFileNameOrNumber;
   }
-  ErrorTrap(state.run.errors, error, state.config.log_file);
+  ErrorTrap(run.errors, error, config.log_file);
 }
 
 }  // namespace
 
-void AppendLog(AppState& state, const std::vector<std::string>& lines) {
-  if (!state.run.log_title.empty() && !fs::IsSameFile(state.run.log_begun, state.config.log_file)) {
-    state.run.log_begun = state.config.log_file;
-    if (HoldsNothing(state.config.log_file)) {
-      std::vector<std::string> begun{state.run.log_title, SeparatorLine()};
+void AppendLog(const Config& config, RunState& run, const std::vector<std::string>& lines) {
+  if (!run.log_title.empty() && !fs::IsSameFile(run.log_begun, config.log_file)) {
+    run.log_begun = config.log_file;
+    if (HoldsNothing(config.log_file)) {
+      std::vector<std::string> begun{run.log_title, SeparatorLine()};
       begun.insert(begun.end(), lines.begin(), lines.end());
-      TrapLogError(state, fs::AppendLines(state.config.log_file, begun));
+      TrapLogError(config, run, fs::AppendLines(config.log_file, begun));
       return;
     }
   }
-  TrapLogError(state, fs::AppendLines(state.config.log_file, lines));
+  TrapLogError(config, run, fs::AppendLines(config.log_file, lines));
 }
 
-void AppendLogPieces(AppState& state, const fs::ContentPieces& next) {
-  AppendLog(state, {});  // a log begun under a new name gets its title first
-  TrapLogError(state, fs::AppendPieces(state.config.log_file, next));
+void AppendLogPieces(const Config& config, RunState& run, const fs::ContentPieces& next) {
+  AppendLog(config, run, {});  // a log begun under a new name gets its title first
+  TrapLogError(config, run, fs::AppendPieces(config.log_file, next));
 }
 
 std::optional<LogRefusal> LogNameRefusal(AppState& state, std::string_view log_name,
@@ -119,7 +119,7 @@ void WriteLogHeader(AppState& state, Screen& screen, std::string_view label) {
   state.run.log_title = LogTitleLine(screen);
   std::vector<std::string> lines{state.run.log_title, SeparatorLine()};
   if (!label.empty()) lines.emplace_back(label);
-  TrapLogError(state, fs::WriteAllLines(state.config.log_file, lines));
+  TrapLogError(state.config, state.run, fs::WriteAllLines(state.config.log_file, lines));
   state.run.log_begun = state.config.log_file;
   state.run.log_open = true;
 }
@@ -146,7 +146,7 @@ void QuitProgram(AppState& state, Screen& screen) {
   }
   // Done, but sets or lines of the input were left out of what the run wrote: status 2,
   // and how many on standard error, so that a script sees that FAILED.TXT holds them.
-  if (const std::string left_out = LeftOutText(state); state.unattended() && !left_out.empty()) {
+  if (const std::string left_out = LeftOutText(state.run); state.unattended() && !left_out.empty()) {
     std::string shown = left_out;
     shown[0] = 'D';
     screen.WriteAt(kNotDone.row, kNotDone.col, FitWidth(shown, Screen::kCols));

@@ -25,11 +25,17 @@ inline std::string HyphenLine() { return "  " + std::string(76, '-'); }
 // or with /X) begins with the title line of the run's header, so that it is a log the next
 // run may create anew. A log that cannot be opened ends the program ("Bad file name or
 // number"), as does any other write failure.
-void AppendLog(AppState& state, const std::vector<std::string>& lines);
+void AppendLog(const Config& config, RunState& run, const std::vector<std::string>& lines);
+inline void AppendLog(AppState& state, const std::vector<std::string>& lines) {
+  AppendLog(state.config, state.run, lines);
+}
 
 // The same for a report of many lines, given in pieces of text whose lines are ended by CR
 // LF already (fs::ContentPieces): a catalogue's report goes to the log in large writes.
-void AppendLogPieces(AppState& state, const fs::ContentPieces& next);
+void AppendLogPieces(const Config& config, RunState& run, const fs::ContentPieces& next);
+inline void AppendLogPieces(AppState& state, const fs::ContentPieces& next) {
+  AppendLogPieces(state.config, state.run, next);
+}
 
 // Run labels of the unattended runs.
 inline constexpr std::string_view kLabelAutomated = "    AUTOMATED PROCESSING RUN";

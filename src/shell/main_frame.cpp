@@ -47,20 +47,22 @@ constexpr int kRightNameWidth = layout::kInteriorLast - kRightValueCol + 1;
 
 std::string ShownName(const std::string& name) { return Right(name, 12); }
 
-std::string FilteringText(const AppState& state) { return OnOffText(state.selection.filtering); }
-std::string SelectSwitchText(const AppState& state) { return OnOffText(state.config.select_active); }
+std::string FilteringText(const Selection& selection) { return OnOffText(selection.filtering); }
+std::string SelectSwitchText(const Config& config) { return OnOffText(config.select_active); }
 
 // The cursor as a menu without items, for the arrow's moves alone.
 Menu CursorMenu(Screen& screen, const ColorScheme& colors, MenuCursor& cursor) { return Menu(screen, colors, cursor); }
 
 }  // namespace
 
-void DrawFrame(AppState& state, Screen& screen) {
+void DrawFrame(const ColorScheme& colors, Screen& screen) {
   screen.ResetScrollArea();
-  DrawScreenFrame(screen, state.config.colors);
-  DrawTexts(screen, state.config.colors, kTitleTexts);
-  screen.SetColors(state.config.colors.main);
+  DrawScreenFrame(screen, colors);
+  DrawTexts(screen, colors, kTitleTexts);
+  screen.SetColors(colors.main);
 }
+
+void DrawFrame(AppState& state, Screen& screen) { DrawFrame(state.config.colors, screen); }
 
 void ClearWorkArea(Screen& screen) { ClearArea(screen, layout::kWorkArea); }
 
@@ -76,47 +78,53 @@ void PlaceMenuCursor(Screen& screen, const ColorScheme& colors, MenuCursor& curs
   CursorMenu(screen, colors, cursor).Place(row);
 }
 
-void DrawSwitches(AppState& state, Screen& screen) {
-  DrawTexts(screen, state.config.colors, kSwitchLabels);
-  screen.WriteAt(kSwitchRow, kFilteringCol, FilteringText(state), state.config.colors.menu);
-  screen.WriteAt(kSwitchRow, kSelectSwitchCol, SelectSwitchText(state));
+void DrawSwitches(const Config& config, const Selection& selection, Screen& screen) {
+  DrawTexts(screen, config.colors, kSwitchLabels);
+  screen.WriteAt(kSwitchRow, kFilteringCol, FilteringText(selection), config.colors.menu);
+  screen.WriteAt(kSwitchRow, kSelectSwitchCol, SelectSwitchText(config));
 }
 
-void DrawStatusLabels(AppState& state, Screen& screen) {
-  DrawSwitches(state, screen);
-  DrawTexts(screen, state.config.colors, kStatusLabels);
+void DrawSwitches(AppState& state, Screen& screen) { DrawSwitches(state.config, state.selection, screen); }
+
+void DrawStatusLabels(const Config& config, const Selection& selection, Screen& screen) {
+  DrawSwitches(config, selection, screen);
+  DrawTexts(screen, config.colors, kStatusLabels);
 }
+
+void DrawStatusLabels(AppState& state, Screen& screen) { DrawStatusLabels(state.config, state.selection, screen); }
 
 std::string NameWithCount(const std::string& name, int count) {
-  // The field ends where the labels of the right fields begin: a count too wide for it
-  // beside the name's 12 characters keeps all its digits, and the name gives up its first
-  // ones.
+  // The field ends where the labels of the right fields begin, and its last column stays
+  // blank so that a label never runs on from a count: a count too wide beside the name's
+  // 12 characters keeps all its digits, and the name gives up its first ones.
   const std::string counted = " (" + std::to_string(count) + ")";
-  const int name_room = std::max(0, kNameCountWidth - static_cast<int>(counted.size()));
+  const int name_room = std::max(0, kNameCountWidth - 1 - static_cast<int>(counted.size()));
   return FitWidth(Right(ShownName(name), name_room) + counted, kNameCountWidth);
 }
 
-void DrawStatusBox(AppState& state, Screen& screen) {
-  DrawStatusLabels(state, screen);
+void DrawStatusBox(const Config& config, const RunState& run, const Selection& selection, Screen& screen) {
+  DrawStatusLabels(config, selection, screen);
 
-  screen.WriteAt(kInputFileRow, kLeftValueCol, NameWithCount(state.config.input_file, state.run.element_count),
-                 BorderOnMenu(state.config.colors));
-  screen.WriteAt(kInputFileRow, kRightValueCol, FitWidth(ShownName(state.config.output_file), kRightNameWidth));
-  screen.WriteAt(kSelectFileRow, kLeftValueCol, NameWithCount(state.config.select_file, state.run.select_count));
-  screen.WriteAt(kSelectFileRow, kRightValueCol, FitWidth(ShownName(state.config.log_file), kRightNameWidth));
-  screen.SetColors(state.config.colors.menu);
+  screen.WriteAt(kInputFileRow, kLeftValueCol, NameWithCount(config.input_file, run.element_count),
+                 BorderOnMenu(config.colors));
+  screen.WriteAt(kInputFileRow, kRightValueCol, FitWidth(ShownName(config.output_file), kRightNameWidth));
+  screen.WriteAt(kSelectFileRow, kLeftValueCol, NameWithCount(config.select_file, run.select_count));
+  screen.WriteAt(kSelectFileRow, kRightValueCol, FitWidth(ShownName(config.log_file), kRightNameWidth));
+  screen.SetColors(config.colors.menu);
 }
 
-void ToggleFiltering(AppState& state, Screen& screen) {
-  state.selection.filtering = !state.selection.filtering;
-  screen.WriteAt(kSwitchRow, kFilteringCol, FilteringText(state), state.config.colors.menu);
-  screen.SetColors(state.config.colors.main);
+void DrawStatusBox(AppState& state, Screen& screen) { DrawStatusBox(state.config, state.run, state.selection, screen); }
+
+void ToggleFiltering(Selection& selection, const ColorScheme& colors, Screen& screen) {
+  selection.filtering = !selection.filtering;
+  screen.WriteAt(kSwitchRow, kFilteringCol, FilteringText(selection), colors.menu);
+  screen.SetColors(colors.main);
 }
 
-void ToggleSelectFile(AppState& state, Screen& screen) {
-  state.config.select_active = !state.config.select_active;
-  screen.WriteAt(kSwitchRow, kSelectSwitchCol, SelectSwitchText(state), state.config.colors.menu);
-  screen.SetColors(state.config.colors.main);
+void ToggleSelectFile(Config& config, Screen& screen) {
+  config.select_active = !config.select_active;
+  screen.WriteAt(kSwitchRow, kSelectSwitchCol, SelectSwitchText(config), config.colors.menu);
+  screen.SetColors(config.colors.main);
 }
 
 }  // namespace quarvo

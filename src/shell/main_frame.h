@@ -9,7 +9,10 @@
 namespace quarvo {
 
 struct AppState;
+struct Config;
 struct MenuCursor;
+struct RunState;
+struct Selection;
 class Screen;
 
 // The product's title and notice on row 2 in MenuColors: the head of every title box.
@@ -21,6 +24,7 @@ inline constexpr LabelledText kTitleTexts[] = {
 // The frame of the main screens: the title box (rows 1 to 5), the status box (rows 17 to 25)
 // in BorderColors with MenuColors interiors, the title and notice at row 2. The scroll area
 // is reset to the whole screen first; MainColors are set afterwards.
+void DrawFrame(const ColorScheme& colors, Screen& screen);
 void DrawFrame(AppState& state, Screen& screen);
 
 // Rows 6 to 16: 11 lines of 80 blanks in the current colours.
@@ -45,15 +49,18 @@ std::string NameWithCount(const std::string& name, int count);
 // The status box as the main menu, the selection criteria menu and the help screen show it:
 // "DEFAULT CONFIGURATION" and the two switches on row 20, the four file names (their last 12
 // characters) with the element and select counts on rows 22 and 23.
+void DrawStatusBox(const Config& config, const RunState& run, const Selection& selection, Screen& screen);
 void DrawStatusBox(AppState& state, Screen& screen);
 // The status box without the names and counts: row 20 and the labels of rows 22 and 23.
+void DrawStatusLabels(const Config& config, const Selection& selection, Screen& screen);
 void DrawStatusLabels(AppState& state, Screen& screen);
 // Row 20's switches alone: the MM / INC filtering state and the select file switch.
+void DrawSwitches(const Config& config, const Selection& selection, Screen& screen);
 void DrawSwitches(AppState& state, Screen& screen);
 
 // The hidden toggles: MM / INC filtering "ON" <-> "OFF", and the select file on <-> off;
 // each rewrites its field on row 20 and sets MainColors.
-void ToggleFiltering(AppState& state, Screen& screen);
-void ToggleSelectFile(AppState& state, Screen& screen);
+void ToggleFiltering(Selection& selection, const ColorScheme& colors, Screen& screen);
+void ToggleSelectFile(Config& config, Screen& screen);
 
 }  // namespace quarvo

@@ -33,13 +33,13 @@ const ElementSet& SetOf(const ElementSet& set) { return set; }
 const ElementSet& SetOf(const ElementSet* set) { return *set; }
 
 template <typename Sets>
-void LogLosses(AppState& state, const Sets& sets, OutputFormat format) {
+void LogLosses(const Config& config, RunState& run, const Sets& sets, OutputFormat format) {
   if (OmmFormOf(format)) return;
   OmmLossTally tally;
   for (const auto& set : sets) {
     if (SetOf(set).omm) tally.Add(LossesOf(SetOf(set)));
   }
-  if (const std::vector<std::string> lines = OmmLossReport(tally); !lines.empty()) AppendLog(state, lines);
+  if (const std::vector<std::string> lines = OmmLossReport(tally); !lines.empty()) AppendLog(config, run, lines);
 }
 
 }  // namespace
@@ -59,12 +59,21 @@ std::vector<std::string> OmmLossReport(const OmmLossTally& tally) {
   return lines;
 }
 
+void LogOmmLosses(const Config& config, RunState& run, const std::vector<ElementSet>& sets, OutputFormat format) {
+  LogLosses(config, run, sets, format);
+}
+
+void LogOmmLosses(const Config& config, RunState& run, const std::vector<const ElementSet*>& sets,
+                  OutputFormat format) {
+  LogLosses(config, run, sets, format);
+}
+
 void LogOmmLosses(AppState& state, const std::vector<ElementSet>& sets, OutputFormat format) {
-  LogLosses(state, sets, format);
+  LogLosses(state.config, state.run, sets, format);
 }
 
 void LogOmmLosses(AppState& state, const std::vector<const ElementSet*>& sets, OutputFormat format) {
-  LogLosses(state, sets, format);
+  LogLosses(state.config, state.run, sets, format);
 }
 
 }  // namespace quarvo

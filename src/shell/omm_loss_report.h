@@ -18,6 +18,8 @@ std::vector<std::string> OmmLossReport(const OmmLossTally& tally);
 
 // Appends that report for `sets` just written in `format` to the log. An OMM output keeps
 // the records' own values and loses nothing; nor do sets read in two-line form.
+void LogOmmLosses(const Config& config, RunState& run, const std::vector<ElementSet>& sets, OutputFormat format);
+void LogOmmLosses(const Config& config, RunState& run, const std::vector<const ElementSet*>& sets, OutputFormat format);
 void LogOmmLosses(AppState& state, const std::vector<ElementSet>& sets, OutputFormat format);
 void LogOmmLosses(AppState& state, const std::vector<const ElementSet*>& sets, OutputFormat format);
 

@@ -18,26 +18,26 @@ constexpr layout::Position kQuestion{layout::kPromptRow, 3};
 
 bool IsListingMask(std::string_view answer) { return answer.find_first_of("?*") != std::string_view::npos; }
 
-std::optional<std::string> AskFileName(AppState& state, Screen& screen, const FileNamePrompt& prompt,
-                                       const std::function<void()>& redraw_frame) {
+std::optional<std::string> AskFileName(const ColorScheme& colors, ErrorFlags& errors, Screen& screen,
+                                       const FileNamePrompt& prompt, const std::function<void()>& redraw_frame) {
   for (;;) {
-    screen.SetColors(state.config.colors.main);
+    screen.SetColors(colors.main);
     ClearArea(screen, layout::kWorkArea);
     screen.SetScrollArea(layout::kWorkRows.first, prompt.listing_bottom);
     const int listing = ListFiles(screen, prompt.mask);
     screen.ResetScrollArea();
     if (listing != 0 && prompt.unmatched_clears_flag) {
-      state.run.errors.file_not_found = false;
+      errors.file_not_found = false;
     } else {
-      ErrorTrap(state.run.errors, listing);
+      ErrorTrap(errors, listing);
     }
 
-    screen.SetColors(state.config.colors.menu);
+    screen.SetColors(colors.menu);
     ClearArea(screen, layout::kMessageArea);
     ClearArea(screen, layout::kPromptArea);
     screen.MoveCursor(kQuestion.row, kQuestion.col);
     const std::string answer = ToUpper(screen.AskField(prompt.question));
-    screen.SetColors(state.config.colors.main);
+    screen.SetColors(colors.main);
     if (screen.CursorRow() != kQuestion.row + 1 && redraw_frame) redraw_frame();
 
     if (answer.empty()) return std::nullopt;

@@ -7,7 +7,8 @@
 
 namespace quarvo {
 
-struct AppState;
+struct ColorScheme;
+struct ErrorFlags;
 class Screen;
 
 // The file-name prompt of the file utilities: the files that match the listing mask fill
@@ -25,8 +26,9 @@ struct FileNamePrompt {
 
 // `redraw_frame` draws the frame around the prompt again after a "Redo from start" (an
 // answer of more than one field) has written below the prompt row.
-std::optional<std::string> AskFileName(AppState& state, Screen& screen, const FileNamePrompt& prompt,
-                                       const std::function<void()>& redraw_frame);
+// The listing's file errors are trapped into `errors`.
+std::optional<std::string> AskFileName(const ColorScheme& colors, ErrorFlags& errors, Screen& screen,
+                                       const FileNamePrompt& prompt, const std::function<void()>& redraw_frame);
 
 // Whether a typed answer is a listing mask rather than a file name.
 bool IsListingMask(std::string_view answer);

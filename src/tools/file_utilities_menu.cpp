@@ -167,7 +167,7 @@ class FileUtilities {
   }
 
   std::optional<std::string> Ask(const FileNamePrompt& prompt) {
-    std::optional<std::string> name = AskFileName(state_, screen_, prompt, [this] {
+    std::optional<std::string> name = AskFileName(state_.config.colors, state_.run.errors, screen_, prompt, [this] {
       DrawFrame(state_, screen_);
       DrawHeading();
       DrawStatusBox(state_, screen_);

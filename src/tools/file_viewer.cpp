@@ -112,8 +112,8 @@ const KeyBinding<ViewerCommand> kViewerKeys[] = {
 
 class Viewer {
  public:
-  Viewer(AppState& state, Screen& screen, const Features& features, const std::string& name)
-      : state_(state), screen_(screen), features_(features), name_(name) {}
+  Viewer(const Config& config, RunState& run, Screen& screen, const Features& features, const std::string& name)
+      : config_(config), run_(run), screen_(screen), features_(features), name_(name) {}
 
   bool Open();
   void Run();
@@ -122,8 +122,8 @@ class Viewer {
   int top() const { return bottom_ - kPageRows + 1; }
   int count() const { return text_.count(); }
   bool LastLineShown() const { return count() <= bottom_; }
-  ColorPair main() const { return state_.config.colors.main; }
-  ColorPair menu() const { return state_.config.colors.menu; }
+  ColorPair main() const { return config_.colors.main; }
+  ColorPair menu() const { return config_.colors.menu; }
 
   void DrawHeader();
   void DrawStatusLine();
@@ -139,7 +139,8 @@ class Viewer {
   void AskSearchText();
   void Search(int direction);
 
-  AppState& state_;
+  const Config& config_;
+  RunState& run_;
   Screen& screen_;
   const Features& features_;
   std::string name_;
@@ -161,18 +162,18 @@ bool Viewer::Open() {
     return true;
   }
   // The file utilities menu that called shows the flags on its redraw; the log keeps why.
-  AppendLog(state_, {"    " + name_ + ": " + fs::ErrorMessage(error) + " -- not viewed", SeparatorLine()});
+  AppendLog(config_, run_, {"    " + name_ + ": " + fs::ErrorMessage(error) + " -- not viewed", SeparatorLine()});
   screen_.WriteLine();
   if (error == fs::kBadFileName || error == fs::kBadFileNameOrNumber) {
-    state_.run.errors.bad_file_name = true;
+    run_.errors.bad_file_name = true;
     screen_.Write("BAD FILENAME try again");
   } else if (error == fs::kFileNotFound || error == fs::kPathNotFound) {
-    state_.run.errors.file_not_found = true;
+    run_.errors.file_not_found = true;
     screen_.Write("MISSING FILENAME try again");
   } else {
     // No flag tells the menu about a file that exists but cannot be read: say so here.
     screen_.Write(fs::ErrorMessage(error) + ": " + name_ + " NOT READ");
-    PauseForKey(screen_, Pause{.colors = BlinkOnMenu(state_.config.colors),
+    PauseForKey(screen_, Pause{.colors = BlinkOnMenu(config_.colors),
                                .clock_colors = menu(),
                                .clear = layout::kMessageArea,
                                .clear_colors = menu(),
@@ -186,7 +187,7 @@ void Viewer::DrawHeader() {
   ClearArea(screen_, kHeaderArea);
   screen_.WriteAt(kHeaderRow, kTitleCol, kProductTitle);
   screen_.WriteAt(kHeaderRow, kNameCol, Right(name_, kNameWidth));
-  DrawKeyLabels<ViewerCommand>(screen_, state_.config.colors, kViewerKeys);
+  DrawKeyLabels<ViewerCommand>(screen_, config_.colors, kViewerKeys);
   screen_.SetColors(main());
 }
 
@@ -197,7 +198,7 @@ void Viewer::ClearStatusRow() {
 
 void Viewer::DrawStatusLine() {
   ClearStatusRow();
-  DrawTexts(screen_, state_.config.colors, kStatusLabels);
+  DrawTexts(screen_, config_.colors, kStatusLabels);
   DrawStatusFields();
 }
 
@@ -349,8 +350,8 @@ void Viewer::Run() {
 
 }  // namespace
 
-void ViewFile(AppState& state, Screen& screen, const Features& features, const std::string& name) {
-  Viewer viewer(state, screen, features, name);
+void ViewFile(const Config& config, RunState& run, Screen& screen, const Features& features, const std::string& name) {
+  Viewer viewer(config, run, screen, features, name);
   if (viewer.Open()) viewer.Run();
 }
 

@@ -41,50 +41,51 @@ constexpr KeyBinding<HelpCommand> kHelpKeys[] = {
     {key_names::kEnter, HelpCommand::kLeave},
 };
 
-void DrawHelpScreen(AppState& state, Screen& screen) {
-  DrawFrame(state, screen);
-  DrawStatusBox(state, screen);
-  DrawTexts(screen, state.config.colors, kHelpTexts);
-  screen.SetColors(state.config.colors.main);
+void DrawHelpScreen(const Config& config, const RunState& run, const Selection& selection, Screen& screen) {
+  DrawFrame(config.colors, screen);
+  DrawStatusBox(config, run, selection, screen);
+  DrawTexts(screen, config.colors, kHelpTexts);
+  screen.SetColors(config.colors.main);
 }
 
-void DrawTopicMenu(AppState& state, Screen& screen) {
-  screen.SetColors(state.config.colors.main);
+void DrawTopicMenu(const ColorScheme& colors, Screen& screen) {
+  screen.SetColors(colors.main);
   ClearArea(screen, layout::kWorkArea);
   int row = kTopicArea.rows.first;
   for (const HelpTopic& topic : HelpTopics()) screen.WriteAt(row++, kTopicArea.col, topic.menu_line);
-  DrawKeyLabels<HelpCommand>(screen, state.config.colors, kHelpKeys);
+  DrawKeyLabels<HelpCommand>(screen, colors, kHelpKeys);
 }
 
-void ShowPage(AppState& state, Screen& screen, const HelpPage& page) {
-  screen.SetColors(state.config.colors.main);
+void ShowPage(const ColorScheme& colors, Screen& screen, const HelpPage& page) {
+  screen.SetColors(colors.main);
   ClearArea(screen, kTopicArea);
   int row = kFirstPageLineRow;
   for (const std::string& line : page.lines) screen.WriteAt(row++, kTopicArea.col, line);
   if (page.more) screen.WriteAt(kMoreRow, kTopicArea.col, kHelpMoreLine);
-  PauseForKey(screen, Pause{.colors = BlinkOnMenu(state.config.colors),
-                            .clock_colors = state.config.colors.menu,
+  PauseForKey(screen, Pause{.colors = BlinkOnMenu(colors),
+                            .clock_colors = colors.menu,
                             .clear = kPauseArea,
-                            .clear_colors = state.config.colors.menu,
-                            .after = state.config.colors.main});
+                            .clear_colors = colors.menu,
+                            .after = colors.main});
 }
 
 }  // namespace
 
-void ShowGeneralHelp(AppState& state, Screen& screen) {
-  DrawHelpScreen(state, screen);
-  DrawTopicMenu(state, screen);
-  screen.SetColors(state.config.colors.menu);  // the clock ticks in MenuColors
+void ShowGeneralHelp(const Config& config, const RunState& run, const Selection& selection, Screen& screen) {
+  const ColorScheme& colors = config.colors;
+  DrawHelpScreen(config, run, selection, screen);
+  DrawTopicMenu(colors, screen);
+  screen.SetColors(colors.menu);  // the clock ticks in MenuColors
   RunKeyLoop<HelpCommand>(screen, KeyWait::kWithClock, kHelpKeys, HelpCommand::kNone, kNamedReading,
                           [&](HelpCommand command, const std::string& key) {
-                            screen.SetColors(state.config.colors.main);
+                            screen.SetColors(colors.main);
                             if (command == HelpCommand::kLeave) return LoopNext::kLeave;
                             if (const HelpTopic* topic = key.size() == 1 ? FindHelpTopic(key[0]) : nullptr) {
-                              for (const HelpPage& page : topic->pages) ShowPage(state, screen, page);
-                              DrawHelpScreen(state, screen);
-                              DrawTopicMenu(state, screen);
+                              for (const HelpPage& page : topic->pages) ShowPage(colors, screen, page);
+                              DrawHelpScreen(config, run, selection, screen);
+                              DrawTopicMenu(colors, screen);
                             }
-                            screen.SetColors(state.config.colors.menu);
+                            screen.SetColors(colors.menu);
                             return LoopNext::kStay;
                           });
 }

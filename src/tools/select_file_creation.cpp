@@ -71,19 +71,21 @@ constexpr KeyBinding<Command> kSelectKeys[] = {
 
 class SelectFileCreation {
  public:
-  SelectFileCreation(AppState& state, Screen& screen) : state_(state), screen_(screen) {}
+  SelectFileCreation(const Config& config, RunState& run, const Selection& selection, const FilesInUse& files,
+                     ElementTable& table, Screen& screen)
+      : config_(config), run_(run), selection_(selection), files_(files), table_(table), screen_(screen) {}
 
   int Run() {
     if (count() == 0) return 0;
     DrawScreen();
     Show(1);
-    screen_.SetColors(state_.config.colors.menu);  // the clock ticks in MenuColors
+    screen_.SetColors(config_.colors.menu);  // the clock ticks in MenuColors
     RunKeyLoop<Command>(screen_, KeyWait::kWithClock, kSelectKeys, Command::kNone, kPagingReading,
                         [this](Command command, const std::string&) {
-                          screen_.SetColors(state_.config.colors.main);
+                          screen_.SetColors(config_.colors.main);
                           ClearMessages();
                           if (Act(command) == LoopNext::kLeave) return LoopNext::kLeave;
-                          screen_.SetColors(state_.config.colors.menu);
+                          screen_.SetColors(config_.colors.menu);
                           return LoopNext::kStay;
                         });
     return Leave();
@@ -106,33 +108,33 @@ class SelectFileCreation {
     return LoopNext::kStay;
   }
 
-  int count() const { return state_.table.count(); }
+  int count() const { return table_.count(); }
 
   void DrawScreen() {
-    screen_.SetColors(state_.config.colors.main);
+    screen_.SetColors(config_.colors.main);
     ClearArea(screen_, layout::kWorkArea);
-    screen_.SetColors(state_.config.colors.menu);
+    screen_.SetColors(config_.colors.menu);
     DrawUtilityHeading(screen_, kHeading, "Satellite Select File Creation Menu");
     screen_.WriteAt(kKeysActive.row, kKeysActive.col,
                     std::string{cp437::kArrowUp, cp437::kArrowDown} + " HOME END keys active");
-    DrawStatusBox(state_, screen_);
-    DrawKeyLabels<Command>(screen_, state_.config.colors, kSelectKeys);
-    screen_.SetColors(state_.config.colors.main);
+    DrawStatusBox(config_, run_, selection_, screen_);
+    DrawKeyLabels<Command>(screen_, config_.colors, kSelectKeys);
+    screen_.SetColors(config_.colors.main);
   }
 
   void Show(int i) {
     i_ = i;
     std::string number = NumberText(i);
     number.resize(std::max<std::size_t>(number.size(), 4), ' ');
-    screen_.WriteAt(kSetNumber.row, kSetNumber.col, "ELEMENT SET: " + number, state_.config.colors.menu);
-    screen_.SetColors(state_.config.colors.main);
+    screen_.WriteAt(kSetNumber.row, kSetNumber.col, "ELEMENT SET: " + number, config_.colors.menu);
+    screen_.SetColors(config_.colors.main);
     ClearArea(screen_, kFileEndsArea);
     if (i == count()) {
       screen_.WriteAt(kBottomOfFile.row, kBottomOfFile.col, "*** BOTTOM OF FILE ***");
     } else if (i == 1) {
       screen_.WriteAt(kTopOfFile.row, kTopOfFile.col, "*** TOP OF FILE ***");
     }
-    const ElementSet& set = state_.table.at(i);
+    const ElementSet& set = table_.at(i);
     screen_.WriteAt(kSetRow, kSetCol, Blanks(5) + set.name);
     screen_.WriteAt(kSetRow + 1, kSetCol, Blanks(5) + set.line1);
     screen_.WriteAt(kSetRow + 2, kSetCol, Blanks(5) + set.line2);
@@ -140,19 +142,18 @@ class SelectFileCreation {
   }
 
   void ShowSelectCount() {
-    screen_.WriteAt(kSelectCount.row, kSelectCount.col,
-                    NameWithCount(state_.config.select_file, state_.run.select_count),
-                    BorderOnMenu(state_.config.colors));
-    screen_.SetColors(state_.config.colors.main);
+    screen_.WriteAt(kSelectCount.row, kSelectCount.col, NameWithCount(config_.select_file, run_.select_count),
+                    BorderOnMenu(config_.colors));
+    screen_.SetColors(config_.colors.main);
   }
 
   // The set shown into the pick list; false, with a message, when the list is full.
   bool Pick() {
-    if (!picks_.Add(state_.table.at(i_))) {
+    if (!picks_.Add(table_.at(i_))) {
       Message("Select File full - " + std::to_string(picks_.capacity()) + " Satellites at most");
       return false;
     }
-    ++state_.run.select_count;
+    ++run_.select_count;
     ShowSelectCount();  // also on the last set, where nothing else is shown anew
     return true;
   }
@@ -185,7 +186,7 @@ class SelectFileCreation {
   }
 
   void EditName() {
-    screen_.WriteAt(kNamePrompt.row, kNamePrompt.col, "Enter new Satellite Name:? ", state_.config.colors.menu);
+    screen_.WriteAt(kNamePrompt.row, kNamePrompt.col, "Enter new Satellite Name:? ", config_.colors.menu);
     const int field_col = screen_.CursorCol();
     FieldAnswer answer;
     FirstField name;
@@ -194,46 +195,46 @@ class SelectFileCreation {
       name = FirstFieldOf(answer.text);
       if (answer.cancelled || name.single) break;
       Message("?Redo from start");
-      screen_.SetColors(state_.config.colors.menu);
+      screen_.SetColors(config_.colors.menu);
       ClearArea(screen_, {{kNamePrompt.row, kNamePrompt.row}, field_col, layout::kInteriorLast - field_col + 1});
       screen_.MoveCursor(kNamePrompt.row, field_col);
     }
-    screen_.SetColors(state_.config.colors.main);
+    screen_.SetColors(config_.colors.main);
     ClearMessages();
     RedrawStatusLines();
     if (answer.cancelled) return;
     if (static_cast<int>(name.text.size()) > kNameWidth) {
-      screen_.WriteAt(kNamePrompt.row, kNamePrompt.col, Blanks(kNameTooLongClear), state_.config.colors.menu);
+      screen_.WriteAt(kNamePrompt.row, kNamePrompt.col, Blanks(kNameTooLongClear), config_.colors.menu);
       screen_.WriteAt(kNamePrompt.row, kNamePrompt.col, " Name too Long - must be 40 characters or LESS try again");
       name_message_ = true;
       Show(i_);
       return;
     }
-    state_.table.at(i_).name = FitWidth(name.text, kNameWidth);
+    table_.at(i_).name = FitWidth(name.text, kNameWidth);
     Show(i_);
   }
 
   // The status box's top line again, where the name prompt or its message stood.
   void RedrawStatusLines() {
-    DrawBoxRow(screen_, kNamePrompt.row, layout::kFrameLeft, layout::kFrameRight, BoxLine::kTop,
-               state_.config.colors.border, state_.config.colors.border);
-    screen_.SetColors(state_.config.colors.main);
+    DrawBoxRow(screen_, kNamePrompt.row, layout::kFrameLeft, layout::kFrameRight, BoxLine::kTop, config_.colors.border,
+               config_.colors.border);
+    screen_.SetColors(config_.colors.main);
   }
 
   void Message(const std::string& text) {
-    screen_.SetColors(state_.config.colors.menu);
+    screen_.SetColors(config_.colors.menu);
     ClearArea(screen_, kMessageArea);
     screen_.WriteAt(kMessageArea.rows.first, kMessageArea.col, Left(text, kMessageArea.width));
-    screen_.SetColors(state_.config.colors.main);
+    screen_.SetColors(config_.colors.main);
     message_ = true;
   }
 
   // Messages stand until the next key.
   void ClearMessages() {
     if (message_) {
-      screen_.SetColors(state_.config.colors.menu);
+      screen_.SetColors(config_.colors.menu);
       ClearArea(screen_, kMessageArea);
-      screen_.SetColors(state_.config.colors.main);
+      screen_.SetColors(config_.colors.main);
       message_ = false;
     }
     if (name_message_) {
@@ -248,30 +249,30 @@ class SelectFileCreation {
     std::string reason;
     // Writing the select file in use anew is this tool's job; any other file in use (the
     // input, the log, the configuration, the name file) stays as it is.
-    if (const std::optional<FileUse> use = FileConflict(state_, state_.config.select_file, FilePurpose::kSelectFile)) {
-      failure = state_.config.select_file + " not written -- it is " + std::string(FileUseText(*use));
+    if (const std::optional<FileUse> use = files_.Conflict(config_.select_file, FilePurpose::kSelectFile)) {
+      failure = config_.select_file + " not written -- it is " + std::string(FileUseText(*use));
       reason = InUseReason(*use);
     } else {
-      const bool replacing = fs::Exists(state_.config.select_file);
-      if (int error = fs::ReplaceFile(state_.config.select_file, "", picks_.FileLines()); error != 0) {
-        failure = WriteFailureText(state_.config.select_file, error, replacing);
+      const bool replacing = fs::Exists(config_.select_file);
+      if (int error = fs::ReplaceFile(config_.select_file, "", picks_.FileLines()); error != 0) {
+        failure = WriteFailureText(config_.select_file, error, replacing);
         reason = WriteFailureReason(error, replacing);
       }
     }
     if (failure.empty()) {
-      AppendLog(state_, picks_.LogLines());
+      AppendLog(config_, run_, picks_.LogLines());
       return;
     }
-    AppendLog(state_, {"    " + failure, SeparatorLine()});
-    FailJob(state_, state_.config.select_file, reason);
-    screen_.WriteAt(kProblem.row, kProblem.col, FitWidth(failure, kProblemWidth), state_.config.colors.main);
-    PauseForKey(screen_, Pause{.colors = BlinkOnMenu(state_.config.colors),
-                               .clock_colors = state_.config.colors.menu,
+    AppendLog(config_, run_, {"    " + failure, SeparatorLine()});
+    FailJob(run_, config_.select_file, reason);
+    screen_.WriteAt(kProblem.row, kProblem.col, FitWidth(failure, kProblemWidth), config_.colors.main);
+    PauseForKey(screen_, Pause{.colors = BlinkOnMenu(config_.colors),
+                               .clock_colors = config_.colors.menu,
                                .clear = layout::kMessageArea,
-                               .clear_colors = state_.config.colors.menu,
-                               .after = state_.config.colors.menu});
+                               .clear_colors = config_.colors.menu,
+                               .after = config_.colors.menu});
     ClearArea(screen_, layout::kMessageArea);
-    screen_.SetColors(state_.config.colors.main);
+    screen_.SetColors(config_.colors.main);
   }
 
   int Leave() {
@@ -279,9 +280,14 @@ class SelectFileCreation {
     return picks_.count();
   }
 
-  AppState& state_;
+  const Config& config_;
+  RunState& run_;
+  const Selection& selection_;
+  const FilesInUse& files_;
+  ElementTable& table_;
   Screen& screen_;
-  PickList picks_{state_.capacity()};
+  // A select file holds as many sets as the table.
+  PickList picks_{table_.capacity()};
   int i_ = 1;
   bool message_ = false;       // a message in the status box
   bool name_message_ = false;  // the name-too-long message on the status box's top line
@@ -289,6 +295,9 @@ class SelectFileCreation {
 
 }  // namespace
 
-int CreateSelectFile(AppState& state, Screen& screen) { return SelectFileCreation(state, screen).Run(); }
+int CreateSelectFile(const Config& config, RunState& run, const Selection& selection, const FilesInUse& files,
+                     ElementTable& table, Screen& screen) {
+  return SelectFileCreation(config, run, selection, files, table, screen).Run();
+}
 
 }  // namespace quarvo

@@ -160,5 +160,16 @@ TEST(WriteElementFile, WritesNoOmmFileWhenASetHasAFieldThatIsNoNumber) {
   }
 }
 
+TEST(FormatReadFrom, IsTheOmmFormOfTheRecordsOnlyWhenEverySetWasReadInIt) {
+  const ElementSet json = testing::VanguardFromRecord({}, OmmForm::kJson);
+  const ElementSet kvn = testing::VanguardFromRecord({}, OmmForm::kKvn);
+  const ElementSet two_line = ElementSet::From("SAT", kLine1, kLine2);
+  EXPECT_EQ(FormatReadFrom({json, json}), ElementFormat::kJson);
+  EXPECT_EQ(FormatReadFrom({kvn}), ElementFormat::kKvn);
+  EXPECT_EQ(FormatReadFrom({json, two_line}), ElementFormat::kNasa);
+  EXPECT_EQ(FormatReadFrom({json, kvn}), ElementFormat::kNasa);
+  EXPECT_EQ(FormatReadFrom({}), ElementFormat::kNasa);
+}
+
 }  // namespace
 }  // namespace quarvo

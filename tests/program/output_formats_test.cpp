@@ -108,5 +108,25 @@ TEST(FormatSwitch, TwoLineSetsWrittenFromOmmNameTheDigitsLostInTheLog) {
   if (testing::Sgp4Available()) EXPECT_TRUE(testing::Sgp4ReadsEverySet("OUT.TLE", 1));
 }
 
+// A set chosen by the select file is written under the entry's name, and its other values
+// as its record has them.
+TEST(FormatSwitch, ASetRenamedByTheSelectFileKeepsItsRecordsValues) {
+  TempDir dir;
+  WriteFile("in.json",
+            R"([{"OBJECT_NAME":"VANGUARD 1","OBJECT_ID":"1958-002B","EPOCH":"2020-10-13T04:52:48.472320",)"
+            R"("MEAN_MOTION":10.848691638,"ECCENTRICITY":0.1845686,"INCLINATION":34.24426,)"
+            R"("RA_OF_ASC_NODE":225.5254,"ARG_OF_PERICENTER":162.2516,"MEAN_ANOMALY":205.2356,"EPHEMERIS_TYPE":0,)"
+            R"("CLASSIFICATION_TYPE":"U","NORAD_CAT_ID":5,"ELEMENT_SET_NO":999,"REV_AT_EPOCH":21814,)"
+            R"("BSTAR":-2.2483e-05,"MEAN_MOTION_DOT":-1.6e-07,"MEAN_MOTION_DDOT":0,"RCS_SIZE":"SMALL"}])");
+  WriteFile("pick.sel", "00005:OLDEST ONE\r\n");
+  const testing::ProgramRun run = testing::RunProgramBinary("/P /F /Iin.json /Spick.sel /Oout.json --format=json");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string json = ReadFile("OUT.JSON");
+  for (const char* member : {"\"OBJECT_NAME\": \"OLDEST ONE\"", "\"MEAN_MOTION\": 10.848691638",
+                             "\"INCLINATION\": 34.24426", "\"RCS_SIZE\": \"SMALL\""}) {
+    EXPECT_NE(json.find(member), std::string::npos) << member << "\n" << json;
+  }
+}
+
 }  // namespace
 }  // namespace quarvo

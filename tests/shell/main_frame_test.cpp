@@ -124,12 +124,13 @@ TEST(MoveMenuCursor, WrapsBetweenTheTopAndBottomRows) {
   EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
 }
 
-// The left file fields end where the labels of the right ones begin: a count of more digits
-// than "(1000)" keeps all of them, and the name gives up its first characters.
-TEST(NameWithCount, KeepsTheWholeCountWithinTheField) {
-  EXPECT_EQ(NameWithCount("C:\\DATA\\ELEMENTS.TLE", 1000), "ELEMENTS.TLE (1000)");
-  EXPECT_EQ(NameWithCount("ELEMENTS.TLE", 30000), "LEMENTS.TLE (30000)");
-  EXPECT_EQ(NameWithCount("ELEMENTS.TLE", 1000000), "MENTS.TLE (1000000)");
+// The left file fields end where the labels of the right ones begin, one blank always
+// before them: a count keeps all its digits, and the name gives up its first characters.
+TEST(NameWithCount, KeepsTheWholeCountWithinTheFieldAndABlankBeforeTheLabel) {
+  EXPECT_EQ(NameWithCount("C:\\DATA\\ELEMENTS.TLE", 999), "ELEMENTS.TLE (999) ");
+  EXPECT_EQ(NameWithCount("C:\\DATA\\ELEMENTS.TLE", 1000), "LEMENTS.TLE (1000) ");
+  EXPECT_EQ(NameWithCount("JOIN60K.TLE", 60000), "OIN60K.TLE (60000) ");
+  EXPECT_EQ(NameWithCount("ELEMENTS.TLE", 1000000), "ENTS.TLE (1000000) ");
   EXPECT_EQ(NameWithCount("ALL.TLE", 30000), "ALL.TLE (30000)    ");
 }
 
@@ -191,20 +192,20 @@ TEST(Toggles, FlipTheSwitchAndRewriteItsFieldOnRowTwenty) {
   EXPECT_EQ(h.Text(20, 52, 3), "OFF");
   EXPECT_EQ(h.Text(20, 75, 3), "OFF");
 
-  ToggleFiltering(h.state, h.screen);
+  ToggleFiltering(h.state.selection, h.state.config.colors, h.screen);
   EXPECT_TRUE(h.state.selection.filtering);
   EXPECT_EQ(h.Text(20, 52, 3), "ON ");
   EXPECT_EQ(ColorsAt(h.screen, 20, 52), (ColorPair{11, 3}));
   EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
-  ToggleFiltering(h.state, h.screen);
+  ToggleFiltering(h.state.selection, h.state.config.colors, h.screen);
   EXPECT_FALSE(h.state.selection.filtering);
   EXPECT_EQ(h.Text(20, 52, 3), "OFF");
 
-  ToggleSelectFile(h.state, h.screen);
+  ToggleSelectFile(h.state.config, h.screen);
   EXPECT_TRUE(h.state.config.select_active);
   EXPECT_EQ(h.Text(20, 75, 3), "ON ");
   EXPECT_EQ(h.screen.Colors(), (ColorPair{14, 1}));
-  ToggleSelectFile(h.state, h.screen);
+  ToggleSelectFile(h.state.config, h.screen);
   EXPECT_FALSE(h.state.config.select_active);
   EXPECT_EQ(h.Text(20, 75, 3), "OFF");
 }

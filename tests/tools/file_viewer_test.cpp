@@ -58,7 +58,7 @@ struct ViewerRun {
   void View(std::initializer_list<std::string> keys) {
     h.Keys(keys);
     h.Keys({keys::kEsc});
-    ViewFile(h.state, h.screen, features, "VIEW.TXT");
+    ViewFile(h.state.config, h.state.run, h.screen, features, "VIEW.TXT");
   }
   // The top line shown when the program read key `n`.
   std::string TopText(std::size_t n) const { return Trimmed(h.SeenRow(n, 2)); }
@@ -156,7 +156,7 @@ TEST(ViewFile, SearchesAreCaseBlindInBothDirections) {
   EXPECT_EQ(run.TopText(16), "and alpha near the end");
   // A new visit starts with no search text.
   run.h.Keys({"F", keys::kEnter, keys::kEsc});
-  ViewFile(run.h.state, run.h.screen, run.features, "VIEW.TXT");
+  ViewFile(run.h.state.config, run.h.state.run, run.h.screen, run.features, "VIEW.TXT");
   EXPECT_EQ(Trimmed(run.h.Seen(18).Row(25)), " Enter Search String:");
 }
 
@@ -256,7 +256,7 @@ TEST(ViewFile, AFileThatCannotBeOpenedIsReportedWithoutWaiting) {
                         Case{"BAD*NAME.TXT", "BAD FILENAME try again", false}}) {
     ViewerRun run;
     run.h.screen.MoveCursor(19, 3);
-    ViewFile(run.h.state, run.h.screen, run.features, c.name);
+    ViewFile(run.h.state.config, run.h.state.run, run.h.screen, run.features, c.name);
     EXPECT_EQ(run.h.terminal.polls(), 0);
     EXPECT_EQ(run.h.TrimmedRow(20), c.message);
     EXPECT_EQ(run.h.state.run.errors.file_not_found != 0, c.not_found);

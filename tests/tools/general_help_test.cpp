@@ -84,7 +84,7 @@ TEST(ShowGeneralHelp, DrawsTheHelpScreenInTheMainFrame) {
   h.state.config.select_active = true;
   h.state.selection.filtering = true;
   h.Keys({" "});
-  ShowGeneralHelp(h.state, h.screen);
+  ShowGeneralHelp(h.state.config, h.state.run, h.state.selection, h.screen);
   const Screen& seen = h.Seen(0);
   EXPECT_EQ(seen.Row(2), BoxRow({{3, "Quarvo 1.8"}, {35, "12:00:00"}, {47, kProductNotice}}));
   EXPECT_EQ(seen.Row(4), BoxRow({{30, "General Help System"}}));
@@ -112,7 +112,7 @@ TEST(ShowGeneralHelp, EveryTopicShowsItsPagesAndComesBackToTheFullScreen) {
     h.Keys({std::string(1, key)});
     for (std::size_t i = 0; i < pages.size(); ++i) h.Keys({keys::kEsc});  // any key ends a page, Esc too
     h.Keys({keys::kEnter});
-    ShowGeneralHelp(h.state, h.screen);
+    ShowGeneralHelp(h.state.config, h.state.run, h.state.selection, h.screen);
     for (std::size_t i = 0; i < pages.size(); ++i) {
       const Screen& seen = h.Seen(1 + i);
       ExpectPage(seen, pages[i], std::string("topic ") + key + " page " + std::to_string(i + 1));
@@ -139,7 +139,7 @@ TEST(ShowGeneralHelp, TheCommandLineTopicRepeatsTheUsageScreen) {
   };
   ShellHarness h;
   h.Keys({"9", "x", "x", "x", "x", "x", "x", " "});
-  ShowGeneralHelp(h.state, h.screen);
+  ShowGeneralHelp(h.state.config, h.state.run, h.state.selection, h.screen);
   std::vector<std::vector<std::string>> pages(6);
   pages[0] = {usage_line(1, 4), usage_line(1, 5), ""};
   for (int line = 7; line <= 11; ++line) pages[0].push_back(usage_line(1, line));
@@ -169,7 +169,7 @@ TEST(ShowGeneralHelp, OnlySpaceEscAndEnterLeaveTheTopicMenu) {
   for (const std::string& leave : {std::string(" "), keys::kEsc, keys::kEnter}) {
     ShellHarness h;
     h.Keys({"8", "A", "?", keys::kDown, leave, "1"});
-    ShowGeneralHelp(h.state, h.screen);
+    ShowGeneralHelp(h.state.config, h.state.run, h.state.selection, h.screen);
     EXPECT_EQ(h.terminal.remaining(), 1u);
     for (std::size_t n = 0; n <= 4; ++n) ExpectTopicMenu(h.Seen(n));
   }

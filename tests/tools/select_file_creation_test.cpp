@@ -26,7 +26,7 @@ class SelectFileCreationTest : public ::testing::Test {
   }
   void Load(const std::vector<SetFields>& sets) {
     WriteSets("IN.TLE", sets);
-    state.table.Create(1000);
+    state.table.Create(state.options.max_sets);  // the shell's table holds the capacity in force
     for (std::size_t i = 0; i < sets.size(); ++i) {
       auto lines = SetLines(sets[i]);
       state.table.Add(ElementSet::From(lines[0], lines[1], lines[2]));
@@ -40,7 +40,7 @@ class SelectFileCreationTest : public ::testing::Test {
     terminal.PushText(text);
     terminal.Push("\r");
   }
-  int Run() { return CreateSelectFile(state, screen); }
+  int Run() { return CreateSelectFile(state.config, state.run, state.selection, state.files, state.table, screen); }
   const Screen& Shot(std::size_t k) { return h.Seen(k); }
   static std::string Text(const Screen& s, int row, int col, int length) {
     return Harness::TextOf(s, row, col, length);

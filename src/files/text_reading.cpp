@@ -1,5 +1,3 @@
-#include "files/file_system.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -7,6 +5,8 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+
+#include "files/file_system.h"
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -701,6 +701,13 @@ bool IsStandardOutput(std::string_view name) { return g_standard_output_used && 
 
 std::string TakeHeldStandardOutput() { return std::exchange(g_held_standard_output, {}); }
 
+namespace {
+
+// The bytes some editors put in front of a text in UTF-8: no part of its first line.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
 int TextReader::Open(std::string_view name) { return OpenStart(name, SIZE_MAX); }
 
 int TextReader::OpenStart(std::string_view name, std::size_t most) {
@@ -715,6 +722,8 @@ int TextReader::OpenStart(std::string_view name, std::size_t most) {
   }
   // A closing Ctrl-Z is no part of the text; only the file's true end has one.
   while (whole_ && !data_.empty() && data_.back() == '\x1a') data_.remove_suffix(1);
+  // Nor is the UTF-8 byte-order mark some editors put in front of it.
+  if (data_.starts_with(kUtf8ByteOrderMark)) data_.remove_prefix(kUtf8ByteOrderMark.size());
   open_ = true;
   return kOk;
 }
@@ -796,6 +805,7 @@ int LineStream::Open(std::string_view name) {
     data_ = bytes.data();
     end_ = bytes.size();
     at_end_ = true;
+    if (bytes.starts_with(kUtf8ByteOrderMark)) begin_ = kUtf8ByteOrderMark.size();
   } else {
     struct stat st {};
     if (const int error = OpenForReading(name, fd_, st)) return error;
@@ -805,6 +815,8 @@ int LineStream::Open(std::string_view name) {
     window_ = std::make_unique<char[]>(capacity_);
     data_ = window_.get();
     ReadMore();
+    // The UTF-8 byte-order mark some editors put in front of a text is no part of it.
+    if (std::string_view(data_, end_).starts_with(kUtf8ByteOrderMark)) begin_ = kUtf8ByteOrderMark.size();
   }
   return kOk;
 }
@@ -1191,6 +1203,7 @@ std::string ErrorMessage(int number) {
     case kFileTooLarge: return "File too large";
     case kReaderGone: return "Standard output closed by its reader";
     case kFieldNotANumber: return "Element set field not a number";
+    case kSetNotInTwoLineForm: return "Element set not in two-line form";
     default: return "Unprintable error";
   }
 }
