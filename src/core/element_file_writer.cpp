@@ -66,6 +66,12 @@ int WriteSets(std::string_view target, const Sets& sets, std::string_view backup
   for (const auto& set : sets) {
     if (!encoding.Survey(SetOf(set))) return fs::kFieldNotANumber;
   }
+  // A set that fails the format check is no set any reader takes, in any form: the steps
+  // leave such sets out, and none is ever written as a set.
+  const bool two_line = std::none_of(sets.begin(), sets.end(), [](const auto& set) {
+    return CheckSetFormat(SetOf(set).line1, SetOf(set).line2).has_value();
+  });
+  if (!two_line) return fs::kSetNotInTwoLineForm;
   // The text is put together and written a piece at a time, in one buffer used again for
   // every piece: a large catalogue's text never stands whole in memory. The encoding's head
   // opens the first piece and its end closes the last.

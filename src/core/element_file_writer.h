@@ -23,8 +23,9 @@ void AppendNasaText(std::string& text, const ElementSet& set);
 // `backup` name the old content of the target is kept under it (an older backup is
 // replaced). A set whose data lines are out of line (AreInLine) is no element set that any
 // reader takes: nothing is written then, and the error is fs::kSetOutOfLine; nor when the
-// encoding cannot carry a set's field as a value (fs::kFieldNotANumber). The error number,
-// 0 when written.
+// encoding cannot carry a set's field as a value (fs::kFieldNotANumber), nor when a set fails
+// the format check (CheckSetFormat, fs::kSetNotInTwoLineForm). The error number, 0 when
+// written.
 int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, ElementEncoding& encoding,
                      std::string_view backup = {});
 // The same for sets that stand elsewhere, in this order.

@@ -47,6 +47,9 @@ inline constexpr int kReadOnlyFile = 93;
 inline constexpr int kFileTooLarge = 94;
 // A write to a pipe whose reader has gone (`| head`).
 inline constexpr int kReaderGone = 96;
+// Nor this: a set that fails the format check of the two-line form is never written as a
+// set.
+inline constexpr int kSetNotInTwoLineForm = 97;
 
 // The most bytes a file read whole (TextReader), or standard input, may hold: a larger one
 // is refused (kFileTooLarge, kInputTooLong) before its bytes are taken into memory, which

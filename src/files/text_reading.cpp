@@ -1203,6 +1203,7 @@ std::string ErrorMessage(int number) {
     case kFileTooLarge: return "File too large";
     case kReaderGone: return "Standard output closed by its reader";
     case kFieldNotANumber: return "Element set field not a number";
+    case kSetNotInTwoLineForm: return "Element set not in two-line form";
     default: return "Unprintable error";
   }
 }

@@ -32,7 +32,8 @@ TEST(WriteElementFile, ReplacesTheTargetAndKeepsTheOldContentUnderTheBackupName)
   TempDir dir;
   WriteFile("ELEMENTS.TLE", "old\r\n");
   WriteFile("ELEMENTS.BAK", "older\r\n");
-  const std::vector<ElementSet> sets = {ElementSet::From("SAT", "1 00005U", "2 00005")};
+  const std::vector<std::string> lines = testing::SampleLines(1);
+  const std::vector<ElementSet> sets = {ElementSet::From(lines[0], lines[1], lines[2])};
   EXPECT_EQ(WriteElementFile("ELEMENTS.TLE", sets, "ELEMENTS.BAK"), 0);
   EXPECT_EQ(ReadFile("ELEMENTS.TLE"), Crlf(NasaLines(sets)));
   EXPECT_EQ(ReadFile("ELEMENTS.BAK"), "old\r\n");
@@ -43,6 +44,20 @@ TEST(WriteElementFile, ReplacesTheTargetAndKeepsTheOldContentUnderTheBackupName)
 
   EXPECT_NE(WriteElementFile("NODIR/OUT.TLE", sets), 0);
   EXPECT_FALSE(FileExists("NODIR/OUT.TLE"));
+}
+
+// A set that fails the format check is written by no writer, in no form: the target stays.
+TEST(WriteElementFile, RefusesASetThatIsNotInTwoLineForm) {
+  TempDir dir;
+  WriteFile("OUT.TLE", "old\r\n");
+  const std::vector<std::string> lines = testing::SampleLines(2);
+  const ElementSet good = ElementSet::From(lines[0], lines[1], lines[2]);
+  for (const std::string& line1 :
+       {lines[4].substr(0, 60), lines[4].substr(0, 40) + std::string(1, '\0') + lines[4].substr(41)}) {
+    const std::vector<ElementSet> sets = {good, ElementSet::From(lines[3], line1, lines[5])};
+    EXPECT_EQ(WriteElementFile("OUT.TLE", sets), fs::kSetNotInTwoLineForm);
+    EXPECT_EQ(ReadFile("OUT.TLE"), "old\r\n");
+  }
 }
 
 TEST(WriteElementFile, WritesALargeCatalogueWholeThoughItIsWrittenInPieces) {
