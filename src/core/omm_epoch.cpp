@@ -35,7 +35,11 @@ int DayOfYear(int year, int month, int day) {
 std::optional<OmmEpoch> ParseOmmEpoch(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  if (!text.empty() && (text.back() == 'Z' || text.back() == 'z')) text.remove_suffix(1);
+  if (!text.empty() && (text.back() == 'Z' || text.back() == 'z')) {
+    text.remove_suffix(1);
+  } else if (text.size() > 6 && (text.ends_with("+00:00") || text.ends_with("-00:00"))) {
+    text.remove_suffix(6);  // UTC written as an offset of none
+  }
   OmmEpoch epoch;
   epoch.year = DigitsAt(text, 0, 4);
   if (epoch.year < 0 || text.size() < 5 || text[4] != '-') return std::nullopt;

@@ -18,7 +18,7 @@ struct OmmEpoch {
 
 // Reads an ISO-8601 UTC time as the messages write EPOCH: a calendar date
 // ("2020-10-13T04:52:48.472320") or a day of the year ("2020-287T04:52:48"), seconds with
-// any fraction or none, an optional trailing "Z". A fraction that rounds up to the next day
+// any fraction or none, an optional trailing "Z" or "+00:00". A fraction that rounds up to the next day
 // moves the date on. Nothing for any other text or an impossible date or time.
 std::optional<OmmEpoch> ParseOmmEpoch(std::string_view text);
 

@@ -237,7 +237,7 @@ class Builder {
   void Epoch() {
     const std::string_view text = values_.Text(kEpoch);
     const std::optional<OmmEpoch> epoch = ParseOmmEpoch(text);
-    if (!epoch) Refuse(kKeyNames[kEpoch], Quoted(text) + " is not an ISO-8601 time");
+    if (!epoch) Refuse(kKeyNames[kEpoch], Quoted(text) + " is not an ISO-8601 UTC time");
     if (epoch->year < kFirstEpochYear || epoch->year > kLastEpochYear) {
       Refuse(kKeyNames[kEpoch], Quoted(text) + " lies outside the years 1957 to 2056");
     }
