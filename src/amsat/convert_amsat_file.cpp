@@ -13,6 +13,7 @@
 #include "screen/box.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
+#include "shell/left_out.h"
 #include "shell/list_files.h"
 #include "shell/log_file.h"
 #include "shell/write_failure.h"
@@ -70,7 +71,7 @@ void LogReport(const Config& config, RunState& run, const Conversion& conversion
 
 }  // namespace
 
-void ConvertAmsatFile(const CommandOptions& options, const Config& config, RunState& run, const FilesInUse& files,
+void ConvertAmsatFile(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
                       Screen& screen) {
   cs::DrawFrame(config, screen);
   const std::string amsat_file = ChooseAmsatFile(options, config, screen);
@@ -113,6 +114,12 @@ void ConvertAmsatFile(const CommandOptions& options, const Config& config, RunSt
            config.output_file, WriteFailureReason(write_error, false));
     } else {
       LogReport(config, run, conversion);
+      // The sets not converted, which the report names, go to FAILED.TXT as they were read:
+      // the run did its job, but left them out.
+      std::vector<LeftOut> left_out;
+      for (const std::vector<std::string>& lines : conversion.not_converted)
+        left_out.push_back(LeftOut{lines, "", true});
+      if (!left_out.empty()) LeaveOut(config, run, files, amsat_file, left_out);
     }
   }
   PauseUnlessAutomated(options, config, screen);

@@ -15,7 +15,7 @@ class Screen;
 // input data file and nothing waits for a key. The sets converted and the errors met go to
 // the screen and the log. When the conversion was not done (the AMSAT file could not be
 // read or held no set, or the output could not be written) run.job_failure says why.
-void ConvertAmsatFile(const CommandOptions& options, const Config& config, RunState& run, const FilesInUse& files,
+void ConvertAmsatFile(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
                       Screen& screen);
 
 }  // namespace quarvo
