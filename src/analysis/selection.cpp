@@ -20,13 +20,13 @@ bool AtLeastMinimums(const StatisticsValues& v, const Limits& limits) {
 
 }  // namespace
 
-Limits ReadLimits(const AppState& state) {
-  return Limits{WholeLimit(state.config.limits.min_mean_motion), WholeLimit(state.config.limits.max_mean_motion),
-                WholeLimit(state.config.limits.min_inclination), WholeLimit(state.config.limits.max_inclination)};
+Limits ReadLimits(const Config& config) {
+  return Limits{WholeLimit(config.limits.min_mean_motion), WholeLimit(config.limits.max_mean_motion),
+                WholeLimit(config.limits.min_inclination), WholeLimit(config.limits.max_inclination)};
 }
 
-Limits ShownLimits(const AppState& state, const Limits& limits) {
-  return !state.selection.filtering ? Limits{0, 17, 0, 180} : limits;
+Limits ShownLimits(const Selection& selection, const Limits& limits) {
+  return !selection.filtering ? Limits{0, 17, 0, 180} : limits;
 }
 
 bool IsChosen(const StatisticsValues& v, const Limits& limits, bool filtering) {
@@ -63,9 +63,29 @@ Candidates FindCandidates(const ElementTable& table, const std::vector<std::stri
   return result;
 }
 
+namespace {
+
+// The whole number of a column of digits worked out in place (the epoch's year and day of
+// every set chosen, twice a run); any other text as WholeNumberOf reads it.
+template <std::size_t kWidth>
+int DigitsValue(const SetLine& line, int first) {
+  int value = 0;
+  for (std::size_t i = 0; i < kWidth; ++i) {
+    const char c = line[static_cast<std::size_t>(first - 1) + i];
+    if (c < '0' || c > '9') {
+      return static_cast<int>(WholeNumberOf(line.view().substr(static_cast<std::size_t>(first - 1), kWidth)));
+    }
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
 void LatestEpoch::Update(const ElementSet& set) {
-  const int set_year = static_cast<int>(WholeNumberOf(set.Field(nasa::kEpochYear)));
-  const int set_day = static_cast<int>(WholeNumberOf(set.Field(BeforePoint(nasa::kEpochDay))));
+  static_assert(nasa::kEpochYear.width == 2 && BeforePoint(nasa::kEpochDay).width == 3);
+  const int set_year = DigitsValue<2>(set.line1, nasa::kEpochYear.first);
+  const int set_day = DigitsValue<3>(set.line1, nasa::kEpochDay.first);
   if (set_year > year) {
     year = set_year;
     day = 0;

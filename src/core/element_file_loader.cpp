@@ -70,9 +70,12 @@ LoadResult LoadElementSets(std::string_view input, ElementTable& table) {
       result.overflow = true;
       return result;
     }
+    const int before = table.count();
     AddCheckedSet(table, result.bad_sets, ordinal, lines);
     result.sets = table.count();
-    if (result.out_of_line_set == 0 && !AreInLine(lines[1], lines[2])) result.out_of_line_set = ordinal;
+    // A set that passed the format test stands in line; only the others are looked at.
+    if (result.sets == before && result.out_of_line_set == 0 && !AreInLine(lines[1], lines[2]))
+      result.out_of_line_set = ordinal;
   }
   // A file that could not be read to its end is no file that was loaded.
   if (reader.error() != 0) {

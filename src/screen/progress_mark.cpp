@@ -23,8 +23,7 @@ bool Draw(int count, long long now) {
 
 }  // namespace
 
-bool DrawnDuringRun(int count) {
-  if (count != 1 && count % kDrawEvery != 1) return false;
+bool DrawnAtLook(int count) {
   const long long now = g_clock();
   if (count != 1 && now - g_last_drawn_at < kDrawIntervalMs) return false;
   return Draw(count, now);

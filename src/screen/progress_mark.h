@@ -27,7 +27,10 @@ class ProgressMark {
 // number of sets done, from 1; the passes of a run come one after another.
 inline constexpr int kDrawEvery = 64;
 inline constexpr long long kDrawIntervalMs = 40;
-bool DrawnDuringRun(int count);
+// Whether the set numbered `count` (the first, or one of every 64th) is drawn: the time
+// is looked at only then.
+bool DrawnAtLook(int count);
+inline bool DrawnDuringRun(int count) { return count % kDrawEvery == 1 && DrawnAtLook(count); }
 bool DrawnAfterRun(int count);
 
 // Where the pace of the drawing takes its time from, in milliseconds: the system's steady
