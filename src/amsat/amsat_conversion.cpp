@@ -37,6 +37,9 @@ Conversion ConvertAmsatSets(AmsatSetReader& reader, int plus_value, const Conver
   char untold_mark = ' ';
   for (;;) {
     AmsatRead read = reader.Next();
+    if (read.outcome != AmsatOutcome::kEnd && read.outcome != AmsatOutcome::kSet) {
+      conversion.not_converted.emplace_back(read.lines.begin(), read.lines.end());
+    }
     switch (read.outcome) {
       case AmsatOutcome::kEnd:
         if (untold && progress.set) progress.set(*untold, conversion.converted, untold_mark);
@@ -81,6 +84,7 @@ Conversion ConvertAmsatSets(AmsatSetReader& reader, int plus_value, const Conver
           --conversion.converted;
           ++conversion.errors;
           conversion.notes.push_back("     " + fault->Text() + " -- " + std::string(read.name) + " not converted");
+          conversion.not_converted.emplace_back(read.lines.begin(), read.lines.end());
           break;
         }
         AppendNasaText(conversion.output, read.set);

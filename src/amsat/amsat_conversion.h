@@ -16,6 +16,8 @@ struct Conversion {
   int converted = 0;
   int errors = 0;                  // sets ended by a missing key or by the end of the file
   std::vector<std::string> notes;  // report lines about sets that were not converted
+  // The lines of each set that was not converted, as read, for FAILED.TXT.
+  std::vector<std::vector<std::string>> not_converted;
 };
 
 // What the conversion tells its screen as it goes; either may be empty.

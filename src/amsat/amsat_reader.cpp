@@ -75,10 +75,15 @@ bool AmsatSetReader::ReadField(AmsatRead& read) {
   read.line_number = static_cast<int>(taken_);
   std::string_view value;
   if (!ReadAmsatLine(line, kExpected, value)) {
-    if (CarriesAmsatKey(line, kAmsatFields[0].key)) GiveBack();
+    if (CarriesAmsatKey(line, kAmsatFields[0].key)) {
+      GiveBack();
+    } else {
+      read.lines.push_back(line);
+    }
     read.outcome = AmsatOutcome::kMissingKey;
     return false;
   }
+  read.lines.push_back(line);
   if (kField == kEpochField && !HasEpochFormat(value)) {
     read.outcome = AmsatOutcome::kBadEpoch;
     return false;
@@ -113,6 +118,8 @@ AmsatRead AmsatSetReader::Next() {
   } while (!CarriesAmsatKey(line, satellite.key));
 
   read.line_number = static_cast<int>(taken_);
+  read.lines.reserve(kAmsatFieldCount);
+  read.lines.push_back(line);
   ReadAmsatLine(line, satellite, read.name);  // the line carries the key: it is read
   // Every converted set starts from the new set's lines, and the fields the AMSAT form does
   // not carry keep their zero forms. A set without a name keeps the new set's, so its name

@@ -31,6 +31,9 @@ struct AmsatRead {
   std::string_view value;
   const char* fault = nullptr;
   int line_number = 0;  // the line that ended the set (counted from 1)
+  // The lines of the set as read, from its "SAT" line to the one that ended it (not the
+  // next set's "SAT" line), parts of the file's text.
+  std::vector<std::string_view> lines;
 };
 
 // Reads the element sets of an AMSAT file one after the other. A set starts at a line whose

@@ -13,6 +13,7 @@
 #include "screen/box.h"
 #include "screen/screen.h"
 #include "shell/app_state.h"
+#include "shell/left_out.h"
 #include "shell/list_files.h"
 #include "shell/log_file.h"
 #include "shell/write_failure.h"
@@ -110,6 +111,12 @@ void ConvertAmsatFile(AppState& state, Screen& screen) {
            state.config.output_file, WriteFailureReason(write_error, false));
     } else {
       LogReport(state, conversion);
+      // The sets not converted, which the report names, go to FAILED.TXT as they were read:
+      // the run did its job, but left them out.
+      std::vector<LeftOut> left_out;
+      for (const std::vector<std::string>& lines : conversion.not_converted)
+        left_out.push_back(LeftOut{lines, "", true});
+      if (!left_out.empty()) LeaveOut(state, amsat_file, left_out);
     }
   }
   PauseUnlessAutomated(state, screen);

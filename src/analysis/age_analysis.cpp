@@ -75,30 +75,30 @@ SetsRead AnalyseAges(AppState& state, Screen& screen, bool automated, int capaci
   if (!state.config.input_file.empty())
     input = LoadAnalysisInput(state, screen, table, " Read into Array for Age Analysis");
 
-  DrawAgeScreen(screen, state);
+  DrawAgeScreen(screen, state.config);
   if (state.config.input_file.empty()) {
     FailJob(state, "/I", "no elements loaded");
-    ShowNoElementsLoaded(screen, state);
+    ShowNoElementsLoaded(screen, state.config.colors);
     if (!automated) screen.WaitKey();
     return std::nullopt;
   }
   const int sets_read = input.result.sets;
-  ShowProblems(screen, state, kAgeProblemRow, input.problems);
+  ShowProblems(screen, state.config.colors, kAgeProblemRow, input.problems);
   if (!input.readable()) {
-    if (!automated) HitAnyKeyToContinue(screen, state);
+    if (!automated) HitAnyKeyToContinue(screen, state.config.colors);
     return sets_read;
   }
 
   ProgressMark mark;
   CountAges(table, reference, mark, [&](const AgeCounts& counts, int counted, char progress) {
-    ShowAgeCounts(screen, state, counts, counted, progress);
+    ShowAgeCounts(screen, state.config.colors, counts, counted, progress);
   });
 
   if (!automated) {
     DrawKeyLabels<AgeKey>(screen, state.config.colors, kAgeKeys);
     const std::string key = PauseForKey(screen, {.text = kAnyOtherKeyToContinue,
                                                  .at = kAnyOtherKey,
-                                                 .colors = BorderOnMenu(state),
+                                                 .colors = BorderOnMenu(state.config.colors),
                                                  .wait = KeyWait::kKeyOnly,
                                                  .after = state.config.colors.main});
     if (CommandFor<AgeKey>(kAgeKeys, KeyName(key), AgeKey::kOther) != AgeKey::kWriteAges) return sets_read;

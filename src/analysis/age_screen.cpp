@@ -58,24 +58,24 @@ Position CountPlace(int age_class) {
 
 }  // namespace
 
-void DrawAgeScreen(Screen& screen, const AppState& state) {
-  DrawDisplayFrame(screen, state, kLastDisplayRow);
-  TitleRow(screen, state);
-  DrawTexts(screen, state.config.colors, kLabels);
-  screen.WriteAt(kFileField.row, kFileField.col, FileField(state.config.input_file), Reversed(state));
-  screen.WriteAt(kOffsetField.row, kOffsetField.col, FormatUsing("+###.##", state.config.utc_offset) + " ");
-  screen.SetColors(state.config.colors.main);
+void DrawAgeScreen(Screen& screen, const Config& config) {
+  DrawDisplayFrame(screen, config.colors, kLastDisplayRow);
+  TitleRow(screen, config.colors);
+  DrawTexts(screen, config.colors, kLabels);
+  screen.WriteAt(kFileField.row, kFileField.col, FileField(config.input_file), Reversed(config.colors.main));
+  screen.WriteAt(kOffsetField.row, kOffsetField.col, FormatUsing("+###.##", config.utc_offset) + " ");
+  screen.SetColors(config.colors.main);
 }
 
-void ShowAgeCounts(Screen& screen, const AppState& state, const AgeCounts& counts, int processed, char mark) {
-  screen.SetColors(Reversed(state));
+void ShowAgeCounts(Screen& screen, const ColorScheme& colors, const AgeCounts& counts, int processed, char mark) {
+  screen.SetColors(Reversed(colors.main));
   for (int c = 1; c <= kAgeClassCount; ++c) {
     const Position place = CountPlace(c);
     const int end = place.col < kRightHalf ? kRightHalf : kFrameCol;
     screen.WriteAt(place.row, place.col, CountField("####", counts[c - 1], end - place.col));
   }
   screen.WriteAt(kProcessedField.row, kProcessedField.col, Padded(CountField("####", processed, kProcessedRoom)));
-  ShowWorking(screen, state, mark);
+  ShowWorking(screen, colors, mark);
 }
 
 }  // namespace quarvo

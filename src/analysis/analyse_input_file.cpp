@@ -19,7 +19,7 @@ namespace {
 
 // The end of a run: a key interactively, nothing more unattended.
 void EndOfRun(AppState& state, Screen& screen) {
-  if (!state.automated()) HitAnyKeyToContinue(screen, state);
+  if (!state.automated()) HitAnyKeyToContinue(screen, state.config.colors);
 }
 
 }  // namespace
@@ -33,12 +33,12 @@ SetsRead AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, in
   }
   SelectEntries select;
   if (state.config.select_active) select = LoadSelectEntries(state, screen, capacity);
-  const Limits limits = ReadLimits(state);
+  const Limits limits = ReadLimits(state.config);
 
-  DrawStatisticsScreen(screen, state);
+  DrawStatisticsScreen(screen, state.config);
   if (state.config.input_file.empty()) {
     FailJob(state, "/I", "no elements loaded");
-    ShowNoElementsLoaded(screen, state);
+    ShowNoElementsLoaded(screen, state.config.colors);
     // An unattended run has nobody to press a key; its log tells why nothing was written.
     if (state.automated()) {
       AppendLog(state, {"    No Elements Loaded", SeparatorLine()});
@@ -50,7 +50,7 @@ SetsRead AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, in
   const int sets_read = input.result.sets;
   std::vector<std::string> problems = input.problems;
   if (!select.problem.empty()) problems.push_back(select.problem);
-  ShowProblems(screen, state, kStatisticsProblemRow, problems);
+  ShowProblems(screen, state.config.colors, kStatisticsProblemRow, problems);
   // An input without a set gives nothing to write: an older output file of that name stays.
   // Nor does a select file without a select line in it: no satellite is chosen by it.
   if (!input.readable() || (writing && input.result.sets == 0) || (writing && select.no_select_lines)) {
@@ -60,11 +60,12 @@ SetsRead AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, in
 
   // Selection pass: the limits inclusive; the latest epoch names the output file.
   const Candidates candidates = FindCandidates(table, state.config.select_active ? &select.entries : nullptr);
-  const Limits shown = ShownLimits(state, limits);
+  const Limits shown = ShownLimits(state.selection, limits);
   ProgressMark mark;
-  const ChosenSets chosen = ChooseSets(
-      candidates, limits, state.selection.filtering, mark,
-      [&](const ChosenSets& so_far, char progress) { ShowChosenSet(screen, state, so_far, shown, progress); });
+  const ChosenSets chosen =
+      ChooseSets(candidates, limits, state.selection.filtering, mark, [&](const ChosenSets& so_far, char progress) {
+        ShowChosenSet(screen, state.config.colors, so_far, shown, progress);
+      });
   StatisticsSummary summary;
   summary.input_sets = sets_read;
   summary.latest = chosen.latest;
@@ -72,7 +73,7 @@ SetsRead AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, in
   summary.counts = chosen.counts;
 
   if (writing && !WriteSelectiveOutput(state, screen, candidates, limits, mark, summary)) return sets_read;
-  AppendLog(state, StatisticsReportLines(state, summary));
+  AppendLog(state, StatisticsReportLines(state.config, summary));
   EndOfRun(state, screen);
   return sets_read;
 }

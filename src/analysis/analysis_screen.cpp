@@ -20,12 +20,7 @@ constexpr layout::Position kHitAnyKey{layout::kMessageRow, 21};
 
 }  // namespace
 
-ColorPair Reversed(const AppState& state) { return Reversed(state.config.colors.main); }
-ColorPair BorderOnMenu(const AppState& state) { return BorderOnMenu(state.config.colors); }
-ColorPair BlinkOnMain(const AppState& state) { return BlinkOnMain(state.config.colors); }
-
-void DrawDisplayFrame(Screen& screen, const AppState& state, int last_row, std::initializer_list<int> groups) {
-  const ColorScheme& colors = state.config.colors;
+void DrawDisplayFrame(Screen& screen, const ColorScheme& colors, int last_row, std::initializer_list<int> groups) {
   const auto is_group = [&](int row) { return std::find(groups.begin(), groups.end(), row) != groups.end(); };
   for (int row = 1; row <= layout::kScreenRows; ++row) {
     BoxLine line = BoxLine::kSide;
@@ -48,10 +43,10 @@ void DrawDisplayFrame(Screen& screen, const AppState& state, int last_row, std::
   }
 }
 
-void TitleRow(Screen& screen, const AppState& state) {
-  DrawBoxRow(screen, layout::kTitleRow, layout::kFrameLeft, layout::kFrameRight, BoxLine::kSide,
-             state.config.colors.border, state.config.colors.menu);
-  screen.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, state.config.colors.menu);
+void TitleRow(Screen& screen, const ColorScheme& colors) {
+  DrawBoxRow(screen, layout::kTitleRow, layout::kFrameLeft, layout::kFrameRight, BoxLine::kSide, colors.border,
+             colors.menu);
+  screen.WriteAt(layout::kTitle.row, layout::kTitle.col, kProductTitle, colors.menu);
   screen.WriteAt(layout::kNotice.row, layout::kNotice.col, kProductNotice);
 }
 
@@ -64,30 +59,30 @@ std::string Padded(std::string_view value) {
 
 std::string FileField(std::string_view name) { return Padded(Right(name, 12)); }
 
-void ShowWorking(Screen& screen, const AppState& state, char mark) {
-  screen.WriteAt(kWorkingMark.row, kWorkingMark.col, std::string("Working ") + mark, state.config.colors.menu);
-  screen.SetColors(state.config.colors.main);
+void ShowWorking(Screen& screen, const ColorScheme& colors, char mark) {
+  screen.WriteAt(kWorkingMark.row, kWorkingMark.col, std::string("Working ") + mark, colors.menu);
+  screen.SetColors(colors.main);
 }
 
-void ShowNoElementsLoaded(Screen& screen, const AppState& state) {
-  screen.WriteAt(kNoElementsLoaded.row, kNoElementsLoaded.col, "No Elements Loaded", BlinkOnMain(state));
-  screen.SetColors(state.config.colors.main);
+void ShowNoElementsLoaded(Screen& screen, const ColorScheme& colors) {
+  screen.WriteAt(kNoElementsLoaded.row, kNoElementsLoaded.col, "No Elements Loaded", BlinkOnMain(colors));
+  screen.SetColors(colors.main);
 }
 
-void ShowProblems(Screen& screen, const AppState& state, int row, const std::vector<std::string>& problems) {
+void ShowProblems(Screen& screen, const ColorScheme& colors, int row, const std::vector<std::string>& problems) {
   if (problems.empty()) return;
   std::string text;
   for (const auto& problem : problems) text += (text.empty() ? "" : "; ") + problem;
-  screen.WriteAt(row, kProblemCol, Left(text, kProblemWidth), BlinkOnMain(state));
-  screen.SetColors(state.config.colors.main);
+  screen.WriteAt(row, kProblemCol, Left(text, kProblemWidth), BlinkOnMain(colors));
+  screen.SetColors(colors.main);
 }
 
-void HitAnyKeyToContinue(Screen& screen, const AppState& state) {
+void HitAnyKeyToContinue(Screen& screen, const ColorScheme& colors) {
   PauseForKey(screen, {.text = kHitAnyKeyToContinue,
                        .at = kHitAnyKey,
-                       .colors = BorderOnMenu(state),
+                       .colors = BorderOnMenu(colors),
                        .wait = KeyWait::kKeyOnly,
-                       .after = state.config.colors.main});
+                       .after = colors.main});
 }
 
 }  // namespace quarvo

@@ -18,9 +18,8 @@ std::string EpochDayFileName(std::string_view output_name, int day) {
   return fs::DirectoryPart(output_name) + ToUpper(base + "." + day_text);
 }
 
-std::string SelectiveOutputName(const AppState& state, int latest_day) {
-  return state.config.epoch_day_extension ? EpochDayFileName(state.config.output_file, latest_day)
-                                          : state.config.output_file;
+std::string SelectiveOutputName(const Config& config, int latest_day) {
+  return config.epoch_day_extension ? EpochDayFileName(config.output_file, latest_day) : config.output_file;
 }
 
 }  // namespace quarvo

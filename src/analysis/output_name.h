@@ -5,7 +5,7 @@
 
 namespace quarvo {
 
-struct AppState;
+struct Config;
 
 // The selective output's file name under epoch-day naming: the base of the output name's
 // file-name part (the characters before a "." among its first 8, or its first 8), ".", and
@@ -15,6 +15,6 @@ std::string EpochDayFileName(std::string_view output_name, int day);
 
 // The name the selective output is written under: the epoch-day name, or with /F the
 // output name exactly as set.
-std::string SelectiveOutputName(const AppState& state, int latest_day);
+std::string SelectiveOutputName(const Config& config, int latest_day);
 
 }  // namespace quarvo

@@ -20,13 +20,13 @@ bool AtLeastMinimums(const StatisticsValues& v, const Limits& limits) {
 
 }  // namespace
 
-Limits ReadLimits(const AppState& state) {
-  return Limits{WholeLimit(state.config.limits.min_mean_motion), WholeLimit(state.config.limits.max_mean_motion),
-                WholeLimit(state.config.limits.min_inclination), WholeLimit(state.config.limits.max_inclination)};
+Limits ReadLimits(const Config& config) {
+  return Limits{WholeLimit(config.limits.min_mean_motion), WholeLimit(config.limits.max_mean_motion),
+                WholeLimit(config.limits.min_inclination), WholeLimit(config.limits.max_inclination)};
 }
 
-Limits ShownLimits(const AppState& state, const Limits& limits) {
-  return !state.selection.filtering ? Limits{0, 17, 0, 180} : limits;
+Limits ShownLimits(const Selection& selection, const Limits& limits) {
+  return !selection.filtering ? Limits{0, 17, 0, 180} : limits;
 }
 
 bool IsChosen(const StatisticsValues& v, const Limits& limits, bool filtering) {

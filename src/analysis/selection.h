@@ -8,7 +8,8 @@
 
 namespace quarvo {
 
-struct AppState;
+struct Config;
+struct Selection;
 
 // The mean motion (revolutions a day) and inclination (degrees) window, in whole numbers.
 struct Limits {
@@ -19,9 +20,9 @@ struct Limits {
 };
 
 // The four limit texts read as numbers and rounded to whole numbers (13.5 -> 14, 12.5 -> 12).
-Limits ReadLimits(const AppState& state);
+Limits ReadLimits(const Config& config);
 // What the display shows as the limits: with the filtering off, 0 to 17 and 0 to 180.
-Limits ShownLimits(const AppState& state, const Limits& limits);
+Limits ShownLimits(const Selection& selection, const Limits& limits);
 
 // The selection pass takes a set when the filtering is off or it lies inside the window,
 // both ends included; the writing pass writes it only when it also lies below both maximums.

@@ -59,7 +59,7 @@ void WriteFailure(AppState& state, Screen& screen, const std::string& output, st
   const std::string text = output + ": " + std::string(why);
   FailJob(state, output, reason);
   AppendLog(state, {"    FAILED to WRITE (" + text + ")", SeparatorLine()});
-  screen.SetColors(BorderOnMenu(state));
+  screen.SetColors(BorderOnMenu(state.config.colors));
   ClearArea(screen, kMessageField);
   screen.WriteAt(kMessage.row, kMessage.col, Left(text, kMessageWidth), BlinkOnMenu(state.config.colors));
   screen.SetColors(state.config.colors.main);
@@ -115,7 +115,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
                           ProgressMark& mark, StatisticsSummary& summary) {
   summary.counts = StatisticsCounts{};
   summary.written = 0;
-  const std::string output = SelectiveOutputName(state, summary.latest.day);
+  const std::string output = SelectiveOutputName(state.config, summary.latest.day);
   // The epoch-day name is known only now; it must not replace the input, this run's log, nor
   // any other file in use (the select file, the configuration, a backup just made).
   if (RefuseOutputName(state, screen, output)) return false;
@@ -143,7 +143,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
   } else {
     LogOmmLosses(state, written.sets, format);
   }
-  screen.SetColors(BorderOnMenu(state));
+  screen.SetColors(BorderOnMenu(state.config.colors));
   ClearArea(screen, kMessageField);
   DrawTexts(screen, state.config.colors, kFinished);
   screen.SetColors(state.config.colors.main);
@@ -167,12 +167,12 @@ bool RefuseOutputBeforeRun(AppState& state, Screen& screen) {
     for (const ElementSet& set : table.sets()) latest.Update(set);
   } else {
     const Candidates candidates = FindCandidates(table, entries ? &*entries : nullptr);
-    const Limits limits = ReadLimits(state);
+    const Limits limits = ReadLimits(state.config);
     candidates.ForEach([&](const Candidate& candidate) {
       if (IsChosen(candidate.values, limits, state.selection.filtering)) latest.Update(*candidate.set);
     });
   }
-  const std::string output = SelectiveOutputName(state, latest.day);
+  const std::string output = SelectiveOutputName(state.config, latest.day);
   // A correction in place makes the backup before the output is written.
   const std::string backup =
       state.options.verify_correct && !InputStaysInMemory(state) ? BackupName(state.config.input_file) : "";

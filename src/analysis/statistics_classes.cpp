@@ -11,7 +11,7 @@ namespace {
 // The fields the statistics read: the mean motion to its fifth decimal, and the first
 // derivative without its sign column, so that a negative value counts by its size.
 constexpr LineField kMeanMotion = Leading(nasa::kMeanMotion, 8);
-constexpr LineField kDrag = AfterSign(nasa::kFirstDerivative);
+constexpr LineField kFirstDerivativeSize = AfterSign(nasa::kFirstDerivative);
 
 // A field of the set read with its decimal point where the element format puts it.
 float Read(const ElementSet& set, LineField field) {
@@ -29,20 +29,20 @@ std::size_t ClassOf(float value, const std::array<float, N - 1>& upper_bounds) {
 constexpr std::array<float, 6> kMeanMotionBounds{1.0f, 1.5f, 7.0f, 12.0f, 14.0f, 15.5f};
 constexpr std::array<float, 4> kInclinationBounds{10.0f, 35.0f, 75.0f, 105.0f};
 constexpr float kHighEccentricity = 0.3f;
-constexpr float kLowDragLimit = 0.0005f;
+constexpr float kLowFirstDerivative = 0.0005f;
 
 }  // namespace
 
 StatisticsValues ReadStatisticsValues(const ElementSet& set) {
   return StatisticsValues{Read(set, kMeanMotion), Read(set, nasa::kInclination),
-                          static_cast<float>(EccentricityOf(set.line2)), Read(set, kDrag)};
+                          static_cast<float>(EccentricityOf(set.line2)), Read(set, kFirstDerivativeSize)};
 }
 
 void StatisticsCounts::Count(const StatisticsValues& v) {
   ++mean_motion[ClassOf<7>(v.mean_motion, kMeanMotionBounds)];
   ++inclination[ClassOf<5>(v.inclination, kInclinationBounds)];
   ++eccentricity[v.eccentricity < kHighEccentricity ? 0 : 1];
-  ++drag[v.drag <= kLowDragLimit ? 0 : 1];
+  ++first_derivative[v.first_derivative <= kLowFirstDerivative ? 0 : 1];
 }
 
 }  // namespace quarvo

@@ -8,10 +8,10 @@ namespace quarvo {
 
 // The values of a set that its statistics classes are taken from, in single precision.
 struct StatisticsValues {
-  float mean_motion = 0;   // to its fifth decimal
-  float inclination = 0;   // degrees
-  float eccentricity = 0;  // its seven digits after the point they assume
-  float drag = 0;          // the first derivative without its sign
+  float mean_motion = 0;       // to its fifth decimal
+  float inclination = 0;       // degrees
+  float eccentricity = 0;      // its seven digits after the point they assume
+  float first_derivative = 0;  // the first derivative of the mean motion without its sign
 };
 StatisticsValues ReadStatisticsValues(const ElementSet& set);
 
@@ -23,8 +23,8 @@ struct StatisticsCounts {
   std::array<int, 5> inclination{};
   // below .3, .3 and above
   std::array<int, 2> eccentricity{};
-  // low (<= .0005), high
-  std::array<int, 2> drag{};
+  // the first derivative of the mean motion ("Drag"): low (<= .0005), high
+  std::array<int, 2> first_derivative{};
 
   void Count(const StatisticsValues& values);
   void Count(const ElementSet& set) { Count(ReadStatisticsValues(set)); }

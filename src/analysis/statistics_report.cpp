@@ -16,17 +16,15 @@ void Section(std::vector<std::string>& lines, const char* title) {
 
 }  // namespace
 
-std::string OutputFormatName(const AppState& state) {
-  return std::string(NamesOf(state.config.output_format).report_name);
-}
+std::string OutputFormatName(OutputFormat format) { return std::string(NamesOf(format).report_name); }
 
-std::vector<std::string> StatisticsReportLines(const AppState& state, const StatisticsSummary& summary) {
+std::vector<std::string> StatisticsReportLines(const Config& config, const StatisticsSummary& summary) {
   const StatisticsCounts& c = summary.counts;
   std::vector<std::string> lines{
       "                               STATISTICAL ANALYSIS",
       HyphenLine(),
-      "   Input File: " + state.config.input_file + "   " + "Output File: " + summary.output_file + "    " +
-          OutputFormatName(state),
+      "   Input File: " + config.input_file + "   " + "Output File: " + summary.output_file + "    " +
+          OutputFormatName(config.output_format),
       HyphenLine(),
       "      Epoch year/day of Latest Element Set:" + PlainNumber(summary.latest.year) + "/" +
           PlainNumber(summary.latest.day),
@@ -51,8 +49,8 @@ std::vector<std::string> StatisticsReportLines(const AppState& state, const Stat
   lines.push_back("    El Sets with ECC <  .3:" + PlainNumber(c.eccentricity[0]));
   lines.push_back("    El Sets with ECC >= .3:" + PlainNumber(c.eccentricity[1]));
   Section(lines, "                                Drag Stats");
-  lines.push_back("    Low Drag Sets <= .0005:" + PlainNumber(c.drag[0]));
-  lines.push_back("    High Drag Sets > .0005:" + PlainNumber(c.drag[1]));
+  lines.push_back("    Low Drag Sets <= .0005:" + PlainNumber(c.first_derivative[0]));
+  lines.push_back("    High Drag Sets > .0005:" + PlainNumber(c.first_derivative[1]));
   lines.push_back(SeparatorLine());
   return lines;
 }

@@ -5,10 +5,11 @@
 
 #include "analysis/selection.h"
 #include "analysis/statistics_classes.h"
+#include "shell/output_format.h"
 
 namespace quarvo {
 
-struct AppState;
+struct Config;
 
 // What the "STATISTICAL ANALYSIS" report of a run tells.
 struct StatisticsSummary {
@@ -21,9 +22,9 @@ struct StatisticsSummary {
 
 // "NASA 2-Line Format", "AMSAT Format" or "OMM CSV Format" (JSON, XML, KVN), after the
 // output format setting.
-std::string OutputFormatName(const AppState& state);
+std::string OutputFormatName(OutputFormat format);
 
 // The report lines, from the title to the closing separator.
-std::vector<std::string> StatisticsReportLines(const AppState& state, const StatisticsSummary& summary);
+std::vector<std::string> StatisticsReportLines(const Config& config, const StatisticsSummary& summary);
 
 }  // namespace quarvo

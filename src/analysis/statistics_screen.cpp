@@ -17,8 +17,8 @@ namespace {
 using layout::Position;
 
 // The display's rows 6 to 18: the mean motion, the inclination, and the eccentricity beside
-// the drag, each group below a divider on the work area's background; the selection
-// criteria below row 19.
+// the first derivative of the mean motion (shown as "Drag"), each group below a divider on
+// the work area's background; the selection criteria below row 19.
 constexpr int kLastCountRow = 18;
 constexpr int kInclinationDivider = 10;
 constexpr int kEccentricityDivider = 14;
@@ -71,7 +71,7 @@ constexpr CountSpot kCountFields[] = {
     {{12, 32}, kRightHalf}, {{13, 32}, kRightHalf}, {{12, 70}, kFrameCol},  // inclination
     {{13, 70}, kFrameCol},                                                  //
     {{16, 27}, kRightHalf}, {{17, 27}, kRightHalf},                         // eccentricity
-    {{16, 65}, kFrameCol},  {{17, 65}, kFrameCol},                          // drag
+    {{16, 65}, kFrameCol},  {{17, 65}, kFrameCol},                          // first derivative ("Drag")
 };
 // The limits, in the border foreground on the menu background: the minimum and maximum mean
 // motion, the minimum and maximum inclination.
@@ -94,8 +94,8 @@ std::array<int, std::size(kCountFields)> ShownCounts(const StatisticsCounts& cou
           inc[3] + inc[4],
           counts.eccentricity[0],
           counts.eccentricity[1],
-          counts.drag[0],
-          counts.drag[1]};
+          counts.first_derivative[0],
+          counts.first_derivative[1]};
 }
 
 std::string Count4(long long value) { return FormatUsing("####", static_cast<double>(value)); }
@@ -104,33 +104,34 @@ void WriteAt(Screen& screen, Position at, std::string_view text) { screen.WriteA
 
 }  // namespace
 
-void DrawStatisticsScreen(Screen& screen, const AppState& state) {
-  DrawDisplayFrame(screen, state, kLastCountRow, {kInclinationDivider, kEccentricityDivider});
-  TitleRow(screen, state);
-  DrawTexts(screen, state.config.colors, kLabels);
-  screen.WriteAt(kSelectSwitch.row, kSelectSwitch.col, OnOffText(state.config.select_active), state.config.colors.menu);
-  screen.WriteAt(kFileField.row, kFileField.col, FileField(state.config.input_file), Reversed(state));
-  screen.SetColors(state.config.colors.main);
+void DrawStatisticsScreen(Screen& screen, const Config& config) {
+  DrawDisplayFrame(screen, config.colors, kLastCountRow, {kInclinationDivider, kEccentricityDivider});
+  TitleRow(screen, config.colors);
+  DrawTexts(screen, config.colors, kLabels);
+  screen.WriteAt(kSelectSwitch.row, kSelectSwitch.col, OnOffText(config.select_active), config.colors.menu);
+  screen.WriteAt(kFileField.row, kFileField.col, FileField(config.input_file), Reversed(config.colors.main));
+  screen.SetColors(config.colors.main);
 }
 
-void ShowChosenSet(Screen& screen, const AppState& state, const ChosenSets& chosen, const Limits& shown, char mark) {
-  screen.SetColors(Reversed(state));
+void ShowChosenSet(Screen& screen, const ColorScheme& colors, const ChosenSets& chosen, const Limits& shown,
+                   char mark) {
+  screen.SetColors(Reversed(colors.main));
   const auto values = ShownCounts(chosen.counts);
   for (std::size_t i = 0; i < values.size(); ++i) {
     const CountSpot& spot = kCountFields[i];
     WriteAt(screen, spot.at, CountField("####", values[i], spot.room()));
   }
 
-  screen.SetColors(BorderOnMenu(state));
+  screen.SetColors(BorderOnMenu(colors));
   const long long limits[] = {shown.min_mean_motion, shown.max_mean_motion, shown.min_inclination,
                               shown.max_inclination};
   for (std::size_t i = 0; i < std::size(limits); ++i) WriteAt(screen, kLimitFields[i], Count4(limits[i]));
 
-  screen.SetColors(Reversed(state));
+  screen.SetColors(Reversed(colors.main));
   const LatestEpoch& latest = chosen.latest;
   WriteAt(screen, kEpochField, Padded(FormatUsing("##", latest.year) + "/" + FormatUsing("###", latest.day)));
   WriteAt(screen, kChosenField, Padded(CountField("####", chosen.chosen, kChosenRoom)));
-  ShowWorking(screen, state, mark);
+  ShowWorking(screen, colors, mark);
 }
 
 }  // namespace quarvo

@@ -5,7 +5,8 @@
 
 namespace quarvo {
 
-struct AppState;
+struct ColorScheme;
+struct Config;
 class Screen;
 
 // The row of the display where what went wrong while reading stands.
@@ -13,10 +14,10 @@ inline constexpr int kStatisticsProblemRow = 18;
 
 // The full-screen statistics display with its labels, the input file name and the
 // selection criteria; the count fields stay empty until the first chosen set.
-void DrawStatisticsScreen(Screen& screen, const AppState& state);
+void DrawStatisticsScreen(Screen& screen, const Config& config);
 
 // Brings the display up to date after a chosen set: the class counts, the limits shown,
 // the latest epoch, the number of chosen sets and the progress mark.
-void ShowChosenSet(Screen& screen, const AppState& state, const ChosenSets& chosen, const Limits& shown, char mark);
+void ShowChosenSet(Screen& screen, const ColorScheme& colors, const ChosenSets& chosen, const Limits& shown, char mark);
 
 }  // namespace quarvo

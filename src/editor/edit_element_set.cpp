@@ -196,10 +196,15 @@ void EditElementSet(EditorState& s, SetCopy edit, int& parameter_row) {
         for (const MessageLine& line : kept) screen.WriteAt(line.row, kAnswerCol, line.text);
         break;
       }
-      case EditCommand::kSave:
+      case EditCommand::kSave: {
+        // A set made from an OMM record keeps it: the fields not edited are written with the
+        // record's values, the edited ones with their new values.
+        std::shared_ptr<const OmmRecord> record = s.current().set.omm;
         s.current().set = ElementSet::From(edit.name, edit.line1, edit.line2);
+        s.current().set.omm = std::move(record);
         s.current().edited = true;
         return LoopNext::kLeave;
+      }
       case EditCommand::kLeave: return LoopNext::kLeave;
     }
     return LoopNext::kStay;

@@ -26,10 +26,10 @@ struct Selection {
   LimitTexts original_limits{"13", "17", "28", "152"};
 };
 
-// The state of a run as the shell and every feature are passed it: a thin holder of parts
-// that live differently. The program's entry makes one for the run (RunProgram) and passes
-// it by reference until the program ends; a feature that needs only some of it reads just
-// those parts.
+// Everything a run holds: the switches, the values in force, the selection, the run's
+// counts, the guard over the files in use and the element table. The program's entry makes
+// one for the run (RunProgram) and keeps it until the program ends; it hands each feature
+// the parts that feature uses, never the whole.
 struct AppState {
   // A run started without switches.
   AppState();

@@ -1,5 +1,7 @@
 #include "shell/left_out.h"
 
+#include <algorithm>
+
 #include "core/element_file_reader.h"
 #include "core/format_repair.h"
 #include "files/file_system.h"
@@ -47,9 +49,14 @@ bool LeaveOut(const Config& config, RunState& run, FilesInUse& files, std::strin
     if (error == 0) files.Made(FileUse::kUnplaced, kFailedFileName);
   }
 
+  // Items whose step has named them in its own report already have no `why`.
   std::vector<std::string> log;
-  log.push_back(heading.empty() ? "    Left out of " + std::string(source) + ":" : std::string(heading));
-  for (const LeftOut* item : fresh) log.push_back(item->why);
+  if (std::any_of(fresh.begin(), fresh.end(), [](const LeftOut* item) { return !item->why.empty(); })) {
+    log.push_back(heading.empty() ? "    Left out of " + std::string(source) + ":" : std::string(heading));
+    for (const LeftOut* item : fresh) {
+      if (!item->why.empty()) log.push_back(item->why);
+    }
+  }
   const bool written = !in_use && error == 0;
   if (written) {
     int sets = 0;

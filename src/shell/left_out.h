@@ -15,7 +15,7 @@ struct SetReadResult;
 // A set, or lines, of an input file that a step leaves out of everything it writes.
 struct LeftOut {
   std::vector<std::string> lines;  // as they were read
-  std::string why;                 // the log line that names it and says why
+  std::string why;                 // the log line that names it and says why ("": named already)
   bool is_set = true;              // a whole set; otherwise lines that make no set
 };
 

@@ -9,7 +9,7 @@ namespace quarvo {
 std::optional<SortKey> SortKeyForLetter(char letter) {
   switch (letter) {
     case 'E': return SortKey::kEpochDay;
-    case 'D': return SortKey::kDrag;
+    case 'D': return SortKey::kFirstDerivative;
     case 'I': return SortKey::kInclination;
     case 'X': return SortKey::kEccentricity;
     case 'P': return SortKey::kArgOfPerigee;
@@ -26,7 +26,7 @@ std::optional<SortKey> SortKeyForLetter(char letter) {
 std::string_view SortKeyName(SortKey key) {
   switch (key) {
     case SortKey::kEpochDay: return "Epochday";
-    case SortKey::kDrag: return "Drag";
+    case SortKey::kFirstDerivative: return "Drag";
     case SortKey::kInclination: return "Inclination";
     case SortKey::kEccentricity: return "Eccentricity";
     case SortKey::kArgOfPerigee: return "Arg of Perigee";
@@ -46,7 +46,7 @@ namespace {
 LineField KeyField(SortKey key) {
   switch (key) {
     case SortKey::kEpochDay: return nasa::kEpoch;
-    case SortKey::kDrag: return nasa::kFirstDerivative;
+    case SortKey::kFirstDerivative: return nasa::kFirstDerivative;
     case SortKey::kInclination: return nasa::kInclination;
     case SortKey::kEccentricity: return nasa::kEccentricity;
     case SortKey::kArgOfPerigee: return nasa::kArgOfPerigee;

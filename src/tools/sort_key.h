@@ -10,17 +10,17 @@ namespace quarvo {
 
 // The fields an element file can be sorted by, one per key of the sort screen.
 enum class SortKey {
-  kEpochDay,       // E: the epoch, year and day as one number
-  kDrag,           // D: the first derivative of the mean motion
-  kInclination,    // I
-  kEccentricity,   // X: its seven digits
-  kArgOfPerigee,   // P
-  kMeanAnomaly,    // A
-  kMeanMotion,     // M
-  kEpochOrbit,     // O: the revolution number at epoch
-  kCatalogNumber,  // C: numbers in the Alpha-5 form (A0001 = 100001) after 99999
-  kSetNumber,      // U: the element set number, all four columns
-  kName,           // N: the 40-character name field, as text
+  kEpochDay,         // E: the epoch, year and day as one number
+  kFirstDerivative,  // D: the first derivative of the mean motion
+  kInclination,      // I
+  kEccentricity,     // X: its seven digits
+  kArgOfPerigee,     // P
+  kMeanAnomaly,      // A
+  kMeanMotion,       // M
+  kEpochOrbit,       // O: the revolution number at epoch
+  kCatalogNumber,    // C: numbers in the Alpha-5 form (A0001 = 100001) after 99999
+  kSetNumber,        // U: the element set number, all four columns
+  kName,             // N: the 40-character name field, as text
 };
 
 // The key of a sort-screen letter (upper case), or none.

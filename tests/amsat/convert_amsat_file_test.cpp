@@ -208,7 +208,15 @@ TEST_F(ConvertAmsat, ErrorsAreCountedShownAndReported) {
   EXPECT_EQ(testing::ColorsAt(h.screen, 8, 43), Reversed());
   EXPECT_EQ(h.TrimmedRow(20), "    Input File ends at line 30 inside the set of " + SampleLines(3)[6]);
   const auto log = ReadLines("QUARVO.LOG");
-  const std::vector<std::string> report(log.end() - 7, log.end());
+  ASSERT_GE(log.size(), 9u);
+  // The report names the sets not converted; their lines go to FAILED.TXT, each up to the
+  // line that ended it (the Eccentricity line standing where RA of Node belongs).
+  EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()),
+            (std::vector<std::string>{"    2 Entries Copied to FAILED.TXT", SeparatorLine()}));
+  std::vector<std::string> failed(cut.begin() + 13, cut.begin() + 13 + 6);
+  failed.insert(failed.end(), cut.begin() + 13 + 12, cut.end());
+  EXPECT_EQ(ReadLines("FAILED.TXT"), failed);
+  const std::vector<std::string> report(log.end() - 9, log.end() - 2);
   EXPECT_EQ(report, (std::vector<std::string>{
                         "     1  Sats Converted from AMSAT format to 2-Line Format.",
                         HyphenLine(),

@@ -37,9 +37,9 @@ TEST(OutputName, EpochDayNamesTakeTheBaseOfTheFileNamePart) {
 TEST(OutputName, WithoutEpochDayNamingTheNameIsUsedAsSet) {
   AppState state;
   state.config.output_file = "MyOut.tle";
-  EXPECT_EQ(SelectiveOutputName(state, 245), "MYOUT.245");
+  EXPECT_EQ(SelectiveOutputName(state.config, 245), "MYOUT.245");
   state.config.epoch_day_extension = false;
-  EXPECT_EQ(SelectiveOutputName(state, 245), "MyOut.tle");
+  EXPECT_EQ(SelectiveOutputName(state.config, 245), "MyOut.tle");
 }
 
 }  // namespace

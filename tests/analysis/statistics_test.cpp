@@ -39,7 +39,7 @@ TEST(StatisticsClasses, BoundsBelongToTheLowerClass) {
     EXPECT_EQ(counts.mean_motion[c.mean_motion], 1) << what;
     EXPECT_EQ(counts.inclination[c.inclination], 1) << what;
     EXPECT_EQ(counts.eccentricity[c.eccentricity], 1) << what;
-    EXPECT_EQ(counts.drag[c.drag], 1) << what;
+    EXPECT_EQ(counts.first_derivative[c.drag], 1) << what;
   }
 }
 
@@ -49,7 +49,7 @@ TEST(Selection, LimitTextsAreRoundedToWholeNumbersHalfToEven) {
   h.state.config.limits.max_mean_motion = "12.5";
   h.state.config.limits.min_inclination = "14.5";
   h.state.config.limits.max_inclination = "15.7";
-  Limits limits = ReadLimits(h.state);
+  Limits limits = ReadLimits(h.state.config);
   EXPECT_EQ(limits.min_mean_motion, 14);
   EXPECT_EQ(limits.max_mean_motion, 12);
   EXPECT_EQ(limits.min_inclination, 14);
@@ -57,7 +57,7 @@ TEST(Selection, LimitTextsAreRoundedToWholeNumbersHalfToEven) {
   h.state.config.limits.min_mean_motion = "15.5";
   h.state.config.limits.max_mean_motion = "";
   h.state.config.limits.min_inclination = "abc";
-  limits = ReadLimits(h.state);
+  limits = ReadLimits(h.state.config);
   EXPECT_EQ(limits.min_mean_motion, 16);
   EXPECT_EQ(limits.max_mean_motion, 0);
   EXPECT_EQ(limits.min_inclination, 0);

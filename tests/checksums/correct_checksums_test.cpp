@@ -60,6 +60,24 @@ TEST(CorrectChecksums, WritesEverySetWithItsDigitsMadeRight) {
                                }));
 }
 
+// A set that fails the format check gets no check digit: FIXCHECK.TLE holds the other sets,
+// corrected, and FAILED.TXT the damaged one as it was read.
+TEST(CorrectChecksums, ASetThatFailsTheFormatCheckIsLeftOutOfFixCheck) {
+  TempDir dir;
+  std::vector<std::string> in = SampleWithBrokenLines(3, 3);
+  in[5][9] = 'O';  // a letter O for a zero in the inclination of set 2
+  WriteFile(kInput, Crlf(in));
+  Harness h;
+  Prepare(h, false);
+  CorrectChecksums(h.state, h.screen, kTableCapacity);
+  std::vector<std::string> expected = SampleLines(3);
+  expected.erase(expected.begin() + 3, expected.begin() + 6);
+  EXPECT_EQ(ReadFile("FIXCHECK.TLE"), Crlf(expected));
+  EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf({in[3], in[4], in[5]}));
+  EXPECT_EQ(h.state.run.failure_counter, 2);
+  EXPECT_EQ(h.state.run.sets_left_out, 1);
+}
+
 TEST(CorrectChecksums, TheCorrectedCopyOfRealDamagedSetsIsReadByPythonSgp4) {
   // Wrong check digits and plus signs in the real sets: FIXCHECK.TLE holds every set with
   // its check digits right and its values as they were.

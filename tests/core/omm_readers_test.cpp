@@ -204,6 +204,8 @@ TEST(OmmReaders, EachFormAsTheCataloguesWriteIt) {
   WriteFile("TWO.KVN", "CCSDS_OMM_VERS = 2.0\r\nCOMMENT first\r\n" + kvn_message + "\r\nCOMMENT second\r\n" +
                            "CCSDS_OMM_VERS = 2.0\r\n" + kvn_message);
   WriteFile("NOVERS.KVN", kvn_message + kvn_message);
+  WriteFile("EMPTY.JSON", "[ ]\n");
+  WriteFile("HEADER.CSV", std::string(kHeader) + "\r\n");
   struct Case {
     const char* file;
     int sets;
@@ -217,6 +219,8 @@ TEST(OmmReaders, EachFormAsTheCataloguesWriteIt) {
       {"LONE.XML", 1, {}},
       {"TWO.KVN", 2, {}},
       {"NOVERS.KVN", 2, {}},
+      {"EMPTY.JSON", 0, {}},
+      {"HEADER.CSV", 0, {}},
   };
   for (const Case& c : cases) {
     ElementTable table;
@@ -236,6 +240,9 @@ TEST(OmmReaders, EachFormAsTheCataloguesWriteIt) {
     }
     if (c.rejected.empty()) {
       EXPECT_EQ(rejected, "") << c.file;
+    }
+    if (c.sets == 0) {
+      EXPECT_EQ(ReadProblemText(c.file, read), std::string(c.file) + " holds no element sets");
     }
   }
   ElementTable table;

@@ -42,6 +42,29 @@ TEST(EditElementSet, SavedChangesAreWrittenWithTheDragTermsAndRightCheckDigits) 
   EXPECT_NE(ReadFile("TEST.LOG").find("    OUT.TLE Created with  1  Element Sets\r\n"), std::string::npos);
 }
 
+// A set of an OMM catalogue: the edited field is written with its new value, the others with
+// the record's own, its further keywords kept.
+TEST(EditElementSet, AnEditedOmmSetKeepsItsRecordsOtherValues) {
+  EditorRun run;
+  WriteFile("IN.TLE",
+            R"([{"OBJECT_NAME":"VANGUARD 1","OBJECT_ID":"1958-002B","EPOCH":"2020-10-13T04:52:48.472320",)"
+            R"("MEAN_MOTION":10.848691638,"ECCENTRICITY":0.1845686,"INCLINATION":34.24426,)"
+            R"("RA_OF_ASC_NODE":225.5254,"ARG_OF_PERICENTER":162.2516,"MEAN_ANOMALY":205.2356,"EPHEMERIS_TYPE":0,)"
+            R"("CLASSIFICATION_TYPE":"U","NORAD_CAT_ID":5,"ELEMENT_SET_NO":999,"REV_AT_EPOCH":21814,)"
+            R"("BSTAR":-2.2483e-05,"MEAN_MOTION_DOT":-1.6e-07,"MEAN_MOTION_DDOT":0,"RCS_SIZE":"SMALL"}])");
+  run.state.config.output_format = OutputFormat::kJson;
+  OpenEditorAt(run, 17);
+  run.Keys({"\r"});
+  run.Type("2.0056");
+  run.Keys({"S", "T", keys::kEsc, "W"});
+  run.Type("y");
+  run.Run();
+  const std::string json = ReadFile("OUT.TLE");
+  for (const char* member : {"\"MEAN_MOTION\": 2.00560000", "\"INCLINATION\": 34.24426", "\"RCS_SIZE\": \"SMALL\""}) {
+    EXPECT_NE(json.find(member), std::string::npos) << member << "\n" << json;
+  }
+}
+
 TEST(EditElementSet, ASetAddedWithAHasTheZeroFormsOfTheFieldsWithoutAParameter) {
   const std::string zero_forms = "1 00000U          00000.00000000  .00000000  00000-0  00000-0 0  000";
   for (const bool saved : {false, true}) {

@@ -268,6 +268,17 @@ TEST(ConfigEditor, ASaveWritesTheFileLogsItAndPutsTheValuesInForce) {
   EXPECT_EQ(ColorsAt(redrawn, 4, 53), (ColorPair{2, 7}));
 }
 
+// Row 7 stepped to an OMM form and saved: line 4 holds its number, which the reading after
+// the save puts in force.
+TEST(ConfigEditor, AnOmmOutputFormatIsSavedAsItsNumberAndReadBack) {
+  EditorRun run;
+  run.h.Keys({"D", "D", "D", keys::kEnter, keys::kEnter, keys::kEnter, keys::kEnter, "s"});  // AMSAT, CSV, JSON, XML
+  run.Edit({});
+  EXPECT_EQ(ReadLines("QUARVO.CFG")[3], " 3");
+  EXPECT_EQ(run.h.state.config.output_format, OutputFormat::kXml);
+  EXPECT_EQ(Trimmed(run.h.Seen(run.h.terminal.seen.size() - 1).Row(7)).substr(49), "  OMM XML");
+}
+
 TEST(ConfigEditor, ASaveUnderMonochromeKeepsTheColoursInUse) {
   EditorRun run;
   SetMonochrome(run.h.state);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "files/file_system.h"
+#include "support/injected_faults.h"
 
 namespace quarvo::testing {
 

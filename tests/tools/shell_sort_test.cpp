@@ -50,10 +50,11 @@ TEST(SortKey, EachKeyReadsItsOwnColumns) {
   set.line2.replace(43, 8, "234.5678");
   set.line2.replace(63, 5, "54321");
   const std::pair<SortKey, double> cases[] = {
-      {SortKey::kEpochDay, 99123.25},  {SortKey::kDrag, -0.00012345},      {SortKey::kInclination, 98.7654},
-      {SortKey::kEccentricity, 12345}, {SortKey::kArgOfPerigee, 123.4567}, {SortKey::kMeanAnomaly, 234.5678},
-      {SortKey::kMeanMotion, 14.25},   {SortKey::kEpochOrbit, 54321},      {SortKey::kCatalogNumber, 12345},
-      {SortKey::kSetNumber, 1987},
+      {SortKey::kEpochDay, 99123.25},     {SortKey::kFirstDerivative, -0.00012345},
+      {SortKey::kInclination, 98.7654},   {SortKey::kEccentricity, 12345},
+      {SortKey::kArgOfPerigee, 123.4567}, {SortKey::kMeanAnomaly, 234.5678},
+      {SortKey::kMeanMotion, 14.25},      {SortKey::kEpochOrbit, 54321},
+      {SortKey::kCatalogNumber, 12345},   {SortKey::kSetNumber, 1987},
   };
   for (const auto& [key, value] : cases) EXPECT_DOUBLE_EQ(SortValue(set, key), value) << SortKeyName(key);
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The entries of a folder: listed by a wildcard, removed, renamed; the room left on its disk.
+namespace quarvo::fs {
+
+int DeleteFile(std::string_view name);
+int RenameFile(std::string_view from, std::string_view to);
+
+// Directory entries whose names match a DOS wildcard pattern such as "*.*" or "*.SEL"
+// (letter case ignored), sorted by name.
+struct DirEntry {
+  std::string name;
+  bool is_directory = false;
+};
+int ListDirectory(std::string_view pattern, std::vector<DirEntry>& entries);
+// Bytes free on the disk of the current directory.
+unsigned long long FreeDiskSpace();
+
+}  // namespace quarvo::fs
