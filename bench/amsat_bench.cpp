@@ -25,7 +25,7 @@ void BM_ConvertAmsatSets(benchmark::State& bench) {
   h.state.config.input_file = "KEPS.TXT";
   h.state.config.output_file = "NASA.TLE";
   for (auto _ : bench) {
-    quarvo::ConvertAmsatFile(h.state, h.screen);
+    quarvo::ConvertAmsatFile(h.state.options, h.state.config, h.state.run, h.state.files, h.screen);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   if (!h.state.run.job_failure.empty() || qt::ReadLines("NASA.TLE").size() != static_cast<std::size_t>(sets) * 3) {

@@ -117,7 +117,8 @@ void BM_SelectFileCreation(benchmark::State& bench) {
   for (auto _ : bench) {
     h.state.run.select_count = 0;
     h.Keys({"G"});
-    picked = quarvo::CreateSelectFile(h.state, h.screen);
+    picked = quarvo::CreateSelectFile(h.state.config, h.state.run, h.state.selection, h.state.files, h.state.table,
+                                      h.screen);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   if (picked != sets) bench.SkipWithError("not every set was picked");

@@ -30,7 +30,7 @@ void BM_ViewerOpensAFileAtTheLimit(benchmark::State& bench) {
   quarvo::Features features;
   for (auto _ : bench) {
     h.Keys({quarvo::keys::kEsc});
-    quarvo::ViewFile(h.state, h.screen, features, "VIEW.TXT");
+    quarvo::ViewFile(h.state.config, h.state.run, h.screen, features, "VIEW.TXT");
   }
   if (h.screen.Row(25).find("2500") == std::string::npos) bench.SkipWithError("the file was not shown");
 }
@@ -46,7 +46,7 @@ void BM_ViewerSearchesAFileAtTheLimit(benchmark::State& bench) {
     h.Keys({"F"});
     h.TypeLine("needle");
     h.Keys({"R", quarvo::keys::kEsc});
-    quarvo::ViewFile(h.state, h.screen, features, "VIEW.TXT");
+    quarvo::ViewFile(h.state.config, h.state.run, h.screen, features, "VIEW.TXT");
   }
   if (h.screen.Row(25).find("String Not Found") == std::string::npos) bench.SkipWithError("the searches went wrong");
 }

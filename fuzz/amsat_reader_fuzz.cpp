@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   run.options.auto_conversion = true;
   run.state.config.input_file = "AMSAT.TXT";
   run.state.config.output_file = "OUTPUT.TLE";
-  run.Guarded([&] { ConvertAmsatFile(run.state, run.screen); });
+  run.Guarded(
+      [&] { ConvertAmsatFile(run.state.options, run.state.config, run.state.run, run.state.files, run.screen); });
   if (fuzz::ReadFile("AMSAT.TXT") != fuzz::AsText(data, size)) __builtin_trap();
   return 0;
 }

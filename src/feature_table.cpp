@@ -25,7 +25,9 @@ Features MakeFeatures() {
   features.analyse_ages = AnalyseAges;
   features.verify_checksums = VerifyChecksumsAction;
   features.correct_checksums = CorrectChecksumsAction;
-  features.convert_amsat = ConvertAmsatFile;
+  features.convert_amsat = [](AppState& state, Screen& screen) {
+    ConvertAmsatFile(state.options, state.config, state.run, state.files, screen);
+  };
   features.file_utilities = FileUtilitiesMenu;
   features.check_duplicates = CheckDuplicates;
   features.keep_newest = KeepNewestSets;

@@ -62,65 +62,62 @@ constexpr layout::Area kKeyBoxRows[] = {
 
 }  // namespace
 
-void DrawFrame(AppState& state, Screen& screen) {
+void DrawFrame(const Config& config, Screen& screen) {
   screen.ResetScrollArea();
   screen.ClearScreen();
-  DrawBox(screen, kShortTitleFrame, state.config.colors.border, state.config.colors.menu);
-  DrawBox(screen, kKeyFrame, state.config.colors.border, state.config.colors.menu);
-  DrawTexts(screen, state.config.colors, kTitleTexts);
-  DrawTexts(screen, state.config.colors, kFrameTexts);
-  screen.WriteAt(kOutputName.row, kOutputName.col, Right(state.config.output_file, 12),
-                 BorderOnMenu(state.config.colors));
-  screen.SetColors(state.config.colors.main);
+  DrawBox(screen, kShortTitleFrame, config.colors.border, config.colors.menu);
+  DrawBox(screen, kKeyFrame, config.colors.border, config.colors.menu);
+  DrawTexts(screen, config.colors, kTitleTexts);
+  DrawTexts(screen, config.colors, kFrameTexts);
+  screen.WriteAt(kOutputName.row, kOutputName.col, Right(config.output_file, 12), BorderOnMenu(config.colors));
+  screen.SetColors(config.colors.main);
 }
 
-void ShowAmsatFile(AppState& state, Screen& screen, std::string_view name) {
-  screen.WriteAt(kInputName.row, kInputName.col, Right(name, 12), BorderOnMenu(state.config.colors));
-  screen.SetColors(state.config.colors.main);
+void ShowAmsatFile(const Config& config, Screen& screen, std::string_view name) {
+  screen.WriteAt(kInputName.row, kInputName.col, Right(name, 12), BorderOnMenu(config.colors));
+  screen.SetColors(config.colors.main);
 }
 
-void ShowSet(AppState& state, Screen& screen, const ElementSet& set) {
-  screen.SetColors(state.config.colors.main);
+void ShowSet(const Config& config, Screen& screen, const ElementSet& set) {
+  screen.SetColors(config.colors.main);
   screen.WriteAt(kNameRow, kSetCol, set.name);
   screen.WriteAt(kNameRow + 1, kSetCol, set.line1);
   screen.WriteAt(kNameRow + 2, kSetCol, set.line2);
-  DrawTexts(screen, state.config.colors, kLabels);
+  DrawTexts(screen, config.colors, kLabels);
   const std::array<std::string, 12> values = FieldTexts(set);
   for (std::size_t i = 0; i < values.size(); ++i) screen.WriteAt(kLabels[i].row, kValueCol, values[i]);
 }
 
-void ShowWriting(AppState& state, Screen& screen, char mark) {
-  screen.WriteAt(kWriting.row, kWriting.col,
-                 Left("Writing File " + state.config.output_file + "  " + mark, kWritingWidth),
-                 state.config.colors.menu);
-  screen.SetColors(state.config.colors.main);
+void ShowWriting(const Config& config, Screen& screen, char mark) {
+  screen.WriteAt(kWriting.row, kWriting.col, Left("Writing File " + config.output_file + "  " + mark, kWritingWidth),
+                 config.colors.menu);
+  screen.SetColors(config.colors.main);
 }
 
-void ShowProcessed(AppState& state, Screen& screen, int converted) {
-  screen.SetColors(state.config.colors.main);
+void ShowProcessed(const Config& config, Screen& screen, int converted) {
+  screen.SetColors(config.colors.main);
   screen.WriteAt(kProcessed.row, kProcessed.col, "ELEMENTS PROCESSED:");
   screen.WriteAt(kProcessed.row, kProcessedCountCol, PlainNumber(converted));
 }
 
-void ShowNotice(AppState& state, Screen& screen, std::string_view notice) {
-  screen.WriteAt(kNotice.row, kNotice.col, FitWidth(notice, layout::kScreenCols - kNotice.col),
-                 state.config.colors.main);
+void ShowNotice(const Config& config, Screen& screen, std::string_view notice) {
+  screen.WriteAt(kNotice.row, kNotice.col, FitWidth(notice, layout::kScreenCols - kNotice.col), config.colors.main);
 }
 
-void ShowPossibleErrors(AppState& state, Screen& screen) {
-  DrawTexts(screen, state.config.colors, kPossibleErrors);
-  screen.SetColors(state.config.colors.main);
+void ShowPossibleErrors(const Config& config, Screen& screen) {
+  DrawTexts(screen, config.colors, kPossibleErrors);
+  screen.SetColors(config.colors.main);
 }
 
-void PauseAtEnd(AppState& state, Screen& screen) {
-  screen.SetColors(Reversed(state.config.colors.main));
+void PauseAtEnd(const Config& config, Screen& screen) {
+  screen.SetColors(Reversed(config.colors.main));
   for (const layout::Area& row : kKeyBoxRows) ClearArea(screen, row);
-  screen.SetColors(state.config.colors.main);
+  screen.SetColors(config.colors.main);
   PauseForKey(screen, {.text = kAnyKeyToContinueBoxed,
                        .at = kKeyPrompt,
-                       .colors = Reversed(state.config.colors.main),
+                       .colors = Reversed(config.colors.main),
                        .wait = KeyWait::kKeyOnly,
-                       .after = state.config.colors.main});
+                       .after = config.colors.main});
 }
 
 }  // namespace quarvo::conversion_screen

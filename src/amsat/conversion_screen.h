@@ -6,7 +6,7 @@
 
 namespace quarvo {
 
-struct AppState;
+struct Config;
 struct ElementSet;
 class Screen;
 
@@ -22,23 +22,23 @@ inline constexpr int kPromptCol = 7;
 inline constexpr layout::Area kWorkArea{{4, 19}, 1, layout::kScreenCols};  // cleared once the file is chosen
 
 // Clears the screen and draws both boxes with their labels and the output file name.
-void DrawFrame(AppState& state, Screen& screen);
+void DrawFrame(const Config& config, Screen& screen);
 // The last 12 characters of the AMSAT file name in the lower box.
-void ShowAmsatFile(AppState& state, Screen& screen, std::string_view name);
+void ShowAmsatFile(const Config& config, Screen& screen, std::string_view name);
 // The set as converted (before its check digits): the three NASA lines and each field
 // beside its label.
-void ShowSet(AppState& state, Screen& screen, const ElementSet& set);
+void ShowSet(const Config& config, Screen& screen, const ElementSet& set);
 // "Writing File ", the output name and the progress mark.
-void ShowWriting(AppState& state, Screen& screen, char mark);
+void ShowWriting(const Config& config, Screen& screen, char mark);
 // "ELEMENTS PROCESSED:" and the count of converted sets.
-void ShowProcessed(AppState& state, Screen& screen, int converted);
+void ShowProcessed(const Config& config, Screen& screen, int converted);
 // A message about the file or a set that could not be converted, on row 20 (the last one
 // stays).
-void ShowNotice(AppState& state, Screen& screen, std::string_view notice);
+void ShowNotice(const Config& config, Screen& screen, std::string_view notice);
 // The reversed box that warns that the output may not hold every set.
-void ShowPossibleErrors(AppState& state, Screen& screen);
+void ShowPossibleErrors(const Config& config, Screen& screen);
 // " ANY KEY TO CONTINUE " reversed, then a key (no clock).
-void PauseAtEnd(AppState& state, Screen& screen);
+void PauseAtEnd(const Config& config, Screen& screen);
 
 }  // namespace conversion_screen
 }  // namespace quarvo

@@ -28,15 +28,15 @@ namespace cs = conversion_screen;
 
 // The AMSAT file: the input data file under /C, otherwise the user's pick from a listing of
 // all files ("" when the answer is empty).
-std::string ChooseAmsatFile(AppState& state, Screen& screen) {
-  if (state.options.auto_conversion) return state.config.input_file;
+std::string ChooseAmsatFile(const CommandOptions& options, const Config& config, Screen& screen) {
+  if (options.auto_conversion) return config.input_file;
   screen.SetScrollArea(cs::kListTop, cs::kListBottom);
   ListFiles(screen, "*.*");
   screen.ResetScrollArea();
   screen.WriteAt(cs::kPromptRow, cs::kPromptCol, "Enter the name of the Input file to process");
   std::string answer = ToUpper(screen.AskField(""));
   // A "Redo from start" wrote over the lower box: it is drawn again.
-  if (screen.CursorRow() != cs::kPromptRow + 1) cs::DrawFrame(state, screen);
+  if (screen.CursorRow() != cs::kPromptRow + 1) cs::DrawFrame(config, screen);
   return answer;
 }
 
@@ -44,18 +44,19 @@ void ClearWorkRows(Screen& screen) { ClearArea(screen, cs::kWorkArea); }
 
 // The conversion could not be done: the screen and the log say so (`text`), and the file
 // and the plain reason are the reason for the exit status.
-void Fail(AppState& state, Screen& screen, const std::string& text, std::string_view file, std::string_view reason) {
-  cs::ShowNotice(state, screen, text);
-  AppendLog(state, {"    FAILED to CONVERT (" + text + ")", SeparatorLine()});
-  FailJob(state, file, reason);
+void Fail(const Config& config, RunState& run, Screen& screen, const std::string& text, std::string_view file,
+          std::string_view reason) {
+  cs::ShowNotice(config, screen, text);
+  AppendLog(config, run, {"    FAILED to CONVERT (" + text + ")", SeparatorLine()});
+  FailJob(run, file, reason);
 }
 
 // Interactively the user reads the end screen before going back; /C goes on at once.
-void PauseUnlessAutomated(AppState& state, Screen& screen) {
-  if (!state.options.auto_conversion) cs::PauseAtEnd(state, screen);
+void PauseUnlessAutomated(const CommandOptions& options, const Config& config, Screen& screen) {
+  if (!options.auto_conversion) cs::PauseAtEnd(config, screen);
 }
 
-void LogReport(AppState& state, const Conversion& conversion) {
+void LogReport(const Config& config, RunState& run, const Conversion& conversion) {
   std::vector<std::string> lines{"    " + PlainNumber(conversion.converted) +
                                  " Sats Converted from AMSAT format to 2-Line Format."};
   if (conversion.errors > 0) {
@@ -65,61 +66,63 @@ void LogReport(AppState& state, const Conversion& conversion) {
   }
   lines.insert(lines.end(), conversion.notes.begin(), conversion.notes.end());
   lines.push_back(SeparatorLine());
-  AppendLog(state, lines);
+  AppendLog(config, run, lines);
 }
 
 }  // namespace
 
-void ConvertAmsatFile(AppState& state, Screen& screen) {
-  cs::DrawFrame(state, screen);
-  const std::string amsat_file = ChooseAmsatFile(state, screen);
+void ConvertAmsatFile(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
+                      Screen& screen) {
+  cs::DrawFrame(config, screen);
+  const std::string amsat_file = ChooseAmsatFile(options, config, screen);
   if (amsat_file.empty()) return;
 
   ClearWorkRows(screen);
-  cs::ShowAmsatFile(state, screen, amsat_file);
+  cs::ShowAmsatFile(config, screen, amsat_file);
 
   // The sets are read from the file's text as it stands in memory.
   fs::TextReader file;
   // The output never takes the place of a file in use: the AMSAT file being converted (the
   // input under /C), this run's log, the configuration or the select file.
   const std::optional<FileUse> output_use =
-      FileConflict(state, state.config.output_file, FilePurpose::kNewFile, {{FileUse::kInput, amsat_file}});
+      files.Conflict(config.output_file, FilePurpose::kNewFile, {{FileUse::kInput, amsat_file}});
   if (int error = file.Open(amsat_file)) {
-    Fail(state, screen, "AMSAT file " + amsat_file + ": " + fs::ErrorMessage(error), amsat_file, ErrorReason(error));
+    Fail(config, run, screen, "AMSAT file " + amsat_file + ": " + fs::ErrorMessage(error), amsat_file,
+         ErrorReason(error));
   } else if (output_use) {
-    Fail(state, screen, "output file " + state.config.output_file + " is " + std::string(FileUseText(*output_use)),
-         state.config.output_file, InUseReason(*output_use));
+    Fail(config, run, screen, "output file " + config.output_file + " is " + std::string(FileUseText(*output_use)),
+         config.output_file, InUseReason(*output_use));
   } else {
     AmsatSetReader reader(file);
     const Conversion conversion =
-        ConvertAmsatSets(reader, state.options.plus_value,
+        ConvertAmsatSets(reader, options.plus_value,
                          {.set =
                               [&](const ElementSet& set, int converted, char mark) {
-                                cs::ShowSet(state, screen, set);
-                                cs::ShowWriting(state, screen, mark);
-                                cs::ShowProcessed(state, screen, converted);
+                                cs::ShowSet(config, screen, set);
+                                cs::ShowWriting(config, screen, mark);
+                                cs::ShowProcessed(config, screen, converted);
                               },
-                          .notice = [&](std::string_view notice) { cs::ShowNotice(state, screen, notice); }});
-    if (!state.options.auto_conversion && conversion.errors > 0) cs::ShowPossibleErrors(state, screen);
+                          .notice = [&](std::string_view notice) { cs::ShowNotice(config, screen, notice); }});
+    if (!options.auto_conversion && conversion.errors > 0) cs::ShowPossibleErrors(config, screen);
     if (conversion.converted == 0) {
       // Nothing to write: an older output file stays as it was.
-      LogReport(state, conversion);
-      Fail(state, screen, "no element set converted from AMSAT file " + amsat_file, amsat_file,
+      LogReport(config, run, conversion);
+      Fail(config, run, screen, "no element set converted from AMSAT file " + amsat_file, amsat_file,
            "no element set converted");
-    } else if (int write_error = WriteElementText(state.config.output_file, conversion.output)) {
-      Fail(state, screen, "output file " + state.config.output_file + ": " + fs::ErrorMessage(write_error),
-           state.config.output_file, WriteFailureReason(write_error, false));
+    } else if (int write_error = WriteElementText(config.output_file, conversion.output)) {
+      Fail(config, run, screen, "output file " + config.output_file + ": " + fs::ErrorMessage(write_error),
+           config.output_file, WriteFailureReason(write_error, false));
     } else {
-      LogReport(state, conversion);
+      LogReport(config, run, conversion);
       // The sets not converted, which the report names, go to FAILED.TXT as they were read:
       // the run did its job, but left them out.
       std::vector<LeftOut> left_out;
       for (const std::vector<std::string>& lines : conversion.not_converted)
         left_out.push_back(LeftOut{lines, "", true});
-      if (!left_out.empty()) LeaveOut(state, amsat_file, left_out);
+      if (!left_out.empty()) LeaveOut(config, run, files, amsat_file, left_out);
     }
   }
-  PauseUnlessAutomated(state, screen);
+  PauseUnlessAutomated(options, config, screen);
 }
 
 }  // namespace quarvo

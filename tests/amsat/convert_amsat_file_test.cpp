@@ -34,7 +34,7 @@ class ConvertAmsat : public ::testing::Test {
     h.state.config.colors.main = ColorPair{6, 1};  // a foreground that can also be a background
     h.state.config.output_file = "CONVERTED.TLE";
   }
-  void Run() { ConvertAmsatFile(h.state, h.screen); }
+  void Run() { ConvertAmsatFile(h.state.options, h.state.config, h.state.run, h.state.files, h.screen); }
   ColorPair Reversed() const { return ColorPair{h.state.config.colors.main.bg, h.state.config.colors.main.fg}; }
   TempDir dir;
   testing::ShellHarness h;
