@@ -28,8 +28,9 @@ void BM_WriteElementFile(benchmark::State& bench) {
   }
   bench.SetItemsProcessed(bench.iterations() * sets);
 }
+// Named BM_WriteElementFile/FORM/SETS, FORM the ElementFormat's number (0 NASA, 2 CSV,
+// 3 JSON, 4 XML, 5 KVN), so that bench-ratios.py sets the two sizes side by side.
 BENCHMARK(BM_WriteElementFile)
-    ->ArgNames({"form", "sets"})
     ->ArgsProduct({{static_cast<int>(quarvo::ElementFormat::kNasa), static_cast<int>(quarvo::ElementFormat::kCsv),
                     static_cast<int>(quarvo::ElementFormat::kJson), static_cast<int>(quarvo::ElementFormat::kXml),
                     static_cast<int>(quarvo::ElementFormat::kKvn)},

@@ -29,11 +29,12 @@ int Run(int argc, char** argv) {
   quarvo::Features features = quarvo::MakeFeatures();
   features.run_command_interpreter = [](quarvo::Screen& s) { quarvo::RunCommandInterpreter(s.terminal()); };
 
-  quarvo::ProgramEnd end = quarvo::RunProgram(screen, features, std::move(words));
+  quarvo::fs::StandardStreams streams;
+  quarvo::ProgramEnd end = quarvo::RunProgram(screen, features, std::move(words), streams);
 
   terminal.reset();  // restores the terminal before the final screen is printed
   // An output file written to standard output while the full screen was on it comes now.
-  const std::string held = quarvo::fs::TakeHeldStandardOutput();
+  const std::string held = streams.TakeHeldOutput();
   std::fwrite(held.data(), 1, held.size(), stdout);
   if (end.print_screen) quarvo::PrintScreenText(screen, stdout);
   std::fflush(stdout);

@@ -35,11 +35,17 @@ Conversion ConvertAmsatSets(AmsatSetReader& reader, int plus_value, const Conver
   // screen.
   std::optional<ElementSet> untold;  // the last set converted, as read, when not told yet
   char untold_mark = ' ';
+  bool last_failed = false;  // the set read last was not converted
   for (;;) {
     AmsatRead read = reader.Next();
-    if (read.outcome != AmsatOutcome::kEnd && read.outcome != AmsatOutcome::kSet) {
-      conversion.not_converted.emplace_back(read.lines.begin(), read.lines.end());
+    // The lines of a set that ended early, up to its empty line, are part of what is left
+    // out of it.
+    if (last_failed) {
+      conversion.not_converted.back().insert(conversion.not_converted.back().end(), read.passed_over.begin(),
+                                             read.passed_over.end());
     }
+    last_failed = read.outcome != AmsatOutcome::kEnd && read.outcome != AmsatOutcome::kSet;
+    if (last_failed) conversion.not_converted.emplace_back(read.lines.begin(), read.lines.end());
     switch (read.outcome) {
       case AmsatOutcome::kEnd:
         if (untold && progress.set) progress.set(*untold, conversion.converted, untold_mark);
@@ -85,6 +91,7 @@ Conversion ConvertAmsatSets(AmsatSetReader& reader, int plus_value, const Conver
           ++conversion.errors;
           conversion.notes.push_back("     " + fault->Text() + " -- " + std::string(read.name) + " not converted");
           conversion.not_converted.emplace_back(read.lines.begin(), read.lines.end());
+          last_failed = true;
           break;
         }
         AppendNasaText(conversion.output, read.set);

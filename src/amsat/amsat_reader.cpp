@@ -112,10 +112,14 @@ AmsatRead AmsatSetReader::Next() {
   AmsatRead read;
   const AmsatField& satellite = kAmsatFields[0];
   std::string_view line;
-  do {
+  bool passing_over = true;
+  for (;;) {
     if (AtEnd()) return read;
     line = Take();
-  } while (!CarriesAmsatKey(line, satellite.key));
+    if (CarriesAmsatKey(line, satellite.key)) break;
+    passing_over = passing_over && !line.empty();
+    if (passing_over) read.passed_over.push_back(line);
+  }
 
   read.line_number = static_cast<int>(taken_);
   read.lines.reserve(kAmsatFieldCount);

@@ -34,6 +34,9 @@ struct AmsatRead {
   // The lines of the set as read, from its "SAT" line to the one that ended it (not the
   // next set's "SAT" line), parts of the file's text.
   std::vector<std::string_view> lines;
+  // The lines passed over in front of the set's "SAT" line (or in front of the end), up to
+  // the first empty one: the rest of a set before it that ended early.
+  std::vector<std::string_view> passed_over;
 };
 
 // Reads the element sets of an AMSAT file one after the other. A set starts at a line whose

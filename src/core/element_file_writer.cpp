@@ -60,17 +60,19 @@ const ElementSet& SetOf(const ElementSet* set) { return *set; }
 
 template <typename Sets>
 int WriteSets(std::string_view target, const Sets& sets, std::string_view backup, ElementEncoding& encoding) {
-  const bool in_line = std::all_of(sets.begin(), sets.end(),
-                                   [](const auto& set) { return AreInLine(SetOf(set).line1, SetOf(set).line2); });
-  if (!in_line) return fs::kSetOutOfLine;
+  // A set that fails the format check is no set any reader takes, in any form: the steps
+  // leave such sets out, and none is ever written as a set. The lines and the format are
+  // looked at in one pass over the sets; a set out of line is refused first, a field the
+  // encoding cannot carry next, and only then a set that fails the format check.
+  bool two_line = true;
+  for (const auto& set : sets) {
+    const ElementSet& each = SetOf(set);
+    if (!AreInLine(each.line1, each.line2)) return fs::kSetOutOfLine;
+    if (two_line && CheckSetFormat(each.line1, each.line2).has_value()) two_line = false;
+  }
   for (const auto& set : sets) {
     if (!encoding.Survey(SetOf(set))) return fs::kFieldNotANumber;
   }
-  // A set that fails the format check is no set any reader takes, in any form: the steps
-  // leave such sets out, and none is ever written as a set.
-  const bool two_line = std::none_of(sets.begin(), sets.end(), [](const auto& set) {
-    return CheckSetFormat(SetOf(set).line1, SetOf(set).line2).has_value();
-  });
   if (!two_line) return fs::kSetNotInTwoLineForm;
   // The text is put together and written a piece at a time, in one buffer used again for
   // every piece: a large catalogue's text never stands whole in memory. The encoding's head

@@ -6,43 +6,20 @@
 #include <csignal>
 #include <utility>
 
-#include "files/file_bytes.h"
 #include "files/file_errors.h"
 
 namespace quarvo::fs {
 
 namespace {
 
-// Standard input once taken, and whether standard output takes the output file.
-FileBytes g_standard_input;
-bool g_standard_input_taken = false;
-bool g_standard_output_used = false;
-std::string g_held_standard_output;
+// The streams of the run under way, put there by its StreamsInForce; none outside a run.
+StandardStreams* g_in_force = nullptr;
 
 }  // namespace
 
-bool IsStream(std::string_view name) { return IsStandardInput(name) || IsStandardOutput(name); }
-
-std::string_view StandardInputBytes() { return g_standard_input.view(); }
-
-int WriteStandardOutput(const ContentPieces& next) {
-  const bool held = ::isatty(STDOUT_FILENO) != 0;
-  std::string_view piece = next();
-  do {
-    if (held) {
-      g_held_standard_output.append(piece);
-    } else if (const int error = WriteBytes(STDOUT_FILENO, piece, kStandardOutputName)) {
-      return error;
-    }
-  } while (!(piece = next()).empty());
-  return kOk;
-}
-
-bool StandardInputIsTerminal() { return ::isatty(STDIN_FILENO) != 0; }
-
-int TakeStandardInput() {
-  const int error = g_standard_input.ReadStream(STDIN_FILENO, ReadLimit());
-  g_standard_input_taken = error == kOk;
+int StandardStreams::TakeInput() {
+  const int error = input_.ReadStream(STDIN_FILENO, ReadLimit());
+  input_taken_ = error == kOk;
   // From now on standard input reads as empty: what it sent is the file's.
   const int empty = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   if (empty >= 0) {
@@ -52,17 +29,50 @@ int TakeStandardInput() {
   return error;
 }
 
-bool IsStandardInput(std::string_view name) { return g_standard_input_taken && name == kStandardInputName; }
-
-void UseStandardOutput() {
-  g_standard_output_used = true;
+void StandardStreams::UseOutput() {
+  output_used_ = true;
   // A reader that goes away early (`| head`) makes the write fail, reported as any failed
   // write, instead of ending the program unannounced.
   std::signal(SIGPIPE, SIG_IGN);
 }
 
-bool IsStandardOutput(std::string_view name) { return g_standard_output_used && name == kStandardOutputName; }
+int StandardStreams::WriteOutput(const ContentPieces& next) {
+  const bool held = ::isatty(STDOUT_FILENO) != 0;
+  std::string_view piece = next();
+  do {
+    if (held) {
+      held_output_.append(piece);
+    } else if (const int error = WriteBytes(STDOUT_FILENO, piece, kStandardOutputName)) {
+      return error;
+    }
+  } while (!(piece = next()).empty());
+  return kOk;
+}
 
-std::string TakeHeldStandardOutput() { return std::exchange(g_held_standard_output, {}); }
+std::string StandardStreams::TakeHeldOutput() { return std::exchange(held_output_, {}); }
+
+StreamsInForce::StreamsInForce(StandardStreams& streams) : outer_(std::exchange(g_in_force, &streams)) {}
+
+StreamsInForce::~StreamsInForce() { g_in_force = outer_; }
+
+bool StandardInputIsTerminal() { return ::isatty(STDIN_FILENO) != 0; }
+
+int TakeStandardInput() { return g_in_force != nullptr ? g_in_force->TakeInput() : kDeviceIoError; }
+
+void UseStandardOutput() {
+  if (g_in_force != nullptr) g_in_force->UseOutput();
+}
+
+bool IsStandardInput(std::string_view name) { return g_in_force != nullptr && g_in_force->IsInput(name); }
+
+bool IsStandardOutput(std::string_view name) { return g_in_force != nullptr && g_in_force->IsOutput(name); }
+
+bool IsStream(std::string_view name) { return IsStandardInput(name) || IsStandardOutput(name); }
+
+std::string_view StandardInputBytes() { return g_in_force != nullptr ? g_in_force->input() : std::string_view(); }
+
+int WriteStandardOutput(const ContentPieces& next) {
+  return g_in_force != nullptr ? g_in_force->WriteOutput(next) : kPermissionDenied;
+}
 
 }  // namespace quarvo::fs

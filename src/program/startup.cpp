@@ -228,10 +228,14 @@ int RunProgram(Screen& screen, const Features& features, std::string_view tail, 
 }
 
 ProgramEnd RunProgram(Screen& screen, const Features& features, std::string_view tail) {
-  return RunProgram(screen, features, SplitCommandLine(tail));
+  // A run of its own takes standard input and output afresh.
+  fs::StandardStreams streams;
+  return RunProgram(screen, features, SplitCommandLine(tail), streams);
 }
 
-ProgramEnd RunProgram(Screen& screen, const Features& features, std::vector<std::string> words) {
+ProgramEnd RunProgram(Screen& screen, const Features& features, std::vector<std::string> words,
+                      fs::StandardStreams& streams) {
+  const fs::StreamsInForce in_force(streams);
   CommandOptions options;
   AppState state(options);
   // The read limit follows this run's capacity and goes with it.

@@ -6,6 +6,10 @@
 
 namespace quarvo {
 
+namespace fs {
+class StandardStreams;
+}  // namespace fs
+
 struct AppState;
 struct CommandOptions;
 struct Features;
@@ -34,9 +38,13 @@ struct ProgramEnd {
 // quit and the usage screen 0; the error screens, the too-many-sets screen and errors that
 // end the program 1 (the message then says why, for standard error). The last screen is not
 // printed after an unattended run that is quiet or wrote its output to standard output.
+// The run takes standard input and output of its own (/I-, /O-).
 ProgramEnd RunProgram(Screen& screen, const Features& features, std::string_view tail);
-// The same with the program's arguments as its words (a name with blanks stays one word).
-ProgramEnd RunProgram(Screen& screen, const Features& features, std::vector<std::string> words);
+// The same with the program's arguments as its words (a name with blanks stays one word),
+// and the standard streams of the program: they are in force for the run, and what the run
+// held for standard output stays in them for the caller.
+ProgramEnd RunProgram(Screen& screen, const Features& features, std::vector<std::string> words,
+                      fs::StandardStreams& streams);
 // The same with the status returned and the message in `message`.
 int RunProgram(Screen& screen, const Features& features, std::string_view tail, std::string& message);
 

@@ -128,7 +128,8 @@ TEST(ConversionRun, ErrorsInTheFileAreLoggedAndTheCompleteSetsWritten) {
   // Done, but the set not converted is left out: its lines as read are in FAILED.TXT.
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "Quarvo: done, but 1 set left out, listed in FAILED.TXT\n");
-  EXPECT_EQ(ReadLines("FAILED.TXT"), std::vector<std::string>(amsat.begin() + 13, amsat.begin() + 13 + 4));
+  // The whole of the set, up to its empty line, as read.
+  EXPECT_EQ(ReadLines("FAILED.TXT"), std::vector<std::string>(amsat.begin() + 13, amsat.begin() + 13 + 11));
   EXPECT_EQ(ReadLines("OUTPUT.TLE").size(), 6u);
   EXPECT_TRUE(LogHas("     2  Sats Converted from AMSAT format to 2-Line Format."));
   EXPECT_TRUE(LogHas("      1  Error(s) in the Input File Detected."));

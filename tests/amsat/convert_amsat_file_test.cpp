@@ -209,11 +209,11 @@ TEST_F(ConvertAmsat, ErrorsAreCountedShownAndReported) {
   EXPECT_EQ(h.TrimmedRow(20), "    Input File ends at line 30 inside the set of " + SampleLines(3)[6]);
   const auto log = ReadLines("QUARVO.LOG");
   ASSERT_GE(log.size(), 9u);
-  // The report names the sets not converted; their lines go to FAILED.TXT, each up to the
-  // line that ended it (the Eccentricity line standing where RA of Node belongs).
+  // The report names the sets not converted; their lines go to FAILED.TXT as read, each up
+  // to its empty line or the end of the file.
   EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()),
             (std::vector<std::string>{"    2 Entries Copied to FAILED.TXT", SeparatorLine()}));
-  std::vector<std::string> failed(cut.begin() + 13, cut.begin() + 13 + 6);
+  std::vector<std::string> failed(cut.begin() + 13, cut.begin() + 13 + 11);
   failed.insert(failed.end(), cut.begin() + 13 + 12, cut.end());
   EXPECT_EQ(ReadLines("FAILED.TXT"), failed);
   const std::vector<std::string> report(log.end() - 9, log.end() - 2);

@@ -3,6 +3,7 @@
 // set is in none of them but in FAILED.TXT as it was read, and the run ends with status 2.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,31 @@ TEST(DamagedSetRun, IsLeftOutToFailedTxtAndTheRestIsWrittenWithStatus2) {
       EXPECT_FALSE(LogHas("          " + catalog + ":" + clean[kDamagedSet * 3].substr(0, 20)))
           << "the damaged set is given no check digit";
     }
+  }
+}
+
+// Where FAILED.TXT cannot be written (a folder of that name, or the input itself named so),
+// the damaged set would be lost without a trace: the run is not done, status 1, and the
+// reason names FAILED.TXT.
+TEST(DamagedSetRun, AFailedTxtThatCannotBeWrittenIsAJobNotDone) {
+  std::vector<std::string> lines = SampleLines(10);
+  lines[kDamagedSet * 3 + 2][9] = 'O';
+  {
+    TempDir dir;
+    WriteFile("d.tle", Crlf(lines));
+    std::filesystem::create_directory("FAILED.TXT");
+    const testing::ProgramRun run = testing::RunProgramBinary("/P /Id.tle /Oout.tle /F");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("Quarvo: FAILED.TXT: ", 0), 0u) << run.err;
+    EXPECT_TRUE(LogHas("    FAILED to WRITE FAILED.TXT (Path/File access error) -- these are lost")) << run.err;
+  }
+  {
+    TempDir dir;
+    WriteFile("FAILED.TXT", Crlf(lines));
+    const testing::ProgramRun run = testing::RunProgramBinary("/P /IFAILED.TXT /Oout.tle /F");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Quarvo: FAILED.TXT: in use as the input file, not written\n");
+    EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf(lines));
   }
 }
 
