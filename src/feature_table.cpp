@@ -42,7 +42,9 @@ Features MakeFeatures() {
   features.help = [](AppState& state, Screen& screen, int) {
     ShowGeneralHelp(state.config, state.run, state.selection, screen);
   };
-  features.edit_element_file = EditElementFile;
+  features.edit_element_file = [](AppState& state, Screen& screen, const Features& all, int capacity) {
+    return EditElementFile(state.options, state.config, state.run, state.files, screen, all, capacity);
+  };
   return features;
 }
 
