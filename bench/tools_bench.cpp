@@ -65,7 +65,8 @@ void BM_SortElementFile(benchmark::State& bench) {
     h.state.config.input_file = "IN.TLE";
     h.Keys({std::string(1, letter), "S", "\r"});
     std::string sorted_name;
-    quarvo::SortElementFile(h.state, h.screen, "IN.TLE", sorted_name, SortedSets(bench));
+    quarvo::SortElementFile(h.state.config, h.state.run, h.state.files, h.screen, "IN.TLE", sorted_name,
+                            SortedSets(bench));
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   if (!quarvo::testing::FileExists("SORTED.TLE")) bench.SkipWithError("the sorted file was not saved");

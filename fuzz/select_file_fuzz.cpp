@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (count.lines < 0 || count.lines > kTableCapacity) __builtin_trap();
   });
   run.Guarded([&] {
-    SelectEntries read = LoadSelectEntries(run.state, run.screen, kTableCapacity);
+    SelectEntries read = LoadSelectEntries(run.state.config, run.state.run, run.screen, kTableCapacity);
     for (const std::string& entry : read.entries) {
       if (entry.size() != static_cast<std::size_t>(kSelectEntryWidth)) __builtin_trap();
     }

@@ -30,7 +30,7 @@ Features MakeFeatures() {
   };
   features.file_utilities = FileUtilitiesMenu;
   features.check_duplicates = CheckDuplicates;
-  features.keep_newest = KeepNewestSets;
+  features.keep_newest = [](AppState& state, ElementTable& table) { KeepNewestSets(state.config, state.run, table); };
   features.sort_element_file = SortElementFile;
   features.create_select_file = [](AppState& state, Screen& screen) {
     return CreateSelectFile(state.config, state.run, state.selection, state.files, state.table, screen);
@@ -42,7 +42,9 @@ Features MakeFeatures() {
   features.help = [](AppState& state, Screen& screen, int) {
     ShowGeneralHelp(state.config, state.run, state.selection, screen);
   };
-  features.edit_element_file = EditElementFile;
+  features.edit_element_file = [](AppState& state, Screen& screen, const Features& all, int capacity) {
+    return EditElementFile(state.options, state.config, state.run, state.files, screen, all, capacity);
+  };
   return features;
 }
 

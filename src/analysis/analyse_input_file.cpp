@@ -32,7 +32,7 @@ SetsRead AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, in
     input = LoadAnalysisInput(state, screen, table, " Read into Array for Statistical Analysis");
   }
   SelectEntries select;
-  if (state.config.select_active) select = LoadSelectEntries(state, screen, capacity);
+  if (state.config.select_active) select = LoadSelectEntries(state.config, state.run, screen, capacity);
   const Limits limits = ReadLimits(state.config);
 
   DrawStatisticsScreen(screen, state.config);

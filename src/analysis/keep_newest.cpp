@@ -12,7 +12,7 @@
 
 namespace quarvo {
 
-void KeepNewestSets(AppState& state, ElementTable& table) {
+void KeepNewestSets(const Config& config, RunState& run, ElementTable& table) {
   const std::vector<std::size_t> kept = NewestOfEach(table);
   std::vector<bool> keeps(static_cast<std::size_t>(table.count()), false);
   for (std::size_t i : kept) keeps[i] = true;
@@ -28,7 +28,7 @@ void KeepNewestSets(AppState& state, ElementTable& table) {
                               " dropped, an older set of a catalog number that stands in a newer one:");
   if (dropped == 0) log.front() = "    --newest: no set dropped, every catalog number stands once";
   log.push_back(SeparatorLine());
-  AppendLog(state, log);
+  AppendLog(config, run, log);
   if (dropped == 0) return;
   ElementTable newest(table.capacity());
   for (std::size_t i : kept) newest.Add(table.sets()[i]);

@@ -27,23 +27,23 @@ constexpr layout::Area kLoadingNoticeArea{
 
 }  // namespace
 
-SelectEntries LoadSelectEntries(AppState& state, Screen& screen, int capacity) {
+SelectEntries LoadSelectEntries(const Config& config, RunState& run, Screen& screen, int capacity) {
   ClearArea(screen, kLoadingNoticeArea);
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingSelectFile);
-  state.run.select_count = 0;
+  run.select_count = 0;
   SelectEntries result;
-  if (state.config.select_file.empty()) {
+  if (config.select_file.empty()) {
     result.problem = "No satellite select file named";
   } else {
     fs::TextReader reader;
-    if (int error = reader.Open(state.config.select_file)) {
-      result.problem = state.config.select_file + ": " + ErrorMessage(error);
+    if (int error = reader.Open(config.select_file)) {
+      result.problem = config.select_file + ": " + ErrorMessage(error);
     } else {
       while (!reader.AtEnd()) {
-        if (static_cast<int>(result.entries.size()) >= capacity) throw TableOverflow{state.config.select_file};
+        if (static_cast<int>(result.entries.size()) >= capacity) throw TableOverflow{config.select_file};
         result.entries.push_back(FitWidth(reader.NextLine(), kSelectEntryWidth));
       }
-      state.run.select_count = static_cast<int>(result.entries.size());
+      run.select_count = static_cast<int>(result.entries.size());
       // Not one line in the NNNNN:NAME form (binary data, empty lines, some other text):
       // nothing in it can choose a satellite.
       const bool any_select_line = std::any_of(result.entries.begin(), result.entries.end(),
@@ -51,16 +51,16 @@ SelectEntries LoadSelectEntries(AppState& state, Screen& screen, int capacity) {
       if (!any_select_line) {
         result.entries.clear();
         result.no_select_lines = true;
-        result.problem = state.config.select_file + " holds no select file lines";
-        AppendLog(state, {"    " + result.problem, SeparatorLine()});
-        FailJob(state, state.config.select_file, "holds no select file lines");
+        result.problem = config.select_file + " holds no select file lines";
+        AppendLog(config, run, {"    " + result.problem, SeparatorLine()});
+        FailJob(run, config.select_file, "holds no select file lines");
         return result;
       }
-      AppendLog(state, {"    " + state.config.select_file + " Satellite Select File Read into Array", SeparatorLine()});
+      AppendLog(config, run, {"    " + config.select_file + " Satellite Select File Read into Array", SeparatorLine()});
       return result;
     }
   }
-  AppendLog(state, {"    " + result.problem, SeparatorLine()});
+  AppendLog(config, run, {"    " + result.problem, SeparatorLine()});
   return result;
 }
 

@@ -7,7 +7,8 @@
 
 namespace quarvo {
 
-struct AppState;
+struct Config;
+struct RunState;
 class Screen;
 
 inline constexpr int kSelectEntryWidth = 26;
@@ -30,6 +31,6 @@ std::string NameForEntry(const std::string& entry, const ElementSet& set);
 // Reads the select file for the selective output: "LOADING SELECT FILE" at row 11, column
 // 28, the select count set, and the log line naming the file, or the reason it could not be
 // read. Line `capacity` + 1 throws TableOverflow.
-SelectEntries LoadSelectEntries(AppState& state, Screen& screen, int capacity);
+SelectEntries LoadSelectEntries(const Config& config, RunState& run, Screen& screen, int capacity);
 
 }  // namespace quarvo

@@ -27,24 +27,24 @@ constexpr int kLoadProblemWidth = 76;  // up to column 78
 // False when the file cannot be worked on; what is wrong is shown and logged.
 bool LoadTable(EditorState& s) {
   Screen& screen = s.screen;
-  AppState& state = s.state;
+  const Config& config = s.config;
   s.pages.Reset();
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
-  const EditorLoad load = LoadEditorTable(state.config.input_file, s.table);
+  const EditorLoad load = LoadEditorTable(config.input_file, s.table);
   s.cursor = SelectorCursor(s.table.count());
   s.CountChanged();
 
-  LeaveOutUnreadSets(state, state.config.input_file, load.left_out);
-  const std::string problem = LoadProblemText(state.config.input_file, load, s.capacity);
+  LeaveOutUnreadSets(config, s.run, s.files, config.input_file, load.left_out);
+  const std::string problem = LoadProblemText(config.input_file, load, s.table.capacity);
   if (load.usable())
-    AppendLog(state, {"    " + state.config.input_file + " Read into Array for EDITING", SeparatorLine()});
+    AppendLog(config, s.run, {"    " + config.input_file + " Read into Array for EDITING", SeparatorLine()});
   if (problem.empty()) return true;
 
-  AppendLog(state, {"    " + problem, SeparatorLine()});
-  screen.SetColors(state.config.colors.main);
+  AppendLog(config, s.run, {"    " + problem, SeparatorLine()});
+  screen.SetColors(config.colors.main);
   ClearArea(screen, kLoadProblemLine);
-  screen.WriteAt(kLoadProblem.row, kLoadProblem.col, Left(problem, kLoadProblemWidth), state.config.colors.main);
-  EditorPause(screen, state.config.colors, kAnyKeyToContinue, layout::kPausePrompt, BlinkOnMenu(state.config.colors));
+  screen.WriteAt(kLoadProblem.row, kLoadProblem.col, Left(problem, kLoadProblemWidth), config.colors.main);
+  EditorPause(screen, config.colors, kAnyKeyToContinue, layout::kPausePrompt, BlinkOnMenu(config.colors));
   return load.usable();
 }
 
@@ -55,9 +55,10 @@ void ReleaseTable(EditorState& s) {
 
 }  // namespace
 
-SetsRead EditElementFile(AppState& state, Screen& screen, const Features& features, int capacity) {
-  EditorState editor(state, screen, features, capacity);
-  editor.starting_input = state.config.input_file;
+SetsRead EditElementFile(const CommandOptions& options, Config& config, RunState& run, FilesInUse& files,
+                         Screen& screen, const Features& features, int capacity) {
+  EditorState editor(options, config, run, files, screen, features, capacity);
+  editor.starting_input = config.input_file;
   for (;;) {
     if (!LoadTable(editor)) break;
     if (RunSelector(editor) == SelectorExit::kLeave) break;
@@ -66,7 +67,7 @@ SetsRead EditElementFile(AppState& state, Screen& screen, const Features& featur
     ReleaseTable(editor);
     FinishPrintedPage(editor);
     // What the sort read is counted again when the table is read from the file it names.
-    features.sort_element_file(state, screen, editor.starting_input, editor.sorted_name, capacity);
+    features.sort_element_file(config, run, files, screen, editor.starting_input, editor.sorted_name, capacity);
   }
   ReleaseTable(editor);
   FinishPrintedPage(editor);

@@ -4,8 +4,11 @@
 
 namespace quarvo {
 
-struct AppState;
+class FilesInUse;
+struct CommandOptions;
+struct Config;
 struct Features;
+struct RunState;
 class Screen;
 
 // The element editor: reads the input data file into a working table of `capacity` sets and
@@ -13,6 +16,7 @@ class Screen;
 // sets reach the output data file only through W. Returns the number of sets in the working
 // table when the editor was left (read and added); the sort (S) may have changed the input
 // name.
-SetsRead EditElementFile(AppState& state, Screen& screen, const Features& features, int capacity);
+SetsRead EditElementFile(const CommandOptions& options, Config& config, RunState& run, FilesInUse& files,
+                         Screen& screen, const Features& features, int capacity);
 
 }  // namespace quarvo

@@ -62,7 +62,7 @@ void ClearAt(Screen& screen, int row, int col, int width) { screen.WriteAt(row, 
 
 void DrawEditorScreen(EditorState& s, const SetCopy& edit, int parameter_row) {
   Screen& screen = s.screen;
-  const ColorScheme& colors = s.state.config.colors;
+  const ColorScheme& colors = s.config.colors;
   DrawKeyLabels<EditCommand>(screen, colors, kEditKeys);
   screen.SetColors(colors.main);
   ClearArea(screen, kBesideFields);
@@ -75,9 +75,9 @@ void DrawEditorScreen(EditorState& s, const SetCopy& edit, int parameter_row) {
 void ShowRefusal(EditorState& s, const EntryMessage& message) {
   Screen& screen = s.screen;
   for (const MessageLine& line : message.lines) {
-    screen.WriteAt(line.row, kAnswerCol, line.text, s.state.config.colors.main);
+    screen.WriteAt(line.row, kAnswerCol, line.text, s.config.colors.main);
   }
-  EditorPause(screen, s.state.config.colors, {}, {}, s.state.config.colors.menu);
+  EditorPause(screen, s.config.colors, {}, {}, s.config.colors.menu);
   ClearArea(screen, {{kRefusalFirstRow, message.clear_to}, kAnswerCol, kMessageWidth});
 }
 
@@ -85,7 +85,7 @@ void ShowRefusal(EditorState& s, const EntryMessage& message) {
 // Returns the lines to show once the editor screen is drawn again (an over-long entry).
 std::vector<MessageLine> EnterValue(EditorState& s, SetCopy& edit, int row) {
   Screen& screen = s.screen;
-  const ColorScheme& colors = s.state.config.colors;
+  const ColorScheme& colors = s.config.colors;
   const Parameter parameter = ParameterOfRow(row);
   const std::string current = CurrentValue(parameter, edit.line1, edit.line2);
 
@@ -181,7 +181,7 @@ EntryMessage MessageOf(const EntryReason& reason) {
 
 void EditElementSet(EditorState& s, SetCopy edit, int& parameter_row) {
   Screen& screen = s.screen;
-  const ColorScheme& colors = s.state.config.colors;
+  const ColorScheme& colors = s.config.colors;
   DrawEditorScreen(s, edit, parameter_row);
   const auto act = [&](EditCommand command) {
     switch (command) {

@@ -4,11 +4,11 @@
 
 namespace quarvo {
 
-std::unique_ptr<Printer> EditorPrinter(AppState& state, std::string& refusal) {
+std::unique_ptr<Printer> EditorPrinter(const FilesInUse& files, std::string& refusal) {
   refusal.clear();
   const std::string target = PrinterFileName();
   if (!target.empty()) {
-    if (const std::optional<FileUse> use = FileConflict(state, target, FilePurpose::kNewFile)) {
+    if (const std::optional<FileUse> use = files.Conflict(target, FilePurpose::kNewFile)) {
       refusal = target + ": " + InUseReason(*use);
       return UnreachablePrinter();
     }

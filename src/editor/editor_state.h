@@ -11,27 +11,37 @@
 
 namespace quarvo {
 
-struct AppState;
+class FilesInUse;
+struct CommandOptions;
+struct Config;
 struct Features;
+struct RunState;
 class Screen;
 
 // Everything the element editor keeps while it runs: the working table with its marks, the
-// selector's cursor and page, the searches, the printed pages, and the caller's state.
+// selector's cursor and page, the searches, the printed pages, and the parts of the run it
+// reads and changes: the switches, the values in force (the input and output names), the
+// run's counts and the guard over the files in use.
 struct EditorState {
-  EditorState(AppState& app, Screen& scr, const Features& table_of_features, int table_capacity)
-      : state(app),
+  EditorState(const CommandOptions& run_options, Config& run_config, RunState& run_state, FilesInUse& files_in_use,
+              Screen& scr, const Features& table_of_features, int table_capacity)
+      : options(run_options),
+        config(run_config),
+        run(run_state),
+        files(files_in_use),
         screen(scr),
         features(table_of_features),
-        capacity(table_capacity),
-        printer(EditorPrinter(app, printer_refusal)),
+        printer(EditorPrinter(files_in_use, printer_refusal)),
         pages(*printer) {
-    table.capacity = capacity;
+    table.capacity = table_capacity;
   }
 
-  AppState& state;
+  const CommandOptions& options;
+  Config& config;
+  RunState& run;
+  FilesInUse& files;
   Screen& screen;
   const Features& features;
-  int capacity;
 
   EditorTable table;
   SelectorCursor cursor;

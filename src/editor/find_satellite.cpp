@@ -30,10 +30,9 @@ constexpr int kLeastAnswerWidth = 10;
 
 // Shows a message on the message row and waits for a key without the clock.
 std::string Tell(EditorState& s, layout::Position at, std::string_view text) {
-  ClearMessageRow(s.screen, s.state.config.colors);
-  const std::string key =
-      EditorPause(s.screen, s.state.config.colors, text, at, s.state.config.colors.main, KeyWait::kKeyOnly);
-  ClearMessageRow(s.screen, s.state.config.colors);
+  ClearMessageRow(s.screen, s.config.colors);
+  const std::string key = EditorPause(s.screen, s.config.colors, text, at, s.config.colors.main, KeyWait::kKeyOnly);
+  ClearMessageRow(s.screen, s.config.colors);
   return key;
 }
 
@@ -43,7 +42,7 @@ void ShowCursorOn(EditorState& s, int n) {
   const int first = s.cursor.first();
   s.cursor.MoveTo(n);
   ShowCursorMove(s, s.cursor.first() != first, previous);
-  WriteSetNumber(s.screen, n, s.capacity);
+  WriteSetNumber(s.screen, n, s.table.capacity);
 }
 
 // Whether the search, already in capitals, stands in the set's catalog number and name.
@@ -77,11 +76,11 @@ void FindSatellite(EditorState& s) {
     prompt += " (last: " + Left(s.last_search, std::max(0, room)) + ")";
   }
   prompt += ":";
-  screen.WriteAt(kPrompt.row, kPrompt.col, prompt, s.state.config.colors.main);
-  s.search_text = AskFieldInPlace(screen, FieldAtCursor(screen), kRedo, s.state.config.colors.main);
+  screen.WriteAt(kPrompt.row, kPrompt.col, prompt, s.config.colors.main);
+  s.search_text = AskFieldInPlace(screen, FieldAtCursor(screen), kRedo, s.config.colors.main);
   if (s.search_text.empty()) s.search_text = s.last_search;
   if (s.search_text.empty()) {
-    ClearMessageRow(screen, s.state.config.colors);
+    ClearMessageRow(screen, s.config.colors);
     return;
   }
 

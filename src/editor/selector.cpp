@@ -72,15 +72,15 @@ constexpr KeyBinding<SelectorCommand> kSelectorKeys[] = {
 };
 
 void DrawCommandRows(EditorState& s) {
-  DrawKeyLabels<SelectorCommand>(s.screen, s.state.config.colors, kSelectorKeys);
-  s.screen.SetColors(s.state.config.colors.main);
+  DrawKeyLabels<SelectorCommand>(s.screen, s.config.colors, kSelectorKeys);
+  s.screen.SetColors(s.config.colors.main);
 }
 
 void DrawSelectorScreen(EditorState& s) {
   s.screen.ResetScrollArea();
-  s.screen.SetColors(s.state.config.colors.main);
+  s.screen.SetColors(s.config.colors.main);
   s.screen.ClearScreen();
-  DrawEditorFrame(s.screen, s.state.config.colors);
+  DrawEditorFrame(s.screen, s.config.colors);
   DrawSelectorPage(s);
   DrawCommandRows(s);
 }
@@ -89,11 +89,12 @@ void DrawSelectorScreen(EditorState& s) {
 void AddBlankSet(EditorState& s) {
   if (s.table.full()) {
     Screen& screen = s.screen;
-    ClearMessageRow(screen, s.state.config.colors);
-    EditorPause(screen, s.state.config.colors,
-                "The table is full (" + std::to_string(s.capacity) + " sets) -- No Set Added -- Any Key to Continue",
-                kFullTableMessage, s.state.config.colors.main, KeyWait::kKeyOnly);
-    ClearMessageRow(screen, s.state.config.colors);
+    ClearMessageRow(screen, s.config.colors);
+    EditorPause(
+        screen, s.config.colors,
+        "The table is full (" + std::to_string(s.table.capacity) + " sets) -- No Set Added -- Any Key to Continue",
+        kFullTableMessage, s.config.colors.main, KeyWait::kKeyOnly);
+    ClearMessageRow(screen, s.config.colors);
     return;
   }
   s.table.entries.push_back(EditorEntry{false, NewSatellite()});
@@ -128,7 +129,7 @@ std::string EntryText(const ElementSet& set) { return set.CatalogNumber() + ":" 
 
 void DrawSelectorPage(EditorState& s) {
   Screen& screen = s.screen;
-  screen.SetColors(s.state.config.colors.main);
+  screen.SetColors(s.config.colors.main);
   ClearEditorBody(screen);
   const SelectorCursor& cursor = s.cursor;
   SelectorList().ForEachOnPage(SelectorList().PageOf(cursor.first() - 1), s.table.count(),
@@ -144,7 +145,7 @@ namespace {
 // Set n's entry text at its place on the page shown, with the cursor bar or without it.
 void DrawEntry(EditorState& s, int n, bool bar) {
   const layout::Position at = SelectorList().PositionOf(n - 1);
-  const ColorPair main = s.state.config.colors.main;
+  const ColorPair main = s.config.colors.main;
   s.screen.WriteAt(at.row, at.col, EntryText(s.table.at(n).set), bar ? Reversed(main) : main);
   s.screen.SetColors(main);
 }
@@ -153,7 +154,7 @@ void DrawEntry(EditorState& s, int n, bool bar) {
 void DrawSelectorCursor(EditorState& s) {
   if (s.table.count() == 0) return;
   const SelectorCursor& c = s.cursor;
-  s.screen.WriteAt(c.row(), c.column() - kMarkOffset, MarkText(s.current().marked), s.state.config.colors.main);
+  s.screen.WriteAt(c.row(), c.column() - kMarkOffset, MarkText(s.current().marked), s.config.colors.main);
   DrawEntry(s, c.cursor(), true);
 }
 
@@ -181,7 +182,7 @@ LoopNext ShowDetail(EditorState& s, SelectorExit& exit) {
     return LoopNext::kLeave;
   }
   Screen& screen = s.screen;
-  const ColorScheme& colors = s.state.config.colors;
+  const ColorScheme& colors = s.config.colors;
   screen.WriteAt(kMarkIndicator.row, kMarkIndicator.col, Blanks(kMarkIndicatorWidth), colors.main);
   DrawEditorFrame(screen, colors);
   DrawSelectorPage(s);
@@ -240,7 +241,7 @@ LoopNext ActOn(EditorState& s, SelectorCommand command, SelectorExit& exit) {
 
 SelectorExit RunSelector(EditorState& s) {
   Screen& screen = s.screen;
-  const ColorScheme& colors = s.state.config.colors;
+  const ColorScheme& colors = s.config.colors;
   DrawSelectorScreen(s);
   SelectorExit exit = SelectorExit::kLeave;
   RunEditorKeys<SelectorCommand>(
@@ -248,7 +249,7 @@ SelectorExit RunSelector(EditorState& s) {
       [&] {
         screen.SetColors(colors.main);
         DrawTexts(screen, colors, kHeading);
-        WriteSetNumber(screen, s.cursor.cursor(), s.capacity);
+        WriteSetNumber(screen, s.cursor.cursor(), s.table.capacity);
       },
       [&](SelectorCommand command) { return ActOn(s, command, exit); });
   return exit;

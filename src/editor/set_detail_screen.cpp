@@ -70,9 +70,9 @@ constexpr KeyBinding<DetailCommand> kDetailKeys[] = {
 };
 
 void DrawCommandRows(EditorState& s) {
-  DrawTexts(s.screen, s.state.config.colors, kArrowLegend);
-  DrawKeyLabels<DetailCommand>(s.screen, s.state.config.colors, kDetailKeys);
-  s.screen.SetColors(s.state.config.colors.main);
+  DrawTexts(s.screen, s.config.colors, kArrowLegend);
+  DrawKeyLabels<DetailCommand>(s.screen, s.config.colors, kDetailKeys);
+  s.screen.SetColors(s.config.colors.main);
 }
 
 // The derived values of the set at column 42 of rows 8 to 19, beside its fields.
@@ -87,7 +87,7 @@ void DrawDerivedValues(EditorState& s, const ElementSet& set, const ReferenceTex
 // values. Returns the working copy.
 SetCopy ShowSet(EditorState& s, const ReferenceTexts& reference, bool from_field_editor) {
   Screen& screen = s.screen;
-  const ColorScheme& colors = s.state.config.colors;
+  const ColorScheme& colors = s.config.colors;
   DrawTexts(screen, colors, {&kNoSaveLine, 1});
   if (from_field_editor) DrawTexts(screen, colors, {&kToSelectScreen, 1});
   screen.SetColors(colors.main);
@@ -108,15 +108,15 @@ SetCopy ShowSet(EditorState& s, const ReferenceTexts& reference, bool from_field
 }
 
 void DrawMarkIndicator(EditorState& s) {
-  const ColorScheme& colors = s.state.config.colors;
+  const ColorScheme& colors = s.config.colors;
   DrawTexts(s.screen, colors, s.current().marked ? std::span<const LabelledText>(kMarked) : kUnmarked);
   s.screen.SetColors(colors.main);
-  WriteSetNumber(s.screen, s.cursor.cursor(), s.capacity);
+  WriteSetNumber(s.screen, s.cursor.cursor(), s.table.capacity);
 }
 
 void PrintShownSet(EditorState& s, const SetCopy& working, const ReferenceTexts& reference) {
-  const PrintedSet printed{s.current().set,           working,          s.cursor.cursor(),
-                           s.state.config.input_file, s.screen.Today(), reference};
+  const PrintedSet printed{s.current().set,     working,          s.cursor.cursor(),
+                           s.config.input_file, s.screen.Today(), reference};
   if (!s.pages.PrintElementSet(printed)) ShowPrinterFailure(s);
 }
 
@@ -125,11 +125,11 @@ void PrintShownSet(EditorState& s, const SetCopy& working, const ReferenceTexts&
 void ShowPrinterFailure(EditorState& s) {
   // A printer that names a file in use is refused once in the log, and then only shown.
   if (!s.printer_refusal.empty()) {
-    AppendLog(s.state, {"    Printer " + s.printer_refusal, SeparatorLine()});
+    AppendLog(s.config, s.run, {"    Printer " + s.printer_refusal, SeparatorLine()});
     s.printer_refusal.clear();
   }
-  EditorPause(s.screen, s.state.config.colors, "Check Your Printer - Press Any Key to Contiune", kPrinterMessage,
-              BlinkOnMain(s.state.config.colors));
+  EditorPause(s.screen, s.config.colors, "Check Your Printer - Press Any Key to Contiune", kPrinterMessage,
+              BlinkOnMain(s.config.colors));
 }
 
 void FinishPrintedPage(EditorState& s) {
@@ -138,11 +138,11 @@ void FinishPrintedPage(EditorState& s) {
 
 DetailExit SetDetailScreen(EditorState& s) {
   Screen& screen = s.screen;
-  const ColorScheme& colors = s.state.config.colors;
+  const ColorScheme& colors = s.config.colors;
   DrawEditorFrame(screen, colors);
   DrawCommandRows(s);
   int parameter_row = kFirstParameterRow;
-  const ReferenceTexts reference = MakeReferenceTexts(screen.clock().Now(), s.state.config.utc_offset);
+  const ReferenceTexts reference = MakeReferenceTexts(screen.clock().Now(), s.config.utc_offset);
 
   SetCopy working = ShowSet(s, reference, false);
   DetailExit exit = DetailExit::kSelector;

@@ -35,7 +35,7 @@ bool MayLoseEdits(EditorState& editor) {
   const int edits = UnwrittenEdits(editor);
   if (edits == 0) return true;
   Screen& screen = editor.screen;
-  const ColorScheme& colors = editor.state.config.colors;
+  const ColorScheme& colors = editor.config.colors;
   const ColorPair reversed = Reversed(colors.main);
   DrawTexts(screen, colors, kLoseEditsBox);
   screen.WriteAt(kCount.row, kCount.col, CountField("####", edits), reversed);

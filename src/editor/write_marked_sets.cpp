@@ -53,13 +53,12 @@ void CorrectCheckDigit(SetLine& line, int plus_value) {
 
 // The output file was not written: the log and the message row say why.
 void ReportNotCreated(EditorState& s, std::string_view why) {
-  AppState& state = s.state;
-  const std::string reason = state.config.output_file + " NOT Created: " + std::string(why);
-  AppendLog(state, {"    " + reason, SeparatorLine()});
-  ClearMessageRow(s.screen, state.config.colors);
-  EditorPause(s.screen, state.config.colors, Left(reason + " -- Any Key to Continue", kFailureWidth), kFailure,
-              state.config.colors.main);
-  ClearMessageRow(s.screen, state.config.colors);
+  const std::string reason = s.config.output_file + " NOT Created: " + std::string(why);
+  AppendLog(s.config, s.run, {"    " + reason, SeparatorLine()});
+  ClearMessageRow(s.screen, s.config.colors);
+  EditorPause(s.screen, s.config.colors, Left(reason + " -- Any Key to Continue", kFailureWidth), kFailure,
+              s.config.colors.main);
+  ClearMessageRow(s.screen, s.config.colors);
 }
 
 }  // namespace
@@ -78,26 +77,26 @@ std::vector<ElementSet> MarkedSets(EditorTable& table, int plus_value, const std
 
 void WriteMarkedSets(EditorState& s) {
   Screen& screen = s.screen;
-  AppState& state = s.state;
-  const ColorPair reversed = Reversed(state.config.colors.main);
+  Config& config = s.config;
+  const ColorPair reversed = Reversed(config.colors.main);
 
-  DrawTexts(screen, state.config.colors, kConfirmation);
+  DrawTexts(screen, config.colors, kConfirmation);
   screen.MoveCursor(kAnswer.row, kAnswer.col);
   screen.SetColors(reversed);
   const std::string answer = ToUpper(screen.AskField("", AskStyle::kNoQuestion));
-  screen.SetColors(state.config.colors.main);
-  state.config.input_file = ToUpper(Trim(state.config.input_file));
-  state.config.output_file = ToUpper(Trim(state.config.output_file));
+  screen.SetColors(config.colors.main);
+  config.input_file = ToUpper(Trim(config.input_file));
+  config.output_file = ToUpper(Trim(config.output_file));
   if (answer != "Y") return;
 
   // The output never replaces a file in use: the input (the same name, or another name for
   // the same file) gets the refusal box, any other (this run's log, the select file, the
   // configuration) a message.
-  const std::optional<FileUse> use = FileConflict(state, state.config.output_file, FilePurpose::kNewFile);
-  if (state.config.output_file.empty() || use == FileUse::kInput) {
-    DrawTexts(screen, state.config.colors, kRefusal);
-    screen.SetColors(state.config.colors.main);
-    EditorPause(screen, state.config.colors, {}, {}, state.config.colors.menu);
+  const std::optional<FileUse> use = s.files.Conflict(config.output_file, FilePurpose::kNewFile);
+  if (config.output_file.empty() || use == FileUse::kInput) {
+    DrawTexts(screen, config.colors, kRefusal);
+    screen.SetColors(config.colors.main);
+    EditorPause(screen, config.colors, {}, {}, config.colors.menu);
     return;
   }
   if (use) {
@@ -106,14 +105,14 @@ void WriteMarkedSets(EditorState& s) {
   }
 
   // The answer's place turns from "\" to "/" and back with each set taken.
-  const std::vector<ElementSet> sets = MarkedSets(s.table, state.options.plus_value, [&](int n) {
+  const std::vector<ElementSet> sets = MarkedSets(s.table, s.options.plus_value, [&](int n) {
     screen.WriteAt(kAnswer.row, kAnswer.col, n % 2 == 1 ? "\\" : "/", reversed);
   });
   const int written = static_cast<int>(sets.size());
-  screen.SetColors(state.config.colors.main);
+  screen.SetColors(config.colors.main);
 
   // The new file replaces an old one only once it is complete.
-  if (const int error = WriteElementFile(state.config.output_file, sets, state.config.output_format); error != 0) {
+  if (const int error = WriteElementFile(config.output_file, sets, config.output_format); error != 0) {
     ReportNotCreated(s, fs::ErrorMessage(error));
     return;
   }
@@ -121,9 +120,9 @@ void WriteMarkedSets(EditorState& s) {
   for (EditorEntry& entry : s.table.entries) {
     if (entry.marked) entry.edited = false;
   }
-  AppendLog(state, {"    " + state.config.output_file + " Created with " + PlainNumber(written) + " Element Sets",
-                    SeparatorLine()});
-  LogOmmLosses(state, sets, state.config.output_format);
+  AppendLog(config, s.run,
+            {"    " + config.output_file + " Created with " + PlainNumber(written) + " Element Sets", SeparatorLine()});
+  LogOmmLosses(config, s.run, sets, config.output_format);
 }
 
 }  // namespace quarvo

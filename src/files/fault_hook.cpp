@@ -2,6 +2,8 @@
 
 namespace quarvo::fs {
 
+// Weak, so that a build of the tests links its injected faults in their place; the program
+// itself keeps these.
 [[gnu::weak]] bool FaultStrikes(FaultStep, std::string_view) { return false; }
 
 [[gnu::weak]] bool FaultArmed() { return false; }

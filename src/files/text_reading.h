@@ -11,12 +11,11 @@
 
 namespace quarvo::fs {
 
-// Reads a text file line by line. Only a regular file is read: a directory, pipe, device or
-// socket opens as kFileNotFound, as a missing file does, and opening never waits. The line
-// end at the end of the file does not make an empty last line, and a trailing end-of-file
-// character (26) is ignored.
-// Reads a text file's lines; a closing Ctrl-Z and a UTF-8 byte-order mark in front are no
-// part of the text.
+// Reads a text file line by line, with CR LF, LF or CR line ends alike. Only a regular file
+// is read: a directory, pipe, device or socket opens as kFileNotFound, as a missing file
+// does, and opening never waits. The line end at the end of the file does not make an empty
+// last line; a closing end-of-file character (26, Ctrl-Z) and a UTF-8 byte-order mark in
+// front are no part of the text.
 class TextReader {
  public:
   int Open(std::string_view name);

@@ -42,7 +42,8 @@ struct Features {
   // The sort from the editor: sorts the input file; afterwards the input file name names the
   // file to load next. `starting_input` is the input name as the editor started with it;
   // `sorted_name` receives the name the sorted file was saved under.
-  std::function<SetsRead(AppState&, Screen&, const std::string& starting_input, std::string& sorted_name, int capacity)>
+  std::function<SetsRead(Config&, RunState&, FilesInUse&, Screen&, const std::string& starting_input,
+                         std::string& sorted_name, int capacity)>
       sort_element_file;
   // --newest: keeps the newest set of each catalog number of the table, by the duplicate
   // check's rule; the log names the sets dropped.

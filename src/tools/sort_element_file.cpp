@@ -136,14 +136,21 @@ constexpr PageMove kPageMoves[] = {
 
 class SortScreen {
  public:
-  SortScreen(AppState& state, Screen& screen, const std::string& starting_input, std::string& sorted_name, int capacity)
-      : state_(state), screen_(screen), starting_input_(starting_input), sorted_name_(sorted_name), table_(capacity) {}
+  SortScreen(Config& config, RunState& run, FilesInUse& files, Screen& screen, const std::string& starting_input,
+             std::string& sorted_name, int capacity)
+      : config_(config),
+        run_(run),
+        files_(files),
+        screen_(screen),
+        starting_input_(starting_input),
+        sorted_name_(sorted_name),
+        table_(capacity) {}
 
   SetsRead Run() {
     for (;;) {
       if (!ReadFile()) break;
       if (KeyLoop() != Command::kRestore) break;
-      state_.config.input_file = starting_input_;
+      config_.input_file = starting_input_;
     }
     Leave();
     return sets_read_;
@@ -154,54 +161,54 @@ class SortScreen {
   Page page() const { return {first_, count()}; }
 
   void Clear(const layout::Area& area) {
-    screen_.SetColors(state_.config.colors.main);
+    screen_.SetColors(config_.colors.main);
     ClearArea(screen_, area);
   }
 
   void DrawScreen() {
-    DrawBox(screen_, kShortTitleFrame, state_.config.colors.border, state_.config.colors.menu);
-    DrawTexts(screen_, state_.config.colors, kTitleTexts);
-    DrawBox(screen_, kKeyFrame, state_.config.colors.border, state_.config.colors.menu);
-    DrawKeyLabels<Command>(screen_, state_.config.colors, kSortKeys);
-    screen_.SetColors(state_.config.colors.main);
+    DrawBox(screen_, kShortTitleFrame, config_.colors.border, config_.colors.menu);
+    DrawTexts(screen_, config_.colors, kTitleTexts);
+    DrawBox(screen_, kKeyFrame, config_.colors.border, config_.colors.menu);
+    DrawKeyLabels<Command>(screen_, config_.colors, kSortKeys);
+    screen_.SetColors(config_.colors.main);
   }
 
   // A message in the page area and a key, for what stops or spoils the reading.
   void ShowAndWait(const std::string& text) {
     Clear(kPageArea);
-    screen_.WriteAt(kMessage.row, kMessage.col, FitWidth(text, kMessageWidth), state_.config.colors.main);
+    screen_.WriteAt(kMessage.row, kMessage.col, FitWidth(text, kMessageWidth), config_.colors.main);
     PauseForKey(screen_, Pause{.at = kPause,
-                               .colors = BlinkOnMain(state_.config.colors),
-                               .clock_colors = state_.config.colors.menu,
-                               .after = state_.config.colors.main});
+                               .colors = BlinkOnMain(config_.colors),
+                               .clock_colors = config_.colors.menu,
+                               .after = config_.colors.main});
     Clear(kPageArea);
   }
 
   // `text` for the log; the file and the plain reason for the job's failure.
   void Report(const std::string& text, std::string_view file, std::string_view reason) {
-    AppendLog(state_, {"    " + text});
-    FailJob(state_, file, reason);
+    AppendLog(config_, run_, {"    " + text});
+    FailJob(run_, file, reason);
   }
 
   // Step 1: the file into the table. False when there is nothing to sort.
   bool ReadFile() {
     Clear(kPageArea);
     screen_.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
-    const SetReadResult read = ReadElementSets(state_.config.input_file, table_);
-    LeaveOutUnreadSets(state_, state_.config.input_file, read);
+    const SetReadResult read = ReadElementSets(config_.input_file, table_);
+    LeaveOutUnreadSets(config_, run_, files_, config_.input_file, read);
     sets_read_ = read.sets;
     for (int i = 1; i <= count(); ++i) {
       // A blank hundreds or tens digit of the epoch day reads as 0, and is saved so.
       ZeroEpochDayBlanks(table_.at(i).line1);
     }
-    if (read.error == 0) AppendLog(state_, {"    " + state_.config.input_file + " Read into Array for Sorting"});
+    if (read.error == 0) AppendLog(config_, run_, {"    " + config_.input_file + " Read into Array for Sorting"});
     screen_.ResetScrollArea();
     Clear(kPageArea);
     DrawScreen();
     last_key_.reset();
-    const std::string problem = ReadProblemText(state_.config.input_file, read);
+    const std::string problem = ReadProblemText(config_.input_file, read);
     if (!problem.empty()) {
-      Report(problem, state_.config.input_file, ReadProblemReason(read));
+      Report(problem, config_.input_file, ReadProblemReason(read));
       ShowAndWait(problem);
     }
     if (read.error != 0 || read.sets == 0) return false;
@@ -216,7 +223,7 @@ class SortScreen {
       if (i > count()) break;
       const ElementSet& set = table_.at(i);
       const int row = kPageTop + kRowsPerSet * k;
-      screen_.WriteAt(row, kSetCol, Blanks(5) + set.name, state_.config.colors.main);
+      screen_.WriteAt(row, kSetCol, Blanks(5) + set.name, config_.colors.main);
       if (first_after_reading) {
         screen_.WriteAt(row, kFirstLabelCol, "Element Set #:");
       } else {
@@ -231,31 +238,31 @@ class SortScreen {
 
   void ShowMarkers() {
     if (page().last_shown()) {
-      screen_.WriteAt(kStatusRow, kMarkerCol, " BOTTOM of FILE ", Reversed(state_.config.colors.main));
+      screen_.WriteAt(kStatusRow, kMarkerCol, " BOTTOM of FILE ", Reversed(config_.colors.main));
     } else if (first_ == 1) {
-      screen_.WriteAt(kStatusRow, kMarkerCol, Blanks(kMarkerWidth), state_.config.colors.main);
-      screen_.WriteAt(kStatusRow, kMarkerCol, " TOP of FILE ", Reversed(state_.config.colors.main));
+      screen_.WriteAt(kStatusRow, kMarkerCol, Blanks(kMarkerWidth), config_.colors.main);
+      screen_.WriteAt(kStatusRow, kMarkerCol, " TOP of FILE ", Reversed(config_.colors.main));
     } else {
-      screen_.WriteAt(kStatusRow, kMarkerCol, Blanks(kMarkerWidth), state_.config.colors.main);
+      screen_.WriteAt(kStatusRow, kMarkerCol, Blanks(kMarkerWidth), config_.colors.main);
     }
-    screen_.SetColors(state_.config.colors.main);
+    screen_.SetColors(config_.colors.main);
   }
 
   void MovePage(int first) {
     first_ = first;
-    screen_.WriteAt(kStatusRow, kFinishedCol, Blanks(kFinishedWidth), state_.config.colors.main);
+    screen_.WriteAt(kStatusRow, kFinishedCol, Blanks(kFinishedWidth), config_.colors.main);
     ShowPage(false);
   }
 
   // Step 2: keys until R, Q, Esc or a save; returns the command that ended it.
   Command KeyLoop() {
     Command ended = Command::kNone;
-    screen_.SetColors(state_.config.colors.menu);  // the clock ticks in MenuColors
+    screen_.SetColors(config_.colors.menu);  // the clock ticks in MenuColors
     RunKeyLoop<Command>(screen_, KeyWait::kWithClock, kSortKeys, Command::kNone, kPagingReading,
                         [&](Command command, const std::string& key) {
-                          screen_.SetColors(state_.config.colors.main);
+                          screen_.SetColors(config_.colors.main);
                           if (Act(command, key) == LoopNext::kStay) {
-                            screen_.SetColors(state_.config.colors.menu);
+                            screen_.SetColors(config_.colors.menu);
                             return LoopNext::kStay;
                           }
                           ended = command;
@@ -289,13 +296,13 @@ class SortScreen {
 
   // Step 3.
   void Sort(SortKey key) {
-    screen_.WriteAt(layout::kClock.row, layout::kClock.col, Blanks(layout::kClockWidth), state_.config.colors.menu);
-    screen_.WriteAt(kStatusRow, kWorkingCol, "  Working   ", BlinkOnMain(state_.config.colors));
+    screen_.WriteAt(layout::kClock.row, layout::kClock.col, Blanks(layout::kClockWidth), config_.colors.menu);
+    screen_.WriteAt(kStatusRow, kWorkingCol, "  Working   ", BlinkOnMain(config_.colors));
     ShellSortSets(table_, key);
     Clear(kPageArea);
     first_ = 1;
     ShowPage(false);
-    screen_.WriteAt(kStatusRow, kFinishedCol, "Finished", state_.config.colors.main);
+    screen_.WriteAt(kStatusRow, kFinishedCol, "Finished", config_.colors.main);
     last_key_ = key;
   }
 
@@ -304,7 +311,7 @@ class SortScreen {
   // is refused like a bad one.
   std::optional<std::string> Ask(std::string_view prompt) {
     Clear(kStatusArea);
-    screen_.WriteAt(kStatusRow, kPromptCol, prompt, state_.config.colors.main);
+    screen_.WriteAt(kStatusRow, kPromptCol, prompt, config_.colors.main);
     const FieldAnswer answer = FieldEditor(screen_, FieldAtCursor(screen_), EscKey::kCancels).Edit();
     if (answer.cancelled) return std::nullopt;
     const FirstField field = FirstFieldOf(answer.text);
@@ -319,7 +326,7 @@ class SortScreen {
       return "BAD Filename try again (SORTED.TLE):";
     }
     const std::optional<FileUse> use =
-        FileConflict(state_, name, FilePurpose::kNewFile, {{FileUse::kInput, starting_input_}});
+        files_.Conflict(name, FilePurpose::kNewFile, {{FileUse::kInput, starting_input_}});
     if (use) return "SAME as " + std::string(UseTitle(*use)) + " try again (SORTED.TLE):";
     return std::nullopt;
   }
@@ -350,32 +357,34 @@ class SortScreen {
                       Left("   Writing " + name + " " + step, layout::kInteriorLast - kWritingCol + 1));
     }
     const bool replacing = fs::Exists(name);
-    if (int error = WriteElementFile(name, table_.sets(), state_.config.output_format); error != 0) {
+    if (int error = WriteElementFile(name, table_.sets(), config_.output_format); error != 0) {
       const std::string text = WriteFailureText(name, error, replacing);
       Report(text, name, WriteFailureReason(error, replacing));
       Clear(kStatusArea);
-      screen_.WriteAt(kStatusRow, kPromptCol, Left(text, kPromptWidth), BlinkOnMain(state_.config.colors));
-      screen_.SetColors(state_.config.colors.main);
+      screen_.WriteAt(kStatusRow, kPromptCol, Left(text, kPromptWidth), BlinkOnMain(config_.colors));
+      screen_.SetColors(config_.colors.main);
       status_message_ = true;
       return false;
     }
-    AppendLog(state_,
+    AppendLog(config_, run_,
               {HyphenLine(), Blanks(9) + name + " output file sorted by " + std::string(SortKeyName(*last_key_))});
-    LogOmmLosses(state_, table_.sets(), state_.config.output_format);
+    LogOmmLosses(config_, run_, table_.sets(), config_.output_format);
     sorted_name_ = name;
-    state_.config.input_file = name;
+    config_.input_file = name;
     return true;
   }
 
   // Step 5.
   void Leave() {
-    AppendLog(state_, {SeparatorLine()});
+    AppendLog(config_, run_, {SeparatorLine()});
     table_.Release();
     Clear(kPageArea);
     screen_.ResetScrollArea();
   }
 
-  AppState& state_;
+  Config& config_;
+  RunState& run_;
+  FilesInUse& files_;
   Screen& screen_;
   const std::string starting_input_;  // a copy: the caller may pass the input name itself
   std::string& sorted_name_;
@@ -388,9 +397,9 @@ class SortScreen {
 
 }  // namespace
 
-SetsRead SortElementFile(AppState& state, Screen& screen, const std::string& starting_input, std::string& sorted_name,
-                         int capacity) {
-  return SortScreen(state, screen, starting_input, sorted_name, capacity).Run();
+SetsRead SortElementFile(Config& config, RunState& run, FilesInUse& files, Screen& screen,
+                         const std::string& starting_input, std::string& sorted_name, int capacity) {
+  return SortScreen(config, run, files, screen, starting_input, sorted_name, capacity).Run();
 }
 
 }  // namespace quarvo

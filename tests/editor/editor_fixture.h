@@ -94,7 +94,10 @@ class EditorRun {
   }
   // The editor as the file utilities menu runs it, which takes the sets it returns as the
   // element count.
-  void Run(int capacity = 1000) { TakeSetsRead(state, EditElementFile(state, screen, features, capacity)); }
+  void Run(int capacity = 1000) {
+    TakeSetsRead(state,
+                 EditElementFile(state.options, state.config, state.run, state.files, screen, features, capacity));
+  }
 
   // Whether a screen the user waited at showed `text` at (row, col).
   bool Shown(int row, int col, const std::string& text) const {

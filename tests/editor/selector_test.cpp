@@ -195,15 +195,15 @@ TEST(Selector, SortReadsTheFileItLeavesNamed) {
   EditorRun run;
   run.WriteInput(NumberedSets(3));
   std::string started_with;
-  run.features.sort_element_file = [&](AppState& state, Screen&, const std::string& starting, std::string& sorted,
-                                       int capacity) {
+  run.features.sort_element_file = [&](Config& config, RunState&, FilesInUse&, Screen&, const std::string& starting,
+                                       std::string& sorted, int capacity) {
     EXPECT_EQ(capacity, 1000);
     started_with = starting;
     std::vector<EditorSet> sets = NumberedSets(4);
     std::swap(sets[0], sets[3]);
     run.WriteInput(sets, "SORTED.TLE");
     sorted = "SORTED.TLE";
-    state.config.input_file = "SORTED.TLE";
+    config.input_file = "SORTED.TLE";
     return SetsRead{4};
   };
   run.Keys({"T", "S"});
@@ -237,7 +237,8 @@ TEST(Selector, EditsNotWrittenAreNotThrownAwayWithoutAsking) {
     run.Keys({"S", keys::kEsc});
   };
   const auto count_sorts = [](EditorRun& run, int& sorts) {
-    run.features.sort_element_file = [&sorts](AppState&, Screen&, const std::string&, std::string&, int) {
+    run.features.sort_element_file = [&sorts](Config&, RunState&, FilesInUse&, Screen&, const std::string&,
+                                              std::string&, int) {
       ++sorts;
       return SetsRead{};
     };

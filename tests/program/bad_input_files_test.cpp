@@ -279,7 +279,7 @@ TEST(BadInputFile, ElementFileReadAgainByTheTools) {
        Feature([](AppState& s, Screen& sc, const Features& f) { f.edit_element_file(s, sc, f, 1000); })},
       {"sort", reading, Feature([](AppState& s, Screen& sc, const Features& f) {
          std::string sorted;
-         f.sort_element_file(s, sc, s.config.input_file, sorted, 1000);
+         f.sort_element_file(s.config, s.run, s.files, sc, s.config.input_file, sorted, 1000);
        })},
       {"duplicate check", reading,
        Feature([](AppState& s, Screen& sc, const Features& f) { f.check_duplicates(s, sc, 1000); })},

@@ -75,7 +75,8 @@ std::vector<Writer> Writers() {
          h.Keys({"M", "S"});
          h.TypeLine("");
          std::string sorted_name;
-         f.sort_element_file(h.state, h.screen, h.state.config.input_file, sorted_name, 1000);
+         f.sort_element_file(h.state.config, h.state.run, h.state.files, h.screen, h.state.config.input_file,
+                             sorted_name, 1000);
        }},
       {"select file", "NEW.SEL", SampleLines(3),
        [](Harness& h, const Features& f) {

@@ -1,4 +1,4 @@
-#include "files/file_system.h"
+#include "files/replacement.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_system.h"
 #include "support/harness.h"
 #include "support/write_faults.h"
 
@@ -23,127 +24,6 @@ namespace {
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
-
-TEST(ResolvePath, FindsExistingNamesWithoutRegardToCaseComponentByComponent) {
-  TempDir dir;
-  WriteFile("Data/Sub/elements.tle", "x");
-  EXPECT_EQ(fs::ResolvePath("DATA\\SUB\\ELEMENTS.TLE"), "Data/Sub/elements.tle");
-  EXPECT_EQ(fs::ResolvePath("data/sub/NEW.TLE"), "Data/Sub/NEW.TLE");
-  EXPECT_EQ(fs::ResolvePath("./DATA/../data/SUB/Elements.Tle"), "./Data/../Data/Sub/elements.tle");
-  EXPECT_TRUE(fs::Exists("DATA/SUB/ELEMENTS.TLE"));
-  EXPECT_FALSE(fs::Exists("DATA/SUB"));
-}
-
-TEST(TextReader, AcceptsEveryLineEndAndNoEmptyLastLine) {
-  TempDir dir;
-  struct Case {
-    const char* content;
-    std::vector<std::string> lines;
-  } cases[] = {
-      {"a\r\nb\r\n", {"a", "b"}},     {"a\nb\n", {"a", "b"}},       {"a\rb\r", {"a", "b"}},
-      {"a\r\nb", {"a", "b"}},         {"a\r\n\r\n", {"a", ""}},     {"", {}},
-      {"a\r\nb\r\n\x1a", {"a", "b"}}, {"x\r\r\ny", {"x", "", "y"}},
-  };
-  for (const auto& c : cases) {
-    WriteFile("in.txt", c.content);
-    std::vector<std::string> lines;
-    EXPECT_EQ(fs::ReadAllLines("IN.TXT", lines), fs::kOk);
-    EXPECT_EQ(lines, c.lines) << "content: " << ::testing::PrintToString(std::string(c.content));
-  }
-}
-
-TEST(TextReader, LongLinesEndWhereverTheirLineEndFalls) {
-  // Line ends are looked for sixteen bytes at a time: lines that cross those blocks, line
-  // ends on either side of a block's edge and in the bytes after the last whole block,
-  // with every kind of line end.
-  TempDir dir;
-  for (const std::string end : {"\r\n", "\n", "\r"}) {
-    for (std::size_t length : {1u, 14u, 15u, 16u, 17u, 31u, 32u, 33u, 69u, 127u, 128u, 129u, 300u, 1000u}) {
-      const std::string a(length, 'a');
-      const std::string b(length / 2, 'b');
-      WriteFile("long.txt", a + end + b + end + a);
-      std::vector<std::string> lines;
-      EXPECT_EQ(fs::ReadAllLines("LONG.TXT", lines), fs::kOk);
-      EXPECT_EQ(lines, (std::vector<std::string>{a, b, a})) << length << " " << ::testing::PrintToString(end);
-    }
-  }
-  // Mixed line ends: an LF before a CR in one block, and a CR a block after the last LF.
-  WriteFile("mixed.txt", "a\nb\rx\n" + std::string(200, 'y') + "\rz");
-  std::vector<std::string> lines;
-  EXPECT_EQ(fs::ReadAllLines("MIXED.TXT", lines), fs::kOk);
-  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "x", std::string(200, 'y'), "z"}));
-}
-
-TEST(TextReader, LargeFilesAreReadWholeAndAgain) {
-  // A file of some megabytes is held in a block of its own, given back when the reader is
-  // done: read twice, the same lines, the first and the last whole.
-  TempDir dir;
-  std::string text;
-  for (int i = 0; i < 40000; ++i) text += "line " + std::to_string(i) + std::string(60, '.') + "\r\n";
-  text += "last";
-  ASSERT_GT(text.size(), std::size_t{2} << 20);
-  WriteFile("big.txt", text);
-  fs::TextReader reader;
-  for (int round = 0; round < 2; ++round) {
-    ASSERT_EQ(reader.Open("BIG.TXT"), fs::kOk);
-    EXPECT_EQ(reader.size(), text.size());
-    EXPECT_EQ(reader.NextLine(), "line 0" + std::string(60, '.'));
-    std::string_view line;
-    int lines = 1;
-    while (!reader.AtEnd()) {
-      line = reader.NextLine();
-      ++lines;
-    }
-    EXPECT_EQ(line, "last");
-    EXPECT_EQ(lines, 40001);
-  }
-  reader.Close();
-  EXPECT_FALSE(reader.IsOpen());
-}
-
-TEST(TextReader, ReadingPastTheEndIsReported) {
-  TempDir dir;
-  WriteFile("one.txt", "only\r\n");
-  fs::TextReader reader;
-  ASSERT_EQ(reader.Open("one.txt"), fs::kOk);
-  EXPECT_EQ(reader.ReadLine(), "only");
-  EXPECT_TRUE(reader.AtEnd());
-  EXPECT_FALSE(reader.past_end());
-  EXPECT_EQ(reader.ReadLine(), "");
-  EXPECT_TRUE(reader.past_end());
-}
-
-TEST(FileErrors, NumbersForMissingAndBadNames) {
-  TempDir dir;
-  fs::TextReader reader;
-  EXPECT_EQ(reader.Open("MISSING.TLE"), fs::kFileNotFound);
-  EXPECT_EQ(reader.Open("NODIR/MISSING.TLE"), fs::kFileNotFound);
-  EXPECT_EQ(reader.Open("AB*C.TLE"), fs::kBadFileName);
-  EXPECT_EQ(reader.Open(""), fs::kBadFileName);
-  fs::TextWriter writer;
-  EXPECT_EQ(writer.Create("NODIR/OUT.TLE"), fs::kPathNotFound);
-  EXPECT_EQ(fs::DeleteFile("MISSING.TLE"), fs::kFileNotFound);
-}
-
-TEST(TextWriter, WritesCrLfAndAppends) {
-  TempDir dir;
-  EXPECT_EQ(fs::WriteAllLines("OUT.TXT", {"one", "two"}), fs::kOk);
-  EXPECT_EQ(fs::AppendLines("out.txt", {"three"}), fs::kOk);
-  EXPECT_EQ(ReadFile("OUT.TXT"), "one\r\ntwo\r\nthree\r\n");
-  EXPECT_EQ(fs::AppendLines("NEW.LOG", {"x"}), fs::kOk);
-  EXPECT_EQ(ReadFile("NEW.LOG"), "x\r\n");
-}
-
-TEST(RenameAndDelete, ResolveExistingNames) {
-  TempDir dir;
-  WriteFile("strip.tle", "s");
-  WriteFile("old.tle", "o");
-  EXPECT_EQ(fs::RenameFile("OLD.TLE", "OLD.BAK"), fs::kOk);
-  EXPECT_EQ(ReadFile("OLD.BAK"), "o");
-  EXPECT_EQ(fs::RenameFile("STRIP.TLE", "OLD.BAK"), fs::kFileAlreadyExists);
-  EXPECT_EQ(fs::DeleteFile("old.bak"), fs::kOk);
-  EXPECT_FALSE(testing::FileExists("OLD.BAK"));
-}
 
 TEST(ReplaceFile, KeepsTheOldContentAsBackup) {
   TempDir dir;
@@ -163,38 +43,6 @@ TEST(ReplaceFile, AFailedWriteLeavesTheOriginalUntouched) {
   fs::ClearFault();
   EXPECT_EQ(ReadFile("elements.tle"), "old\r\n");
   EXPECT_FALSE(testing::FileExists("ELEMENTS.BAK"));
-}
-
-TEST(IsSameFile, TwoSpellingsOrLinksOfOneFileAreTheSame) {
-  TempDir dir;
-  WriteFile("SATELE.245", "x");
-  WriteFile("OTHER.TLE", "y");
-  ASSERT_EQ(::mkdir("sub", 0755), 0);
-  ASSERT_EQ(::symlink("SATELE.245", "link.tle"), 0);
-  ASSERT_EQ(::link("SATELE.245", "hard.tle"), 0);
-  struct Case {
-    const char* a;
-    const char* b;
-    bool same;
-  };
-  const Case cases[] = {
-      {"SATELE.245", "SATELE.245", true},
-      {"  satele.245 ", "SATELE.245", true},
-      {"./SATELE.245", "SATELE.245", true},
-      {"sub/../SATELE.245", "satele.245", true},
-      {"sub\\..\\SATELE.245", "SATELE.245", true},
-      {"LINK.TLE", "SATELE.245", true},  // a symbolic link and its target
-      {"hard.tle", "SATELE.245", true},  // two names of one file
-      {"OTHER.TLE", "SATELE.245", false},
-      {"LINK.TLE", "OTHER.TLE", false},
-      {"NEW.245", "new.245", true},  // also when neither exists
-      {"./sub/NEW.245", "SUB/new.245", true},
-      {"sub/NEW.245", "NEW.245", false},
-      {"NEW.245", "NEW.246", false},
-      {"", "SATELE.245", false},
-      {"   ", "   ", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(fs::IsSameFile(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
 
 // Names in the current folder that the safe replacement uses for its temporary files.
@@ -527,52 +375,6 @@ TEST(ReplaceFile, ABackupThatIsASecondNameOfTheTargetIsMended) {
   EXPECT_EQ(fs::ReplaceFile("IN.TLE", ".//in.tle", {"newer"}), fs::kFileAlreadyExists);
   EXPECT_EQ(ReadFile("IN.TLE"), "new\r\n");
   EXPECT_TRUE(TemporaryFiles().empty());
-}
-
-TEST(TextWriter, APipeIsRefusedRatherThanWaitedOnAndADeviceIsWritten) {
-  TempDir dir;
-  ASSERT_EQ(::mkfifo("pipe.log", 0644), 0);
-  fs::TextWriter writer;
-  EXPECT_EQ(writer.Append("PIPE.LOG"), fs::kPathFileAccess);
-  EXPECT_EQ(writer.Create("pipe.log"), fs::kPathFileAccess);
-  EXPECT_EQ(fs::AppendLines("/dev/null", {"report"}), fs::kOk);
-}
-
-TEST(TextReader, OnlyRegularFilesAreReadAndOpeningNeverWaits) {
-  TempDir dir;
-  ASSERT_EQ(::mkfifo("pipe.tle", 0644), 0);  // no writer: an ordinary open would wait forever
-  ASSERT_EQ(::mkdir("folder.tle", 0755), 0);
-  for (const char* name : {"PIPE.TLE", "folder.tle", "/dev/zero", "/dev/null"}) {
-    fs::TextReader reader;
-    EXPECT_EQ(reader.Open(name), fs::kFileNotFound) << name;
-    EXPECT_FALSE(reader.IsOpen()) << name;
-    EXPECT_FALSE(fs::Exists(name)) << name;
-  }
-}
-
-TEST(NameParts, DirectoryAndFileName) {
-  EXPECT_EQ(fs::DirectoryPart("../DATA/ELEMENTS.TLE"), "../DATA/");
-  EXPECT_EQ(fs::FileNamePart("../DATA/ELEMENTS.TLE"), "ELEMENTS.TLE");
-  EXPECT_EQ(fs::DirectoryPart("C\\DATA\\X.TLE"), "C\\DATA\\");
-  EXPECT_EQ(fs::FileNamePart("ELEMENTS"), "ELEMENTS");
-  EXPECT_EQ(fs::DirectoryPart("ELEMENTS"), "");
-}
-
-TEST(ListDirectory, MatchesWildcardsWithoutRegardToCase) {
-  TempDir dir;
-  WriteFile("a.sel", "");
-  WriteFile("B.SEL", "");
-  WriteFile("c.tle", "");
-  WriteFile("sub/x", "");
-  std::vector<fs::DirEntry> entries;
-  ASSERT_EQ(fs::ListDirectory("*.SEL", entries), fs::kOk);
-  ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[0].name, "B.SEL");
-  EXPECT_EQ(entries[1].name, "a.sel");
-  ASSERT_EQ(fs::ListDirectory("*.*", entries), fs::kOk);
-  EXPECT_EQ(entries.size(), 4u);
-  EXPECT_TRUE(entries[3].is_directory);
-  EXPECT_EQ(fs::ListDirectory("*.LOG", entries), fs::kFileNotFound);
 }
 
 }  // namespace
