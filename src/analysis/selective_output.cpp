@@ -150,7 +150,7 @@ bool WriteSelectiveOutput(const CommandOptions& options, const Config& config, R
     return false;
   }
   if (written.all != nullptr) {
-    LogOmmLosses(config, run, *written.all, format);
+    LogOmmLosses(config, run, written.all->sets(), format);
   } else {
     LogOmmLosses(config, run, written.sets, format);
   }
