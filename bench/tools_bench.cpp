@@ -80,7 +80,7 @@ void RunDuplicateCheck(benchmark::State& bench, const std::vector<std::string>& 
   Harness h;
   h.state.config.input_file = "IN.TLE";
   for (auto _ : bench) {
-    quarvo::CheckDuplicates(h.state, h.screen, sets);
+    quarvo::CheckDuplicates(h.state.config, h.state.run, h.state.files, h.screen, sets);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   if (!quarvo::testing::FileExists("NODUPS.TLE")) bench.SkipWithError("NODUPS.TLE was not written");

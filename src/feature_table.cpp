@@ -37,7 +37,9 @@ Features MakeFeatures() {
     ConvertAmsatFile(state.options, state.config, state.run, state.files, screen);
   };
   features.file_utilities = FileUtilitiesMenu;
-  features.check_duplicates = CheckDuplicates;
+  features.check_duplicates = [](AppState& state, Screen& screen, int capacity) {
+    return CheckDuplicates(state.config, state.run, state.files, screen, capacity);
+  };
   features.keep_newest = [](AppState& state, ElementTable& table) { KeepNewestSets(state.config, state.run, table); };
   features.sort_element_file = SortElementFile;
   features.create_select_file = [](AppState& state, Screen& screen) {

@@ -52,15 +52,15 @@ constexpr int kProblemWidth = layout::kScreenCols - kProblemCol;
 class Problems {
  public:
   // `text` for the screen and the log; the file and the plain reason for the job's failure.
-  void Report(AppState& state, std::string text, std::string_view file, std::string_view reason) {
-    AppendLog(state, {"    " + text, SeparatorLine()});
-    FailJob(state, file, reason);
+  void Report(const Config& config, RunState& run, std::string text, std::string_view file, std::string_view reason) {
+    AppendLog(config, run, {"    " + text, SeparatorLine()});
+    FailJob(run, file, reason);
     texts_.push_back(std::move(text));
   }
-  void Show(const AppState& state, Screen& screen) const {
+  void Show(const ColorScheme& colors, Screen& screen) const {
     int row = kLastProblemRow + 1 - static_cast<int>(texts_.size());
     for (const auto& text : texts_) {
-      if (row > kListEnd) screen.WriteAt(row, kProblemCol, FitWidth(text, kProblemWidth), state.config.colors.main);
+      if (row > kListEnd) screen.WriteAt(row, kProblemCol, FitWidth(text, kProblemWidth), colors.main);
       ++row;
     }
   }
@@ -84,70 +84,70 @@ std::vector<std::string> ReportLines(const std::vector<std::string>& entries) {
 
 }  // namespace
 
-SetsRead CheckDuplicates(AppState& state, Screen& screen, int capacity) {
-  if (state.config.input_file.empty()) return std::nullopt;
+SetsRead CheckDuplicates(const Config& config, RunState& run, FilesInUse& files, Screen& screen, int capacity) {
+  if (config.input_file.empty()) return std::nullopt;
   Problems problems;
 
-  screen.WriteAt(kLoading.row, kLoading.col, layout::kLoadingElements, state.config.colors.main);
+  screen.WriteAt(kLoading.row, kLoading.col, layout::kLoadingElements, config.colors.main);
   DrawBoxRow(screen, layout::kFrameBottomRow, layout::kFrameLeft, layout::kFrameRight, BoxLine::kBottom,
-             state.config.colors.border, state.config.colors.border);
-  screen.WriteAt(kStatusRow, kStatusCol, Blanks(kStatusWidth), state.config.colors.menu);
-  screen.SetColors(state.config.colors.main);
+             config.colors.border, config.colors.border);
+  screen.WriteAt(kStatusRow, kStatusCol, Blanks(kStatusWidth), config.colors.menu);
+  screen.SetColors(config.colors.main);
 
   ElementTable table(capacity);
-  const SetReadResult read = ReadElementSets(state.config.input_file, table);
-  LeaveOutUnreadSets(state, state.config.input_file, read);
+  const SetReadResult read = ReadElementSets(config.input_file, table);
+  LeaveOutUnreadSets(config, run, files, config.input_file, read);
   screen.WriteAt(kLoading.row, kLoading.col, Blanks(kLoadingWidth));
-  const std::string read_problem = ReadProblemText(state.config.input_file, read);
+  const std::string read_problem = ReadProblemText(config.input_file, read);
   if (read.error != 0 || read.sets == 0) {
-    problems.Report(state, read_problem, state.config.input_file, ReadProblemReason(read));
-    problems.Show(state, screen);
+    problems.Report(config, run, read_problem, config.input_file, ReadProblemReason(read));
+    problems.Show(config.colors, screen);
     return read.sets;
   }
-  AppendLog(state, {"    " + state.config.input_file + " Read into Array for DUPLICATE Check", HyphenLine()});
-  if (!read_problem.empty()) problems.Report(state, read_problem, state.config.input_file, ReadProblemReason(read));
+  AppendLog(config, run, {"    " + config.input_file + " Read into Array for DUPLICATE Check", HyphenLine()});
+  if (!read_problem.empty()) problems.Report(config, run, read_problem, config.input_file, ReadProblemReason(read));
 
   screen.WriteAt(kAboveLoading.row, kAboveLoading.col, Blanks(kAboveLoadingWidth));
-  DrawTexts(screen, state.config.colors, kChecking);
+  DrawTexts(screen, config.colors, kChecking);
 
   const DuplicateResult result = FindDuplicates(table);
-  screen.SetColors(state.config.colors.main);
+  screen.SetColors(config.colors.main);
   PagedList(kEntries).ShowAll(screen, result.entries, {});
-  screen.SetColors(state.config.colors.menu);
-  screen.WriteAt(kStatusRow, kCounterCol, PlainNumber(table.count()), BorderOnMenu(state.config.colors));
+  screen.SetColors(config.colors.menu);
+  screen.WriteAt(kStatusRow, kCounterCol, PlainNumber(table.count()), BorderOnMenu(config.colors));
 
   // A file in use (the file being checked, the log, the select file) is never written over
   // nor removed.
-  const std::optional<FileUse> nodups_use = FileConflict(state, kNoDupsFile, FilePurpose::kNewFile);
+  const std::optional<FileUse> nodups_use = files.Conflict(kNoDupsFile, FilePurpose::kNewFile);
   if (!result.entries.empty()) {
     if (nodups_use) {
-      problems.Report(state,
+      problems.Report(config, run,
                       std::string(kNoDupsFile) + " not written -- it is " + std::string(FileUseText(*nodups_use)),
                       kNoDupsFile, InUseReason(*nodups_use));
     } else {
       const bool replacing = fs::Exists(kNoDupsFile);
       if (int error = WriteElementFile(kNoDupsFile, result.kept, FormatReadFrom(result.kept)); error != 0) {
-        AppendLog(state, ReportLines(result.entries));
-        problems.Report(state, WriteFailureText(kNoDupsFile, error, replacing), kNoDupsFile,
+        AppendLog(config, run, ReportLines(result.entries));
+        problems.Report(config, run, WriteFailureText(kNoDupsFile, error, replacing), kNoDupsFile,
                         WriteFailureReason(error, replacing));
-        problems.Show(state, screen);
-        screen.SetColors(state.config.colors.main);
+        problems.Show(config.colors, screen);
+        screen.SetColors(config.colors.main);
         return read.sets;
       }
     }
   }
-  AppendLog(state, ReportLines(result.entries));
-  if (!result.entries.empty() && !nodups_use) LogOmmLosses(state, result.kept, FormatReadFrom(result.kept));
+  AppendLog(config, run, ReportLines(result.entries));
+  if (!result.entries.empty() && !nodups_use) LogOmmLosses(config, run, result.kept, FormatReadFrom(result.kept));
 
   if (result.entries.empty()) {
-    screen.SetColors(state.config.colors.main);
+    screen.SetColors(config.colors.main);
     ClearArea(screen, kHeadingClear);
-    DrawTexts(screen, state.config.colors, kNoDuplicates);
+    DrawTexts(screen, config.colors, kNoDuplicates);
     // An older NODUPS.TLE would stand for a file that no longer has duplicates.
     if (!nodups_use) fs::DeleteFile(kNoDupsFile);
   }
-  problems.Show(state, screen);
-  screen.SetColors(state.config.colors.main);
+  problems.Show(config.colors, screen);
+  screen.SetColors(config.colors.main);
   return read.sets;
 }
 

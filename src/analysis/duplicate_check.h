@@ -6,7 +6,9 @@
 
 namespace quarvo {
 
-struct AppState;
+class FilesInUse;
+struct Config;
+struct RunState;
 class Screen;
 
 // The file the duplicate check writes in the current directory.
@@ -22,6 +24,6 @@ inline constexpr std::string_view kNoDupsFile = "NODUPS.TLE";
 // file that cannot be read or written is reported on the screen and in the log. Returns the
 // number of complete sets read (none without an input name). The caller prepares the screen
 // and waits for a key afterwards.
-SetsRead CheckDuplicates(AppState& state, Screen& screen, int capacity);
+SetsRead CheckDuplicates(const Config& config, RunState& run, FilesInUse& files, Screen& screen, int capacity);
 
 }  // namespace quarvo
