@@ -44,7 +44,7 @@ bool IsWritten(const StatisticsValues& v, const Limits& limits, bool filtering) 
 Candidates FindCandidates(const ElementTable& table, const std::vector<std::string>* entries) {
   Candidates result;
   if (entries == nullptr) {
-    result.sets = &table.sets();
+    result.sets = &table;
     result.values.reserve(table.sets().size());
     for (const auto& set : table.sets()) result.values.push_back(ReadStatisticsValues(set));
     return result;

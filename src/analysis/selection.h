@@ -55,7 +55,7 @@ struct Candidates {
   // Without a select file, every set of the table (`sets`) is a candidate, its values at
   // the same place in `values`, and `list` stays empty: a catalogue's candidates then take
   // only their values.
-  const std::vector<ElementSet>* sets = nullptr;
+  const ElementTable* sets = nullptr;
   std::vector<StatisticsValues> values;
 
   std::size_t size() const { return sets != nullptr ? values.size() : list.size(); }
@@ -66,7 +66,7 @@ struct Candidates {
       for (const Candidate& candidate : list) visit(candidate);
       return;
     }
-    for (std::size_t i = 0; i < values.size(); ++i) visit(Candidate{&(*sets)[i], nullptr, values[i]});
+    for (std::size_t i = 0; i < values.size(); ++i) visit(Candidate{&sets->sets()[i], nullptr, values[i]});
   }
 };
 Candidates FindCandidates(const ElementTable& table, const std::vector<std::string>* entries);

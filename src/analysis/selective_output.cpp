@@ -139,7 +139,7 @@ bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& can
     return false;
   }
   if (written.all != nullptr) {
-    LogOmmLosses(state, *written.all, format);
+    LogOmmLosses(state, written.all->sets(), format);
   } else {
     LogOmmLosses(state, written.sets, format);
   }

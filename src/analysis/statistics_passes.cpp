@@ -40,7 +40,7 @@ WrittenSets PickWrittenSets(const Candidates& candidates, const Limits& limits, 
       if (all_so_far) {
         all_so_far = false;
         result.sets.reserve(candidates.size());
-        for (int i = 0; i < written; ++i) result.sets.push_back(&(*candidates.sets)[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < written; ++i) result.sets.push_back(&candidates.sets->sets()[static_cast<std::size_t>(i)]);
       }
       return;
     }

@@ -43,8 +43,8 @@ struct WrittenSets {
   StatisticsCounts counts;
   // Every set of the table, in file order, when each is written under its own name: `sets`
   // then stays empty, and the table's sets are written as they stand.
-  const std::vector<ElementSet>* all = nullptr;
-  int count() const { return static_cast<int>(all != nullptr ? all->size() : sets.size()); }
+  const ElementTable* all = nullptr;
+  int count() const { return all != nullptr ? all->count() : static_cast<int>(sets.size()); }
 };
 using WritingProgress = std::function<void(int written, char mark)>;
 // The writing pass: every candidate inside the window with the maximums excluded (IsWritten).

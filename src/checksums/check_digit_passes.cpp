@@ -1,5 +1,7 @@
 #include "checksums/check_digit_passes.h"
 
+#include <utility>
+
 #include "core/checksum.h"
 #include "screen/progress_mark.h"
 
@@ -38,11 +40,14 @@ std::vector<ChecksumReportEntry> FailingLines(const ElementTable& table, int plu
 std::vector<ChecksumReportEntry> CorrectCheckDigits(ElementTable& table, int plus_value, const PassProgress& progress) {
   std::vector<ChecksumReportEntry> entries;
   for (int i = 1; i <= table.count(); ++i) {
-    ElementSet& set = table.at(i);
-    for (SetLine* line : {&set.line1, &set.line2}) {
-      const int digit = ComputeCheckDigit(*line, plus_value);
-      if (digit == StoredCheckDigit(*line)) continue;
-      PutCheckDigit(*line, digit);
+    // Only the check digits change, through the table, which goes on vouching for the
+    // format of its sets.
+    const ElementSet& set = std::as_const(table).at(i);
+    for (int line = 1; line <= 2; ++line) {
+      const SetLine& text = line == 1 ? set.line1 : set.line2;
+      const int digit = ComputeCheckDigit(text, plus_value);
+      if (digit == StoredCheckDigit(text)) continue;
+      table.PutCheckDigit(i, line, digit);
       entries.push_back(ChecksumReportEntry::For(set));
     }
     Report(progress, i, table.count(), static_cast<int>(entries.size()));

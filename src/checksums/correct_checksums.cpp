@@ -55,7 +55,7 @@ void LogCorrections(AppState& state, std::string_view output_file, const std::ve
 // Writes the corrected sets where the run wants them, the new content complete before it
 // takes the place of the old; the error number, 0 when written. Sets of standard input are
 // corrected in memory only.
-int WriteCorrectedFile(AppState& state, bool backup_taken, const std::vector<ElementSet>& sets) {
+int WriteCorrectedFile(AppState& state, bool backup_taken, const ElementTable& sets) {
   if (state.automated()) {
     if (InputStaysInMemory(state)) return 0;
     const int error = WriteElementFile(state.config.input_file, sets,
@@ -137,7 +137,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
     FailJob(state, in_place->file, in_place->reason + std::string(kNotCorrected));
   } else if (!keep_input && (automated || state.run.failure_counter > 0)) {
     const bool replacing = automated || fs::Exists(output_file);
-    int error = WriteCorrectedFile(state, backup_taken, table.sets());
+    int error = WriteCorrectedFile(state, backup_taken, table);
     written = error == 0;
     // Corrected in place, the file now holds exactly these sets.
     if (written && automated) KeepInputSets(state, table);

@@ -53,12 +53,10 @@ SetReadResult ReadElementSets(std::string_view file_name, ElementTable& table) {
 
 void AddCheckedSet(ElementTable& table, std::vector<DamagedSet>& damaged, int ordinal,
                    const std::string_view (&lines)[3]) {
-  if (std::optional<FormatFault> fault = CheckSetFormat(lines[1], lines[2])) {
+  if (std::optional<FormatFault> fault = table.AddIfWellFormed(lines[0], lines[1], lines[2])) {
     damaged.push_back(
         DamagedSet{ordinal, std::string(lines[0]), std::string(lines[1]), std::string(lines[2]), std::move(*fault)});
-    return;
   }
-  table.Add(lines[0], lines[1], lines[2]);
 }
 
 void DropIfNoElementData(std::vector<DamagedSet>& damaged, std::vector<std::string>& leftover, int& leftover_lines,

@@ -1,6 +1,7 @@
 #include "core/element_file_writer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 
@@ -58,17 +59,31 @@ constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 const ElementSet& SetOf(const ElementSet& set) { return set; }
 const ElementSet& SetOf(const ElementSet* set) { return *set; }
 
+// Whether sets that fail the format check are looked for: not among the sets of a table
+// that vouches for them all (ElementTable::AllPassFormatCheck), except in a debug build,
+// which holds the table to the check's own judgement.
+enum class FormatProof { kNone, kTableVouches };
+
 template <typename Sets>
-int WriteSets(std::string_view target, const Sets& sets, std::string_view backup, ElementEncoding& encoding) {
+int WriteSets(std::string_view target, const Sets& sets, std::string_view backup, ElementEncoding& encoding,
+              FormatProof proof = FormatProof::kNone) {
   // A set that fails the format check is no set any reader takes, in any form: the steps
   // leave such sets out, and none is ever written as a set. The lines and the format are
   // looked at in one pass over the sets; a set out of line is refused first, a field the
   // encoding cannot carry next, and only then a set that fails the format check.
+  bool look = true;
+#ifdef NDEBUG
+  look = proof == FormatProof::kNone;
+#endif
   bool two_line = true;
   for (const auto& set : sets) {
     const ElementSet& each = SetOf(set);
     if (!AreInLine(each.line1, each.line2)) return fs::kSetOutOfLine;
-    if (two_line && CheckSetFormat(each.line1, each.line2).has_value()) two_line = false;
+    if (look && CheckSetFormat(each.line1, each.line2).has_value()) {
+      assert(proof == FormatProof::kNone && "a table vouched for a set that fails the format check");
+      two_line = false;
+      look = false;
+    }
   }
   for (const auto& set : sets) {
     if (!encoding.Survey(SetOf(set))) return fs::kFieldNotANumber;
@@ -115,6 +130,25 @@ int WriteElementFile(std::string_view target, const std::vector<ElementSet>& set
 int WriteElementFile(std::string_view target, const std::vector<const ElementSet*>& sets, ElementFormat format,
                      std::string_view backup) {
   return WriteSets(target, sets, backup, *EncodingOf(format));
+}
+
+namespace {
+
+FormatProof ProofOf(const ElementTable& table) {
+  return table.AllPassFormatCheck() ? FormatProof::kTableVouches : FormatProof::kNone;
+}
+
+}  // namespace
+
+int WriteElementFile(std::string_view target, const ElementTable& table, ElementFormat format,
+                     std::string_view backup) {
+  return WriteSets(target, table.sets(), backup, *EncodingOf(format), ProofOf(table));
+}
+
+int WriteElementFile(std::string_view target, const ElementTable& table, std::string_view backup,
+                     AppendSetText append) {
+  AppendingEncoding encoding(append);
+  return WriteSets(target, table.sets(), backup, encoding, ProofOf(table));
 }
 
 int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, std::string_view backup,

@@ -42,6 +42,12 @@ int WriteElementFile(std::string_view target, const std::vector<ElementSet>& set
                      AppendSetText append = AppendNasaText);
 int WriteElementFile(std::string_view target, const std::vector<const ElementSet*>& sets, std::string_view backup = {},
                      AppendSetText append = AppendNasaText);
+// The same for the sets of a table. A table that vouches for the format of all its sets
+// (ElementTable::AllPassFormatCheck) has them written without looking for one that fails.
+int WriteElementFile(std::string_view target, const ElementTable& table, ElementFormat format,
+                     std::string_view backup = {});
+int WriteElementFile(std::string_view target, const ElementTable& table, std::string_view backup = {},
+                     AppendSetText append = AppendNasaText);
 // The same for the text of a NASA two-line file, its lines ended by CR LF, three lines a
 // set: refused as well when a set is out of line or the last one is incomplete.
 int WriteElementText(std::string_view target, std::string_view text, std::string_view backup = {});

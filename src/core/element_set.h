@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/element_columns.h"
 #include "core/fixed_text.h"
 #include "core/omm_record.h"
+#include "core/set_format.h"
 
 namespace quarvo {
 
@@ -76,14 +78,28 @@ class ElementTable {
   void Add(const ElementSet& set);
   // The same with the set made in its place from its three lines.
   void Add(std::string_view name, std::string_view line1, std::string_view line2);
-  // Set i, counted from 1.
+  // The same for a set that passes the format check (CheckSetFormat) on its lines as read;
+  // a set that fails is not added, and the fault is returned.
+  std::optional<FormatFault> AddIfWellFormed(std::string_view name, std::string_view line1, std::string_view line2);
+  // Set i, counted from 1. A set handed out to be changed may no longer pass the format
+  // check, so the table stops vouching for its sets (AllPassFormatCheck).
   const ElementSet& at(int i) const { return sets_.at(i - 1); }
-  ElementSet& at(int i) { return sets_.at(i - 1); }
+  ElementSet& at(int i) {
+    all_pass_format_check_ = false;
+    return sets_.at(i - 1);
+  }
   const std::vector<ElementSet>& sets() const { return sets_; }
+  // Puts `digit` as the check digit of line `line` (1 or 2) of set i. The format check takes
+  // any printable character as the check digit, so a set that passed still passes.
+  void PutCheckDigit(int i, int line, int digit);
+  // Whether every set was added by AddIfWellFormed and changed since in its check digits
+  // alone: its lines then pass the format check without being looked at again.
+  bool AllPassFormatCheck() const { return all_pass_format_check_; }
 
  private:
   std::vector<ElementSet> sets_;
   int capacity_ = 0;
+  bool all_pass_format_check_ = true;
 };
 
 // Writes the set as three lines: the name without trailing blanks, line 1 and line 2 with

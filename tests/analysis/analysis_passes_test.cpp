@@ -81,7 +81,7 @@ TEST(PickWrittenSets, WithoutASelectFileWritesTheTableAsItStandsUntilASetIsLeftO
   const Candidates candidates = FindCandidates(table, nullptr);
   ProgressMark mark;
   const WrittenSets all = PickWrittenSets(candidates, {12, 15, 0, 180}, false, mark, {});
-  EXPECT_EQ(all.all, &table.sets());
+  EXPECT_EQ(all.all, &table);
   EXPECT_EQ(all.count(), 6);
   EXPECT_EQ(all.counts.mean_motion[4], 5);
 

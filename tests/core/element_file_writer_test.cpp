@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "core/checksum.h"
 #include "core/element_file_reader.h"
 #include "core/set_format.h"
 #include "files/file_system.h"
@@ -58,6 +61,33 @@ TEST(WriteElementFile, RefusesASetThatIsNotInTwoLineForm) {
     EXPECT_EQ(WriteElementFile("OUT.TLE", sets), fs::kSetNotInTwoLineForm);
     EXPECT_EQ(ReadFile("OUT.TLE"), "old\r\n");
   }
+}
+
+// A table vouches for its sets only while each was checked as it came in and changed since
+// in its check digits alone: a set added unchecked or handed out to be changed is looked at
+// again, and a faulty one is refused.
+TEST(WriteElementFile, TakesATablesWordForItsSetsOnlyUntilOneMayHaveChanged) {
+  TempDir dir;
+  const std::vector<std::string> lines = testing::SampleLines(2);
+  ElementTable table;
+  EXPECT_EQ(table.AddIfWellFormed(lines[0], lines[1], lines[2]), std::nullopt);
+  ASSERT_TRUE(table.AddIfWellFormed(lines[3], lines[4].substr(0, 60), lines[5]).has_value());
+  EXPECT_EQ(table.count(), 1);
+  table.PutCheckDigit(1, 2, (StoredCheckDigit(std::as_const(table).at(1).line2) + 1) % 10);
+  EXPECT_TRUE(table.AllPassFormatCheck());
+  EXPECT_EQ(WriteElementFile("OUT.TLE", table), 0);
+  EXPECT_EQ(ReadFile("OUT.TLE"), Crlf(NasaLines(table.sets())));
+
+  ElementTable edited = table;
+  edited.at(1).line2[10] = 'O';
+  EXPECT_FALSE(edited.AllPassFormatCheck());
+  EXPECT_EQ(WriteElementFile("OUT.TLE", edited, ElementFormat::kNasa), fs::kSetNotInTwoLineForm);
+
+  ElementTable unchecked;
+  unchecked.Add(lines[3], lines[4].substr(0, 60), lines[5]);
+  EXPECT_FALSE(unchecked.AllPassFormatCheck());
+  EXPECT_EQ(WriteElementFile("OUT.TLE", unchecked), fs::kSetNotInTwoLineForm);
+  EXPECT_EQ(ReadFile("OUT.TLE"), Crlf(NasaLines(table.sets())));
 }
 
 TEST(WriteElementFile, WritesALargeCatalogueWholeThoughItIsWrittenInPieces) {
