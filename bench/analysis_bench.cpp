@@ -67,7 +67,7 @@ void BM_AgeAnalysis(benchmark::State& bench) {
   h.state.config.input_file = "IN.TLE";
   h.state.config.utc_offset = -5.5f;
   for (auto _ : bench) {
-    quarvo::AnalyseAges(h.state, h.screen, true, sets);
+    quarvo::AnalyseAges(h.state.config, h.state.run, h.state.files, h.state.table, h.screen, true, sets);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   if (!h.state.run.job_failure.empty()) bench.SkipWithError("the age analysis failed");

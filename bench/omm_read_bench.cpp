@@ -6,6 +6,9 @@
 #include <string>
 
 #include "core/element_file_reader.h"
+#include "core/omm_csv_reader.h"
+#include "core/omm_json_reader.h"
+#include "core/omm_xml_reader.h"
 #include "support/catalogue.h"
 #include "support/harness.h"
 #include "support/omm_catalogue.h"
@@ -44,5 +47,29 @@ void BM_ReadOmmXml(benchmark::State& bench) {
   ReadSets(bench, qt::OmmCatalogue(qt::CatalogueLines(static_cast<int>(bench.range(0))), qt::OmmText::kXml));
 }
 BENCHMARK(BM_ReadOmmXml)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// The reader of a form alone, without the conversion of its records into sets: the part of
+// the time above that is the parser's and the records' own.
+template <quarvo::OmmParse (*kRead)(std::string_view)>
+void ParseRecords(benchmark::State& bench, qt::OmmText form) {
+  const int sets = static_cast<int>(bench.range(0));
+  const std::string text = qt::OmmCatalogue(qt::CatalogueLines(sets), form);
+  for (auto _ : bench) {
+    const quarvo::OmmParse parse = kRead(text);
+    benchmark::DoNotOptimize(parse.records.data());
+    if (static_cast<int>(parse.records.size()) != sets) bench.SkipWithError("not every record was read");
+  }
+  bench.SetItemsProcessed(bench.iterations() * sets);
+  bench.counters["bytes_a_set"] = static_cast<double>(text.size()) / sets;
+}
+
+void BM_ParseOmmJson(benchmark::State& bench) { ParseRecords<quarvo::ReadOmmJson>(bench, qt::OmmText::kJson); }
+BENCHMARK(BM_ParseOmmJson)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+void BM_ParseOmmCsv(benchmark::State& bench) { ParseRecords<quarvo::ReadOmmCsv>(bench, qt::OmmText::kCsv); }
+BENCHMARK(BM_ParseOmmCsv)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+void BM_ParseOmmXml(benchmark::State& bench) { ParseRecords<quarvo::ReadOmmXml>(bench, qt::OmmText::kXml); }
+BENCHMARK(BM_ParseOmmXml)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

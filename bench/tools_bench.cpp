@@ -12,8 +12,8 @@
 #include "files/file_system.h"
 #include "support/catalogue.h"
 #include "support/harness.h"
+#include "tools/gap_sort.h"
 #include "tools/select_file_creation.h"
-#include "tools/shell_sort.h"
 #include "tools/sort_element_file.h"
 #include "tools/sort_key.h"
 
@@ -47,7 +47,7 @@ void BM_ShellSortTable(benchmark::State& bench) {
     bench.PauseTiming();
     quarvo::ElementTable table = original;
     bench.ResumeTiming();
-    quarvo::ShellSortSets(table, key);
+    quarvo::GapSortSets(table, key);
     benchmark::DoNotOptimize(table.at(1).name.data());
   }
   bench.SetItemsProcessed(bench.iterations() * SortedSets(bench));

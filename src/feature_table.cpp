@@ -22,7 +22,9 @@ Features MakeFeatures() {
   Features features;
   features.analyse_input_file = AnalyseInputFile;
   features.refuse_output_before_run = RefuseOutputBeforeRun;
-  features.analyse_ages = AnalyseAges;
+  features.analyse_ages = [](AppState& state, Screen& screen, bool automated, int capacity) {
+    return AnalyseAges(state.config, state.run, state.files, state.table, screen, automated, capacity);
+  };
   features.verify_checksums = VerifyChecksumsAction;
   features.correct_checksums = CorrectChecksumsAction;
   features.convert_amsat = [](AppState& state, Screen& screen) {

@@ -37,73 +37,74 @@ constexpr KeyBinding<AgeKey> kAgeKeys[] = {
 constexpr layout::Position kAnyOtherKey{layout::kMessageRow, 28};
 
 // The per-set ages in the log, with a heading naming the file and the offset.
-void LogAges(AppState& state, Screen& screen, const ElementTable& table, int sets_read, const UtcEpoch& reference,
-             ProgressMark& mark) {
+void LogAges(const Config& config, RunState& run, Screen& screen, const ElementTable& table, int sets_read,
+             const UtcEpoch& reference, ProgressMark& mark) {
   std::vector<std::string> lines{
       "                               EPOCH DAY AGE ANALYSIS",
       HyphenLine(),
-      "    Input File: " + state.config.input_file +
-          "                     Offset:" + FormatUsing("+###.##", state.config.utc_offset) + " hours to UTC",
+      "    Input File: " + config.input_file +
+          "                     Offset:" + FormatUsing("+###.##", config.utc_offset) + " hours to UTC",
       HyphenLine(),
       "         Number of Elements in Input File:" + PlainNumber(sets_read),
       HyphenLine(),
   };
-  AppendLog(state, lines);
+  AppendLog(config, run, lines);
   // A line for every set: a catalogue's lines go to the log a piece of a mebibyte at a time.
   const AgeLineProgress progress = [&](char mark_now) {
     screen.WriteAt(kWritingFile.row, kWritingFile.col,
-                   "       Writing File " + std::string("  ") + mark_now + Blanks(12), state.config.colors.menu);
+                   "       Writing File " + std::string("  ") + mark_now + Blanks(12), config.colors.menu);
   };
   AgeLinePieces ages(table, reference, mark, progress);
   constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
   std::string text;
-  AppendLogPieces(state, [&]() -> std::string_view {
+  AppendLogPieces(config, run, [&]() -> std::string_view {
     text.clear();
     ages.Append(text, kPieceBytes);
     return text;
   });
-  AppendLog(state, {SeparatorLine()});
-  screen.SetColors(state.config.colors.main);
+  AppendLog(config, run, {SeparatorLine()});
+  screen.SetColors(config.colors.main);
 }
 
 }  // namespace
 
-SetsRead AnalyseAges(AppState& state, Screen& screen, bool automated, int capacity) {
-  const UtcEpoch reference = ReferenceEpoch(screen.clock().Now(), state.config.utc_offset);
+SetsRead AnalyseAges(const Config& config, RunState& run, FilesInUse& files, ElementTable& loaded, Screen& screen,
+                     bool automated, int capacity) {
+  const UtcEpoch reference = ReferenceEpoch(screen.clock().Now(), config.utc_offset);
   ElementTable table(capacity);
   AnalysisInput input;
-  if (!state.config.input_file.empty())
-    input = LoadAnalysisInput(state, screen, table, " Read into Array for Age Analysis");
+  if (!config.input_file.empty())
+    input = LoadAnalysisInput(config, run, files, loaded, screen, table, " Read into Array for Age Analysis");
 
-  DrawAgeScreen(screen, state.config);
-  if (state.config.input_file.empty()) {
-    FailJob(state, "/I", "no elements loaded");
-    ShowNoElementsLoaded(screen, state.config.colors);
+  DrawAgeScreen(screen, config);
+  if (config.input_file.empty()) {
+    FailJob(run, "/I", "no elements loaded");
+    ShowNoElementsLoaded(screen, config.colors);
     if (!automated) screen.WaitKey();
     return std::nullopt;
   }
   const int sets_read = input.result.sets;
-  ShowProblems(screen, state.config.colors, kAgeProblemRow, input.problems);
+  ShowProblems(screen, config.colors, kAgeProblemRow, input.problems);
   if (!input.readable()) {
-    if (!automated) HitAnyKeyToContinue(screen, state.config.colors);
+    if (!automated) HitAnyKeyToContinue(screen, config.colors);
     return sets_read;
   }
 
   ProgressMark mark;
   CountAges(table, reference, mark, [&](const AgeCounts& counts, int counted, char progress) {
-    ShowAgeCounts(screen, state.config.colors, counts, counted, progress);
+    ShowAgeCounts(screen, config.colors, counts, counted, progress);
   });
 
   if (!automated) {
-    DrawKeyLabels<AgeKey>(screen, state.config.colors, kAgeKeys);
+    DrawKeyLabels<AgeKey>(screen, config.colors, kAgeKeys);
     const std::string key = PauseForKey(screen, {.text = kAnyOtherKeyToContinue,
                                                  .at = kAnyOtherKey,
-                                                 .colors = BorderOnMenu(state.config.colors),
+                                                 .colors = BorderOnMenu(config.colors),
                                                  .wait = KeyWait::kKeyOnly,
-                                                 .after = state.config.colors.main});
+                                                 .after = config.colors.main});
     if (CommandFor<AgeKey>(kAgeKeys, KeyName(key), AgeKey::kOther) != AgeKey::kWriteAges) return sets_read;
   }
-  LogAges(state, screen, table, sets_read, reference, mark);
+  LogAges(config, run, screen, table, sets_read, reference, mark);
   return sets_read;
 }
 

@@ -29,7 +29,8 @@ SetsRead AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, in
   ElementTable table(capacity);
   AnalysisInput input;
   if (!state.config.input_file.empty()) {
-    input = LoadAnalysisInput(state, screen, table, " Read into Array for Statistical Analysis");
+    input = LoadAnalysisInput(state.config, state.run, state.files, state.table, screen, table,
+                              " Read into Array for Statistical Analysis");
   }
   SelectEntries select;
   if (state.config.select_active) select = LoadSelectEntries(state.config, state.run, screen, capacity);

@@ -9,7 +9,9 @@
 
 namespace quarvo {
 
-struct AppState;
+class FilesInUse;
+struct Config;
+struct RunState;
 class Screen;
 
 // How the input data file was read for an analysis.
@@ -26,6 +28,8 @@ struct AnalysisInput {
 // (" Read into Array for Age Analysis") and the separator, or what went wrong. The complete
 // sets of a file that ends inside a set are kept; an unreadable file leaves the table
 // empty.
-AnalysisInput LoadAnalysisInput(AppState& state, Screen& screen, ElementTable& table, std::string_view purpose);
+// `loaded` is the shell's table, whose sets are taken when they are the input file.
+AnalysisInput LoadAnalysisInput(const Config& config, RunState& run, FilesInUse& files, ElementTable& loaded,
+                                Screen& screen, ElementTable& table, std::string_view purpose);
 
 }  // namespace quarvo

@@ -18,6 +18,7 @@ class CsvReader {
       parse_.malformed = "no memory for the CSV reader";
       return std::move(parse_);
     }
+    ReserveRecords(parse_, text, "\n");
     // Fed a line at a time, so that the row a quote left open began in is known.
     std::size_t at = 0;
     int error = 0;

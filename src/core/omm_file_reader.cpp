@@ -37,6 +37,10 @@ std::string ValueOf(const OmmRecord& record, std::string_view keyword) {
   return value == nullptr ? std::string() : std::string(TrimOmmValue(*value));
 }
 
+RejectedOmmRecord Rejected(int ordinal, const OmmRecord& record, OmmRejection why) {
+  return {ordinal, ValueOf(record, omm::kObjectName), ValueOf(record, omm::kNoradCatId), std::move(why)};
+}
+
 }  // namespace
 
 std::string RejectedRecordText(const RejectedOmmRecord& rejected) {
@@ -71,24 +75,22 @@ OmmSetsRead ReadOmmSets(std::string_view text, OmmForm form, ElementTable& table
   int ordinal = 0;
   for (ParsedOmmRecord& parsed : parse.records) {
     ++ordinal;
-    RejectedOmmRecord rejected{
-        ordinal, ValueOf(parsed.record, omm::kObjectName), ValueOf(parsed.record, omm::kNoradCatId), {}};
     if (!parsed.problem.empty()) {
-      rejected.why.reason = std::move(parsed.problem);
-      read.rejected.push_back(std::move(rejected));
+      read.rejected.push_back(Rejected(ordinal, parsed.record, {{}, std::move(parsed.problem)}));
       continue;
     }
-    OmmSetMade made = MakeSetFromOmm(std::move(parsed.record));
-    if (!made.set) {
-      rejected.why = std::move(made.rejection);
-      read.rejected.push_back(std::move(rejected));
+    // The record is named from its values before the set, when made, takes it over.
+    OmmRejection why;
+    std::optional<ElementSet> set = MakeSetTakingOmm(parsed.record, why);
+    if (!set) {
+      read.rejected.push_back(Rejected(ordinal, parsed.record, std::move(why)));
       continue;
     }
     if (table.count() >= table.capacity()) {
       read.overflow = true;
       return read;
     }
-    table.Add(*made.set);
+    table.Add(*set);
     ++read.sets;
   }
   return read;

@@ -33,6 +33,7 @@ class JsonReader {
   explicit JsonReader(std::string_view text) : json_(text) {}
 
   OmmParse Read() {
+    ReserveRecords(parse_, std::string_view(json_.data(), json_.size()), "{");
     if (const auto error = parser_.iterate(json_).get(doc_); error) return Broken(error);
     begun_ = true;
     od::json_type type;

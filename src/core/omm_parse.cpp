@@ -21,6 +21,12 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
   return text;
 }
 
+void ReserveRecords(OmmParse& parse, std::string_view text, std::string_view mark) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + mark.size())) ++count;
+  parse.records.reserve(count + 1);
+}
+
 std::string_view TrimOmmValue(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return {};

@@ -30,6 +30,11 @@ std::string PlaceOf(std::string_view text, std::size_t offset);
 // The text without a UTF-8 byte-order mark at its start.
 std::string_view WithoutByteOrderMark(std::string_view text);
 
+// Room in `parse` for as many records as `text` holds of `mark` (a CSV row's line end, a
+// JSON object's brace, an XML segment's tag): the records are not moved as they come. A
+// mark counted that begins no record costs only its room.
+void ReserveRecords(OmmParse& parse, std::string_view text, std::string_view mark);
+
 // Blanks, tabs and line ends removed from both ends.
 std::string_view TrimOmmValue(std::string_view text);
 

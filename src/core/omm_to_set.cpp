@@ -359,12 +359,11 @@ OmmConversion ConvertOmmRecord(const OmmRecord& record) {
   }
 }
 
-OmmSetMade MakeSetFromOmm(OmmRecord record) {
+std::optional<ElementSet> MakeSetTakingOmm(OmmRecord& record, OmmRejection& why) {
   OmmConversion conversion = ConvertOmmRecord(record);
-  OmmSetMade made;
   if (!conversion.made) {
-    made.rejection = std::move(conversion.rejection);
-    return made;
+    why = std::move(conversion.rejection);
+    return std::nullopt;
   }
   record.name = conversion.name;
   record.line1 = conversion.line1;
@@ -374,7 +373,12 @@ OmmSetMade MakeSetFromOmm(OmmRecord record) {
   set.line1 = conversion.line1;
   set.line2 = conversion.line2;
   set.omm = std::make_shared<const OmmRecord>(std::move(record));
-  made.set = std::move(set);
+  return set;
+}
+
+OmmSetMade MakeSetFromOmm(OmmRecord record) {
+  OmmSetMade made;
+  made.set = MakeSetTakingOmm(record, made.rejection);
   return made;
 }
 

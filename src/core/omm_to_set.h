@@ -46,5 +46,8 @@ struct OmmSetMade {
   OmmRejection rejection;
 };
 OmmSetMade MakeSetFromOmm(OmmRecord record);
+// The same for a record read from a file: the set, when made, takes the record over (it is
+// left moved from); otherwise the record stays as it was and `why` says why.
+std::optional<ElementSet> MakeSetTakingOmm(OmmRecord& record, OmmRejection& why);
 
 }  // namespace quarvo

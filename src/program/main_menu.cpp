@@ -34,7 +34,7 @@ enum class MainCommand {
   kFileUtilities,
   kVerifyChecksums,
   kCorrectChecksums,
-  kShellToDos,
+  kCommandInterpreter,
   kQuit,
   kToggleFiltering,
   kToggleSelectFile,
@@ -55,7 +55,7 @@ constexpr KeyBinding<MainCommand> kMainKeys[] = {
     {"5", MainCommand::kFileUtilities, MenuItem(11, kItemCol, "5. File Utilities Menu")},
     {"6", MainCommand::kVerifyChecksums, MenuItem(12, kItemCol, "6. Verify CheckSums")},
     {"7", MainCommand::kCorrectChecksums, MenuItem(13, kItemCol, "7. Correct CheckSums Write New File")},
-    {"9", MainCommand::kShellToDos, MenuItem(14, kItemCol, "9. Shell to DOS")},
+    {"9", MainCommand::kCommandInterpreter, MenuItem(14, kItemCol, "9. Shell to DOS")},
     {"0", MainCommand::kQuit, MenuItem(15, kItemCol, "0. Quit Program")},
     {"M", MainCommand::kToggleFiltering},
     {"I", MainCommand::kToggleFiltering},
@@ -126,7 +126,7 @@ Next Act(AppState& state, Screen& screen, const Features& features, MenuCursor& 
       if (!state.automated()) return Next::kWithoutFrame;
       WriteNewFileAction(state, screen, features);
       return Next::kFullEntry;
-    case MainCommand::kShellToDos: ShellToDos(state, screen, features); return Next::kFullEntry;
+    case MainCommand::kCommandInterpreter: StartCommandInterpreter(state, screen, features); return Next::kFullEntry;
     case MainCommand::kQuit: QuitProgram(state, screen);
     case MainCommand::kToggleFiltering:
       ToggleFiltering(state.selection, state.config.colors, screen);
@@ -169,7 +169,7 @@ void WriteNewFileAction(AppState& state, Screen& screen, const Features& feature
   state.table.Create(state.capacity());
 }
 
-void ShellToDos(AppState& state, Screen& screen, const Features& features) {
+void StartCommandInterpreter(AppState& state, Screen& screen, const Features& features) {
   screen.ResetScrollArea();
   screen.SetColors(kPlainColors);
   screen.ClearScreen();

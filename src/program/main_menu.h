@@ -16,6 +16,6 @@ void WriteNewFileAction(AppState& state, Screen& screen, const Features& feature
 
 // Main menu item 9: the operating system's command interpreter on a cleared screen ("Type
 // EXIT to return to Quarvo"); all state is kept. The caller redraws the main screen.
-void ShellToDos(AppState& state, Screen& screen, const Features& features);
+void StartCommandInterpreter(AppState& state, Screen& screen, const Features& features);
 
 }  // namespace quarvo

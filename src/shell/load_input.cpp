@@ -260,19 +260,25 @@ void CountSelectFile(AppState& state) {
   if (count.overflow) ErrorTrap(state.run.errors, fs::kSubscriptOutOfRange, state.config.select_file);
 }
 
-SetReadResult ReadInputSets(AppState& state, ElementTable& table) {
-  if (!state.run.table_is_input_file || state.table.count() == 0 || state.table.count() > table.capacity()) {
-    state.run.table_is_input_file = false;
-    SetReadResult read = ReadElementSets(state.config.input_file, table);
-    LeaveOutUnreadSets(state, state.config.input_file, read);
+SetReadResult ReadInputSets(const Config& config, RunState& run, FilesInUse& files, ElementTable& loaded,
+                            ElementTable& table) {
+  if (!run.table_is_input_file || loaded.count() == 0 || loaded.count() > table.capacity()) {
+    run.table_is_input_file = false;
+    SetReadResult read = ReadElementSets(config.input_file, table);
+    LeaveOutUnreadSets(config, run, files, config.input_file, read);
     return read;
   }
-  state.run.table_is_input_file = false;
-  std::swap(table, state.table);
-  state.table.Create(state.capacity());
+  run.table_is_input_file = false;
+  std::swap(table, loaded);
+  // The shell's table is made again as large as it was.
+  loaded.Create(table.capacity());
   SetReadResult taken;
   taken.sets = table.count();
   return taken;
+}
+
+SetReadResult ReadInputSets(AppState& state, ElementTable& table) {
+  return ReadInputSets(state.config, state.run, state.files, state.table, table);
 }
 
 void ReleaseTableForStep(AppState& state) {
@@ -285,9 +291,13 @@ void KeepInputSets(AppState& state, ElementTable& table) {
   state.run.table_is_input_file = true;
 }
 
-void LogReadProblem(AppState& state, std::string_view file_name, const SetReadResult& result) {
+void LogReadProblem(const Config& config, RunState& run, std::string_view file_name, const SetReadResult& result) {
   std::string text = ReadProblemText(file_name, result);
-  if (!text.empty()) AppendLog(state, {"    " + text, SeparatorLine()});
+  if (!text.empty()) AppendLog(config, run, {"    " + text, SeparatorLine()});
+}
+
+void LogReadProblem(AppState& state, std::string_view file_name, const SetReadResult& result) {
+  LogReadProblem(state.config, state.run, file_name, result);
 }
 
 }  // namespace quarvo

@@ -38,9 +38,12 @@ std::string OpenFailureReason(const AppState& state);
 // cannot be opened. Line 1001 is the table overflow.
 void CountSelectFile(AppState& state);
 
-// When state.table holds the whole input file as it stands (state.run.table_is_input_file)
-// and fits `table`, moves the sets into `table` and gives what reading the file would have
-// given; otherwise reads the input file into `table` (ReadElementSets).
+// When `loaded` (the shell's table) holds the whole input file as it stands
+// (run.table_is_input_file) and fits `table`, moves the sets into `table` and gives what
+// reading the file would have given; otherwise reads the input file into `table`
+// (ReadElementSets), leaving out what it cannot read.
+SetReadResult ReadInputSets(const Config& config, RunState& run, FilesInUse& files, ElementTable& loaded,
+                            ElementTable& table);
 SetReadResult ReadInputSets(AppState& state, ElementTable& table);
 // Before a step that reads the input into a table of its own: the storage of state.table
 // is given back, unless it holds the input file for that step to take.
@@ -51,6 +54,7 @@ void KeepInputSets(AppState& state, ElementTable& table);
 
 // Appends what went wrong with a read to the log ("    " + the text, then the separator
 // line); nothing when the read was complete.
+void LogReadProblem(const Config& config, RunState& run, std::string_view file_name, const SetReadResult& result);
 void LogReadProblem(AppState& state, std::string_view file_name, const SetReadResult& result);
 
 }  // namespace quarvo

@@ -26,7 +26,7 @@
 #include "shell/write_failure.h"
 #include "text/number_format.h"
 #include "text/text.h"
-#include "tools/shell_sort.h"
+#include "tools/gap_sort.h"
 #include "tools/short_file_name.h"
 #include "tools/sort_key.h"
 
@@ -298,7 +298,7 @@ class SortScreen {
   void Sort(SortKey key) {
     screen_.WriteAt(layout::kClock.row, layout::kClock.col, Blanks(layout::kClockWidth), config_.colors.menu);
     screen_.WriteAt(kStatusRow, kWorkingCol, "  Working   ", BlinkOnMain(config_.colors));
-    ShellSortSets(table_, key);
+    GapSortSets(table_, key);
     Clear(kPageArea);
     first_ = 1;
     ShowPage(false);

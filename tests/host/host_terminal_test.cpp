@@ -22,7 +22,7 @@ TEST(ScreenAsTerminalText, TheShellStartsOnAClearedTerminalWithExitInBlackOnWhit
   std::string shown;
   Features features;
   features.run_command_interpreter = [&](Screen& screen) { shown = ScreenAsTerminalText(screen); };
-  ShellToDos(h.state, h.screen, features);
+  StartCommandInterpreter(h.state, h.screen, features);
 
   EXPECT_EQ(shown,
             "\x1b[0m\x1b[H\x1b[2J"

@@ -328,7 +328,7 @@ TEST(WriteNewFileAction, RunsTheSelectiveOutputOnAReleasedTable) {
   EXPECT_EQ(h.TrimmedRow(10), "");
 }
 
-TEST(ShellToDos, ClearsTheScreenRunsTheInterpreterAndKeepsTheState) {
+TEST(StartCommandInterpreter, ClearsTheScreenRunsTheInterpreterAndKeepsTheState) {
   TempDir dir;
   ShellHarness h;
   DistinctColors(h.state);

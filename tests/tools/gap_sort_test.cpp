@@ -1,4 +1,4 @@
-#include "tools/shell_sort.h"
+#include "tools/gap_sort.h"
 
 #include <gtest/gtest.h>
 
@@ -76,32 +76,32 @@ TEST(SortKey, CatalogNumbersOfTheAlpha5FormComeAfter99999) {
                                 {.name = "99999", .catalog = "99999"},
                                 {.name = "A0001", .catalog = "A0001"},
                                 {.name = "00042", .catalog = "00042"}});
-  ShellSortSets(table, SortKey::kCatalogNumber);
+  GapSortSets(table, SortKey::kCatalogNumber);
   EXPECT_EQ(Names(table), (std::vector<std::string>{"00042", "99999", "A0001", "B0002"}));
 }
 
-TEST(ShellSort, OrdersByNumberWithBlankFieldsAsZero) {
+TEST(GapSort, OrdersByNumberWithBlankFieldsAsZero) {
   ElementTable table = TableOf({{.name = "C", .mean_motion = "15.00000000"},
                                 {.name = "A", .mean_motion = "01.00000000"},
                                 {.name = "BLANK", .mean_motion = "           "},
                                 {.name = "B", .mean_motion = "02.50000000"}});
-  ShellSortSets(table, SortKey::kMeanMotion);
+  GapSortSets(table, SortKey::kMeanMotion);
   EXPECT_EQ(Names(table), (std::vector<std::string>{"BLANK", "A", "B", "C"}));
 }
 
-TEST(ShellSort, EpochYearCountsBeforeTheDayAnd99After00) {
+TEST(GapSort, EpochYearCountsBeforeTheDayAnd99After00) {
   ElementTable table = TableOf({{.name = "99-10", .epoch = "99010.00000000"},
                                 {.name = "00-300", .epoch = "00300.00000000"},
                                 {.name = "18-001", .epoch = "18001.50000000"},
                                 {.name = "18-001-early", .epoch = "18001.25000000"}});
-  ShellSortSets(table, SortKey::kEpochDay);
+  GapSortSets(table, SortKey::kEpochDay);
   EXPECT_EQ(Names(table), (std::vector<std::string>{"00-300", "18-001-early", "18-001", "99-10"}));
 }
 
-TEST(ShellSort, NamesInCodePageOrderUpperCaseFirst) {
+TEST(GapSort, NamesInCodePageOrderUpperCaseFirst) {
   ElementTable table =
       TableOf({{.name = "alpha"}, {.name = "Zulu"}, {.name = "ALPHA"}, {.name = "Alpha"}, {.name = "A"}});
-  ShellSortSets(table, SortKey::kName);
+  GapSortSets(table, SortKey::kName);
   // The blank after "A" in the 40-character field sorts before every letter.
   EXPECT_EQ(Names(table), (std::vector<std::string>{"A", "ALPHA", "Alpha", "Zulu", "alpha"}));
 
@@ -112,18 +112,18 @@ TEST(ShellSort, NamesInCodePageOrderUpperCaseFirst) {
                    {.name = "COSMOS 2000 DEB A"},
                    {.name = "COSMOS 1"},
                    {.name = "zeta"}});
-  ShellSortSets(table, SortKey::kName);
+  GapSortSets(table, SortKey::kName);
   EXPECT_EQ(Names(table),
             (std::vector<std::string>{"COSMOS 1", "COSMOS 2000 DEB A", "COSMOS 2000 DEB B", "zeta", "\x81YZ"}));
 }
 
-TEST(ShellSort, EqualKeysAreKeptAndEverySetSurvives) {
+TEST(GapSort, EqualKeysAreKeptAndEverySetSurvives) {
   // Two sets with equal mean motion stay together in either order; nothing is lost.
   ElementTable table = TableOf({{.name = "FAST", .mean_motion = "16.00000000"},
                                 {.name = "SAME1", .mean_motion = "14.00000000"},
                                 {.name = "SLOW", .mean_motion = "10.00000000"},
                                 {.name = "SAME2", .mean_motion = "14.00000000"}});
-  ShellSortSets(table, SortKey::kMeanMotion);
+  GapSortSets(table, SortKey::kMeanMotion);
   auto names = Names(table);
   EXPECT_EQ(names[0], "SLOW");
   EXPECT_EQ(names[3], "FAST");
@@ -134,16 +134,16 @@ TEST(ShellSort, EqualKeysAreKeptAndEverySetSurvives) {
   }
 }
 
-TEST(ShellSort, OneSetAndAnEmptyTableStayAsTheyAre) {
+TEST(GapSort, OneSetAndAnEmptyTableStayAsTheyAre) {
   ElementTable one = TableOf({{.name = "ONLY"}});
-  ShellSortSets(one, SortKey::kCatalogNumber);
+  GapSortSets(one, SortKey::kCatalogNumber);
   EXPECT_EQ(Names(one), std::vector<std::string>{"ONLY"});
   ElementTable none(1000);
-  ShellSortSets(none, SortKey::kName);
+  GapSortSets(none, SortKey::kName);
   EXPECT_EQ(none.count(), 0);
 }
 
-TEST(ShellSort, AThousandSetsComeOutAscending) {
+TEST(GapSort, AThousandSetsComeOutAscending) {
   // The sample sets repeated: many equal keys and long gaps.
   auto sample = SampleLines();
   ElementTable table(1000);
@@ -154,7 +154,7 @@ TEST(ShellSort, AThousandSetsComeOutAscending) {
   for (char letter : std::string("EDIXPAMOCUN")) {
     SortKey key = *SortKeyForLetter(letter);
     ElementTable sorted = table;
-    ShellSortSets(sorted, key);
+    GapSortSets(sorted, key);
     ASSERT_EQ(sorted.count(), 1000);
     for (int i = 1; i < 1000; ++i) {
       if (key == SortKey::kName) {
@@ -189,7 +189,7 @@ void PlainShellSort(ElementTable& table, SortKey key) {
   }
 }
 
-TEST(ShellSort, EqualKeysEndWhereThePlainPassesPutThem) {
+TEST(GapSort, EqualKeysEndWhereThePlainPassesPutThem) {
   // 3000 sets of the 199 sample satellites (names and values standing many times over),
   // every eleventh name in small letters, so that the order of equal keys shows.
   const std::vector<std::string> lines = CatalogueLines(3000);
@@ -201,7 +201,7 @@ TEST(ShellSort, EqualKeysEndWhereThePlainPassesPutThem) {
     const SortKey key = *SortKeyForLetter(letter);
     ElementTable sorted = table;
     ElementTable plain = table;
-    ShellSortSets(sorted, key);
+    GapSortSets(sorted, key);
     PlainShellSort(plain, key);
     EXPECT_EQ(sorted.sets(), plain.sets()) << letter;
   }

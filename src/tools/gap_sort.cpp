@@ -1,4 +1,4 @@
-#include "tools/shell_sort.h"
+#include "tools/gap_sort.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace {
 // The passes over positions 0..n-1, exchanging entries of `order` when `greater` says the
 // first stands above the second.
 template <typename Greater>
-void ShellSortOrder(std::vector<int>& order, Greater greater) {
+void GapSortOrder(std::vector<int>& order, Greater greater) {
   const int n = static_cast<int>(order.size());
   for (int gap = n / 2; gap > 0; gap /= 2) {
     int limit = n - gap;
@@ -34,7 +34,7 @@ void ShellSortOrder(std::vector<int>& order, Greater greater) {
 
 }  // namespace
 
-void ShellSortSets(ElementTable& table, SortKey key) {
+void GapSortSets(ElementTable& table, SortKey key) {
   const int n = table.count();
   if (n < 2) return;
   // Each key is read once; the passes move positions, and the sets follow at the end.
@@ -61,12 +61,12 @@ void ShellSortSets(ElementTable& table, SortKey key) {
     std::vector<std::uint32_t> rank_of(distinct.size());
     for (std::uint32_t r = 0; r < by_name.size(); ++r) rank_of[by_name[r]] = r;
     for (std::uint32_t& rank : ranks) rank = rank_of[rank];
-    ShellSortOrder(
-        order, [&](int a, int b) { return ranks[static_cast<std::size_t>(a)] > ranks[static_cast<std::size_t>(b)]; });
+    GapSortOrder(order,
+                 [&](int a, int b) { return ranks[static_cast<std::size_t>(a)] > ranks[static_cast<std::size_t>(b)]; });
   } else {
     std::vector<double> values(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) values[static_cast<std::size_t>(i)] = SortValue(table.at(i + 1), key);
-    ShellSortOrder(
+    GapSortOrder(
         order, [&](int a, int b) { return values[static_cast<std::size_t>(a)] > values[static_cast<std::size_t>(b)]; });
   }
   std::vector<ElementSet> sorted;
