@@ -19,36 +19,34 @@ constexpr LabelledText kNoFileLoaded[] = {
 
 // Row 24 blanked and the prompt written; the clock ticks in `wait_colors` until a key comes;
 // row 18 is blanked in them too.
-void WaitToContinue(const AppState& state, Screen& screen, ColorPair blank_colors, ColorPair prompt_colors,
+void WaitToContinue(const ColorScheme& colors, Screen& screen, ColorPair blank_colors, ColorPair prompt_colors,
                     ColorPair wait_colors) {
   PauseForKey(screen, {.colors = prompt_colors,
                        .clock_colors = wait_colors,
                        .clear = layout::kMessageArea,
                        .clear_colors = blank_colors});
   ClearArea(screen, layout::kPromptArea);
-  screen.SetColors(state.config.colors.main);
+  screen.SetColors(colors.main);
 }
 
 }  // namespace
 
-void ClearEndingMessage(const AppState& state, Screen& screen) {
-  screen.SetColors(state.config.colors.menu);
+void ClearEndingMessage(const ColorScheme& colors, Screen& screen) {
+  screen.SetColors(colors.menu);
   ClearArea(screen, kEndingMessage);
 }
 
-void ShowNoFileLoaded(const AppState& state, Screen& screen) {
-  ClearEndingMessage(state, screen);
-  DrawTexts(screen, state.config.colors, kNoFileLoaded);
+void ShowNoFileLoaded(const ColorScheme& colors, Screen& screen) {
+  ClearEndingMessage(colors, screen);
+  DrawTexts(screen, colors, kNoFileLoaded);
 }
 
-void WaitToContinueBlinking(const AppState& state, Screen& screen) {
-  WaitToContinue(state, screen, state.config.colors.menu, BlinkOnMenu(state.config.colors),
-                 BlinkOnMenu(state.config.colors));
+void WaitToContinueBlinking(const ColorScheme& colors, Screen& screen) {
+  WaitToContinue(colors, screen, colors.menu, BlinkOnMenu(colors), BlinkOnMenu(colors));
 }
 
-void WaitToContinueSteady(const AppState& state, Screen& screen) {
-  WaitToContinue(state, screen, BorderOnMenu(state.config.colors), BorderOnMenu(state.config.colors),
-                 state.config.colors.menu);
+void WaitToContinueSteady(const ColorScheme& colors, Screen& screen) {
+  WaitToContinue(colors, screen, BorderOnMenu(colors), BorderOnMenu(colors), colors.menu);
 }
 
 }  // namespace quarvo

@@ -17,19 +17,19 @@ constexpr std::string_view kMoreEntries = "     More Element Sets Requiring Corr
 
 }  // namespace
 
-void ListReportEntries(const AppState& state, Screen& screen, const std::vector<ChecksumReportEntry>& entries,
+void ListReportEntries(const ColorScheme& colors, Screen& screen, const std::vector<ChecksumReportEntry>& entries,
                        std::string_view suffix, const layout::Area& rows) {
   std::vector<std::string> texts;
   texts.reserve(entries.size());
   for (const auto& entry : entries) texts.push_back(entry.Text() + std::string(suffix));
-  screen.SetColors(state.config.colors.main);
+  screen.SetColors(colors.main);
   PagedList(kEntryColumns).ShowAll(screen, texts, [&] {
     PauseForKey(screen, {.text = kMoreEntries,
                          .at = kListingPrompt,
-                         .colors = state.config.colors.menu,
+                         .colors = colors.menu,
                          .wait = KeyWait::kKeyOnly,
                          .clear = layout::kPromptArea,
-                         .after = state.config.colors.main});
+                         .after = colors.main});
     ClearArea(screen, rows);
   });
 }

@@ -9,7 +9,7 @@
 
 namespace quarvo {
 
-struct AppState;
+struct ColorScheme;
 class Screen;
 
 // The rows the verification clears for its list: rows 6 to 15 inside the frame's sides.
@@ -22,7 +22,7 @@ inline constexpr layout::Position kListingPrompt{layout::kPromptRow, 11};
 // The entries in two columns of eight (columns 4 and 44, rows 7 to 14), each followed by
 // `suffix` (" Failed", " Corrected"); before the 17th, 33rd ... entry the page prompt waits
 // for a key (no clock) and `rows` are cleared.
-void ListReportEntries(const AppState& state, Screen& screen, const std::vector<ChecksumReportEntry>& entries,
+void ListReportEntries(const ColorScheme& colors, Screen& screen, const std::vector<ChecksumReportEntry>& entries,
                        std::string_view suffix, const layout::Area& rows);
 
 }  // namespace quarvo

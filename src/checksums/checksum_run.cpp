@@ -18,28 +18,28 @@ constexpr int kProblemWidth = layout::kScreenCols - kProblemCol + 1;
 
 }  // namespace
 
-SetReadResult LoadSetsForCheck(AppState& state, Screen& screen, ElementTable& table) {
-  screen.WriteAt(layout::kClock.row, layout::kClock.col, Blanks(layout::kClockWidth), state.config.colors.menu);
-  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements,
-                 state.config.colors.main);
-  return ReadInputSets(state, table);
+SetReadResult LoadSetsForCheck(const Config& config, RunState& run, FilesInUse& files, ElementTable& loaded,
+                               Screen& screen, ElementTable& table) {
+  screen.WriteAt(layout::kClock.row, layout::kClock.col, Blanks(layout::kClockWidth), config.colors.menu);
+  screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements, config.colors.main);
+  return ReadInputSets(config, run, files, loaded, table);
 }
 
-void ReportProblem(AppState& state, std::vector<std::string>& problems, const std::vector<std::string>& lines) {
+void ReportProblem(const Config& config, RunState& run, std::vector<std::string>& problems,
+                   const std::vector<std::string>& lines) {
   std::vector<std::string> log;
   for (const auto& text : lines) {
     log.push_back("    " + text);
     problems.push_back(text);
   }
   log.push_back(SeparatorLine());
-  AppendLog(state, log);
+  AppendLog(config, run, log);
 }
 
-void ShowProblems(const AppState& state, Screen& screen, const std::vector<std::string>& problems) {
+void ShowProblems(const ColorScheme& colors, Screen& screen, const std::vector<std::string>& problems) {
   int row = layout::kWorkRows.last + 1 - static_cast<int>(problems.size());
   for (const auto& text : problems) {
-    if (layout::kWorkRows.contains(row))
-      screen.WriteAt(row, kProblemCol, FitWidth(text, kProblemWidth), state.config.colors.main);
+    if (layout::kWorkRows.contains(row)) screen.WriteAt(row, kProblemCol, FitWidth(text, kProblemWidth), colors.main);
     ++row;
   }
 }

@@ -10,7 +10,11 @@
 
 namespace quarvo {
 
-struct AppState;
+class ElementTable;
+class FilesInUse;
+struct ColorScheme;
+struct Config;
+struct RunState;
 class Screen;
 
 // What a verification or correction leaves for its menu action: what went wrong (a file
@@ -24,7 +28,8 @@ struct ChecksumOutcome {
 
 // The loading both checks share: the clock field blanked, "LOADING SATELLITE ELEMENTS" while
 // the input file is read into `table`.
-SetReadResult LoadSetsForCheck(AppState& state, Screen& screen, ElementTable& table);
+SetReadResult LoadSetsForCheck(const Config& config, RunState& run, FilesInUse& files, ElementTable& loaded,
+                               Screen& screen, ElementTable& table);
 
 // Whether the read gave anything to check: the file was read and holds at least one
 // complete set.
@@ -32,10 +37,11 @@ inline bool HoldsSets(const SetReadResult& read) { return read.error == 0 && rea
 
 // Appends a problem of one or more lines to the log (each "    " + text, then the separator
 // line) and to `problems`.
-void ReportProblem(AppState& state, std::vector<std::string>& problems, const std::vector<std::string>& lines);
+void ReportProblem(const Config& config, RunState& run, std::vector<std::string>& problems,
+                   const std::vector<std::string>& lines);
 
 // Shows the problems in the main colours at column 3 of the last work-area rows, the last
 // one on row 16, where neither the listing nor the closing texts overwrite them.
-void ShowProblems(const AppState& state, Screen& screen, const std::vector<std::string>& problems);
+void ShowProblems(const ColorScheme& colors, Screen& screen, const std::vector<std::string>& problems);
 
 }  // namespace quarvo

@@ -91,16 +91,16 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   const bool fixcheck_in_use = fixcheck_use.has_value();
 
   ElementTable table(capacity);
-  SetReadResult read = LoadSetsForCheck(state, screen, table);
+  SetReadResult read = LoadSetsForCheck(state.config, state.run, state.files, state.table, screen, table);
   outcome.sets_read = read.sets;
   // The loading notices go with the work area.
   ClearArea(screen, layout::kWorkArea);
   const std::string problem = ReadProblemText(state.config.input_file, read);
   if (!HoldsSets(read)) {
-    ReportProblem(state, outcome.problems, {problem});
+    ReportProblem(state.config, state.run, outcome.problems, {problem});
     FailJob(state, state.config.input_file, ReadProblemReason(read));
     DropFixCheck(state, fixcheck_in_use, false);
-    ShowProblems(state, screen, outcome.problems);
+    ShowProblems(state.config.colors, screen, outcome.problems);
     return outcome;
   }
   // Replacing the input with the complete sets alone would drop the lines of its last,
@@ -108,11 +108,11 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
   const bool cut_short_kept = !read.leftover.empty() && LeaveOutUnreadSets(state, state.config.input_file, read);
   const bool keep_input = automated && !read.complete() && !cut_short_kept;
   if (keep_input) {
-    ReportProblem(state, outcome.problems,
+    ReportProblem(state.config, state.run, outcome.problems,
                   {problem, "CheckSums not corrected -- " + state.config.input_file + " left unchanged"});
     FailJob(state, state.config.input_file, ReadProblemReason(read) + std::string(kNotCorrected));
   } else if (!problem.empty()) {
-    ReportProblem(state, outcome.problems, {problem});
+    ReportProblem(state.config, state.run, outcome.problems, {problem});
     if (!cut_short_kept) FailJob(state, state.config.input_file, ReadProblemReason(read));
   }
 
@@ -129,11 +129,11 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
       automated && !InputStaysInMemory(state) ? RefuseInPlace(state) : std::nullopt;
   bool written = false;
   if (!keep_input && !automated && fixcheck_use && state.run.failure_counter > 0) {
-    ReportProblem(state, outcome.problems,
+    ReportProblem(state.config, state.run, outcome.problems,
                   {"FAILED to WRITE " + output_file + " (" + std::string(FileUseText(*fixcheck_use)) + ")"});
     FailJob(state, output_file, InUseReason(*fixcheck_use));
   } else if (!keep_input && in_place) {
-    ReportProblem(state, outcome.problems, {"CheckSums not corrected -- " + in_place->text});
+    ReportProblem(state.config, state.run, outcome.problems, {"CheckSums not corrected -- " + in_place->text});
     FailJob(state, in_place->file, in_place->reason + std::string(kNotCorrected));
   } else if (!keep_input && (automated || state.run.failure_counter > 0)) {
     const bool replacing = automated || fs::Exists(output_file);
@@ -142,16 +142,16 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
     // Corrected in place, the file now holds exactly these sets.
     if (written && automated) KeepInputSets(state, table);
     if (!written) {
-      ReportProblem(state, outcome.problems, {WriteFailureText(output_file, error, replacing)});
+      ReportProblem(state.config, state.run, outcome.problems, {WriteFailureText(output_file, error, replacing)});
       FailJob(state, output_file, WriteFailureReason(error, replacing));
     }
   }
   ClearArea(screen, layout::kWorkArea);
 
-  if (!automated) ListReportEntries(state, screen, entries, " Corrected", layout::kWorkArea);
+  if (!automated) ListReportEntries(state.config.colors, screen, entries, " Corrected", layout::kWorkArea);
   if (written && state.run.failure_counter > 0) LogCorrections(state, output_file, entries);
   DropFixCheck(state, fixcheck_in_use, written && !automated);
-  ShowProblems(state, screen, outcome.problems);
+  ShowProblems(state.config.colors, screen, outcome.problems);
   return outcome;
 }
 
@@ -172,8 +172,8 @@ SetsRead CorrectChecksumsAction(AppState& state, Screen& screen) {
   if (state.automated() && !state.config.input_file.empty() && !InputStaysInMemory(state)) {
     if (const std::optional<InPlaceRefusal> refusal = RefuseInPlace(state)) {
       std::vector<std::string> problems;
-      ReportProblem(state, problems, {"CheckSums not corrected -- " + refusal->text});
-      ShowProblems(state, screen, problems);
+      ReportProblem(state.config, state.run, problems, {"CheckSums not corrected -- " + refusal->text});
+      ShowProblems(state.config.colors, screen, problems);
       FailJob(state, refusal->file, refusal->reason + std::string(kNotCorrected));
       return std::nullopt;
     }
@@ -184,27 +184,27 @@ SetsRead CorrectChecksumsAction(AppState& state, Screen& screen) {
   ChecksumOutcome outcome = CorrectChecksums(state, screen, state.capacity(), strip.replaced);
 
   if (state.config.input_file.empty()) {
-    ShowNoFileLoaded(state, screen);
+    ShowNoFileLoaded(state.config.colors, screen);
     // An unattended run goes on to the selective output without waiting for a key.
-    if (!state.automated()) WaitToContinueBlinking(state, screen);
+    if (!state.automated()) WaitToContinueBlinking(state.config.colors, screen);
   } else if (!state.automated()) {
     const bool corrected_in_full = outcome.clean();
     if (!strip.problems.empty()) {
       outcome.problems.insert(outcome.problems.begin(), strip.problems.begin(), strip.problems.end());
-      ShowProblems(state, screen, outcome.problems);
+      ShowProblems(state.config.colors, screen, outcome.problems);
     }
     if (state.run.failure_counter > 0) {
-      ClearEndingMessage(state, screen);
+      ClearEndingMessage(state.config.colors, screen);
       DrawTexts(screen, state.config.colors, kCorrectedListed);
       state.run.failure_counter = 0;
-      WaitToContinueBlinking(state, screen);
+      WaitToContinueBlinking(state.config.colors, screen);
     } else if (corrected_in_full) {
       screen.SetColors(state.config.colors.main);
       for (const layout::Area& row : kPassedClear) ClearArea(screen, row);
       DrawTexts(screen, state.config.colors, kPassed);
-      WaitToContinueSteady(state, screen);
+      WaitToContinueSteady(state.config.colors, screen);
     } else {
-      WaitToContinueBlinking(state, screen);  // the problem stands in the work area
+      WaitToContinueBlinking(state.config.colors, screen);  // the problem stands in the work area
     }
   }
   screen.SetColors(state.config.colors.main);

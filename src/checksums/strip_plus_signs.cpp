@@ -52,7 +52,7 @@ bool IsWholeFile(AppState& state, const std::vector<ElementSet>& loaded, std::ve
     problem = state.config.input_file + " has changed since it was loaded";
     reason = "has changed since it was loaded";
   }
-  ReportProblem(state, problems,
+  ReportProblem(state.config, state.run, problems,
                 {problem, "Plus signs not stripped -- " + state.config.input_file + " left unchanged"});
   FailJob(state, state.config.input_file, reason + std::string(kNotStripped));
   return false;
@@ -75,7 +75,7 @@ StripResult StripPlusSigns(AppState& state, Screen& screen) {
   const bool in_memory = InputStaysInMemory(state);
   const std::optional<InPlaceRefusal> refusal = stripped && !in_memory ? RefuseInPlace(state) : std::nullopt;
   if (refusal) {
-    ReportProblem(state, result.problems, {"Plus signs not stripped -- " + refusal->text});
+    ReportProblem(state.config, state.run, result.problems, {"Plus signs not stripped -- " + refusal->text});
     FailJob(state, refusal->file, refusal->reason + std::string(kNotStripped));
   } else if (stripped && IsWholeFile(state, loaded, result.problems)) {
     const int error =
@@ -85,7 +85,7 @@ StripResult StripPlusSigns(AppState& state, Screen& screen) {
       if (result.replaced) NoteBackupMade(state);
       AppendLog(state, {"    Plus sign stripped from " + state.config.input_file, SeparatorLine()});
     } else {
-      ReportProblem(state, result.problems, {WriteFailureText(state.config.input_file, error, true)});
+      ReportProblem(state.config, state.run, result.problems, {WriteFailureText(state.config.input_file, error, true)});
       FailJob(state, state.config.input_file, WriteFailureReason(error, true));
     }
   }
@@ -94,7 +94,7 @@ StripResult StripPlusSigns(AppState& state, Screen& screen) {
   // the table).
   if (state.run.failure_counter != 0 && !result.replaced && !in_memory) state.run.table_is_input_file = false;
   for (const layout::Area& row : kStrippingClear) ClearArea(screen, row);
-  ShowProblems(state, screen, result.problems);
+  ShowProblems(state.config.colors, screen, result.problems);
   state.run.failure_counter = 0;
   return result;
 }

@@ -50,16 +50,16 @@ ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
   if (state.config.input_file.empty()) return outcome;
 
   ElementTable table(capacity);
-  SetReadResult read = LoadSetsForCheck(state, screen, table);
+  SetReadResult read = LoadSetsForCheck(state.config, state.run, state.files, state.table, screen, table);
   outcome.sets_read = read.sets;
   // The loading notices go with the rows the list takes.
   ClearArea(screen, kVerifyListRows);
   const std::string problem = ReadProblemText(state.config.input_file, read);
-  if (!problem.empty()) ReportProblem(state, outcome.problems, {problem});
+  if (!problem.empty()) ReportProblem(state.config, state.run, outcome.problems, {problem});
   // A file that could not be read or holds no complete set has not passed: only its problem
   // is reported.
   if (!HoldsSets(read)) {
-    ShowProblems(state, screen, outcome.problems);
+    ShowProblems(state.config.colors, screen, outcome.problems);
     return outcome;
   }
 
@@ -70,9 +70,9 @@ ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
   state.run.failure_counter = static_cast<int>(entries.size());
 
   ClearArea(screen, kVerifyListRows);
-  ListReportEntries(state, screen, entries, " Failed", kVerifyListRows);
+  ListReportEntries(state.config.colors, screen, entries, " Failed", kVerifyListRows);
   LogVerification(state, entries);
-  ShowProblems(state, screen, outcome.problems);
+  ShowProblems(state.config.colors, screen, outcome.problems);
   return outcome;
 }
 
@@ -83,9 +83,9 @@ SetsRead VerifyChecksumsAction(AppState& state, Screen& screen) {
   ChecksumOutcome outcome = VerifyChecksums(state, screen, state.capacity());
 
   if (state.config.input_file.empty()) {
-    ShowNoFileLoaded(state, screen);
+    ShowNoFileLoaded(state.config.colors, screen);
   } else if (state.run.failure_counter > 0) {
-    ClearEndingMessage(state, screen);
+    ClearEndingMessage(state.config.colors, screen);
     DrawTexts(screen, state.config.colors, kFailedListed);
     state.run.failure_counter = 0;
   } else if (outcome.clean()) {
@@ -93,7 +93,7 @@ SetsRead VerifyChecksumsAction(AppState& state, Screen& screen) {
     ClearArea(screen, kPassedClear);
     DrawTexts(screen, state.config.colors, kPassed);
   }  // else the problem stands in the work area: a file not read in full has not passed
-  WaitToContinueBlinking(state, screen);
+  WaitToContinueBlinking(state.config.colors, screen);
   state.table.Create(state.capacity());
   return outcome.sets_read;
 }
