@@ -45,7 +45,8 @@ void RunSelectiveOutput(benchmark::State& bench, quarvo::OutputFormat output_for
     h.state.config.select_active = true;
   }
   for (auto _ : bench) {
-    quarvo::AnalyseInputFile(h.state, h.screen, quarvo::AnalysisMode::kWriteNewFile, sets);
+    quarvo::AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files,
+                             h.state.table, h.screen, quarvo::AnalysisMode::kWriteNewFile, sets);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   if (!h.state.run.job_failure.empty()) bench.SkipWithError("the selective output failed");

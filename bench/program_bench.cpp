@@ -91,7 +91,8 @@ void BM_Statistics(benchmark::State& bench) {
   h.state.config.input_file = "IN.TLE";
   h.options.automated = true;  // no key waits
   for (auto _ : bench) {
-    quarvo::AnalyseInputFile(h.state, h.screen, quarvo::AnalysisMode::kStatistics, sets);
+    quarvo::AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files,
+                             h.state.table, h.screen, quarvo::AnalysisMode::kStatistics, sets);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   if (!h.state.run.job_failure.empty()) bench.SkipWithError("the statistics failed");

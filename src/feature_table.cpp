@@ -20,8 +20,14 @@ namespace quarvo {
 
 Features MakeFeatures() {
   Features features;
-  features.analyse_input_file = AnalyseInputFile;
-  features.refuse_output_before_run = RefuseOutputBeforeRun;
+  features.analyse_input_file = [](AppState& state, Screen& screen, AnalysisMode mode, int capacity) {
+    return AnalyseInputFile(state.options, state.config, state.run, state.selection, state.files, state.table, screen,
+                            mode, capacity);
+  };
+  features.refuse_output_before_run = [](AppState& state, Screen& screen) {
+    return RefuseOutputBeforeRun(state.options, state.config, state.run, state.selection, state.files, state.table,
+                                 screen);
+  };
   features.analyse_ages = [](AppState& state, Screen& screen, bool automated, int capacity) {
     return AnalyseAges(state.config, state.run, state.files, state.table, screen, automated, capacity);
   };

@@ -18,31 +18,32 @@ namespace quarvo {
 namespace {
 
 // The end of a run: a key interactively, nothing more unattended.
-void EndOfRun(AppState& state, Screen& screen) {
-  if (!state.automated()) HitAnyKeyToContinue(screen, state.config.colors);
+void EndOfRun(const CommandOptions& options, const Config& config, Screen& screen) {
+  if (!options.automated) HitAnyKeyToContinue(screen, config.colors);
 }
 
 }  // namespace
 
-SetsRead AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, int capacity) {
+SetsRead AnalyseInputFile(const CommandOptions& options, const Config& config, RunState& run,
+                          const Selection& selection, FilesInUse& files, ElementTable& loaded, Screen& screen,
+                          AnalysisMode mode, int capacity) {
   const bool writing = mode == AnalysisMode::kWriteNewFile;
   ElementTable table(capacity);
   AnalysisInput input;
-  if (!state.config.input_file.empty()) {
-    input = LoadAnalysisInput(state.config, state.run, state.files, state.table, screen, table,
-                              " Read into Array for Statistical Analysis");
+  if (!config.input_file.empty()) {
+    input = LoadAnalysisInput(config, run, files, loaded, screen, table, " Read into Array for Statistical Analysis");
   }
   SelectEntries select;
-  if (state.config.select_active) select = LoadSelectEntries(state.config, state.run, screen, capacity);
-  const Limits limits = ReadLimits(state.config);
+  if (config.select_active) select = LoadSelectEntries(config, run, screen, capacity);
+  const Limits limits = ReadLimits(config);
 
-  DrawStatisticsScreen(screen, state.config);
-  if (state.config.input_file.empty()) {
-    FailJob(state, "/I", "no elements loaded");
-    ShowNoElementsLoaded(screen, state.config.colors);
+  DrawStatisticsScreen(screen, config);
+  if (config.input_file.empty()) {
+    FailJob(run, "/I", "no elements loaded");
+    ShowNoElementsLoaded(screen, config.colors);
     // An unattended run has nobody to press a key; its log tells why nothing was written.
-    if (state.automated()) {
-      AppendLog(state, {"    No Elements Loaded", SeparatorLine()});
+    if (options.automated) {
+      AppendLog(config, run, {"    No Elements Loaded", SeparatorLine()});
     } else {
       screen.WaitKey();
     }
@@ -51,31 +52,32 @@ SetsRead AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, in
   const int sets_read = input.result.sets;
   std::vector<std::string> problems = input.problems;
   if (!select.problem.empty()) problems.push_back(select.problem);
-  ShowProblems(screen, state.config.colors, kStatisticsProblemRow, problems);
+  ShowProblems(screen, config.colors, kStatisticsProblemRow, problems);
   // An input without a set gives nothing to write: an older output file of that name stays.
   // Nor does a select file without a select line in it: no satellite is chosen by it.
   if (!input.readable() || (writing && input.result.sets == 0) || (writing && select.no_select_lines)) {
-    EndOfRun(state, screen);
+    EndOfRun(options, config, screen);
     return sets_read;
   }
 
   // Selection pass: the limits inclusive; the latest epoch names the output file.
-  const Candidates candidates = FindCandidates(table, state.config.select_active ? &select.entries : nullptr);
-  const Limits shown = ShownLimits(state.selection, limits);
+  const Candidates candidates = FindCandidates(table, config.select_active ? &select.entries : nullptr);
+  const Limits shown = ShownLimits(selection, limits);
   ProgressMark mark;
-  const ChosenSets chosen =
-      ChooseSets(candidates, limits, state.selection.filtering, mark, [&](const ChosenSets& so_far, char progress) {
-        ShowChosenSet(screen, state.config.colors, so_far, shown, progress);
-      });
+  const ChosenSets chosen = ChooseSets(
+      candidates, limits, selection.filtering, mark,
+      [&](const ChosenSets& so_far, char progress) { ShowChosenSet(screen, config.colors, so_far, shown, progress); });
   StatisticsSummary summary;
   summary.input_sets = sets_read;
   summary.latest = chosen.latest;
   summary.written = chosen.chosen;
   summary.counts = chosen.counts;
 
-  if (writing && !WriteSelectiveOutput(state, screen, candidates, limits, mark, summary)) return sets_read;
-  AppendLog(state, StatisticsReportLines(state.config, summary));
-  EndOfRun(state, screen);
+  if (writing &&
+      !WriteSelectiveOutput(options, config, run, selection, files, screen, candidates, limits, mark, summary))
+    return sets_read;
+  AppendLog(config, run, StatisticsReportLines(config, summary));
+  EndOfRun(options, config, screen);
   return sets_read;
 }
 

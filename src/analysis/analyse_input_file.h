@@ -4,7 +4,12 @@
 
 namespace quarvo {
 
-struct AppState;
+class ElementTable;
+class FilesInUse;
+struct CommandOptions;
+struct Config;
+struct RunState;
+struct Selection;
 class Screen;
 
 // Statistics of the input file, or (AnalysisMode::kWriteNewFile) the selective output:
@@ -12,7 +17,10 @@ class Screen;
 // `capacity` entries, chooses the sets by the select file and the mean motion / inclination
 // window, shows their statistics on the full-screen display, writes the output file in
 // writing mode and appends the "STATISTICAL ANALYSIS" report to the log. Returns the
-// number of complete sets read (none without an input name).
-SetsRead AnalyseInputFile(AppState& state, Screen& screen, AnalysisMode mode, int capacity);
+// number of complete sets read (none without an input name). The sets of `loaded` (the
+// shell's table) are taken when they are the input file.
+SetsRead AnalyseInputFile(const CommandOptions& options, const Config& config, RunState& run,
+                          const Selection& selection, FilesInUse& files, ElementTable& loaded, Screen& screen,
+                          AnalysisMode mode, int capacity);
 
 }  // namespace quarvo

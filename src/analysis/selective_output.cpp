@@ -36,51 +36,60 @@ constexpr LabelledText kFinished[] = {
 // "Writing File ", the output name and the mark, kept inside the frame however long the name.
 constexpr int kWritingWidth = layout::kInteriorLast - kWritingFile.col + 1;
 
+// What the output reads and changes of the run: whether it is unattended, the names and
+// colours in force, the job's failure and the log, the files in use it must not replace.
+struct OutputRun {
+  const CommandOptions& options;
+  const Config& config;
+  RunState& run;
+  const FilesInUse& files;
+  Screen& screen;
+};
+
 // The output name must not be the input's: in an unattended run the log says so, otherwise
 // a blinking message waits for a key.
-void SameNameFailure(AppState& state, Screen& screen, const std::string& output) {
+void SameNameFailure(const OutputRun& out, const std::string& output) {
   constexpr std::string_view kSameName = "FAILED to WRITE (Duplicate Input and Output Filenames)";
-  FailJob(state, output, InUseReason(FileUse::kInput), kSameName);
-  if (state.automated()) {
-    AppendLog(state, {"    " + std::string(kSameName), "    " + output + ": " + InUseReason(FileUse::kInput)});
+  FailJob(out.run, output, InUseReason(FileUse::kInput), kSameName);
+  if (out.options.automated) {
+    AppendLog(out.config, out.run,
+              {"    " + std::string(kSameName), "    " + output + ": " + InUseReason(FileUse::kInput)});
     return;
   }
-  PauseForKey(screen, {.text = "Sorry but your input and output filenames are the same!!!!",
-                       .at = kMessage,
-                       .colors = BlinkOnMenu(state.config.colors),
-                       .wait = KeyWait::kKeyOnly,
-                       .after = state.config.colors.main});
+  PauseForKey(out.screen, {.text = "Sorry but your input and output filenames are the same!!!!",
+                           .at = kMessage,
+                           .colors = BlinkOnMenu(out.config.colors),
+                           .wait = KeyWait::kKeyOnly,
+                           .after = out.config.colors.main});
 }
 
 // The output file could not be written: the log and the screen say why (`why`), standard
 // error gives `reason`.
-void WriteFailure(AppState& state, Screen& screen, const std::string& output, std::string_view why,
-                  std::string_view reason) {
+void WriteFailure(const OutputRun& out, const std::string& output, std::string_view why, std::string_view reason) {
   const std::string text = output + ": " + std::string(why);
-  FailJob(state, output, reason);
-  AppendLog(state, {"    FAILED to WRITE (" + text + ")", SeparatorLine()});
-  screen.SetColors(BorderOnMenu(state.config.colors));
-  ClearArea(screen, kMessageField);
-  screen.WriteAt(kMessage.row, kMessage.col, Left(text, kMessageWidth), BlinkOnMenu(state.config.colors));
-  screen.SetColors(state.config.colors.main);
-  if (!state.automated()) screen.WaitKey();
+  FailJob(out.run, output, reason);
+  AppendLog(out.config, out.run, {"    FAILED to WRITE (" + text + ")", SeparatorLine()});
+  out.screen.SetColors(BorderOnMenu(out.config.colors));
+  ClearArea(out.screen, kMessageField);
+  out.screen.WriteAt(kMessage.row, kMessage.col, Left(text, kMessageWidth), BlinkOnMenu(out.config.colors));
+  out.screen.SetColors(out.config.colors.main);
+  if (!out.options.automated) out.screen.WaitKey();
 }
 
 // Refuses `output` when it is a file in use (`also` among them) or no file that may be
 // replaced, as the writing of the output does. True when refused.
-bool RefuseOutputName(AppState& state, Screen& screen, const std::string& output,
-                      std::initializer_list<FileInUse> also = {}) {
-  if (const std::optional<FileUse> use = FileConflict(state, output, FilePurpose::kNewFile, also)) {
+bool RefuseOutputName(const OutputRun& out, const std::string& output, std::initializer_list<FileInUse> also = {}) {
+  if (const std::optional<FileUse> use = out.files.Conflict(output, FilePurpose::kNewFile, also)) {
     if (*use == FileUse::kInput) {
-      SameNameFailure(state, screen, output);
+      SameNameFailure(out, output);
     } else {
-      WriteFailure(state, screen, output, FileUseText(*use), InUseReason(*use));
+      WriteFailure(out, output, FileUseText(*use), InUseReason(*use));
     }
     return true;
   }
   // A name the system rejects is left to the write, which says so.
   if (const int error = fs::ReplaceableName(output, true); error == fs::kReadOnlyFile || error == fs::kPathFileAccess) {
-    WriteFailure(state, screen, output, NotReplaceableText(error), NotReplaceableReason(error));
+    WriteFailure(out, output, NotReplaceableText(error), NotReplaceableReason(error));
     return true;
   }
   return false;
@@ -88,15 +97,15 @@ bool RefuseOutputName(AppState& state, Screen& screen, const std::string& output
 
 // The select file's entries as the selective output matches them, or none when it cannot
 // be read (the output then reports that itself).
-std::optional<std::vector<std::string>> ReadEntriesQuietly(const AppState& state) {
+std::optional<std::vector<std::string>> ReadEntriesQuietly(const Config& config) {
   fs::TextReader reader;
-  if (state.config.select_file.empty() || reader.Open(state.config.select_file) != fs::kOk) return std::nullopt;
+  if (config.select_file.empty() || reader.Open(config.select_file) != fs::kOk) return std::nullopt;
   std::vector<std::string> entries;
   while (!reader.AtEnd()) entries.push_back(FitWidth(reader.NextLine(), kSelectEntryWidth));
   return entries;
 }
 
-void LogNotFound(AppState& state, const std::vector<std::string>& not_found) {
+void LogNotFound(const Config& config, RunState& run, const std::vector<std::string>& not_found) {
   std::vector<std::string> lines;
   if (not_found.empty()) {
     lines.emplace_back("    All Elements from Select File were found in Input File");
@@ -106,77 +115,80 @@ void LogNotFound(AppState& state, const std::vector<std::string>& not_found) {
     for (const auto& entry : not_found) lines.push_back("    " + entry);
   }
   lines.push_back(SeparatorLine());
-  AppendLog(state, lines);
+  AppendLog(config, run, lines);
 }
 
 }  // namespace
 
-bool WriteSelectiveOutput(AppState& state, Screen& screen, const Candidates& candidates, const Limits& limits,
-                          ProgressMark& mark, StatisticsSummary& summary) {
+bool WriteSelectiveOutput(const CommandOptions& options, const Config& config, RunState& run,
+                          const Selection& selection, const FilesInUse& files, Screen& screen,
+                          const Candidates& candidates, const Limits& limits, ProgressMark& mark,
+                          StatisticsSummary& summary) {
+  const OutputRun out{options, config, run, files, screen};
   summary.counts = StatisticsCounts{};
   summary.written = 0;
-  const std::string output = SelectiveOutputName(state.config, summary.latest.day);
+  const std::string output = SelectiveOutputName(config, summary.latest.day);
   // The epoch-day name is known only now; it must not replace the input, this run's log, nor
   // any other file in use (the select file, the configuration, a backup just made).
-  if (RefuseOutputName(state, screen, output)) return false;
+  if (RefuseOutputName(out, output)) return false;
 
-  const WrittenSets written =
-      PickWrittenSets(candidates, limits, state.selection.filtering, mark, [&](int, char progress) {
-        screen.WriteAt(kWritingFile.row, kWritingFile.col,
-                       Left("Writing File " + output + "  " + progress, kWritingWidth), state.config.colors.menu);
-        screen.SetColors(state.config.colors.main);
-      });
+  const WrittenSets written = PickWrittenSets(candidates, limits, selection.filtering, mark, [&](int, char progress) {
+    screen.WriteAt(kWritingFile.row, kWritingFile.col, Left("Writing File " + output + "  " + progress, kWritingWidth),
+                   config.colors.menu);
+    screen.SetColors(config.colors.main);
+  });
   summary.counts = written.counts;
   summary.written = written.count();
-  if (state.config.select_active) LogNotFound(state, candidates.not_found);
+  if (config.select_active) LogNotFound(config, run, candidates.not_found);
 
   // Written beside the target and moved into place, so a failed write leaves any older file
   // of that name as it was.
-  const OutputFormat format = state.config.output_format;
+  const OutputFormat format = config.output_format;
   if (int error = written.all != nullptr ? WriteElementFile(output, *written.all, format)
                                          : WriteElementFile(output, written.sets, format)) {
-    WriteFailure(state, screen, output, ErrorMessage(error), WriteFailureReason(error, false));
+    WriteFailure(out, output, ErrorMessage(error), WriteFailureReason(error, false));
     return false;
   }
   if (written.all != nullptr) {
-    LogOmmLosses(state, written.all->sets(), format);
+    LogOmmLosses(config, run, written.all->sets(), format);
   } else {
-    LogOmmLosses(state, written.sets, format);
+    LogOmmLosses(config, run, written.sets, format);
   }
-  screen.SetColors(BorderOnMenu(state.config.colors));
+  screen.SetColors(BorderOnMenu(config.colors));
   ClearArea(screen, kMessageField);
-  DrawTexts(screen, state.config.colors, kFinished);
-  screen.SetColors(state.config.colors.main);
+  DrawTexts(screen, config.colors, kFinished);
+  screen.SetColors(config.colors.main);
   summary.output_file = output;
   return true;
 }
 
-bool RefuseOutputBeforeRun(AppState& state, Screen& screen) {
-  const ElementTable& table = state.table;
+bool RefuseOutputBeforeRun(const CommandOptions& options, const Config& config, RunState& run,
+                           const Selection& selection, const FilesInUse& files, const ElementTable& table,
+                           Screen& screen) {
   if (table.count() == 0) return false;  // nothing will be written
   std::optional<std::vector<std::string>> entries;
-  if (state.config.select_active) {
-    entries = ReadEntriesQuietly(state);
+  if (config.select_active) {
+    entries = ReadEntriesQuietly(config);
     if (!entries) return false;
   }
   LatestEpoch latest;
-  if (!state.config.epoch_day_extension) {
+  if (!config.epoch_day_extension) {
     // The output name takes no epoch day.
-  } else if (!entries && !state.selection.filtering) {
+  } else if (!entries && !selection.filtering) {
     // Every set is chosen: their latest epoch, without the statistics values of any.
     for (const ElementSet& set : table.sets()) latest.Update(set);
   } else {
     const Candidates candidates = FindCandidates(table, entries ? &*entries : nullptr);
-    const Limits limits = ReadLimits(state.config);
+    const Limits limits = ReadLimits(config);
     candidates.ForEach([&](const Candidate& candidate) {
-      if (IsChosen(candidate.values, limits, state.selection.filtering)) latest.Update(*candidate.set);
+      if (IsChosen(candidate.values, limits, selection.filtering)) latest.Update(*candidate.set);
     });
   }
-  const std::string output = SelectiveOutputName(state.config, latest.day);
+  const std::string output = SelectiveOutputName(config, latest.day);
   // A correction in place makes the backup before the output is written.
   const std::string backup =
-      state.options.verify_correct && !InputStaysInMemory(state) ? BackupName(state.config.input_file) : "";
-  return RefuseOutputName(state, screen, output, {{FileUse::kBackup, backup}});
+      options.verify_correct && !InputStaysInMemory(config, run) ? BackupName(config.input_file) : "";
+  return RefuseOutputName({options, config, run, files, screen}, output, {{FileUse::kBackup, backup}});
 }
 
 }  // namespace quarvo

@@ -3,17 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/omm_parse.h"
+
 namespace quarvo::omm_decimal {
 
 namespace {
 
 bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 // The exponent of a number is kept within this, so that no sum of exponents overflows;
 // a value this far from 1 is no orbit's.
@@ -22,7 +18,7 @@ constexpr int kExponentLimit = 100000;
 }  // namespace
 
 std::optional<Decimal> Parse(std::string_view text) {
-  text = TrimBlanks(text);
+  text = TrimOmmValue(text);
   Decimal value;
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) {

@@ -27,10 +27,20 @@ void ReserveRecords(OmmParse& parse, std::string_view text, std::string_view mar
   parse.records.reserve(count + 1);
 }
 
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+// A loop over the characters: every value of every record is trimmed, most of them with no
+// blank at either end.
 std::string_view TrimOmmValue(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+  std::size_t first = 0;
+  std::size_t end = text.size();
+  while (first < end && IsBlank(text[first])) ++first;
+  while (end > first && IsBlank(text[end - 1])) --end;
+  return text.substr(first, end - first);
 }
 
 }  // namespace quarvo

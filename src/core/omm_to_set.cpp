@@ -9,6 +9,7 @@
 #include "core/new_set.h"
 #include "core/omm_decimal.h"
 #include "core/omm_epoch.h"
+#include "core/omm_parse.h"
 #include "text/cp437.h"
 
 namespace quarvo {
@@ -48,12 +49,6 @@ std::string Digits(std::uint64_t value, int width, char fill = '0') {
     if (value == 0 && fill != '0') break;
   }
   return text;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 // The keywords a set is made of, found in one pass over the record.
@@ -107,13 +102,13 @@ class Values {
   // holds with no value (a JSON null, an empty CSV field), stops the set.
   std::string_view Text(Key key) const {
     if (values_[key] == nullptr) Refuse(kKeyNames[key], "missing");
-    const std::string_view text = Trimmed(*values_[key]);
+    const std::string_view text = TrimOmmValue(*values_[key]);
     if (text.empty()) Refuse(kKeyNames[key], "empty");
     return text;
   }
   bool Has(Key key) const { return values_[key] != nullptr; }
   std::string_view TextOrEmpty(Key key) const {
-    return values_[key] == nullptr ? std::string_view{} : Trimmed(*values_[key]);
+    return values_[key] == nullptr ? std::string_view{} : TrimOmmValue(*values_[key]);
   }
   dec::Decimal Number(Key key) const {
     const std::string_view text = Text(key);

@@ -119,9 +119,10 @@ inline std::optional<FileUse> FileConflict(const AppState& state, std::string_vi
 // Whether the input is standard input, or the repaired file made of it, which nothing
 // replaces: an unattended run strips and corrects its sets in memory then, with no backup,
 // and the next step takes them from there.
-inline bool InputStaysInMemory(const AppState& state) {
-  return state.run.input_from_standard_input || fs::IsStandardInput(state.config.input_file);
+inline bool InputStaysInMemory(const Config& config, const RunState& run) {
+  return run.input_from_standard_input || fs::IsStandardInput(config.input_file);
 }
+inline bool InputStaysInMemory(const AppState& state) { return InputStaysInMemory(state.config, state.run); }
 
 // /M and every automated run: all three pairs 7 on 0, blinking white.
 inline void SetMonochrome(AppState& state) { state.config.colors = ColorScheme{}; }

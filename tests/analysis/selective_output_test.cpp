@@ -20,7 +20,10 @@ class SelectiveOutput : public ::testing::Test {
     h.state.config.input_file = "IN.TLE";
     h.state.config.output_file = "OUT.TLE";
   }
-  void Run() { AnalyseInputFile(h.state, h.screen, AnalysisMode::kWriteNewFile, 1000); }
+  void Run() {
+    AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files, h.state.table,
+                     h.screen, AnalysisMode::kWriteNewFile, 1000);
+  }
   std::vector<std::string> FilesNamed(const std::string& prefix) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(".")) {
@@ -341,7 +344,9 @@ TEST_F(SelectiveOutput, MoreSelectLinesThanTheCapacityOverflowTheTable) {
   WriteFile("MANY.SEL", Crlf({"00001:A", "00002:B", "00003:C"}));
   h.state.config.select_file = "MANY.SEL";
   h.state.config.select_active = true;
-  EXPECT_THROW(AnalyseInputFile(h.state, h.screen, AnalysisMode::kWriteNewFile, 2), TableOverflow);
+  EXPECT_THROW(AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files,
+                                h.state.table, h.screen, AnalysisMode::kWriteNewFile, 2),
+               TableOverflow);
 }
 
 }  // namespace
