@@ -47,9 +47,9 @@ WrittenSets PickWrittenSets(const Candidates& candidates, const Limits& limits, 
     if (candidate.entry != nullptr) {
       // A copy under the entry's name: a set made from an OMM record keeps the record, so
       // that its other values are written as the record has them.
-      ElementSet renamed = set;
-      renamed.name = NameForEntry(*candidate.entry, set);
-      result.renamed.push_back(std::move(renamed));
+      ElementSet copy = set;
+      copy.name = NameForEntry(*candidate.entry, set);
+      result.renamed.push_back(std::move(copy));
       result.sets.push_back(&result.renamed.back());
     } else if (!all_so_far) {
       result.sets.push_back(&set);

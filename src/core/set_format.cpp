@@ -395,8 +395,11 @@ std::optional<FormatFault> CheckSetFormat(std::string_view line1, std::string_vi
   if (auto fault = CheckLine(1, line1, kLine1Layout)) return fault;
   if (auto fault = CheckLine(2, line2, kLine2Layout)) return fault;
   if (FieldOf(line1, nasa::kCatalogNumber) != FieldOf(line2, nasa::kLine2CatalogNumber)) {
-    return FormatFault{2, nasa::kLine2CatalogNumber.first,
-                       "\"" + std::string(FieldOf(line2, nasa::kLine2CatalogNumber)) + "\"", "line 1's catalog number"};
+    // Built by appending: a string made by + from a literal draws a false overlap warning of
+    // gcc 12's optimiser.
+    std::string found = "\"";
+    found.append(FieldOf(line2, nasa::kLine2CatalogNumber)).push_back('"');
+    return FormatFault{2, nasa::kLine2CatalogNumber.first, std::move(found), "line 1's catalog number"};
   }
   return std::nullopt;
 }

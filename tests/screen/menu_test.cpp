@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/key_names.h"
 #include "screen/keys.h"
 #include "support/harness.h"
 
@@ -20,7 +21,7 @@ constexpr KeyBinding<Cmd> kKeys[] = {
     {"B", Cmd::kB, MenuItem(7, 22, "B. Second")},
     {"0", Cmd::kLeave, MenuItem(8, 22, "0. Leave")},
     {"X", Cmd::kX},
-    {keys::kEsc, Cmd::kEsc},
+    {key_names::kEsc, Cmd::kEsc},
 };
 
 struct MenuFixture {
