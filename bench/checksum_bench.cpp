@@ -59,7 +59,7 @@ void BM_VerifyAndCorrect(benchmark::State& bench) {
   quarvo::testing::Harness h;
   h.state.config.input_file = "ELEMENTS.TLE";
   for (auto _ : bench) {
-    quarvo::VerifyChecksums(h.state, h.screen, sets);
+    quarvo::VerifyChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen, sets);
     quarvo::CorrectChecksums(h.state, h.screen, sets);
     benchmark::DoNotOptimize(h.state.run.failure_counter);
   }

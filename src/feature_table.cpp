@@ -31,7 +31,9 @@ Features MakeFeatures() {
   features.analyse_ages = [](AppState& state, Screen& screen, bool automated, int capacity) {
     return AnalyseAges(state.config, state.run, state.files, state.table, screen, automated, capacity);
   };
-  features.verify_checksums = VerifyChecksumsAction;
+  features.verify_checksums = [](AppState& state, Screen& screen) {
+    return VerifyChecksumsAction(state.options, state.config, state.run, state.files, state.table, screen);
+  };
   features.correct_checksums = CorrectChecksumsAction;
   features.convert_amsat = [](AppState& state, Screen& screen) {
     ConvertAmsatFile(state.options, state.config, state.run, state.files, screen);

@@ -29,72 +29,74 @@ constexpr LabelledText kFailedListed[] = {
      ColorRole::kMenu},
 };
 
-void LogVerification(AppState& state, const std::vector<ChecksumReportEntry>& entries) {
+void LogVerification(const Config& config, RunState& run, const std::vector<ChecksumReportEntry>& entries) {
   std::vector<std::string> lines;
-  if (state.run.failure_counter > 0) {
-    lines.push_back("    " + state.config.input_file + " Failed CheckSum Validation");
+  if (run.failure_counter > 0) {
+    lines.push_back("    " + config.input_file + " Failed CheckSum Validation");
     lines.push_back("    The following element(s) didn't pass muster.");
     for (auto& line : EntryLogLines(entries)) lines.push_back(std::move(line));
   } else {
-    lines.push_back("    " + state.config.input_file + " Passed CheckSum Validation");
+    lines.push_back("    " + config.input_file + " Passed CheckSum Validation");
   }
   lines.push_back(SeparatorLine());
-  AppendLog(state, lines);
+  AppendLog(config, run, lines);
 }
 
 }  // namespace
 
-ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity) {
+ChecksumOutcome VerifyChecksums(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
+                                ElementTable& loaded, Screen& screen, int capacity) {
   ChecksumOutcome outcome;
-  state.run.failure_counter = 0;
-  if (state.config.input_file.empty()) return outcome;
+  run.failure_counter = 0;
+  if (config.input_file.empty()) return outcome;
 
   ElementTable table(capacity);
-  SetReadResult read = LoadSetsForCheck(state.config, state.run, state.files, state.table, screen, table);
+  SetReadResult read = LoadSetsForCheck(config, run, files, loaded, screen, table);
   outcome.sets_read = read.sets;
   // The loading notices go with the rows the list takes.
   ClearArea(screen, kVerifyListRows);
-  const std::string problem = ReadProblemText(state.config.input_file, read);
-  if (!problem.empty()) ReportProblem(state.config, state.run, outcome.problems, {problem});
+  const std::string problem = ReadProblemText(config.input_file, read);
+  if (!problem.empty()) ReportProblem(config, run, outcome.problems, {problem});
   // A file that could not be read or holds no complete set has not passed: only its problem
   // is reported.
   if (!HoldsSets(read)) {
-    ShowProblems(state.config.colors, screen, outcome.problems);
+    ShowProblems(config.colors, screen, outcome.problems);
     return outcome;
   }
 
-  DrawTexts(screen, state.config.colors, kExamining);
-  const std::vector<ChecksumReportEntry> entries = FailingLines(table, state.options.plus_value, [&](int set, int) {
+  DrawTexts(screen, config.colors, kExamining);
+  const std::vector<ChecksumReportEntry> entries = FailingLines(table, options.plus_value, [&](int set, int) {
     screen.WriteAt(kSetNumber.row, kSetNumber.col, PlainNumber(set));
   });
-  state.run.failure_counter = static_cast<int>(entries.size());
+  run.failure_counter = static_cast<int>(entries.size());
 
   ClearArea(screen, kVerifyListRows);
-  ListReportEntries(state.config.colors, screen, entries, " Failed", kVerifyListRows);
-  LogVerification(state, entries);
-  ShowProblems(state.config.colors, screen, outcome.problems);
+  ListReportEntries(config.colors, screen, entries, " Failed", kVerifyListRows);
+  LogVerification(config, run, entries);
+  ShowProblems(config.colors, screen, outcome.problems);
   return outcome;
 }
 
-SetsRead VerifyChecksumsAction(AppState& state, Screen& screen) {
-  screen.SetColors(state.config.colors.main);
+SetsRead VerifyChecksumsAction(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
+                               ElementTable& loaded, Screen& screen) {
+  screen.SetColors(config.colors.main);
   ClearArea(screen, layout::kWorkArea);
-  state.table.Release();
-  ChecksumOutcome outcome = VerifyChecksums(state, screen, state.capacity());
+  loaded.Release();
+  ChecksumOutcome outcome = VerifyChecksums(options, config, run, files, loaded, screen, options.max_sets);
 
-  if (state.config.input_file.empty()) {
-    ShowNoFileLoaded(state.config.colors, screen);
-  } else if (state.run.failure_counter > 0) {
-    ClearEndingMessage(state.config.colors, screen);
-    DrawTexts(screen, state.config.colors, kFailedListed);
-    state.run.failure_counter = 0;
+  if (config.input_file.empty()) {
+    ShowNoFileLoaded(config.colors, screen);
+  } else if (run.failure_counter > 0) {
+    ClearEndingMessage(config.colors, screen);
+    DrawTexts(screen, config.colors, kFailedListed);
+    run.failure_counter = 0;
   } else if (outcome.clean()) {
-    screen.SetColors(state.config.colors.main);
+    screen.SetColors(config.colors.main);
     ClearArea(screen, kPassedClear);
-    DrawTexts(screen, state.config.colors, kPassed);
+    DrawTexts(screen, config.colors, kPassed);
   }  // else the problem stands in the work area: a file not read in full has not passed
-  WaitToContinueBlinking(state.config.colors, screen);
-  state.table.Create(state.capacity());
+  WaitToContinueBlinking(config.colors, screen);
+  loaded.Create(options.max_sets);
   return outcome.sets_read;
 }
 

@@ -5,20 +5,26 @@
 
 namespace quarvo {
 
-struct AppState;
+class ElementTable;
+class FilesInUse;
+struct CommandOptions;
+struct Config;
+struct RunState;
 class Screen;
 
-// Reads the input file (state.config.input_file) into a working table of `capacity` sets,
+// Reads the input file (config.input_file) into a working table of `capacity` sets,
 // checks the check digit of line 1 and line 2 of every set with the value of "+" in
-// state.options.plus_value, lists the failing lines on the screen and reports the outcome
-// in the log. Sets state.run.failure_counter to the number of failing lines; the outcome
+// options.plus_value, lists the failing lines on the screen and reports the outcome
+// in the log. Sets run.failure_counter to the number of failing lines; the outcome
 // has the number of sets read. Writes no file but the log. An empty input name reads
-// nothing.
-ChecksumOutcome VerifyChecksums(AppState& state, Screen& screen, int capacity);
+// nothing. The sets of `loaded` (the shell's table) are taken when they are the input file.
+ChecksumOutcome VerifyChecksums(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
+                                ElementTable& loaded, Screen& screen, int capacity);
 
 // Main menu item "6. Verify CheckSums": the verification on a table of its own (the shell's
-// table is released meanwhile and re-created empty afterwards) and its closing screen.
-// Returns the number of sets read.
-SetsRead VerifyChecksumsAction(AppState& state, Screen& screen);
+// table, `loaded`, is released meanwhile and re-created empty afterwards at the capacity in
+// force) and its closing screen. Returns the number of sets read.
+SetsRead VerifyChecksumsAction(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
+                               ElementTable& loaded, Screen& screen);
 
 }  // namespace quarvo

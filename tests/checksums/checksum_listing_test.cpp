@@ -20,7 +20,9 @@ struct Listing {
 };
 
 const Listing kListings[] = {
-    {"verification", [](AppState& s, Screen& sc) { VerifyChecksums(s, sc, kTableCapacity); }, " Failed"},
+    {"verification",
+     [](AppState& s, Screen& sc) { VerifyChecksums(s.options, s.config, s.run, s.files, s.table, sc, kTableCapacity); },
+     " Failed"},
     {"correction", [](AppState& s, Screen& sc) { CorrectChecksums(s, sc, kTableCapacity); }, " Corrected"},
 };
 
