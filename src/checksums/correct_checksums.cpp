@@ -60,7 +60,7 @@ int WriteCorrectedFile(AppState& state, bool backup_taken, const ElementTable& s
     if (InputStaysInMemory(state)) return 0;
     const int error = WriteElementFile(state.config.input_file, sets,
                                        backup_taken ? std::string() : BackupName(state.config.input_file));
-    if (error == 0 && !backup_taken) NoteBackupMade(state);
+    if (error == 0 && !backup_taken) NoteBackupMade(state.config, state.files);
     return error;
   }
   return WriteElementFile(kFixCheckFile, sets);
@@ -126,7 +126,7 @@ ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, 
 
   const std::string output_file = automated ? state.config.input_file : std::string(kFixCheckFile);
   const std::optional<InPlaceRefusal> in_place =
-      automated && !InputStaysInMemory(state) ? RefuseInPlace(state) : std::nullopt;
+      automated && !InputStaysInMemory(state) ? RefuseInPlace(state.config, state.files) : std::nullopt;
   bool written = false;
   if (!keep_input && !automated && fixcheck_use && state.run.failure_counter > 0) {
     ReportProblem(state.config, state.run, outcome.problems,
@@ -170,7 +170,7 @@ SetsRead CorrectChecksumsAction(AppState& state, Screen& screen) {
   // input named like its own backup, DATA.BAK, would lose its only copy): the correction is
   // refused before the stripping, and the files stay as they are.
   if (state.automated() && !state.config.input_file.empty() && !InputStaysInMemory(state)) {
-    if (const std::optional<InPlaceRefusal> refusal = RefuseInPlace(state)) {
+    if (const std::optional<InPlaceRefusal> refusal = RefuseInPlace(state.config, state.files)) {
       std::vector<std::string> problems;
       ReportProblem(state.config, state.run, problems, {"CheckSums not corrected -- " + refusal->text});
       ShowProblems(state.config.colors, screen, problems);

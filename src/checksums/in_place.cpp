@@ -7,9 +7,9 @@
 
 namespace quarvo {
 
-std::optional<InPlaceRefusal> RefuseInPlace(AppState& state) {
-  const std::string& input = state.config.input_file;
-  if (const auto use = FileConflict(state, input, FilePurpose::kInputInPlace)) {
+std::optional<InPlaceRefusal> RefuseInPlace(const Config& config, const FilesInUse& files) {
+  const std::string& input = config.input_file;
+  if (const auto use = files.Conflict(input, FilePurpose::kInputInPlace)) {
     const std::string text(FileUseText(*use));
     return InPlaceRefusal{input + " is " + text, input, "in use as " + text};
   }
@@ -21,7 +21,7 @@ std::optional<InPlaceRefusal> RefuseInPlace(AppState& state) {
     return InPlaceRefusal{"its backup " + backup + " is " + NotReplaceableText(error), backup,
                           NotReplaceableReason(error)};
   }
-  const auto use = FileConflict(state, backup, FilePurpose::kBackup);
+  const auto use = files.Conflict(backup, FilePurpose::kBackup);
   // A backup that is a second name of the input (a run ended between its two renames, or a
   // link the user made) is mended by the replacement: the backup keeps the old content.
   if (use && !(*use == FileUse::kInput && fs::IsSecondName(backup, input))) {
@@ -34,6 +34,8 @@ std::optional<InPlaceRefusal> RefuseInPlace(AppState& state) {
   return std::nullopt;
 }
 
-void NoteBackupMade(AppState& state) { state.files.Made(FileUse::kBackup, BackupName(state.config.input_file)); }
+void NoteBackupMade(const Config& config, FilesInUse& files) {
+  files.Made(FileUse::kBackup, BackupName(config.input_file));
+}
 
 }  // namespace quarvo

@@ -5,7 +5,8 @@
 
 namespace quarvo {
 
-struct AppState;
+class FilesInUse;
+struct Config;
 
 // Why the input file cannot be replaced in place with its old content kept under its
 // backup name (BackupName): the input, or the backup, is a file in use for something else,
@@ -16,12 +17,12 @@ struct InPlaceRefusal {
   std::string reason;  // the plain reason there: "would be its own backup"
 };
 
-// Asks the files in use whether state.config.input_file may be replaced in place keeping a
+// Asks the files in use whether config.input_file may be replaced in place keeping a
 // backup: none when it may.
-std::optional<InPlaceRefusal> RefuseInPlace(AppState& state);
+std::optional<InPlaceRefusal> RefuseInPlace(const Config& config, const FilesInUse& files);
 
 // Notes the backup of the input, just made, as a file this run has made: no later step
 // writes over it.
-void NoteBackupMade(AppState& state);
+void NoteBackupMade(const Config& config, FilesInUse& files);
 
 }  // namespace quarvo

@@ -73,7 +73,8 @@ StripResult StripPlusSigns(AppState& state, Screen& screen) {
   const bool stripped = state.run.failure_counter != 0 && !state.config.input_file.empty();
   // Standard input is stripped in the table alone, which then stands for it.
   const bool in_memory = InputStaysInMemory(state);
-  const std::optional<InPlaceRefusal> refusal = stripped && !in_memory ? RefuseInPlace(state) : std::nullopt;
+  const std::optional<InPlaceRefusal> refusal =
+      stripped && !in_memory ? RefuseInPlace(state.config, state.files) : std::nullopt;
   if (refusal) {
     ReportProblem(state.config, state.run, result.problems, {"Plus signs not stripped -- " + refusal->text});
     FailJob(state, refusal->file, refusal->reason + std::string(kNotStripped));
@@ -82,7 +83,7 @@ StripResult StripPlusSigns(AppState& state, Screen& screen) {
         in_memory ? 0 : WriteElementFile(state.config.input_file, table.sets(), BackupName(state.config.input_file));
     if (error == 0) {
       result.replaced = !in_memory;
-      if (result.replaced) NoteBackupMade(state);
+      if (result.replaced) NoteBackupMade(state.config, state.files);
       AppendLog(state, {"    Plus sign stripped from " + state.config.input_file, SeparatorLine()});
     } else {
       ReportProblem(state.config, state.run, result.problems, {WriteFailureText(state.config.input_file, error, true)});
