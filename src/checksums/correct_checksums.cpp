@@ -179,7 +179,8 @@ SetsRead CorrectChecksumsAction(AppState& state, Screen& screen) {
     }
   }
   StripResult strip;
-  if (state.options.strip_plus) strip = StripPlusSigns(state, screen);
+  if (state.options.strip_plus)
+    strip = StripPlusSigns(state.options, state.config, state.run, state.files, state.table, screen);
   ReleaseTableForStep(state);
   ChecksumOutcome outcome = CorrectChecksums(state, screen, state.capacity(), strip.replaced);
 

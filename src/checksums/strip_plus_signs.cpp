@@ -34,69 +34,68 @@ constexpr std::string_view kNotStripped = ", plus signs not stripped";
 // now (the sets left out of it aside, which FAILED.TXT holds): a file that ends inside a set
 // whose lines could not be kept, or that changed since it was loaded, is left alone and the
 // reason goes to `problems` and the log. True when the table is the whole file.
-bool IsWholeFile(AppState& state, const std::vector<ElementSet>& loaded, std::vector<std::string>& problems) {
-  ElementTable on_disk(state.capacity());
+bool IsWholeFile(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
+                 const std::vector<ElementSet>& loaded, std::vector<std::string>& problems) {
+  ElementTable on_disk(options.max_sets);
   SetReadResult read;
   try {
-    read = ReadElementSets(state.config.input_file, on_disk);
+    read = ReadElementSets(config.input_file, on_disk);
   } catch (const TableOverflow&) {
     return false;  // more sets than the table holds: it cannot hold the whole file
   }
   // The lines of a last set cut short are no set to strip: once FAILED.TXT holds them, the
   // complete sets stand for the file.
-  const bool cut_short_kept = !read.leftover.empty() && LeaveOutUnreadSets(state, state.config.input_file, read);
+  const bool cut_short_kept = !read.leftover.empty() && LeaveOutUnreadSets(config, run, files, config.input_file, read);
   if ((read.complete() || cut_short_kept) && on_disk.sets() == loaded) return true;
-  std::string problem = ReadProblemText(state.config.input_file, read);
+  std::string problem = ReadProblemText(config.input_file, read);
   std::string reason = ReadProblemReason(read);
   if (problem.empty()) {
-    problem = state.config.input_file + " has changed since it was loaded";
+    problem = config.input_file + " has changed since it was loaded";
     reason = "has changed since it was loaded";
   }
-  ReportProblem(state.config, state.run, problems,
-                {problem, "Plus signs not stripped -- " + state.config.input_file + " left unchanged"});
-  FailJob(state, state.config.input_file, reason + std::string(kNotStripped));
+  ReportProblem(config, run, problems,
+                {problem, "Plus signs not stripped -- " + config.input_file + " left unchanged"});
+  FailJob(run, config.input_file, reason + std::string(kNotStripped));
   return false;
 }
 
 }  // namespace
 
-StripResult StripPlusSigns(AppState& state, Screen& screen) {
+StripResult StripPlusSigns(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
+                           ElementTable& table, Screen& screen) {
   StripResult result;
-  DrawTexts(screen, state.config.colors, kStripping);
+  DrawTexts(screen, config.colors, kStripping);
   // Every set the table holds is stripped and written: none of them may be left out of the
   // file that replaces the input.
-  ElementTable& table = state.table;
   const std::vector<ElementSet> loaded = table.sets();
-  state.run.failure_counter += StripPlusSignsFrom(
+  run.failure_counter += StripPlusSignsFrom(
       table, [&](int set, int) { screen.WriteAt(kSetNumber.row, kSetNumber.col, CountField("####", set)); });
 
-  const bool stripped = state.run.failure_counter != 0 && !state.config.input_file.empty();
+  const bool stripped = run.failure_counter != 0 && !config.input_file.empty();
   // Standard input is stripped in the table alone, which then stands for it.
-  const bool in_memory = InputStaysInMemory(state);
-  const std::optional<InPlaceRefusal> refusal =
-      stripped && !in_memory ? RefuseInPlace(state.config, state.files) : std::nullopt;
+  const bool in_memory = InputStaysInMemory(config, run);
+  const std::optional<InPlaceRefusal> refusal = stripped && !in_memory ? RefuseInPlace(config, files) : std::nullopt;
   if (refusal) {
-    ReportProblem(state.config, state.run, result.problems, {"Plus signs not stripped -- " + refusal->text});
-    FailJob(state, refusal->file, refusal->reason + std::string(kNotStripped));
-  } else if (stripped && IsWholeFile(state, loaded, result.problems)) {
-    const int error =
-        in_memory ? 0 : WriteElementFile(state.config.input_file, table.sets(), BackupName(state.config.input_file));
+    ReportProblem(config, run, result.problems, {"Plus signs not stripped -- " + refusal->text});
+    FailJob(run, refusal->file, refusal->reason + std::string(kNotStripped));
+  } else if (stripped && IsWholeFile(options, config, run, files, loaded, result.problems)) {
+    const int error = in_memory ? 0 : WriteElementFile(config.input_file, table.sets(), BackupName(config.input_file));
     if (error == 0) {
       result.replaced = !in_memory;
-      if (result.replaced) NoteBackupMade(state.config, state.files);
-      AppendLog(state, {"    Plus sign stripped from " + state.config.input_file, SeparatorLine()});
+      if (result.replaced) NoteBackupMade(config, files);
+      AppendLog(config, run, {"    Plus sign stripped from " + config.input_file, SeparatorLine()});
     } else {
-      ReportProblem(state.config, state.run, result.problems, {WriteFailureText(state.config.input_file, error, true)});
-      FailJob(state, state.config.input_file, WriteFailureReason(error, true));
+      ReportProblem(config, run, result.problems, {WriteFailureText(config.input_file, error, true)});
+      FailJob(run, config.input_file, WriteFailureReason(error, true));
     }
   }
 
   // Sets stripped in the table alone no longer match the file (standard input is only in
   // the table).
-  if (state.run.failure_counter != 0 && !result.replaced && !in_memory) state.run.table_is_input_file = false;
+  if (run.failure_counter != 0 && !result.replaced && !in_memory) run.table_is_input_file = false;
   for (const layout::Area& row : kStrippingClear) ClearArea(screen, row);
-  ShowProblems(state.config.colors, screen, result.problems);
-  state.run.failure_counter = 0;
+  ShowProblems(config.colors, screen, result.problems);
+  run.failure_counter = 0;
   return result;
 }
 

@@ -5,7 +5,11 @@
 
 namespace quarvo {
 
-struct AppState;
+class ElementTable;
+class FilesInUse;
+struct CommandOptions;
+struct Config;
+struct RunState;
 class Screen;
 
 // What the stripping did to the input file.
@@ -16,7 +20,7 @@ struct StripResult {
   std::vector<std::string> problems;
 };
 
-// Replaces every "+" in line 1 and line 2 of the sets in the shell's table (state.table) by
+// Replaces every "+" in line 1 and line 2 of the sets in the shell's table (`table`) by
 // a blank, advancing the line's check digit by one for each; when any was replaced, the
 // stripped sets replace the input file, whose old content is kept under its backup name
 // (BackupName). The input is replaced only when the table holds the whole file as it stands
@@ -24,6 +28,7 @@ struct StripResult {
 // complete before the old file is touched; otherwise the input stays as it was and the
 // screen and the log say why. The failure counter
 // counts the replacements and is 0 again at the end.
-StripResult StripPlusSigns(AppState& state, Screen& screen);
+StripResult StripPlusSigns(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
+                           ElementTable& table, Screen& screen);
 
 }  // namespace quarvo

@@ -41,7 +41,8 @@ TEST(StripPlusSigns, EachPlusBecomesABlankAndMovesTheDigitOn) {
   WriteFile("ELEMENTS.BAK", "an older backup\r\n");
   Harness h;
   Load(h, in);
-  StripResult result = StripPlusSigns(h.state, h.screen);
+  StripResult result =
+      StripPlusSigns(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
 
   std::vector<std::string> out = in;
   out[1] = WithColumn(WithColumn(in[1], 45, ' '), 69, '9');
@@ -63,7 +64,8 @@ TEST(StripPlusSigns, WithoutAPlusSignNothingIsTouched) {
   TempDir dir;
   Harness h;
   Load(h, SampleLines(4));
-  StripResult result = StripPlusSigns(h.state, h.screen);
+  StripResult result =
+      StripPlusSigns(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
   EXPECT_FALSE(result.replaced);
   EXPECT_EQ(ReadFile(kInput), Crlf(SampleLines(4)));
   EXPECT_FALSE(FileExists("ELEMENTS.BAK"));
@@ -77,7 +79,7 @@ TEST(StripPlusSigns, ANameWithoutExtensionBacksUpToBak) {
   in[1] = WithColumn(in[1], 54, '+');
   Harness h;
   Load(h, in, "ELEMENTS");
-  StripPlusSigns(h.state, h.screen);
+  StripPlusSigns(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
   EXPECT_EQ(ReadFile("ELEMENTS.BAK"), Crlf(in));
   EXPECT_EQ(ReadLines("ELEMENTS")[1][53], ' ');
 }
@@ -92,7 +94,7 @@ TEST(StripPlusSigns, AFailedWriteLeavesTheInputUntouched) {
   StripResult result;
   {
     FileSizeLimit limit(2048);
-    result = StripPlusSigns(h.state, h.screen);
+    result = StripPlusSigns(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
   }
   EXPECT_FALSE(result.replaced);
   EXPECT_FALSE(h.state.run.table_is_input_file);
@@ -135,7 +137,8 @@ TEST(StripPlusSigns, AFileNotHeldWholeByTheTableIsLeftAlone) {
     if (c.appended != nullptr) std::filesystem::create_directory("FAILED.TXT");
     h.state.run.table_is_input_file = true;  // as the load left it
 
-    StripResult result = StripPlusSigns(h.state, h.screen);
+    StripResult result =
+        StripPlusSigns(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
     EXPECT_FALSE(result.replaced);
     EXPECT_FALSE(h.state.run.table_is_input_file) << "the stripped table is not the file";
     EXPECT_EQ(ReadFile(kInput), Crlf(file));
