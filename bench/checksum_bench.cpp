@@ -60,7 +60,8 @@ void BM_VerifyAndCorrect(benchmark::State& bench) {
   h.state.config.input_file = "ELEMENTS.TLE";
   for (auto _ : bench) {
     quarvo::VerifyChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen, sets);
-    quarvo::CorrectChecksums(h.state, h.screen, sets);
+    quarvo::CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen,
+                             sets);
     benchmark::DoNotOptimize(h.state.run.failure_counter);
   }
   if (!h.state.run.job_failure.empty()) bench.SkipWithError("the check digits were not corrected");

@@ -41,26 +41,28 @@ constexpr LabelledText kCorrectedListed[] = {
      ColorRole::kMenu},
 };
 
-void LogCorrections(AppState& state, std::string_view output_file, const std::vector<ChecksumReportEntry>& entries) {
+void LogCorrections(const Config& config, RunState& run, std::string_view output_file,
+                    const std::vector<ChecksumReportEntry>& entries) {
   std::vector<std::string> lines = {
-      "    Input File: " + state.config.input_file + Blanks(23) + "Output File: " + std::string(output_file),
+      "    Input File: " + config.input_file + Blanks(23) + "Output File: " + std::string(output_file),
       "    The Following Element Sets have had their CheckSums Corrected",
       HyphenLine(),
   };
   for (auto& line : EntryLogLines(entries)) lines.push_back(std::move(line));
   lines.push_back(SeparatorLine());
-  AppendLog(state, lines);
+  AppendLog(config, run, lines);
 }
 
 // Writes the corrected sets where the run wants them, the new content complete before it
 // takes the place of the old; the error number, 0 when written. Sets of standard input are
 // corrected in memory only.
-int WriteCorrectedFile(AppState& state, bool backup_taken, const ElementTable& sets) {
-  if (state.automated()) {
-    if (InputStaysInMemory(state)) return 0;
-    const int error = WriteElementFile(state.config.input_file, sets,
-                                       backup_taken ? std::string() : BackupName(state.config.input_file));
-    if (error == 0 && !backup_taken) NoteBackupMade(state.config, state.files);
+int WriteCorrectedFile(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
+                       bool backup_taken, const ElementTable& sets) {
+  if (options.automated) {
+    if (InputStaysInMemory(config, run)) return 0;
+    const int error =
+        WriteElementFile(config.input_file, sets, backup_taken ? std::string() : BackupName(config.input_file));
+    if (error == 0 && !backup_taken) NoteBackupMade(config, files);
     return error;
   }
   return WriteElementFile(kFixCheckFile, sets);
@@ -70,88 +72,89 @@ int WriteCorrectedFile(AppState& state, bool backup_taken, const ElementTable& s
 // would mislead; never when it is a file in use (the very file being checked, this run's
 // log, the select file), and never when this run's copy could not be written: the failure
 // is reported and the older file stays as it was.
-void DropFixCheck(const AppState& state, bool fixcheck_in_use, bool fixcheck_written) {
+void DropFixCheck(const RunState& run, bool fixcheck_in_use, bool fixcheck_written) {
   if (fixcheck_in_use || fixcheck_written) return;
-  if (state.run.failure_counter == 0) fs::DeleteFile(kFixCheckFile);
+  if (run.failure_counter == 0) fs::DeleteFile(kFixCheckFile);
 }
 
 constexpr std::string_view kNotCorrected = ", check digits not corrected";
 
 }  // namespace
 
-ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, bool backup_taken) {
+ChecksumOutcome CorrectChecksums(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
+                                 ElementTable& loaded, Screen& screen, int capacity, bool backup_taken) {
   ChecksumOutcome outcome;
-  state.run.failure_counter = 0;
-  if (state.config.input_file.empty()) return outcome;
-  const bool automated = state.automated();
+  run.failure_counter = 0;
+  if (config.input_file.empty()) return outcome;
+  const bool automated = options.automated;
   // The corrected copy never takes the place of a file in use: an input named FIXCHECK.TLE
   // stays as it is (interactively the input is never changed), and so do the log and the
   // select file.
-  const std::optional<FileUse> fixcheck_use = FileConflict(state, kFixCheckFile, FilePurpose::kNewFile);
+  const std::optional<FileUse> fixcheck_use = files.Conflict(kFixCheckFile, FilePurpose::kNewFile);
   const bool fixcheck_in_use = fixcheck_use.has_value();
 
   ElementTable table(capacity);
-  SetReadResult read = LoadSetsForCheck(state.config, state.run, state.files, state.table, screen, table);
+  SetReadResult read = LoadSetsForCheck(config, run, files, loaded, screen, table);
   outcome.sets_read = read.sets;
   // The loading notices go with the work area.
   ClearArea(screen, layout::kWorkArea);
-  const std::string problem = ReadProblemText(state.config.input_file, read);
+  const std::string problem = ReadProblemText(config.input_file, read);
   if (!HoldsSets(read)) {
-    ReportProblem(state.config, state.run, outcome.problems, {problem});
-    FailJob(state, state.config.input_file, ReadProblemReason(read));
-    DropFixCheck(state, fixcheck_in_use, false);
-    ShowProblems(state.config.colors, screen, outcome.problems);
+    ReportProblem(config, run, outcome.problems, {problem});
+    FailJob(run, config.input_file, ReadProblemReason(read));
+    DropFixCheck(run, fixcheck_in_use, false);
+    ShowProblems(config.colors, screen, outcome.problems);
     return outcome;
   }
   // Replacing the input with the complete sets alone would drop the lines of its last,
   // incomplete set unless FAILED.TXT holds them: the file is then left as it is.
-  const bool cut_short_kept = !read.leftover.empty() && LeaveOutUnreadSets(state, state.config.input_file, read);
+  const bool cut_short_kept = !read.leftover.empty() && LeaveOutUnreadSets(config, run, files, config.input_file, read);
   const bool keep_input = automated && !read.complete() && !cut_short_kept;
   if (keep_input) {
-    ReportProblem(state.config, state.run, outcome.problems,
-                  {problem, "CheckSums not corrected -- " + state.config.input_file + " left unchanged"});
-    FailJob(state, state.config.input_file, ReadProblemReason(read) + std::string(kNotCorrected));
+    ReportProblem(config, run, outcome.problems,
+                  {problem, "CheckSums not corrected -- " + config.input_file + " left unchanged"});
+    FailJob(run, config.input_file, ReadProblemReason(read) + std::string(kNotCorrected));
   } else if (!problem.empty()) {
-    ReportProblem(state.config, state.run, outcome.problems, {problem});
-    if (!cut_short_kept) FailJob(state, state.config.input_file, ReadProblemReason(read));
+    ReportProblem(config, run, outcome.problems, {problem});
+    if (!cut_short_kept) FailJob(run, config.input_file, ReadProblemReason(read));
   }
 
-  DrawTexts(screen, state.config.colors, kExamining);
+  DrawTexts(screen, config.colors, kExamining);
   const std::vector<ChecksumReportEntry> entries =
-      CorrectCheckDigits(table, state.options.plus_value, [&](int set, int corrected) {
+      CorrectCheckDigits(table, options.plus_value, [&](int set, int corrected) {
         screen.WriteAt(kSetNumber.row, kSetNumber.col, CountField("####", set));
         if (corrected > 0) screen.WriteAt(kCorrectedCount.row, kCorrectedCount.col, CountField("####", corrected));
       });
-  state.run.failure_counter = static_cast<int>(entries.size());
+  run.failure_counter = static_cast<int>(entries.size());
 
-  const std::string output_file = automated ? state.config.input_file : std::string(kFixCheckFile);
+  const std::string output_file = automated ? config.input_file : std::string(kFixCheckFile);
   const std::optional<InPlaceRefusal> in_place =
-      automated && !InputStaysInMemory(state) ? RefuseInPlace(state.config, state.files) : std::nullopt;
+      automated && !InputStaysInMemory(config, run) ? RefuseInPlace(config, files) : std::nullopt;
   bool written = false;
-  if (!keep_input && !automated && fixcheck_use && state.run.failure_counter > 0) {
-    ReportProblem(state.config, state.run, outcome.problems,
+  if (!keep_input && !automated && fixcheck_use && run.failure_counter > 0) {
+    ReportProblem(config, run, outcome.problems,
                   {"FAILED to WRITE " + output_file + " (" + std::string(FileUseText(*fixcheck_use)) + ")"});
-    FailJob(state, output_file, InUseReason(*fixcheck_use));
+    FailJob(run, output_file, InUseReason(*fixcheck_use));
   } else if (!keep_input && in_place) {
-    ReportProblem(state.config, state.run, outcome.problems, {"CheckSums not corrected -- " + in_place->text});
-    FailJob(state, in_place->file, in_place->reason + std::string(kNotCorrected));
-  } else if (!keep_input && (automated || state.run.failure_counter > 0)) {
+    ReportProblem(config, run, outcome.problems, {"CheckSums not corrected -- " + in_place->text});
+    FailJob(run, in_place->file, in_place->reason + std::string(kNotCorrected));
+  } else if (!keep_input && (automated || run.failure_counter > 0)) {
     const bool replacing = automated || fs::Exists(output_file);
-    int error = WriteCorrectedFile(state, backup_taken, table);
+    int error = WriteCorrectedFile(options, config, run, files, backup_taken, table);
     written = error == 0;
     // Corrected in place, the file now holds exactly these sets.
-    if (written && automated) KeepInputSets(state, table);
+    if (written && automated) KeepInputSets(options, run, loaded, table);
     if (!written) {
-      ReportProblem(state.config, state.run, outcome.problems, {WriteFailureText(output_file, error, replacing)});
-      FailJob(state, output_file, WriteFailureReason(error, replacing));
+      ReportProblem(config, run, outcome.problems, {WriteFailureText(output_file, error, replacing)});
+      FailJob(run, output_file, WriteFailureReason(error, replacing));
     }
   }
   ClearArea(screen, layout::kWorkArea);
 
-  if (!automated) ListReportEntries(state.config.colors, screen, entries, " Corrected", layout::kWorkArea);
-  if (written && state.run.failure_counter > 0) LogCorrections(state, output_file, entries);
-  DropFixCheck(state, fixcheck_in_use, written && !automated);
-  ShowProblems(state.config.colors, screen, outcome.problems);
+  if (!automated) ListReportEntries(config.colors, screen, entries, " Corrected", layout::kWorkArea);
+  if (written && run.failure_counter > 0) LogCorrections(config, run, output_file, entries);
+  DropFixCheck(run, fixcheck_in_use, written && !automated);
+  ShowProblems(config.colors, screen, outcome.problems);
   return outcome;
 }
 
@@ -182,7 +185,8 @@ SetsRead CorrectChecksumsAction(AppState& state, Screen& screen) {
   if (state.options.strip_plus)
     strip = StripPlusSigns(state.options, state.config, state.run, state.files, state.table, screen);
   ReleaseTableForStep(state);
-  ChecksumOutcome outcome = CorrectChecksums(state, screen, state.capacity(), strip.replaced);
+  ChecksumOutcome outcome = CorrectChecksums(state.options, state.config, state.run, state.files, state.table, screen,
+                                             state.capacity(), strip.replaced);
 
   if (state.config.input_file.empty()) {
     ShowNoFileLoaded(state.config.colors, screen);

@@ -8,6 +8,11 @@
 namespace quarvo {
 
 struct AppState;
+class ElementTable;
+class FilesInUse;
+struct CommandOptions;
+struct Config;
+struct RunState;
 class Screen;
 
 // The corrected copy an interactive correction writes in the current directory.
@@ -25,7 +30,8 @@ inline constexpr std::string_view kFixCheckFile = "FIXCHECK.TLE";
 // written. Lists the corrected lines (interactive only) and reports them in the log. Sets
 // state.run.failure_counter to the number of corrected lines; the outcome has the number of
 // sets read. An empty input name reads, writes and logs nothing.
-ChecksumOutcome CorrectChecksums(AppState& state, Screen& screen, int capacity, bool backup_taken = false);
+ChecksumOutcome CorrectChecksums(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
+                                 ElementTable& loaded, Screen& screen, int capacity, bool backup_taken = false);
 
 // Main menu item "7. Correct CheckSums Write New File", also reached by the automated run
 // under /V: plus signs stripped first under /B (StripPlusSigns, on the loaded table), the

@@ -285,10 +285,14 @@ void ReleaseTableForStep(AppState& state) {
   if (!state.run.table_is_input_file) state.table.Release();
 }
 
+void KeepInputSets(const CommandOptions& options, RunState& run, ElementTable& loaded, ElementTable& table) {
+  if (!options.automated) return;
+  std::swap(loaded, table);
+  run.table_is_input_file = true;
+}
+
 void KeepInputSets(AppState& state, ElementTable& table) {
-  if (!state.automated()) return;
-  std::swap(state.table, table);
-  state.run.table_is_input_file = true;
+  KeepInputSets(state.options, state.run, state.table, table);
 }
 
 void LogReadProblem(const Config& config, RunState& run, std::string_view file_name, const SetReadResult& result) {

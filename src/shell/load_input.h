@@ -50,6 +50,7 @@ SetReadResult ReadInputSets(AppState& state, ElementTable& table);
 void ReleaseTableForStep(AppState& state);
 // After a step of an unattended run has written `table` as the whole input file, keeps the
 // sets in state.table for the next step.
+void KeepInputSets(const CommandOptions& options, RunState& run, ElementTable& loaded, ElementTable& table);
 void KeepInputSets(AppState& state, ElementTable& table);
 
 // Appends what went wrong with a read to the log ("    " + the text, then the separator

@@ -23,7 +23,11 @@ const Listing kListings[] = {
     {"verification",
      [](AppState& s, Screen& sc) { VerifyChecksums(s.options, s.config, s.run, s.files, s.table, sc, kTableCapacity); },
      " Failed"},
-    {"correction", [](AppState& s, Screen& sc) { CorrectChecksums(s, sc, kTableCapacity); }, " Corrected"},
+    {"correction",
+     [](AppState& s, Screen& sc) {
+       CorrectChecksums(s.options, s.config, s.run, s.files, s.table, sc, kTableCapacity);
+     },
+     " Corrected"},
 };
 
 TEST(ChecksumListing, SixteenEntriesFillOnePageWithoutAPrompt) {
