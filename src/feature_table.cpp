@@ -34,7 +34,9 @@ Features MakeFeatures() {
   features.verify_checksums = [](AppState& state, Screen& screen) {
     return VerifyChecksumsAction(state.options, state.config, state.run, state.files, state.table, screen);
   };
-  features.correct_checksums = CorrectChecksumsAction;
+  features.correct_checksums = [](AppState& state, Screen& screen) {
+    return CorrectChecksumsAction(state.options, state.config, state.run, state.files, state.table, screen);
+  };
   features.convert_amsat = [](AppState& state, Screen& screen) {
     ConvertAmsatFile(state.options, state.config, state.run, state.files, screen);
   };

@@ -158,62 +158,63 @@ ChecksumOutcome CorrectChecksums(const CommandOptions& options, const Config& co
   return outcome;
 }
 
-SetsRead CorrectChecksumsAction(AppState& state, Screen& screen) {
-  screen.SetColors(state.config.colors.main);
+SetsRead CorrectChecksumsAction(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
+                                ElementTable& loaded, Screen& screen) {
+  screen.SetColors(config.colors.main);
   ClearArea(screen, layout::kWorkArea);
   // The check digits of the sets of an OMM file are made as the file is read: there is
   // nothing to correct, and the file keeps its form (it is not replaced by two-line sets).
-  if (state.automated() && InputIsOmm(state)) {
-    AppendLog(state, {"    " + state.config.input_file +
-                          " is an OMM file: its sets' check digits are made as it is read, the file is left as it is",
-                      SeparatorLine()});
+  if (options.automated && InputIsOmm(config)) {
+    AppendLog(config, run,
+              {"    " + config.input_file +
+                   " is an OMM file: its sets' check digits are made as it is read, the file is left as it is",
+               SeparatorLine()});
     return std::nullopt;
   }
   // In place, neither the input nor its backup may be a file in use for something else (an
   // input named like its own backup, DATA.BAK, would lose its only copy): the correction is
   // refused before the stripping, and the files stay as they are.
-  if (state.automated() && !state.config.input_file.empty() && !InputStaysInMemory(state)) {
-    if (const std::optional<InPlaceRefusal> refusal = RefuseInPlace(state.config, state.files)) {
+  if (options.automated && !config.input_file.empty() && !InputStaysInMemory(config, run)) {
+    if (const std::optional<InPlaceRefusal> refusal = RefuseInPlace(config, files)) {
       std::vector<std::string> problems;
-      ReportProblem(state.config, state.run, problems, {"CheckSums not corrected -- " + refusal->text});
-      ShowProblems(state.config.colors, screen, problems);
-      FailJob(state, refusal->file, refusal->reason + std::string(kNotCorrected));
+      ReportProblem(config, run, problems, {"CheckSums not corrected -- " + refusal->text});
+      ShowProblems(config.colors, screen, problems);
+      FailJob(run, refusal->file, refusal->reason + std::string(kNotCorrected));
       return std::nullopt;
     }
   }
   StripResult strip;
-  if (state.options.strip_plus)
-    strip = StripPlusSigns(state.options, state.config, state.run, state.files, state.table, screen);
-  ReleaseTableForStep(state);
-  ChecksumOutcome outcome = CorrectChecksums(state.options, state.config, state.run, state.files, state.table, screen,
-                                             state.capacity(), strip.replaced);
+  if (options.strip_plus) strip = StripPlusSigns(options, config, run, files, loaded, screen);
+  ReleaseTableForStep(run, loaded);
+  ChecksumOutcome outcome =
+      CorrectChecksums(options, config, run, files, loaded, screen, options.max_sets, strip.replaced);
 
-  if (state.config.input_file.empty()) {
-    ShowNoFileLoaded(state.config.colors, screen);
+  if (config.input_file.empty()) {
+    ShowNoFileLoaded(config.colors, screen);
     // An unattended run goes on to the selective output without waiting for a key.
-    if (!state.automated()) WaitToContinueBlinking(state.config.colors, screen);
-  } else if (!state.automated()) {
+    if (!options.automated) WaitToContinueBlinking(config.colors, screen);
+  } else if (!options.automated) {
     const bool corrected_in_full = outcome.clean();
     if (!strip.problems.empty()) {
       outcome.problems.insert(outcome.problems.begin(), strip.problems.begin(), strip.problems.end());
-      ShowProblems(state.config.colors, screen, outcome.problems);
+      ShowProblems(config.colors, screen, outcome.problems);
     }
-    if (state.run.failure_counter > 0) {
-      ClearEndingMessage(state.config.colors, screen);
-      DrawTexts(screen, state.config.colors, kCorrectedListed);
-      state.run.failure_counter = 0;
-      WaitToContinueBlinking(state.config.colors, screen);
+    if (run.failure_counter > 0) {
+      ClearEndingMessage(config.colors, screen);
+      DrawTexts(screen, config.colors, kCorrectedListed);
+      run.failure_counter = 0;
+      WaitToContinueBlinking(config.colors, screen);
     } else if (corrected_in_full) {
-      screen.SetColors(state.config.colors.main);
+      screen.SetColors(config.colors.main);
       for (const layout::Area& row : kPassedClear) ClearArea(screen, row);
-      DrawTexts(screen, state.config.colors, kPassed);
-      WaitToContinueSteady(state.config.colors, screen);
+      DrawTexts(screen, config.colors, kPassed);
+      WaitToContinueSteady(config.colors, screen);
     } else {
-      WaitToContinueBlinking(state.config.colors, screen);  // the problem stands in the work area
+      WaitToContinueBlinking(config.colors, screen);  // the problem stands in the work area
     }
   }
-  screen.SetColors(state.config.colors.main);
-  if (!state.run.table_is_input_file) state.table.Create(state.capacity());
+  screen.SetColors(config.colors.main);
+  if (!run.table_is_input_file) loaded.Create(options.max_sets);
   return outcome.sets_read;
 }
 

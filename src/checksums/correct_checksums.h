@@ -39,6 +39,7 @@ ChecksumOutcome CorrectChecksums(const CommandOptions& options, const Config& co
 // caller goes on with the selective output, only "No Element File Loaded !!" for an empty
 // input name, without a key wait), the table re-created empty. Returns the number of sets
 // read (none when the correction was refused before reading).
-SetsRead CorrectChecksumsAction(AppState& state, Screen& screen);
+SetsRead CorrectChecksumsAction(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
+                                ElementTable& loaded, Screen& screen);
 
 }  // namespace quarvo

@@ -281,9 +281,11 @@ SetReadResult ReadInputSets(AppState& state, ElementTable& table) {
   return ReadInputSets(state.config, state.run, state.files, state.table, table);
 }
 
-void ReleaseTableForStep(AppState& state) {
-  if (!state.run.table_is_input_file) state.table.Release();
+void ReleaseTableForStep(const RunState& run, ElementTable& loaded) {
+  if (!run.table_is_input_file) loaded.Release();
 }
+
+void ReleaseTableForStep(AppState& state) { ReleaseTableForStep(state.run, state.table); }
 
 void KeepInputSets(const CommandOptions& options, RunState& run, ElementTable& loaded, ElementTable& table) {
   if (!options.automated) return;

@@ -47,6 +47,7 @@ SetReadResult ReadInputSets(const Config& config, RunState& run, FilesInUse& fil
 SetReadResult ReadInputSets(AppState& state, ElementTable& table);
 // Before a step that reads the input into a table of its own: the storage of state.table
 // is given back, unless it holds the input file for that step to take.
+void ReleaseTableForStep(const RunState& run, ElementTable& loaded);
 void ReleaseTableForStep(AppState& state);
 // After a step of an unattended run has written `table` as the whole input file, keeps the
 // sets in state.table for the next step.

@@ -40,8 +40,8 @@ bool ReportOmmLoad(AppState& state, Screen& screen, const OmmSetsRead& read) {
   return true;
 }
 
-bool InputIsOmm(const AppState& state) {
-  return !state.config.input_file.empty() && CheckFirstSet(state.config.input_file).omm;
-}
+bool InputIsOmm(const Config& config) { return !config.input_file.empty() && CheckFirstSet(config.input_file).omm; }
+
+bool InputIsOmm(const AppState& state) { return InputIsOmm(state.config); }
 
 }  // namespace quarvo

@@ -5,6 +5,7 @@
 namespace quarvo {
 
 struct AppState;
+struct Config;
 class Screen;
 
 // Reports the load of the OMM input file that `read` describes. A file that is not
@@ -15,8 +16,9 @@ class Screen;
 // sets stay loaded; true is returned.
 bool ReportOmmLoad(AppState& state, Screen& screen, const OmmSetsRead& read);
 
-// Whether the input data file (state.config.input_file) is an OMM message, told from its
+// Whether the input data file (config.input_file) is an OMM message, told from its
 // content.
+bool InputIsOmm(const Config& config);
 bool InputIsOmm(const AppState& state);
 
 }  // namespace quarvo

@@ -168,7 +168,7 @@ TEST(CorrectChecksumsAction, AfterAStripLeftInTheTableTheCorrectionReadsTheFile)
   std::vector<std::string> on_disk = in;
   on_disk[4] = WithColumn(on_disk[4], 69, on_disk[4][68] == '0' ? '1' : '0');  // changed since the load
   WriteFile(kInput, Crlf(on_disk));
-  CorrectChecksumsAction(h.state, h.screen);
+  CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
 
   std::vector<std::string> expected = on_disk;
   expected[4] = in[4];  // its check digit corrected, the "+" left as the file has it
@@ -186,7 +186,7 @@ TEST(CorrectChecksumsAction, StripsPlusSignsFirstUnderB) {
     Load(h, in);
     h.options.strip_plus = true;
     h.options.automated = true;
-    CorrectChecksumsAction(h.state, h.screen);
+    CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
 
     std::vector<std::string> expected = in;
     expected[1] = WithCheckDigit(WithColumn(in[1], 54, ' '));
@@ -206,7 +206,7 @@ TEST(CorrectChecksumsAction, StripsPlusSignsFirstUnderB) {
     Harness h;
     Load(h, in);
     h.options.automated = true;
-    CorrectChecksumsAction(h.state, h.screen);
+    CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
     EXPECT_EQ(ReadFile(kInput), Crlf(in));
     EXPECT_FALSE(FileExists(h.state.config.log_file));
   }
