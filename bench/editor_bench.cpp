@@ -10,7 +10,7 @@
 #include "editor/edit_element_file.h"
 #include "files/file_system.h"
 #include "screen/keys.h"
-#include "shell/features.h"
+#include "services/features.h"
 #include "support/catalogue.h"
 #include "support/harness.h"
 

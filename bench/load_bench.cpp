@@ -13,7 +13,7 @@
 #include "core/format_repair.h"
 #include "core/satellite_names.h"
 #include "files/file_system.h"
-#include "shell/load_input.h"
+#include "services/load_input.h"
 #include "support/catalogue.h"
 #include "support/harness.h"
 

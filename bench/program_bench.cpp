@@ -16,7 +16,7 @@
 #include "host/host_terminal.h"
 #include "program/startup.h"
 #include "screen/keys.h"
-#include "shell/app_state.h"
+#include "services/app_state.h"
 #include "support/catalogue.h"
 #include "support/harness.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "screen/keys.h"
-#include "shell/features.h"
+#include "services/features.h"
 #include "support/harness.h"
 #include "tools/file_viewer.h"
 

@@ -3,7 +3,7 @@
 #include "core/utc_offset.h"
 #include "fuzz_target.h"
 #include "screen/cell.h"
-#include "shell/config.h"
+#include "services/config.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quarvo;

@@ -6,7 +6,7 @@
 #include "core/format_repair.h"
 #include "core/satellite_names.h"
 #include "fuzz_target.h"
-#include "shell/load_input.h"
+#include "services/load_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quarvo;

@@ -9,7 +9,7 @@
 #include "core/element_set.h"
 #include "fuzz_target.h"
 #include "screen/program_exit.h"
-#include "shell/error_trap.h"
+#include "services/error_trap.h"
 
 namespace quarvo::fuzz {
 

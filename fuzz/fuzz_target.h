@@ -11,7 +11,7 @@
 #include "screen/clock.h"
 #include "screen/screen.h"
 #include "screen/terminal.h"
-#include "shell/app_state.h"
+#include "services/app_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 

@@ -3,7 +3,7 @@
 #include "analysis/select_entries.h"
 #include "core/select_file.h"
 #include "fuzz_target.h"
-#include "shell/load_input.h"
+#include "services/load_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quarvo;

@@ -6,9 +6,9 @@
 #   files/ (the file system, the printer)   nothing of the project outside files/
 #   core/                                    text/, files/
 #   host/ (the terminals, beside the top)    screen/, text/
-#   shell/                                   core/, screen/, text/, files/
+#   services/                                core/, screen/, text/, files/
 #   checksums/ analysis/ amsat/ editor/ tools/ (the features), program/
-#                                            shell/ and what shell/ may include, and their own folder
+#                                            services/ and what services/ may include, and their own folder
 # src/feature_table.* and src/main.cpp wire the layers together and may include any of them;
 # no other file stands directly under src/, where no layer's rule would hold for it.
 # An include without a folder names a header beside the file; one that climbs with ".." is
@@ -50,10 +50,10 @@ BEGIN {
   may["files"] = "files/"
   may["core"] = "core/ text/ files/"
   may["host"] = "host/ screen/ text/"
-  may["shell"] = "shell/ core/ screen/ text/ files/"
+  may["services"] = "services/ core/ screen/ text/ files/"
   split("checksums analysis amsat editor tools program", upper, " ")
-  for (i in upper) may[upper[i]] = upper[i] "/ " may["shell"]
-  split("text screen files core host shell program checksums analysis amsat editor tools", all, " ")
+  for (i in upper) may[upper[i]] = upper[i] "/ " may["services"]
+  split("text screen files core host services program checksums analysis amsat editor tools", all, " ")
   for (i in all) project[all[i]] = 1
   bad = stray_bad
 }

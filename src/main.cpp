@@ -1,5 +1,5 @@
 // Quarvo's entry: picks the terminal (ncursesw on a terminal, headless otherwise), wires the
-// feature subsystems into the shell and runs the program.
+// feature subsystems into the services' function table and runs the program.
 #include <cstdio>
 #include <new>
 #include <string>

@@ -18,8 +18,8 @@
 #include "screen/pause.h"
 #include "screen/progress_mark.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/log_file.h"
+#include "services/app_state.h"
+#include "services/log_file.h"
 #include "text/number_format.h"
 #include "text/text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/app_state.h"  // SetsRead
+#include "services/app_state.h"  // SetsRead
 
 namespace quarvo {
 
@@ -15,7 +15,7 @@ class Screen;
 // the sets into 19 age classes on a full-screen display and writes every set's age to the
 // log when the user presses W, or always when `automated` (the unattended epoch-day run,
 // which asks for no key). Returns the number of complete sets read (none without an input
-// name). The sets of `loaded` (the shell's table) are taken when they are the input file.
+// name). The sets of `loaded` (the program's table) are taken when they are the input file.
 SetsRead AnalyseAges(const Config& config, RunState& run, FilesInUse& files, ElementTable& loaded, Screen& screen,
                      bool automated, int capacity);
 

@@ -10,8 +10,8 @@
 #include "analysis/statistics_screen.h"
 #include "screen/progress_mark.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/log_file.h"
+#include "services/app_state.h"
+#include "services/log_file.h"
 
 namespace quarvo {
 

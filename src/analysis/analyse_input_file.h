@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/features.h"  // AnalysisMode
+#include "services/features.h"  // AnalysisMode
 
 namespace quarvo {
 
@@ -18,7 +18,7 @@ class Screen;
 // window, shows their statistics on the full-screen display, writes the output file in
 // writing mode and appends the "STATISTICAL ANALYSIS" report to the log. Returns the
 // number of complete sets read (none without an input name). The sets of `loaded` (the
-// shell's table) are taken when they are the input file.
+// program's table) are taken when they are the input file.
 SetsRead AnalyseInputFile(const CommandOptions& options, const Config& config, RunState& run,
                           const Selection& selection, FilesInUse& files, ElementTable& loaded, Screen& screen,
                           AnalysisMode mode, int capacity);

@@ -2,9 +2,9 @@
 
 #include "screen/layout.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/load_input.h"
-#include "shell/log_file.h"
+#include "services/app_state.h"
+#include "services/load_input.h"
+#include "services/log_file.h"
 
 namespace quarvo {
 

@@ -28,7 +28,7 @@ struct AnalysisInput {
 // (" Read into Array for Age Analysis") and the separator, or what went wrong. The complete
 // sets of a file that ends inside a set are kept; an unreadable file leaves the table
 // empty.
-// `loaded` is the shell's table, whose sets are taken when they are the input file.
+// `loaded` is the program's table, whose sets are taken when they are the input file.
 AnalysisInput LoadAnalysisInput(const Config& config, RunState& run, FilesInUse& files, ElementTable& loaded,
                                 Screen& screen, ElementTable& table, std::string_view purpose);
 

@@ -5,8 +5,8 @@
 #include "screen/box.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/product.h"
+#include "services/app_state.h"
+#include "services/product.h"
 #include "text/text.h"
 
 namespace quarvo {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/app_state.h"  // SetsRead
+#include "services/app_state.h"  // SetsRead
 
 namespace quarvo {
 

@@ -6,8 +6,8 @@
 #include "analysis/duplicates.h"
 #include "core/element_columns.h"
 #include "core/element_set.h"
-#include "shell/app_state.h"
-#include "shell/log_file.h"
+#include "services/app_state.h"
+#include "services/log_file.h"
 #include "text/text.h"
 
 namespace quarvo {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "files/file_system.h"
-#include "shell/app_state.h"
+#include "services/app_state.h"
 #include "text/text.h"
 
 namespace quarvo {

@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "core/element_columns.h"
-#include "shell/app_state.h"
+#include "services/app_state.h"
 #include "text/number_format.h"
 #include "text/text.h"
 

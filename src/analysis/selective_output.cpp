@@ -13,11 +13,11 @@
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/error_trap.h"
-#include "shell/log_file.h"
-#include "shell/omm_loss_report.h"
-#include "shell/write_failure.h"
+#include "services/app_state.h"
+#include "services/error_trap.h"
+#include "services/log_file.h"
+#include "services/omm_loss_report.h"
+#include "services/write_failure.h"
 #include "text/text.h"
 
 namespace quarvo {

@@ -26,7 +26,7 @@ bool WriteSelectiveOutput(const CommandOptions& options, const Config& config, R
                           StatisticsSummary& summary);
 
 // For an unattended run, before it writes anything: refuses the output name the selective
-// output of the sets in the shell's table (`table`) will take, as that output refuses it (the screen,
+// output of the sets in the program's table (`table`) will take, as that output refuses it (the screen,
 // the log, the job's failure), when it is a file in use (the backup a correction in place
 // is about to make among them), a name of the input, read-only or no regular file. True
 // when refused.

@@ -1,7 +1,7 @@
 #include "analysis/statistics_report.h"
 
-#include "shell/app_state.h"
-#include "shell/log_file.h"
+#include "services/app_state.h"
+#include "services/log_file.h"
 #include "text/number_format.h"
 
 namespace quarvo {

@@ -5,7 +5,7 @@
 
 #include "analysis/selection.h"
 #include "analysis/statistics_classes.h"
-#include "shell/output_format.h"
+#include "services/output_format.h"
 
 namespace quarvo {
 

@@ -5,7 +5,7 @@
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
+#include "services/app_state.h"
 
 namespace quarvo {
 

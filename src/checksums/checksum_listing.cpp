@@ -4,7 +4,7 @@
 #include "screen/paged_list.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
+#include "services/app_state.h"
 #include "text/text.h"
 
 namespace quarvo {

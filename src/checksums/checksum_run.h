@@ -6,7 +6,7 @@
 
 #include "core/element_file_reader.h"
 #include "core/element_set.h"
-#include "shell/write_failure.h"
+#include "services/write_failure.h"
 
 namespace quarvo {
 

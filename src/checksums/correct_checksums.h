@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "checksums/checksum_run.h"
-#include "shell/app_state.h"  // SetsRead
+#include "services/app_state.h"  // SetsRead
 
 namespace quarvo {
 
@@ -35,7 +35,7 @@ ChecksumOutcome CorrectChecksums(const CommandOptions& options, const Config& co
 
 // Main menu item "7. Correct CheckSums Write New File", also reached by the automated run
 // under /V: plus signs stripped first under /B (StripPlusSigns, on the loaded table), the
-// shell's table released, the correction, the closing screen (in an automated run, whose
+// program's table released, the correction, the closing screen (in an automated run, whose
 // caller goes on with the selective output, only "No Element File Loaded !!" for an empty
 // input name, without a key wait), the table re-created empty. Returns the number of sets
 // read (none when the correction was refused before reading).

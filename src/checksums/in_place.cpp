@@ -2,8 +2,8 @@
 
 #include "core/backup_name.h"
 #include "files/file_system.h"
-#include "shell/app_state.h"
-#include "shell/write_failure.h"
+#include "services/app_state.h"
+#include "services/write_failure.h"
 
 namespace quarvo {
 

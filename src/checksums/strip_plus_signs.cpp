@@ -8,9 +8,9 @@
 #include "screen/box.h"
 #include "screen/labelled_text.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/left_out.h"
-#include "shell/log_file.h"
+#include "services/app_state.h"
+#include "services/left_out.h"
+#include "services/log_file.h"
 #include "text/number_format.h"
 
 namespace quarvo {

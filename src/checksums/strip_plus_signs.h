@@ -20,7 +20,7 @@ struct StripResult {
   std::vector<std::string> problems;
 };
 
-// Replaces every "+" in line 1 and line 2 of the sets in the shell's table (`table`) by
+// Replaces every "+" in line 1 and line 2 of the sets in the program's table (`table`) by
 // a blank, advancing the line's check digit by one for each; when any was replaced, the
 // stripped sets replace the input file, whose old content is kept under its backup name
 // (BackupName). The input is replaced only when the table holds the whole file as it stands

@@ -6,8 +6,8 @@
 #include "screen/box.h"
 #include "screen/labelled_text.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/log_file.h"
+#include "services/app_state.h"
+#include "services/log_file.h"
 #include "text/number_format.h"
 
 namespace quarvo {

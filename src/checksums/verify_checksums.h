@@ -1,7 +1,7 @@
 #pragma once
 
 #include "checksums/checksum_run.h"
-#include "shell/app_state.h"  // SetsRead
+#include "services/app_state.h"  // SetsRead
 
 namespace quarvo {
 
@@ -17,11 +17,11 @@ class Screen;
 // options.plus_value, lists the failing lines on the screen and reports the outcome
 // in the log. Sets run.failure_counter to the number of failing lines; the outcome
 // has the number of sets read. Writes no file but the log. An empty input name reads
-// nothing. The sets of `loaded` (the shell's table) are taken when they are the input file.
+// nothing. The sets of `loaded` (the program's table) are taken when they are the input file.
 ChecksumOutcome VerifyChecksums(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
                                 ElementTable& loaded, Screen& screen, int capacity);
 
-// Main menu item "6. Verify CheckSums": the verification on a table of its own (the shell's
+// Main menu item "6. Verify CheckSums": the verification on a table of its own (the program's
 // table, `loaded`, is released meanwhile and re-created empty afterwards at the capacity in
 // force) and its closing screen. Returns the number of sets read.
 SetsRead VerifyChecksumsAction(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,

@@ -8,10 +8,10 @@
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/features.h"
-#include "shell/left_out.h"
-#include "shell/log_file.h"
+#include "services/app_state.h"
+#include "services/features.h"
+#include "services/left_out.h"
+#include "services/log_file.h"
 #include "text/text.h"
 
 namespace quarvo {

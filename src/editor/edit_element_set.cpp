@@ -8,7 +8,7 @@
 #include "screen/labelled_text.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
+#include "services/app_state.h"
 #include "text/number_format.h"
 #include "text/text.h"
 

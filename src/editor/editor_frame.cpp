@@ -2,7 +2,7 @@
 
 #include "screen/box.h"
 #include "screen/screen.h"
-#include "shell/main_frame.h"
+#include "services/main_frame.h"
 #include "text/number_format.h"
 #include "text/text.h"
 

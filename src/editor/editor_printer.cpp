@@ -1,6 +1,6 @@
 #include "editor/editor_printer.h"
 
-#include "shell/app_state.h"
+#include "services/app_state.h"
 
 namespace quarvo {
 

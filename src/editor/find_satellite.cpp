@@ -10,7 +10,7 @@
 #include "screen/key_names.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
+#include "services/app_state.h"
 #include "text/text.h"
 
 namespace quarvo {

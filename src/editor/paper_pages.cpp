@@ -7,7 +7,7 @@
 #include "core/field_texts.h"
 #include "editor/derived_lines.h"
 #include "files/printer.h"
-#include "shell/product.h"
+#include "services/product.h"
 #include "text/number_format.h"
 #include "text/text.h"
 

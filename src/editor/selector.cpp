@@ -10,8 +10,8 @@
 #include "screen/labelled_text.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/features.h"
+#include "services/app_state.h"
+#include "services/features.h"
 #include "text/cp437.h"
 #include "text/text.h"
 

@@ -13,8 +13,8 @@
 #include "screen/labelled_text.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/log_file.h"
+#include "services/app_state.h"
+#include "services/log_file.h"
 #include "text/cp437.h"
 #include "text/text.h"
 

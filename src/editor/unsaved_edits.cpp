@@ -5,7 +5,7 @@
 #include "editor/editor_state.h"
 #include "screen/labelled_text.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
+#include "services/app_state.h"
 #include "text/number_format.h"
 #include "text/text.h"
 

@@ -12,9 +12,9 @@
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/log_file.h"
-#include "shell/omm_loss_report.h"
+#include "services/app_state.h"
+#include "services/log_file.h"
+#include "services/omm_loss_report.h"
 #include "text/number_format.h"
 #include "text/text.h"
 

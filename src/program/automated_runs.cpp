@@ -8,10 +8,10 @@
 #include "program/merged_inputs.h"
 #include "screen/layout.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/features.h"
-#include "shell/load_input.h"
-#include "shell/log_file.h"
+#include "services/app_state.h"
+#include "services/features.h"
+#include "services/load_input.h"
+#include "services/log_file.h"
 #include "text/text.h"
 
 namespace quarvo {

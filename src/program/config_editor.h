@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/app_state.h"  // SetsRead
+#include "services/app_state.h"  // SetsRead
 
 namespace quarvo {
 

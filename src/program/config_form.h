@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/config.h"
+#include "services/config.h"
 
 namespace quarvo {
 

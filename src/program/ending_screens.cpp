@@ -7,8 +7,8 @@
 #include "screen/layout.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
-#include "shell/product.h"
-#include "shell/usage_text.h"
+#include "services/product.h"
+#include "services/usage_text.h"
 #include "text/text.h"
 
 namespace quarvo {

@@ -10,11 +10,11 @@
 #include "screen/layout.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/features.h"
-#include "shell/load_input.h"
-#include "shell/log_file.h"
-#include "shell/main_frame.h"
+#include "services/app_state.h"
+#include "services/features.h"
+#include "services/load_input.h"
+#include "services/log_file.h"
+#include "services/main_frame.h"
 #include "text/text.h"
 
 namespace quarvo {
@@ -86,7 +86,7 @@ void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, MenuCursor& curso
 }
 
 // The statistics and the age analysis: the feature reads the input file into a table of its
-// own, so the shell's table is released meanwhile.
+// own, so the program's table is released meanwhile.
 template <typename Run>
 void WithTableReleased(AppState& state, Screen& screen, Run run) {
   state.table.Release();

@@ -8,9 +8,9 @@
 #include "screen/layout.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/log_file.h"
-#include "shell/main_frame.h"
+#include "services/app_state.h"
+#include "services/log_file.h"
+#include "services/main_frame.h"
 #include "text/number_format.h"
 #include "text/text.h"
 

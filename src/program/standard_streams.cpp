@@ -4,8 +4,8 @@
 
 #include "files/file_system.h"
 #include "program/command_line.h"
-#include "shell/app_state.h"
-#include "shell/error_trap.h"
+#include "services/app_state.h"
+#include "services/error_trap.h"
 
 namespace quarvo {
 

@@ -3,9 +3,9 @@
 #include "screen/box.h"
 #include "screen/layout.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/error_trap.h"
-#include "shell/list_files.h"
+#include "services/app_state.h"
+#include "services/error_trap.h"
+#include "services/list_files.h"
 #include "text/text.h"
 
 namespace quarvo {

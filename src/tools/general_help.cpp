@@ -8,8 +8,8 @@
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/main_frame.h"
+#include "services/app_state.h"
+#include "services/main_frame.h"
 #include "text/text.h"
 #include "tools/help_pages.h"
 

@@ -1,6 +1,6 @@
 #include "tools/help_pages.h"
 
-#include "shell/usage_text.h"
+#include "services/usage_text.h"
 
 namespace quarvo {
 

@@ -1,7 +1,7 @@
 #include "tools/pick_list.h"
 
 #include "core/select_file.h"
-#include "shell/log_file.h"
+#include "services/log_file.h"
 #include "text/text.h"
 
 namespace quarvo {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/app_state.h"  // SetsRead
+#include "services/app_state.h"  // SetsRead
 
 namespace quarvo {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "core/checksum.h"
-#include "shell/log_file.h"
+#include "services/log_file.h"
 #include "support/amsat_sets.h"
 #include "support/harness.h"
 #include "support/program_run.h"

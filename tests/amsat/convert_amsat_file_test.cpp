@@ -8,7 +8,7 @@
 
 #include "core/checksum.h"
 #include "screen/progress_mark.h"
-#include "shell/log_file.h"
+#include "services/log_file.h"
 #include "support/amsat_sets.h"
 #include "support/harness.h"
 #include "support/sgp4_reader.h"

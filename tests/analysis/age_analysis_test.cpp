@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/log_file.h"
+#include "services/log_file.h"
 #include "support/test_sets.h"
 
 namespace quarvo {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/log_file.h"
+#include "services/log_file.h"
 #include "support/file_size_limit.h"
 #include "support/sgp4_reader.h"
 #include "support/test_sets.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "analysis/analyse_input_file.h"
-#include "shell/log_file.h"
+#include "services/log_file.h"
 #include "support/test_sets.h"
 
 namespace quarvo {

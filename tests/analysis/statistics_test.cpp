@@ -4,7 +4,7 @@
 #include "analysis/selection.h"
 #include "analysis/statistics_classes.h"
 #include "screen/progress_mark.h"
-#include "shell/log_file.h"
+#include "services/log_file.h"
 #include "support/test_sets.h"
 
 namespace quarvo {

@@ -21,7 +21,7 @@ std::string WithColumn(std::string line, int col, char c) {
   return line;
 }
 
-// The sample sets loaded into the shell's table and written as the input file.
+// The sample sets loaded into the program's table and written as the input file.
 void Load(Harness& h, const std::vector<std::string>& lines, const std::string& input = kInput) {
   WriteFile(input, Crlf(lines));
   h.state.config.input_file = input;

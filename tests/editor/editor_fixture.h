@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editor/edit_element_file.h"
-#include "shell/features.h"
+#include "services/features.h"
 #include "support/harness.h"
 #include "text/text.h"
 

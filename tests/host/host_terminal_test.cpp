@@ -5,7 +5,7 @@
 #include <string>
 
 #include "program/main_menu.h"
-#include "shell/features.h"
+#include "services/features.h"
 #include "support/harness.h"
 
 namespace quarvo {

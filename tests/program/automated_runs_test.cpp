@@ -8,7 +8,7 @@
 #include "core/amsat_writer.h"
 #include "feature_table.h"
 #include "program/startup.h"
-#include "shell/log_file.h"
+#include "services/log_file.h"
 #include "support/damaged_sets.h"
 #include "support/harness.h"
 #include "support/program_run.h"

@@ -110,7 +110,7 @@ Exercise Program(std::string tail, std::vector<std::string> list = {}) {
   };
 }
 
-// A feature on the input file ELEMENTS.TLE as the shell holds it after a load of 3 sets (the
+// A feature on the input file ELEMENTS.TLE as the program holds it after a load of 3 sets (the
 // file may have changed since); the too-many-sets end is the program's, as in a real run.
 Exercise Feature(std::function<void(AppState&, Screen&, const Features&)> call, std::vector<std::string> list = {}) {
   return [call, list](RunResult& run) {
@@ -236,7 +236,7 @@ TEST(BadInputFile, ElementFileOfAnUnattendedRun) {
 }
 
 // The features that read the input file again for themselves, on a file that has changed
-// since the shell loaded it (the main-menu items, the editor, the sort, the duplicate check;
+// since the program loaded it (the main-menu items, the editor, the sort, the duplicate check;
 // the select file creation loads the file anew first): none of them takes lines that are no
 // element data for sets, so no NODUPS.TLE, FIXCHECK.TLE or output file is made of them.
 TEST(BadInputFile, ElementFileReadAgainByTheTools) {

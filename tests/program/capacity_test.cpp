@@ -10,7 +10,7 @@
 #include "feature_table.h"
 #include "program/startup.h"
 #include "screen/keys.h"
-#include "shell/features.h"
+#include "services/features.h"
 #include "support/catalogue.h"
 #include "support/harness.h"
 #include "support/program_run.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "screen/keys.h"
-#include "shell/config.h"
-#include "shell/product.h"
+#include "services/config.h"
+#include "services/product.h"
 #include "support/harness.h"
 #include "support/shell_harness.h"
 #include "text/cp437.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/config.h"
+#include "services/config.h"
 
 namespace quarvo {
 namespace {

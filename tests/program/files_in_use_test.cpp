@@ -12,8 +12,8 @@
 #include "program/config_editor.h"
 #include "program/startup.h"
 #include "screen/keys.h"
-#include "shell/load_input.h"
-#include "shell/log_file.h"
+#include "services/load_input.h"
+#include "services/log_file.h"
 #include "support/harness.h"
 
 namespace quarvo {

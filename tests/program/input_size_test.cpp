@@ -10,7 +10,7 @@
 #include <string>
 
 #include "program/startup.h"
-#include "shell/features.h"
+#include "services/features.h"
 #include "support/harness.h"
 #include "support/program_run.h"
 

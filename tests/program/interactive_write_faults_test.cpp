@@ -1,4 +1,4 @@
-// Every file an interactive feature writes, reached through the shell's feature table,
+// Every file an interactive feature writes, reached through the program's feature table,
 // under each way the host can fail to write it: the user's older file stays as it was, no
 // temporary file is left, and the failure is shown on the screen and written to the log.
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ bool Shown(const Harness& h, const std::string& text) {
   return false;
 }
 
-// The first real sets loaded into the shell's table, as the main menu holds them.
+// The first real sets loaded into the program's table, as the main menu holds them.
 void LoadTable(AppState& state, int sets) {
   const std::vector<std::string> lines = SampleLines(sets);
   state.table.Create(1000);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "screen/keys.h"
-#include "shell/product.h"
+#include "services/product.h"
 #include "support/harness.h"
 #include "support/shell_harness.h"
 #include "text/cp437.h"

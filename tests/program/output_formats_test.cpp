@@ -5,7 +5,7 @@
 
 #include "core/element_file_reader.h"
 #include "core/element_file_writer.h"
-#include "shell/output_format.h"
+#include "services/output_format.h"
 #include "support/harness.h"
 #include "support/program_run.h"
 #include "support/satellitejs_reader.h"

@@ -7,8 +7,8 @@
 
 #include "screen/keys.h"
 #include "screen/menu.h"
-#include "shell/log_file.h"
-#include "shell/main_frame.h"
+#include "services/log_file.h"
+#include "services/main_frame.h"
 #include "support/harness.h"
 #include "support/shell_harness.h"
 #include "text/cp437.h"

@@ -10,7 +10,7 @@
 
 #include "program/command_line.h"
 #include "screen/keys.h"
-#include "shell/log_file.h"
+#include "services/log_file.h"
 #include "support/harness.h"
 #include "support/shell_harness.h"
 

@@ -11,9 +11,9 @@ failed=0
 # what they may.
 clean_tree() {
   rm -rf "$work/tree"
-  mkdir -p "$work/tree/scripts" "$work/tree/src/shell" "$work/tree/src/host" "$work/tree/src/files"
+  mkdir -p "$work/tree/scripts" "$work/tree/src/services" "$work/tree/src/host" "$work/tree/src/files"
   cp "$source_dir/scripts/check-layers.sh" "$work/tree/scripts/"
-  printf '#include "files/file_system.h"\n#include "core/element_set.h"\n' > "$work/tree/src/shell/log_file.cpp"
+  printf '#include "files/file_system.h"\n#include "core/element_set.h"\n' > "$work/tree/src/services/log_file.cpp"
   printf '#include "screen/screen.h"\n#include <curses.h>\n' > "$work/tree/src/host/host_terminal.cpp"
   printf '#include <string>\n' > "$work/tree/src/files/file_system.h"
   printf '#include "host/host_terminal.h"\n#include "files/file_system.h"\n' > "$work/tree/src/main.cpp"
@@ -41,11 +41,11 @@ expect() {
 }
 
 expect "clean tree passes" 0 "" "" ""
-expect "a layer reaches one it may not" 1 src/shell/echo.cpp '#include "host/host_terminal.h"\n' "crosses the layers"
+expect "a layer reaches one it may not" 1 src/services/echo.cpp '#include "host/host_terminal.h"\n' "crosses the layers"
 expect "the terminals reach the file layer" 1 src/host/files.cpp '#include "files/file_system.h"\n' \
   "crosses the layers"
 expect "a .hpp header crosses" 1 src/files/reach.hpp '#include "core/element_set.h"\n' "crosses the layers"
-expect "a .cc source crosses" 1 src/files/reach.cc '  #  include <shell/app_state.h>\n' "crosses the layers"
+expect "a .cc source crosses" 1 src/files/reach.cc '  #  include <services/app_state.h>\n' "crosses the layers"
 expect "a source directly under src/" 1 src/stray.cpp '#include <string>\n' "directly under src/"
 expect "a header directly under src/" 1 src/helpers.hpp '#pragma once\n' "directly under src/"
 expect "an include through a macro" 1 src/core/macro.cpp '#define HEADER "host/host_terminal.h"\n#include HEADER\n' \

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/log_file.h"
+#include "services/app_state.h"
+#include "services/log_file.h"
 #include "support/file_size_limit.h"
 #include "support/harness.h"
 #include "support/scripted_terminal.h"

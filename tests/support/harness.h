@@ -8,7 +8,7 @@
 
 #include "screen/clock.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
+#include "services/app_state.h"
 #include "support/scripted_terminal.h"
 
 namespace quarvo::testing {

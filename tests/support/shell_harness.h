@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/features.h"
+#include "services/app_state.h"
+#include "services/features.h"
 #include "support/harness.h"
 #include "text/cp437.h"
 #include "text/text.h"
 
 namespace quarvo::testing {
 
-// The shell's menus run on the one harness: scripted keys, the screens seen at each key, the
+// The program's menus run on the one harness: scripted keys, the screens seen at each key, the
 // clock at 21 January 2018, 12:00:00.
 using ShellHarness = Harness;
 
@@ -42,7 +42,7 @@ inline std::string BoxRow(std::initializer_list<std::pair<int, std::string>> tex
 }
 
 // A feature table whose entries only record that they were called, with what they saw: the
-// selective output asked for or not (YES / NO), whether the shell's table was released, the
+// selective output asked for or not (YES / NO), whether the program's table was released, the
 // capacity passed.
 struct FeatureRecorder {
   std::vector<std::string> calls;

@@ -6,8 +6,8 @@
 
 #include "feature_table.h"
 #include "screen/keys.h"
-#include "shell/features.h"
-#include "shell/main_frame.h"
+#include "services/features.h"
+#include "services/main_frame.h"
 #include "support/file_size_limit.h"
 #include "support/harness.h"
 #include "support/shell_harness.h"

@@ -8,7 +8,7 @@
 #include "feature_table.h"
 #include "program/startup.h"
 #include "screen/keys.h"
-#include "shell/features.h"
+#include "services/features.h"
 #include "support/harness.h"
 #include "support/shell_harness.h"
 #include "text/number_format.h"

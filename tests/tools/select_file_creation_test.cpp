@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "screen/keys.h"
-#include "shell/log_file.h"
+#include "services/log_file.h"
 #include "support/file_size_limit.h"
 #include "support/harness.h"
 #include "support/test_sets.h"
@@ -26,7 +26,7 @@ class SelectFileCreationTest : public ::testing::Test {
   }
   void Load(const std::vector<SetFields>& sets) {
     WriteSets("IN.TLE", sets);
-    state.table.Create(state.options.max_sets);  // the shell's table holds the capacity in force
+    state.table.Create(state.options.max_sets);  // the program's table holds the capacity in force
     for (std::size_t i = 0; i < sets.size(); ++i) {
       auto lines = SetLines(sets[i]);
       state.table.Add(ElementSet::From(lines[0], lines[1], lines[2]));

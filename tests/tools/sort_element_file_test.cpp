@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "screen/keys.h"
-#include "shell/log_file.h"
+#include "services/log_file.h"
 #include "support/file_size_limit.h"
 #include "support/harness.h"
 #include "support/sgp4_reader.h"

@@ -1,4 +1,4 @@
-#include "shell/config.h"
+#include "services/config.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 
 #include "core/utc_offset.h"
 #include "files/file_system.h"
-#include "shell/app_state.h"
-#include "shell/error_trap.h"
+#include "services/app_state.h"
+#include "services/error_trap.h"
 #include "text/number_format.h"
 #include "text/text.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/element_set.h"
 #include "core/omm_losses.h"
-#include "shell/app_state.h"
-#include "shell/output_format.h"
+#include "services/app_state.h"
+#include "services/output_format.h"
 
 namespace quarvo {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/app_state.h"
+#include "services/app_state.h"
 
 namespace quarvo {
 
@@ -13,7 +13,7 @@ class Screen;
 // selective output written besides (item 2, and the automated run).
 enum class AnalysisMode { kStatistics, kWriteNewFile };
 
-// The feature subsystems as the shell reaches them: the main menu, the file utilities menu
+// The feature subsystems as the program reaches them: the main menu, the file utilities menu
 // and the unattended runs call through this table, which the program's entry fills in. An
 // entry left empty is a menu item that does nothing. The entries that read the input file
 // return what they leave of the element count (SetsRead), which the caller takes.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "screen/layout.h"  // ColorScheme, the four colour roles
-#include "shell/output_format.h"
+#include "services/output_format.h"
 
 namespace quarvo {
 

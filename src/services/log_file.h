@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "files/file_system.h"
-#include "shell/app_state.h"
-#include "shell/error_trap.h"
+#include "services/app_state.h"
+#include "services/error_trap.h"
 #include "text/cp437.h"
 
 namespace quarvo {

@@ -1,4 +1,4 @@
-#include "shell/list_files.h"
+#include "services/list_files.h"
 
 #include <string>
 #include <vector>

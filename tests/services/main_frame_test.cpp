@@ -1,4 +1,4 @@
-#include "shell/main_frame.h"
+#include "services/main_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "screen/keys.h"
 #include "screen/menu.h"
-#include "shell/product.h"
+#include "services/product.h"
 #include "support/shell_harness.h"
 #include "text/cp437.h"
 

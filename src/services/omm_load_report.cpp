@@ -1,4 +1,4 @@
-#include "shell/omm_load_report.h"
+#include "services/omm_load_report.h"
 
 #include <string>
 #include <vector>
@@ -6,11 +6,11 @@
 #include "core/element_file_loader.h"
 #include "core/format_repair.h"
 #include "files/file_system.h"
-#include "shell/app_state.h"
-#include "shell/error_trap.h"
-#include "shell/left_out.h"
-#include "shell/load_input.h"
-#include "shell/log_file.h"
+#include "services/app_state.h"
+#include "services/error_trap.h"
+#include "services/left_out.h"
+#include "services/load_input.h"
+#include "services/log_file.h"
 #include "text/text.h"
 
 namespace quarvo {

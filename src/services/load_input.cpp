@@ -1,4 +1,4 @@
-#include "shell/load_input.h"
+#include "services/load_input.h"
 
 #include <string>
 #include <vector>
@@ -13,11 +13,11 @@
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/error_trap.h"
-#include "shell/left_out.h"
-#include "shell/log_file.h"
-#include "shell/omm_load_report.h"
+#include "services/app_state.h"
+#include "services/error_trap.h"
+#include "services/left_out.h"
+#include "services/log_file.h"
+#include "services/omm_load_report.h"
 #include "text/number_format.h"
 #include "text/text.h"
 
@@ -270,7 +270,7 @@ SetReadResult ReadInputSets(const Config& config, RunState& run, FilesInUse& fil
   }
   run.table_is_input_file = false;
   std::swap(table, loaded);
-  // The shell's table is made again as large as it was.
+  // The program's table is made again as large as it was.
   loaded.Create(table.capacity());
   SetReadResult taken;
   taken.sets = table.count();

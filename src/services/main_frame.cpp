@@ -1,4 +1,4 @@
-#include "shell/main_frame.h"
+#include "services/main_frame.h"
 
 #include <algorithm>
 
@@ -9,8 +9,8 @@
 #include "screen/layout.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
-#include "shell/app_state.h"
-#include "shell/product.h"
+#include "services/app_state.h"
+#include "services/product.h"
 #include "text/number_format.h"
 #include "text/text.h"
 

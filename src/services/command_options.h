@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/element_set.h"
-#include "shell/output_format.h"
+#include "services/output_format.h"
 
 namespace quarvo {
 

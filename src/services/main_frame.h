@@ -4,7 +4,7 @@
 
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
-#include "shell/product.h"
+#include "services/product.h"
 
 namespace quarvo {
 

@@ -1,4 +1,4 @@
-#include "shell/log_file.h"
+#include "services/log_file.h"
 
 #include <string>
 
@@ -6,8 +6,8 @@
 #include "screen/layout.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
-#include "shell/left_out.h"
-#include "shell/product.h"
+#include "services/left_out.h"
+#include "services/product.h"
 #include "text/text.h"
 
 namespace quarvo {

@@ -1,10 +1,10 @@
 // The log's report of the digits OMM values lose in the two-line columns.
-#include "shell/omm_loss_report.h"
+#include "services/omm_loss_report.h"
 
 #include <gtest/gtest.h>
 
 #include "core/omm_file_reader.h"
-#include "shell/log_file.h"
+#include "services/log_file.h"
 #include "support/harness.h"
 
 namespace quarvo {

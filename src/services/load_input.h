@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/app_state.h"  // SetsRead
+#include "services/app_state.h"  // SetsRead
 
 namespace quarvo {
 
@@ -38,7 +38,7 @@ std::string OpenFailureReason(const AppState& state);
 // cannot be opened. Line 1001 is the table overflow.
 void CountSelectFile(AppState& state);
 
-// When `loaded` (the shell's table) holds the whole input file as it stands
+// When `loaded` (the program's table) holds the whole input file as it stands
 // (run.table_is_input_file) and fits `table`, moves the sets into `table` and gives what
 // reading the file would have given; otherwise reads the input file into `table`
 // (ReadElementSets), leaving out what it cannot read.

@@ -1,10 +1,10 @@
-#include "shell/load_input.h"
+#include "services/load_input.h"
 
 #include <gtest/gtest.h>
 
 #include "core/element_file_reader.h"
-#include "shell/error_trap.h"
-#include "shell/log_file.h"
+#include "services/error_trap.h"
+#include "services/log_file.h"
 #include "support/checksum_fixture.h"
 #include "support/harness.h"
 #include "text/text.h"

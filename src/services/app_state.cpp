@@ -1,7 +1,7 @@
-#include "shell/app_state.h"
+#include "services/app_state.h"
 
 #include "core/satellite_names.h"
-#include "shell/config.h"
+#include "services/config.h"
 
 namespace quarvo {
 

@@ -13,7 +13,7 @@ namespace quarvo {
 enum class FormatChoice { kPending, kKept, kSpent };
 
 // What this run has counted and met so far. It starts empty with the run and lasts to its
-// end; nothing of it is saved. The shell's services and the features write it as they go,
+// end; nothing of it is saved. The services and the features write it as they go,
 // each part as its comment says.
 struct RunState {
   // The sets of the input file as the last step that read it found them (shown beside the
@@ -62,7 +62,7 @@ struct RunState {
   // the configuration editor's save.
   FormatChoice format_choice = FormatChoice::kSpent;
 
-  // In an unattended run: the shell's table holds exactly the sets of the input file as it
+  // In an unattended run: the program's table holds exactly the sets of the input file as it
   // stands on disk, all of it (a clean load, or the sets a step has just written there).
   // The next step then takes the sets from it instead of reading the file once more.
   bool table_is_input_file = false;

@@ -1,8 +1,8 @@
-#include "shell/omm_loss_report.h"
+#include "services/omm_loss_report.h"
 
 #include <cstdio>
 
-#include "shell/log_file.h"
+#include "services/log_file.h"
 #include "text/text.h"
 
 namespace quarvo {

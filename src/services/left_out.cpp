@@ -1,13 +1,13 @@
-#include "shell/left_out.h"
+#include "services/left_out.h"
 
 #include <algorithm>
 
 #include "core/element_file_reader.h"
 #include "core/format_repair.h"
 #include "files/file_system.h"
-#include "shell/app_state.h"
-#include "shell/log_file.h"
-#include "shell/write_failure.h"
+#include "services/app_state.h"
+#include "services/log_file.h"
+#include "services/write_failure.h"
 #include "text/number_format.h"
 
 namespace quarvo {

@@ -6,7 +6,7 @@
 #include "core/element_set.h"
 #include "core/input_size.h"
 #include "files/file_system.h"
-#include "shell/app_state.h"
+#include "services/app_state.h"
 #include "text/text.h"
 
 namespace quarvo {

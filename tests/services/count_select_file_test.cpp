@@ -3,7 +3,7 @@
 
 #include "core/element_set.h"
 #include "core/select_file.h"
-#include "shell/load_input.h"
+#include "services/load_input.h"
 #include "support/harness.h"
 
 namespace quarvo {

@@ -9,10 +9,10 @@
 #include "core/files_in_use.h"
 #include "files/file_system.h"
 #include "screen/layout.h"  // ColorScheme, the four colour roles
-#include "shell/command_options.h"
-#include "shell/config.h"
-#include "shell/output_format.h"
-#include "shell/run_state.h"
+#include "services/command_options.h"
+#include "services/config.h"
+#include "services/output_format.h"
+#include "services/run_state.h"
 
 namespace quarvo {
 
@@ -56,7 +56,7 @@ struct AppState {
   // files this run has made (backups, FIXED.TLE, FAILED.TXT), which keep their use to the
   // end of the run.
   FilesInUse files;
-  // The shell's element table, which the loader fills; released while a feature reads the
+  // The program's element table, which the loader fills; released while a feature reads the
   // input into a table of its own, and created empty again afterwards.
   ElementTable table;
 
@@ -102,7 +102,7 @@ inline void FailJob(AppState& state, std::string_view file, std::string_view rea
 // when it leaves the count as it was (no input named, nothing read).
 using SetsRead = std::optional<int>;
 
-// The one place the element count is set: the shell's dispatch (the start, the main menu,
+// The one place the element count is set: the program's dispatch (the start, the main menu,
 // the file utilities menu, the unattended runs) takes what the loader or a feature
 // returned.
 inline void TakeSetsRead(RunState& run, SetsRead read) {

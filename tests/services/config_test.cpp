@@ -1,4 +1,4 @@
-#include "shell/config.h"
+#include "services/config.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "program/command_line.h"
-#include "shell/app_state.h"
+#include "services/app_state.h"
 #include "support/harness.h"
 
 namespace quarvo {
