@@ -37,7 +37,7 @@ void AddLeaves(const pugi::xml_node& node, OmmRecord& record) {
     }
     std::string keyword(LocalName(child));
     if (keyword == "USER_DEFINED" && child.attribute("parameter"))
-      keyword += "_" + std::string(child.attribute("parameter").value());
+      keyword.append("_").append(child.attribute("parameter").value());
     record.items.push_back(OmmRecord::Item{std::move(keyword), std::string(TrimOmmValue(child.text().get()))});
   }
 }
