@@ -9,6 +9,7 @@
 #include <string>
 
 #include "files/file_errors.h"
+#include "files/text_writing.h"
 
 namespace quarvo::fs {
 
@@ -43,21 +44,9 @@ int MakeUnnamedFile() {
 #endif
 }
 
-// Writes all of `bytes` to `fd`; false when a write fails.
-bool WriteAll(int fd, const char* bytes, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, bytes, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
-int HeldInput::Take(int fd, std::size_t limit) {
+int HeldInput::Take(int fd, std::size_t limit, std::string_view name) {
   Clear();
   const int file = MakeUnnamedFile();
   if (file < 0) return memory_.ReadStream(fd, limit);
@@ -76,7 +65,7 @@ int HeldInput::Take(int fd, std::size_t limit) {
       ::close(file);
       return kInputTooLong;
     }
-    if (!WriteAll(file, piece.get(), size)) {
+    if (WriteBytes(file, std::string_view(piece.get(), size), name) != kOk) {
       const int error = TakeIntoMemory(fd, limit, file, taken, std::string_view(piece.get(), size));
       ::close(file);
       return error;

@@ -21,10 +21,11 @@ class HeldInput {
   HeldInput(const HeldInput&) = delete;
   HeldInput& operator=(const HeldInput&) = delete;
 
-  // Reads the stream `fd` from where it stands to its end, at most `limit` bytes. The error
-  // number: kInterrupted when a signal cut a read short, kInputTooLong past the limit,
-  // kDeviceIoError when the stream could not be read; nothing is held then.
-  int Take(int fd, std::size_t limit);
+  // Reads the stream `fd` from where it stands to its end, at most `limit` bytes; `name` is
+  // the name the bytes go by (for an injected fault). The error number: kInterrupted when a
+  // signal cut a read short, kInputTooLong past the limit, kDeviceIoError when the stream
+  // could not be read; nothing is held then.
+  int Take(int fd, std::size_t limit, std::string_view name);
   // Whether the bytes are held in the temporary file.
   bool InFile() const { return file_ >= 0; }
   // A descriptor of its own that reads the temporary file from its start, as a regular file

@@ -18,7 +18,7 @@ StandardStreams* g_in_force = nullptr;
 }  // namespace
 
 int StandardStreams::TakeInput() {
-  const int error = input_.Take(STDIN_FILENO, ReadLimit());
+  const int error = input_.Take(STDIN_FILENO, ReadLimit(), kStandardInputName);
   input_taken_ = error == kOk;
   // From now on standard input reads as empty: what it sent is the file's.
   const int empty = ::open("/dev/null", O_RDONLY | O_CLOEXEC);

@@ -135,7 +135,8 @@ TEST(Pipeline, StandardInputLongerThanTheReadingWindowIsReadAgainAsTheSameFileWo
   // A catalogue of about 1.5 MB, more than the reader looks at in one go: a set out of line
   // past the first mebibyte, which the load finds only there and repairs from the start; the
   // same with LF line ends, a byte-order mark and a closing Ctrl-Z; an input that ends
-  // inside a set; and the catalogue as OMM JSON.
+  // inside a set; and the catalogue as OMM JSON. Where no temporary file can be made (TMPDIR
+  // names no folder), standard input is held in memory and read the same.
   std::vector<std::string> lines = testing::CatalogueLines(9500);
   const std::string omm = testing::OmmCatalogue(lines, testing::OmmText::kJson);
   std::vector<std::string> cut = lines;
@@ -146,12 +147,14 @@ TEST(Pipeline, StandardInputLongerThanTheReadingWindowIsReadAgainAsTheSameFileWo
   struct Case {
     const char* what;
     std::string input;
+    const char* shell = "";
   };
   const Case cases[] = {
       {"out of line, CR LF", testing::Crlf(lines)},
       {"out of line, LF, byte-order mark, Ctrl-Z", lf + "\x1a"},
       {"ends inside a set", testing::Crlf(cut)},
       {"OMM JSON", omm},
+      {"out of line, held in memory", testing::Crlf(lines), "export TMPDIR=/no/such/folder; "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -164,7 +167,7 @@ TEST(Pipeline, StandardInputLongerThanTheReadingWindowIsReadAgainAsTheSameFileWo
     }
     Source source(c.input);
     testing::TempDir dir;
-    const ProgramRun run = testing::RunProgramInPipeline(source.Cat(), "--max-sets=10000 /P /I- /O-");
+    const ProgramRun run = testing::RunProgramInPipeline(c.shell + source.Cat(), "--max-sets=10000 /P /I- /O-");
     const RunResults piped(run, run.out);
     EXPECT_EQ(piped.status, file->status);
     EXPECT_EQ(piped.err, file->err);
