@@ -20,45 +20,23 @@ namespace quarvo {
 
 Features MakeFeatures() {
   Features features;
-  features.analyse_input_file = [](AppState& state, Screen& screen, AnalysisMode mode, int capacity) {
-    return AnalyseInputFile(state.options, state.config, state.run, state.selection, state.files, state.table, screen,
-                            mode, capacity);
-  };
-  features.refuse_output_before_run = [](AppState& state, Screen& screen) {
-    return RefuseOutputBeforeRun(state.options, state.config, state.run, state.selection, state.files, state.table,
-                                 screen);
-  };
-  features.analyse_ages = [](AppState& state, Screen& screen, bool automated, int capacity) {
-    return AnalyseAges(state.config, state.run, state.files, state.table, screen, automated, capacity);
-  };
-  features.verify_checksums = [](AppState& state, Screen& screen) {
-    return VerifyChecksumsAction(state.options, state.config, state.run, state.files, state.table, screen);
-  };
-  features.correct_checksums = [](AppState& state, Screen& screen) {
-    return CorrectChecksumsAction(state.options, state.config, state.run, state.files, state.table, screen);
-  };
-  features.convert_amsat = [](AppState& state, Screen& screen) {
-    ConvertAmsatFile(state.options, state.config, state.run, state.files, screen);
-  };
+  features.analyse_input_file = AnalyseInputFile;
+  features.refuse_output_before_run = RefuseOutputBeforeRun;
+  features.analyse_ages = AnalyseAges;
+  features.verify_checksums = VerifyChecksumsAction;
+  features.correct_checksums = CorrectChecksumsAction;
+  features.convert_amsat = ConvertAmsatFile;
   features.file_utilities = FileUtilitiesMenu;
-  features.check_duplicates = [](AppState& state, Screen& screen, int capacity) {
-    return CheckDuplicates(state.config, state.run, state.files, screen, capacity);
-  };
-  features.keep_newest = [](AppState& state, ElementTable& table) { KeepNewestSets(state.config, state.run, table); };
+  features.check_duplicates = CheckDuplicates;
+  features.keep_newest = KeepNewestSets;
   features.sort_element_file = SortElementFile;
-  features.create_select_file = [](AppState& state, Screen& screen) {
-    return CreateSelectFile(state.config, state.run, state.selection, state.files, state.table, screen);
-  };
+  features.create_select_file = CreateSelectFile;
   features.edit_config = ConfigEditor;
-  features.view_file = [](AppState& state, Screen& screen, const Features& all, const std::string& name) {
-    ViewFile(state.config, state.run, screen, all, name);
+  features.view_file = ViewFile;
+  features.help = [](const Config& config, const RunState& run, const Selection& selection, Screen& screen, int) {
+    ShowGeneralHelp(config, run, selection, screen);
   };
-  features.help = [](AppState& state, Screen& screen, int) {
-    ShowGeneralHelp(state.config, state.run, state.selection, screen);
-  };
-  features.edit_element_file = [](AppState& state, Screen& screen, const Features& all, int capacity) {
-    return EditElementFile(state.options, state.config, state.run, state.files, screen, all, capacity);
-  };
+  features.edit_element_file = EditElementFile;
   return features;
 }
 

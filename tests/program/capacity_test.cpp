@@ -190,7 +190,8 @@ TEST(Capacity, TheDuplicateCheckOfTwoJoinedCataloguesKeepsTheNewerSets) {
   h.state.table.Create(h.state.capacity());
   h.state.config.input_file = "JOINED.TLE";
   const Features features = MakeFeatures();
-  TakeSetsRead(h.state, features.check_duplicates(h.state, h.screen, h.state.capacity()));
+  TakeSetsRead(h.state.run,
+               features.check_duplicates(h.state.config, h.state.run, h.state.files, h.screen, h.state.capacity()));
   EXPECT_EQ(h.state.run.element_count, 5000);
   EXPECT_EQ(ReadLines("NODUPS.TLE"), Trimmed(CatalogueLines(2500)));
   EXPECT_TRUE(testing::Sgp4ReadsEverySet("NODUPS.TLE", 2500));
