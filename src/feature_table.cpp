@@ -20,23 +20,37 @@ namespace quarvo {
 
 Features MakeFeatures() {
   Features features;
-  features.analyse_input_file = AnalyseInputFile;
+  features.analyse_input_file = [](const CommandOptions& options, const Config& config, RunState& run,
+                                   const Selection& selection, FilesInUse& files, ElementTable& table, Screen& screen,
+                                   AnalysisMode mode) {
+    return AnalyseInputFile(options, config, run, selection, files, table, screen, mode, options.max_sets);
+  };
   features.refuse_output_before_run = RefuseOutputBeforeRun;
-  features.analyse_ages = AnalyseAges;
+  features.analyse_ages = [](const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
+                             ElementTable& table, Screen& screen, bool automated) {
+    return AnalyseAges(config, run, files, table, screen, automated, options.max_sets);
+  };
   features.verify_checksums = VerifyChecksumsAction;
   features.correct_checksums = CorrectChecksumsAction;
   features.convert_amsat = ConvertAmsatFile;
   features.file_utilities = FileUtilitiesMenu;
-  features.check_duplicates = CheckDuplicates;
+  features.check_duplicates = [](const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
+                                 Screen& screen) {
+    return CheckDuplicates(config, run, files, screen, options.max_sets);
+  };
   features.keep_newest = KeepNewestSets;
-  features.sort_element_file = SortElementFile;
+  features.sort_element_file = [](const CommandOptions& options, Config& config, RunState& run, FilesInUse& files,
+                                  Screen& screen, const std::string& starting_input, std::string& sorted_name) {
+    return SortElementFile(config, run, files, screen, starting_input, sorted_name, options.max_sets);
+  };
   features.create_select_file = CreateSelectFile;
   features.edit_config = ConfigEditor;
   features.view_file = ViewFile;
-  features.help = [](const Config& config, const RunState& run, const Selection& selection, Screen& screen, int) {
-    ShowGeneralHelp(config, run, selection, screen);
+  features.help = ShowGeneralHelp;
+  features.edit_element_file = [](const CommandOptions& options, Config& config, RunState& run, FilesInUse& files,
+                                  Screen& screen, const Features& all) {
+    return EditElementFile(options, config, run, files, screen, all, options.max_sets);
   };
-  features.edit_element_file = EditElementFile;
   return features;
 }
 

@@ -52,8 +52,8 @@ void RunEpochDay(AppState& state, Screen& screen, const Features& features) {
   // inputs merged among them) instead of reading the file once more.
   ReleaseTableForStep(state.run, state.table);
   if (features.analyse_ages)
-    TakeSetsRead(state.run, features.analyse_ages(state.config, state.run, state.files, state.table, screen, true,
-                                                  state.capacity()));
+    TakeSetsRead(state.run,
+                 features.analyse_ages(state.options, state.config, state.run, state.files, state.table, screen, true));
   QuitProgram(state.options, state.config, state.run, screen);
 }
 

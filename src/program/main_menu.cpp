@@ -92,7 +92,7 @@ void WithTableReleased(AppState& state, Screen& screen, Run run) {
   state.table.Release();
   ClearWorkArea(screen);
   run();
-  state.table.Create(state.capacity());
+  state.table.Create(state.options.max_sets);
 }
 
 // Acts on the command of a key; an action that leaves the menu says how it is entered again.
@@ -104,7 +104,7 @@ Next Act(AppState& state, Screen& screen, const Features& features, MenuCursor& 
         if (features.analyse_input_file) {
           TakeSetsRead(state.run,
                        features.analyse_input_file(state.options, state.config, state.run, state.selection, state.files,
-                                                   state.table, screen, AnalysisMode::kStatistics, state.capacity()));
+                                                   state.table, screen, AnalysisMode::kStatistics));
         }
       });
       return Next::kFullEntry;
@@ -112,8 +112,8 @@ Next Act(AppState& state, Screen& screen, const Features& features, MenuCursor& 
     case MainCommand::kAgeAnalysis:
       WithTableReleased(state, screen, [&] {
         if (features.analyse_ages)
-          TakeSetsRead(state.run, features.analyse_ages(state.config, state.run, state.files, state.table, screen,
-                                                        false, state.capacity()));
+          TakeSetsRead(state.run, features.analyse_ages(state.options, state.config, state.run, state.files,
+                                                        state.table, screen, false));
       });
       return Next::kFullEntry;
     case MainCommand::kSelectionCriteria: SelectionCriteriaMenu(state, screen, cursor); return Next::kWithoutFrame;
@@ -143,7 +143,7 @@ Next Act(AppState& state, Screen& screen, const Features& features, MenuCursor& 
       return Next::kStay;
     case MainCommand::kToggleSelectFile: ToggleSelectFile(state.config, screen); return Next::kStay;
     case MainCommand::kHelp:
-      if (features.help) features.help(state.config, state.run, state.selection, screen, state.capacity());
+      if (features.help) features.help(state.config, state.run, state.selection, screen);
       return Next::kFullEntry;
   }
   return Next::kStay;
@@ -173,12 +173,11 @@ void WriteNewFileAction(AppState& state, Screen& screen, const Features& feature
   ReleaseTableForStep(state.run, state.table);
   ClearWorkArea(screen);
   if (features.analyse_input_file) {
-    TakeSetsRead(state.run,
-                 features.analyse_input_file(state.options, state.config, state.run, state.selection, state.files,
-                                             state.table, screen, AnalysisMode::kWriteNewFile, state.capacity()));
+    TakeSetsRead(state.run, features.analyse_input_file(state.options, state.config, state.run, state.selection,
+                                                        state.files, state.table, screen, AnalysisMode::kWriteNewFile));
   }
   if (state.automated()) QuitProgram(state.options, state.config, state.run, screen);
-  state.table.Create(state.capacity());
+  state.table.Create(state.options.max_sets);
 }
 
 void StartCommandInterpreter(AppState& state, Screen& screen, const Features& features) {

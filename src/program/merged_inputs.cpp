@@ -43,7 +43,7 @@ void RefuseMergeWithOneFileJob(const AppState& state, Screen& screen) {
 void LoadMergedInputs(AppState& state, Screen& screen, const Features& features) {
   std::vector<std::string> inputs = state.options.input_files;
   if (inputs.empty()) inputs.push_back(state.config.input_file);
-  ElementTable merged(state.capacity());
+  ElementTable merged(state.options.max_sets);
   std::vector<std::string> log;
   std::string first;
   for (const std::string& given : inputs) {

@@ -134,8 +134,8 @@ void StartProgram(CommandOptions& options, AppState& state, Screen& screen, cons
   // The capacity comes first: a select file that /S names is counted as the words are read.
   TakeCapacity(options, screen, words, std::getenv(kMaxSetsVariable));
   // No file larger than the sets of the capacity can fill is taken into memory.
-  fs::SetReadLimit(MostInputBytes(state.capacity()));
-  state.table.Create(state.capacity());
+  fs::SetReadLimit(MostInputBytes(state.options.max_sets));
+  state.table.Create(state.options.max_sets);
   // NO_COLOR set to any text in the environment asks for no colours: monochrome, as /M.
   if (const char* no_color = std::getenv("NO_COLOR"); no_color != nullptr && *no_color != '\0') {
     ApplySwitch(options, screen, "/M");
@@ -200,12 +200,13 @@ ProgramEnd RunStart(CommandOptions& options, AppState& state, Screen& screen, co
       // The too-many-sets screen ends the program: the log of this run says why.
       state.run.errors.table_overflow = true;
       if (state.run.log_open) {
-        fs::AppendLines(state.config.log_file, {"    Program ended: more than " + std::to_string(state.capacity()) +
-                                                    " element sets or select file lines",
-                                                SeparatorLine()});
+        fs::AppendLines(state.config.log_file,
+                        {"    Program ended: more than " + std::to_string(state.options.max_sets) +
+                             " element sets or select file lines",
+                         SeparatorLine()});
       }
       const bool select = !overflow.file.empty() && overflow.file == state.config.select_file;
-      ShowTooManySets(screen, state.capacity(), overflow.file, select ? "select file lines" : "element sets");
+      ShowTooManySets(screen, state.options.max_sets, overflow.file, select ? "select file lines" : "element sets");
     }
   } catch (const ProgramExit& exit) {
     return {exit.status, exit.message};

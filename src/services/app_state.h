@@ -60,10 +60,6 @@ struct AppState {
   // input into a table of its own, and created empty again afterwards.
   ElementTable table;
 
-  // The number of sets the element table, every working table and the select file hold in
-  // this run (--max-sets).
-  int capacity() const { return options.max_sets; }
-
   // The automated processing run (/P).
   bool automated() const { return options.automated; }
   // One of the runs that do their job without a key press: /P, /C or /E.

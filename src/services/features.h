@@ -23,10 +23,10 @@ enum class AnalysisMode { kStatistics, kWriteNewFile };
 // entry left empty is a menu item that does nothing. The entries that read the input file
 // return what they leave of the element count (SetsRead), which the caller takes.
 struct Features {
-  // Statistics or the selective output, as `mode` asks, on a working table of `capacity`
-  // sets.
+  // Statistics or the selective output, as `mode` asks, on a working table of the capacity
+  // of the run (CommandOptions::max_sets), as every entry that reads the input file.
   std::function<SetsRead(const CommandOptions&, const Config&, RunState&, const Selection&, FilesInUse&, ElementTable&,
-                         Screen&, AnalysisMode mode, int capacity)>
+                         Screen&, AnalysisMode mode)>
       analyse_input_file;
   // Before an unattended run writes anything: true when the selective output of the sets
   // loaded would be refused for its name, refused as that output refuses it.
@@ -34,7 +34,8 @@ struct Features {
                      const ElementTable&, Screen&)>
       refuse_output_before_run;
   // Age analysis; `automated` logs every set's age without asking.
-  std::function<SetsRead(const Config&, RunState&, FilesInUse&, ElementTable&, Screen&, bool automated, int capacity)>
+  std::function<SetsRead(const CommandOptions&, const Config&, RunState&, FilesInUse&, ElementTable&, Screen&,
+                         bool automated)>
       analyse_ages;
   // The menu actions of "Verify CheckSums" and "Correct CheckSums Write New File" (the
   // latter strips plus signs first under /B).
@@ -49,23 +50,22 @@ struct Features {
                      const Features& features)>
       file_utilities;
   // The general help pages ("?" in the main menu).
-  std::function<void(const Config&, const RunState&, const Selection&, Screen&, int capacity)> help;
+  std::function<void(const Config&, const RunState&, const Selection&, Screen&)> help;
   // The element selector and editor (file utilities item 6); its S key reaches
   // `features.sort_element_file`.
-  std::function<SetsRead(const CommandOptions&, Config&, RunState&, FilesInUse&, Screen&, const Features& features,
-                         int capacity)>
+  std::function<SetsRead(const CommandOptions&, Config&, RunState&, FilesInUse&, Screen&, const Features& features)>
       edit_element_file;
   // The sort from the editor: sorts the input file; afterwards the input file name names the
   // file to load next. `starting_input` is the input name as the editor started with it;
   // `sorted_name` receives the name the sorted file was saved under.
-  std::function<SetsRead(Config&, RunState&, FilesInUse&, Screen&, const std::string& starting_input,
-                         std::string& sorted_name, int capacity)>
+  std::function<SetsRead(const CommandOptions&, Config&, RunState&, FilesInUse&, Screen&,
+                         const std::string& starting_input, std::string& sorted_name)>
       sort_element_file;
   // --newest: keeps the newest set of each catalog number of the table, by the duplicate
   // check's rule; the log names the sets dropped.
   std::function<void(const Config&, RunState&, ElementTable&)> keep_newest;
   // The duplicate check (file utilities item 7): NODUPS.TLE, the screen and the log.
-  std::function<SetsRead(const Config&, RunState&, FilesInUse&, Screen&, int capacity)> check_duplicates;
+  std::function<SetsRead(const CommandOptions&, const Config&, RunState&, FilesInUse&, Screen&)> check_duplicates;
   // Select file creation (file utilities item 5) over the loaded table; returns the number
   // of satellites added.
   std::function<int(const Config&, RunState&, const Selection&, const FilesInUse&, ElementTable&, Screen&)>

@@ -348,8 +348,7 @@ class FileUtilities {
     screen_.SetColors(config_.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     if (features_.edit_element_file) {
-      TakeSetsRead(run_,
-                   features_.edit_element_file(options_, config_, run_, files_, screen_, features_, options_.max_sets));
+      TakeSetsRead(run_, features_.edit_element_file(options_, config_, run_, files_, screen_, features_));
     }
     table_.Create(options_.max_sets);
     screen_.SetColors(config_.colors.main);
@@ -365,7 +364,7 @@ class FileUtilities {
     screen_.SetColors(config_.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     if (features_.check_duplicates)
-      TakeSetsRead(run_, features_.check_duplicates(config_, run_, files_, screen_, options_.max_sets));
+      TakeSetsRead(run_, features_.check_duplicates(options_, config_, run_, files_, screen_));
     table_.Create(options_.max_sets);
     screen_.SetColors(config_.colors.menu);
     ClearArea(screen_, layout::kPromptArea);

@@ -72,15 +72,15 @@ std::vector<Writer> Writers() {
        }},
       {"duplicates removed", "NODUPS.TLE", Twice(),
        [](Harness& h, const Features& f) {
-         f.check_duplicates(h.state.config, h.state.run, h.state.files, h.screen, 1000);
+         f.check_duplicates(h.state.options, h.state.config, h.state.run, h.state.files, h.screen);
        }},
       {"sorted file", "SORTED.TLE", SampleLines(3),
        [](Harness& h, const Features& f) {
          h.Keys({"M", "S"});
          h.TypeLine("");
          std::string sorted_name;
-         f.sort_element_file(h.state.config, h.state.run, h.state.files, h.screen, h.state.config.input_file,
-                             sorted_name, 1000);
+         f.sort_element_file(h.state.options, h.state.config, h.state.run, h.state.files, h.screen,
+                             h.state.config.input_file, sorted_name);
        }},
       {"select file", "NEW.SEL", SampleLines(3),
        [](Harness& h, const Features& f) {
@@ -107,7 +107,7 @@ std::vector<Writer> Writers() {
          h.state.config.output_file = "OUT.TLE";
          h.Keys({"M", "W"});
          h.TypeLine("Y");
-         f.edit_element_file(h.state.options, h.state.config, h.state.run, h.state.files, h.screen, f, 1000);
+         f.edit_element_file(h.state.options, h.state.config, h.state.run, h.state.files, h.screen, f);
        }},
   };
 }

@@ -189,10 +189,9 @@ TEST(MainMenu, ShowsTheCountTheReadingFeatureReturned) {
     h.state.run.element_count = 199;
     Features features;
     features.analyse_input_file = [&](const CommandOptions&, const Config&, RunState&, const Selection&, FilesInUse&,
-                                      ElementTable&, Screen&, AnalysisMode, int) { return c.returned; };
-    features.analyse_ages = [&](const Config&, RunState&, FilesInUse&, ElementTable&, Screen&, bool, int) {
-      return c.returned;
-    };
+                                      ElementTable&, Screen&, AnalysisMode) { return c.returned; };
+    features.analyse_ages = [&](const CommandOptions&, const Config&, RunState&, FilesInUse&, ElementTable&, Screen&,
+                                bool) { return c.returned; };
     features.verify_checksums = [&](const CommandOptions&, const Config&, RunState&, FilesInUse&, ElementTable&,
                                     Screen&) { return c.returned; };
     features.correct_checksums = [&](const CommandOptions&, const Config&, RunState&, FilesInUse&, ElementTable&,

@@ -43,8 +43,8 @@ inline std::string BoxRow(std::initializer_list<std::pair<int, std::string>> tex
 
 // A feature table whose entries only record that they were called, with what they saw: the
 // selective output asked for or not (YES / NO), whether the program's table was released, the
-// capacity passed. `watched` is the run the entries are called for: the entries that are not
-// handed the program's table see it there.
+// capacity of the run. `watched` is the run the entries are called for: the entries that are
+// not handed the program's table or the switches see them there.
 struct FeatureRecorder {
   std::vector<std::string> calls;
   Features features;
@@ -54,17 +54,17 @@ struct FeatureRecorder {
       calls.push_back(what + (table.capacity() == 0 ? " released" : " loaded"));
       if (during) during(screen);
     };
-    const ElementTable& program_table = watched.table;
     // The entries that read the input leave the element count as it was.
-    features.analyse_input_file = [note](const CommandOptions&, const Config&, RunState&, const Selection&, FilesInUse&,
-                                         ElementTable& table, Screen& screen, AnalysisMode mode, int capacity) {
-      note(std::string("analyse ") + YesNoText(mode == AnalysisMode::kWriteNewFile) + " " + std::to_string(capacity),
+    features.analyse_input_file = [note](const CommandOptions& options, const Config&, RunState&, const Selection&,
+                                         FilesInUse&, ElementTable& table, Screen& screen, AnalysisMode mode) {
+      note(std::string("analyse ") + YesNoText(mode == AnalysisMode::kWriteNewFile) + " " +
+               std::to_string(options.max_sets),
            table, screen);
       return SetsRead{};
     };
-    features.analyse_ages = [note](const Config&, RunState&, FilesInUse&, ElementTable& table, Screen& screen,
-                                   bool automated, int capacity) {
-      note(std::string("ages ") + (automated ? "auto " : "menu ") + std::to_string(capacity), table, screen);
+    features.analyse_ages = [note](const CommandOptions& options, const Config&, RunState&, FilesInUse&,
+                                   ElementTable& table, Screen& screen, bool automated) {
+      note(std::string("ages ") + (automated ? "auto " : "menu ") + std::to_string(options.max_sets), table, screen);
       return SetsRead{};
     };
     features.verify_checksums = [note](const CommandOptions&, const Config&, RunState&, FilesInUse&,
@@ -77,14 +77,13 @@ struct FeatureRecorder {
       note("correct", table, screen);
       return SetsRead{};
     };
-    features.convert_amsat = [note, &program_table](const CommandOptions&, const Config&, RunState&, FilesInUse&,
-                                                    Screen& screen) { note("convert", program_table, screen); };
+    features.convert_amsat = [note, &watched](const CommandOptions&, const Config&, RunState&, FilesInUse&,
+                                              Screen& screen) { note("convert", watched.table, screen); };
     features.file_utilities = [note](const CommandOptions&, Config&, RunState&, const Selection&, FilesInUse&,
                                      ElementTable& table, Screen& screen,
                                      const Features&) { note("utilities", table, screen); };
-    features.help = [note, &program_table](const Config&, const RunState&, const Selection&, Screen& screen,
-                                           int capacity) {
-      note("help " + std::to_string(capacity), program_table, screen);
+    features.help = [note, &watched](const Config&, const RunState&, const Selection&, Screen& screen) {
+      note("help " + std::to_string(watched.options.max_sets), watched.table, screen);
     };
     features.run_command_interpreter = [this](Screen&) { calls.push_back("shell"); };
   }

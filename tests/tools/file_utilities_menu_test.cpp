@@ -214,12 +214,11 @@ TEST_F(FileUtilities, ItemsFiveSixAndSevenNeedLoadedSets) {
   int tool_calls = 0;
   features.create_select_file = [&](const Config&, RunState&, const Selection&, const FilesInUse&, ElementTable&,
                                     Screen&) { return ++tool_calls; };
-  features.edit_element_file = [&](const CommandOptions&, Config&, RunState&, FilesInUse&, Screen&, const Features&,
-                                   int) {
+  features.edit_element_file = [&](const CommandOptions&, Config&, RunState&, FilesInUse&, Screen&, const Features&) {
     ++tool_calls;
     return SetsRead{};
   };
-  features.check_duplicates = [&](const Config&, RunState&, FilesInUse&, Screen&, int) {
+  features.check_duplicates = [&](const CommandOptions&, const Config&, RunState&, FilesInUse&, Screen&) {
     ++tool_calls;
     return SetsRead{};
   };
@@ -323,13 +322,13 @@ TEST_F(FileUtilities, TheToolsRunWithTheTableReleasedAndComeBackToTheMenu) {
   auto note = [this](const std::string& what) {
     calls.push_back(what + (h.state.table.capacity() == 0 ? " released" : " loaded"));
   };
-  features.edit_element_file = [&](const CommandOptions&, Config&, RunState&, FilesInUse&, Screen&, const Features&,
-                                   int capacity) {
-    note("edit " + std::to_string(capacity));
+  features.edit_element_file = [&](const CommandOptions& options, Config&, RunState&, FilesInUse&, Screen&,
+                                   const Features&) {
+    note("edit " + std::to_string(options.max_sets));
     return SetsRead{};
   };
-  features.check_duplicates = [&](const Config&, RunState&, FilesInUse&, Screen&, int capacity) {
-    note("dups " + std::to_string(capacity));
+  features.check_duplicates = [&](const CommandOptions& options, const Config&, RunState&, FilesInUse&, Screen&) {
+    note("dups " + std::to_string(options.max_sets));
     return SetsRead{};
   };
   features.convert_amsat = [&](const CommandOptions&, const Config&, RunState&, FilesInUse&, Screen& screen) {
