@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetsRead loaded;
     run.Guarded([&] {
       loaded = LoadElementFile(run.state.options, run.state.config, run.state.run, run.state.files, run.state.table,
-                               run.screen);
+                               run.screen)
+                   .sets;
     });
     if (loaded && (*loaded < 0 || *loaded > kTableCapacity)) __builtin_trap();
     if (fuzz::ReadFile("INPUT.TLE") != input) __builtin_trap();

@@ -68,10 +68,10 @@ StripResult StripPlusSigns(const CommandOptions& options, const Config& config, 
   // Every set the table holds is stripped and written: none of them may be left out of the
   // file that replaces the input.
   const std::vector<ElementSet> loaded = table.sets();
-  run.failure_counter += StripPlusSignsFrom(
+  const int replaced = StripPlusSignsFrom(
       table, [&](int set, int) { screen.WriteAt(kSetNumber.row, kSetNumber.col, CountField("####", set)); });
 
-  const bool stripped = run.failure_counter != 0 && !config.input_file.empty();
+  const bool stripped = replaced != 0 && !config.input_file.empty();
   // Standard input is stripped in the table alone, which then stands for it.
   const bool in_memory = InputStaysInMemory(config, run);
   const std::optional<InPlaceRefusal> refusal = stripped && !in_memory ? RefuseInPlace(config, files) : std::nullopt;
@@ -92,10 +92,9 @@ StripResult StripPlusSigns(const CommandOptions& options, const Config& config, 
 
   // Sets stripped in the table alone no longer match the file (standard input is only in
   // the table).
-  if (run.failure_counter != 0 && !result.replaced && !in_memory) run.table_is_input_file = false;
+  if (replaced != 0 && !result.replaced && !in_memory) run.table_is_input_file = false;
   for (const layout::Area& row : kStrippingClear) ClearArea(screen, row);
   ShowProblems(config.colors, screen, result.problems);
-  run.failure_counter = 0;
   return result;
 }
 

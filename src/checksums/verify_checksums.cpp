@@ -31,7 +31,7 @@ constexpr LabelledText kFailedListed[] = {
 
 void LogVerification(const Config& config, RunState& run, const std::vector<ChecksumReportEntry>& entries) {
   std::vector<std::string> lines;
-  if (run.failure_counter > 0) {
+  if (!entries.empty()) {
     lines.push_back("    " + config.input_file + " Failed CheckSum Validation");
     lines.push_back("    The following element(s) didn't pass muster.");
     for (auto& line : EntryLogLines(entries)) lines.push_back(std::move(line));
@@ -47,7 +47,6 @@ void LogVerification(const Config& config, RunState& run, const std::vector<Chec
 ChecksumOutcome VerifyChecksums(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
                                 ElementTable& loaded, Screen& screen, int capacity) {
   ChecksumOutcome outcome;
-  run.failure_counter = 0;
   if (config.input_file.empty()) return outcome;
 
   ElementTable table(capacity);
@@ -68,7 +67,7 @@ ChecksumOutcome VerifyChecksums(const CommandOptions& options, const Config& con
   const std::vector<ChecksumReportEntry> entries = FailingLines(table, options.plus_value, [&](int set, int) {
     screen.WriteAt(kSetNumber.row, kSetNumber.col, PlainNumber(set));
   });
-  run.failure_counter = static_cast<int>(entries.size());
+  outcome.failures = static_cast<int>(entries.size());
 
   ClearArea(screen, kVerifyListRows);
   ListReportEntries(config.colors, screen, entries, " Failed", kVerifyListRows);
@@ -86,10 +85,9 @@ SetsRead VerifyChecksumsAction(const CommandOptions& options, const Config& conf
 
   if (config.input_file.empty()) {
     ShowNoFileLoaded(config.colors, screen);
-  } else if (run.failure_counter > 0) {
+  } else if (outcome.failures > 0) {
     ClearEndingMessage(config.colors, screen);
     DrawTexts(screen, config.colors, kFailedListed);
-    run.failure_counter = 0;
   } else if (outcome.clean()) {
     screen.SetColors(config.colors.main);
     ClearArea(screen, kPassedClear);

@@ -19,7 +19,8 @@ namespace quarvo {
 
 void LoadInputForRun(AppState& state, Screen& screen) {
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
-  TakeSetsRead(state.run, LoadElementFile(state.options, state.config, state.run, state.files, state.table, screen));
+  TakeSetsRead(state.run,
+               LoadElementFile(state.options, state.config, state.run, state.files, state.table, screen).sets);
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(20));
   if (state.run.errors.file_not_found) {
     AppendLog(state.config, state.run, {"    FAILED to WRITE (Input Filename either BAD or Does Not exist)"});

@@ -98,7 +98,8 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
 [[noreturn]] void InteractiveStart(AppState& state, Screen& screen, const Features& features) {
   screen.ClearScreen();
   screen.WriteAt(layout::kCheckingNotice.row, layout::kCheckingNotice.col, "CHECKING DATA FILE FORMAT");
-  TakeSetsRead(state.run, LoadElementFile(state.options, state.config, state.run, state.files, state.table, screen));
+  TakeSetsRead(state.run,
+               LoadElementFile(state.options, state.config, state.run, state.files, state.table, screen).sets);
   bool not_found = state.run.errors.file_not_found;
   bool bad_name = state.run.errors.bad_file_name;
   if (not_found) {

@@ -76,9 +76,10 @@ class InputLoad {
             Screen& screen)
       : options_(options), config_(config), run_(run), files_(files), table_(table), screen_(screen) {}
 
-  SetsRead Run();
+  LoadedInput Run();
 
  private:
+  SetsRead Load();
   void ReportBlankLines(int set, int line);
   void ReportBadSets(const std::vector<DamagedSet>& bad_sets);
   void ReportRepairNotWritten(std::vector<std::string> log, const std::string& text, const std::string& file,
@@ -92,13 +93,14 @@ class InputLoad {
   FilesInUse& files_;
   ElementTable& table_;
   Screen& screen_;
+  int repairs_not_loaded_ = 0;
 };
 
 // A blank line (line `line` of the file) where a line of the set numbered `set` belongs:
 // the file is unusable, its name is cleared and nothing stays loaded; the job fails, the
 // reason giving the line.
 void InputLoad::ReportBlankLines(int set, int line) {
-  run_.failure_counter = 0;
+  repairs_not_loaded_ = 0;
   FailJob(run_, config_.input_file, "blank lines found at line " + std::to_string(line));
   screen_.ClearScreen();
   DrawTexts(screen_, config_.colors, kBlankLinesTexts);
@@ -132,11 +134,11 @@ std::string LinesText(int count) { return std::to_string(count) + (count == 1 ? 
 // The repaired file could not be written (`text` says why, `reason` for standard error);
 // there is no report of a repair. The input cannot be loaded without it: the screen and the
 // log say so, and the program goes on without a file (no sets loaded). No repair stands to
-// be loaded either (an older FIXED.TLE, or the file in use that refused it): the failure
-// counter is 0 again.
+// be loaded either (an older FIXED.TLE, or the file in use that refused it): the repair
+// counts as none.
 void InputLoad::ReportRepairNotWritten(std::vector<std::string> log, const std::string& text, const std::string& file,
                                        const std::string& reason) {
-  run_.failure_counter = 0;
+  repairs_not_loaded_ = 0;
   log.push_back("    " + text);
   log.push_back(SeparatorLine());
   AppendLog(config_, run_, log);
@@ -148,7 +150,7 @@ void InputLoad::ReportRepairNotWritten(std::vector<std::string> log, const std::
 
 // Repairs the input into FIXED.TLE, which becomes the input.
 RepairEnd InputLoad::RepairInput() {
-  ++run_.failure_counter;
+  ++repairs_not_loaded_;
   screen_.ClearScreen();
   screen_.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, "Correcting Element File");
   RepairResult repair = RepairElementFile(config_.input_file, SatelliteNames::Read(), files_);
@@ -191,7 +193,7 @@ RepairEnd InputLoad::RepairInput() {
 SetsRead InputLoad::ReportLoad(const LoadResult& load, const std::string& given) {
   ErrorTrap(run_.errors, load.open_error, config_.input_file);
   if (load.open_error != 0) return std::nullopt;
-  run_.failure_counter = 0;
+  repairs_not_loaded_ = 0;
   if (load.omm && !ReportOmmLoad(options_, config_, run_, files_, table_, screen_, *load.omm)) return 0;
   if (!load.bad_sets.empty()) ReportBadSets(load.bad_sets);
   if (load.blank_line_set > 0) {
@@ -224,7 +226,12 @@ SetsRead InputLoad::ReportLoad(const LoadResult& load, const std::string& given)
   return load.sets;
 }
 
-SetsRead InputLoad::Run() {
+LoadedInput InputLoad::Run() {
+  const SetsRead sets = Load();
+  return LoadedInput{sets, repairs_not_loaded_};
+}
+
+SetsRead InputLoad::Load() {
   if (config_.input_file.empty()) return std::nullopt;
   const std::string given = config_.input_file;
   run_.errors.ClearFileFlags();
@@ -252,8 +259,8 @@ SetsRead InputLoad::Run() {
 
 }  // namespace
 
-SetsRead LoadElementFile(const CommandOptions& options, Config& config, RunState& run, FilesInUse& files,
-                         ElementTable& table, Screen& screen) {
+LoadedInput LoadElementFile(const CommandOptions& options, Config& config, RunState& run, FilesInUse& files,
+                            ElementTable& table, Screen& screen) {
   return InputLoad(options, config, run, files, table, screen).Run();
 }
 

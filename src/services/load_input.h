@@ -15,16 +15,24 @@ struct Config;
 struct RunState;
 struct SetReadResult;
 
+// What a load of the input file leaves for its caller.
+struct LoadedInput {
+  // The sets loaded, for the element count (0 when the file proved unusable; none when it
+  // could not be opened or no input is named).
+  SetsRead sets;
+  // The repairs of the input into FIXED.TLE that were not followed by a load of it (the
+  // repaired file, or the input for its repair, could not be opened): 0 or 1.
+  int repairs_not_loaded = 0;
+};
+
 // Checks the input data file (config.input_file), repairs it into "FIXED.TLE" when its
 // first set is not in clean NASA two-line form, and loads it set by set into `table` (the
 // program's table, made at the capacity of the run), with the screens and log lines of each
-// step. Returns the number of sets
-// loaded, for the element count (0 when the file proved unusable; none when it could not be
-// opened or no input is named). The caller reads afterwards: the input name (changed to
+// step. The caller reads afterwards: the input name (changed to
 // "FIXED.TLE" after a repair, cleared after a blank-line failure), and the file-not-found
 // and bad-file-name flags.
-SetsRead LoadElementFile(const CommandOptions& options, Config& config, RunState& run, FilesInUse& files,
-                         ElementTable& table, Screen& screen);
+LoadedInput LoadElementFile(const CommandOptions& options, Config& config, RunState& run, FilesInUse& files,
+                            ElementTable& table, Screen& screen);
 
 // A problem of the input file that loading met (a file that holds no set or ends inside
 // one, an OMM file that is not well-formed): shown under the format error on a cleared

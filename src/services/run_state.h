@@ -22,9 +22,6 @@ struct RunState {
   int element_count = 0;
   // The lines of the select file in force, as the last count or reading of it found them.
   int select_count = 0;
-  // The failures the last check found (the loader's repair, the verification, the
-  // correction, the plus-sign stripping); read by its caller right after it returns.
-  int failure_counter = 0;
   // The file errors the error trap turned into flags; cleared by the code that opens a
   // file.
   ErrorFlags errors;

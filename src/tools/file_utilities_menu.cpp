@@ -232,25 +232,27 @@ class FileUtilities {
 
   // The loader. A repair or a load report clears the screen, so the frame, the heading and
   // the labels are drawn anew afterwards.
-  void Load() {
-    TakeSetsRead(run_, LoadElementFile(options_, config_, run_, files_, table_, screen_));
+  LoadedInput Load() {
+    const LoadedInput loaded = LoadElementFile(options_, config_, run_, files_, table_, screen_);
+    TakeSetsRead(run_, loaded.sets);
     DrawFrame(config_.colors, screen_);
     DrawHeading();
     DrawStatusLabels(config_, selection_, screen_);
     screen_.SetColors(config_.colors.main);
+    return loaded;
   }
 
   // The loader, and again on the repaired file while it reports failures. A load whose
   // file could not be opened or written is not followed by FIXED.TLE, which may then be an
   // older file.
   void LoadInput() {
-    Load();
-    auto failed_again = [this] {
-      return run_.failure_counter > 0 && !run_.errors.file_not_found && !run_.errors.bad_file_name;
+    LoadedInput loaded = Load();
+    auto failed_again = [this, &loaded] {
+      return loaded.repairs_not_loaded > 0 && !run_.errors.file_not_found && !run_.errors.bad_file_name;
     };
     for (int reload = 0; failed_again() && reload < kMaxReloads; ++reload) {
       config_.input_file = kFixedFileName;
-      Load();
+      loaded = Load();
     }
   }
 

@@ -48,7 +48,7 @@ TEST(VerifyChecksums, AppliesTheRuleToEachLine) {
     h.options.plus_value = c.plus_value;
     const ChecksumOutcome outcome = VerifyChecksums(h.state.options, h.state.config, h.state.run, h.state.files,
                                                     h.state.table, h.screen, kTableCapacity);
-    EXPECT_EQ(h.state.run.failure_counter, c.passes ? 0 : 1);
+    EXPECT_EQ(outcome.failures, c.passes ? 0 : 1);
     EXPECT_EQ(outcome.sets_read, 1);
   }
 }
@@ -65,9 +65,10 @@ TEST(VerifyChecksums, ListsBothLinesOfASetUnderLineOnesCatalogNumber) {
   WriteFile("ELEMENTS.TLE", Crlf(lines));
   Harness h;
   h.state.config.input_file = "ELEMENTS.TLE";
-  VerifyChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen, kTableCapacity);
+  const ChecksumOutcome outcome = VerifyChecksums(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                  h.state.table, h.screen, kTableCapacity);
 
-  EXPECT_EQ(h.state.run.failure_counter, 3);
+  EXPECT_EQ(outcome.failures, 3);
   EXPECT_EQ(h.Text(7, 4, 33), EntryText(lines, 2) + " Failed");
   EXPECT_EQ(h.Text(8, 4, 33), "20442:LUSAT (LO-19)        Failed");
   EXPECT_EQ(h.Text(9, 4, 33), "20442:LUSAT (LO-19)        Failed");
@@ -132,7 +133,6 @@ TEST(VerifyChecksumsAction, PointsAtTheListAndResetsTheCounter) {
   EXPECT_EQ(terminal.Text(24, 30, 20), "Any Key to Continue ");
   EXPECT_EQ(terminal.CellAt(2, 35).fg, 30) << "the clock ticks in the prompt's blinking colours";
   EXPECT_EQ(terminal.CellAt(2, 35).bg, 3);
-  EXPECT_EQ(h.state.run.failure_counter, 0);
   EXPECT_EQ(screen.Row(18).find("Listed"), std::string::npos) << "row 18 is blanked after the key";
   EXPECT_EQ(screen.Colors(), h.state.config.colors.main);
 }
