@@ -84,7 +84,7 @@ class Values {
     // The catalogues write the keywords in the order of kKeyNames: the one after the last
     // found is tried first.
     int next = 0;
-    for (const OmmRecord::Item& item : record.items) {
+    for (const OmmRecord::Item& item : record.items()) {
       if (next < kKeys && values_[next] == nullptr && item.keyword == kKeyNames[next]) {
         values_[next++] = &item.value;
         continue;
@@ -118,7 +118,7 @@ class Values {
   }
 
  private:
-  const std::string* values_[kKeys] = {};
+  const std::string_view* values_[kKeys] = {};
 };
 
 class Builder {
