@@ -44,7 +44,8 @@ void OmmRecord::Assign(std::span<const Item> items) {
   for (const Item& item : items) text += item.keyword.size() + item.value.size();
   const std::size_t head = items.size() * sizeof(Item);
   // The new block is made in full before the old one goes: `items` may view the old one.
-  std::unique_ptr<std::byte[]> block = items.empty() ? nullptr : std::make_unique_for_overwrite<std::byte[]>(head + text);
+  std::unique_ptr<std::byte[]> block =
+      items.empty() ? nullptr : std::make_unique_for_overwrite<std::byte[]>(head + text);
   char* chars = block ? reinterpret_cast<char*>(block.get() + head) : nullptr;
   const auto copy = [&chars](std::string_view from) {
     if (!from.empty()) std::memcpy(chars, from.data(), from.size());

@@ -105,8 +105,8 @@ OmmParse ReadOmmXml(std::string_view text) {
   text = WithoutByteOrderMark(text);
   OmmParse parse;
   pugi::xml_document document;
-  const pugi::xml_parse_result result =
-      document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  const pugi::xml_parse_result result = document.load_buffer(
+      text.data(), text.size(), pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_utf8);
   if (!result) {
     parse.malformed = PlaceOf(text, static_cast<std::size_t>(result.offset)) + ": " + result.description();
     return parse;
