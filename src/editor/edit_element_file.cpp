@@ -67,7 +67,7 @@ SetsRead EditElementFile(const CommandOptions& options, Config& config, RunState
     ReleaseTable(editor);
     FinishPrintedPage(editor);
     // What the sort read is counted again when the table is read from the file it names.
-    features.sort_element_file(config, run, files, screen, editor.starting_input, editor.sorted_name, capacity);
+    features.sort_element_file(options, config, run, files, screen, editor.starting_input, editor.sorted_name);
   }
   ReleaseTable(editor);
   FinishPrintedPage(editor);

@@ -167,13 +167,13 @@ void ApplySwitches(CommandOptions& options, AppState& state, Screen& screen, con
     if (!ApplySwitch(options, screen, ToUpper(word))) continue;
     state.config.select_file = options.select_file;
     screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingSelectFile);
-    CountSelectFile(state);
+    CountSelectFile(state.options, state.config, state.run);
     screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(kSelectNoticeWidth));
   }
 }
 
 void CountSelectFileAtStart(AppState& state, Screen& screen) {
-  CountSelectFile(state);
+  CountSelectFile(state.options, state.config, state.run);
   screen.WriteAt(layout::kCheckingNotice.row, layout::kCheckingNotice.col, Blanks(kSelectNoticeWidth));
 }
 
@@ -193,7 +193,7 @@ void TakeSwitches(AppState& state) {
   }
   if (options.epoch_day_run) config.utc_offset = options.utc_offset;
   if (options.exact_output_name) config.epoch_day_extension = false;
-  if (options.monochrome) SetMonochrome(state);
+  if (options.monochrome) SetMonochrome(state.config);
   // Without the file to read, the configuration editor starts from the values in force.
   if (options.config_bypass) state.run.config_read = true;
 }

@@ -60,10 +60,6 @@ struct AppState {
   // input into a table of its own, and created empty again afterwards.
   ElementTable table;
 
-  // The number of sets the element table, every working table and the select file hold in
-  // this run (--max-sets).
-  int capacity() const { return options.max_sets; }
-
   // The automated processing run (/P).
   bool automated() const { return options.automated; }
   // One of the runs that do their job without a key press: /P, /C or /E.
@@ -90,12 +86,6 @@ inline void FailJob(RunState& run, std::string_view file, std::string_view reaso
   if (run.job_failure.empty()) run.job_failure_shown = std::string(shown);
   FailJob(run, file, reason);
 }
-inline void FailJob(AppState& state, std::string_view file, std::string_view reason) {
-  FailJob(state.run, file, reason);
-}
-inline void FailJob(AppState& state, std::string_view file, std::string_view reason, std::string_view shown) {
-  FailJob(state.run, file, reason, shown);
-}
 
 // What a step leaves of the element count: the number of complete sets of the input file it
 // read (0 when the input was dropped, or a new input named that is not loaded yet), or none
@@ -108,13 +98,6 @@ using SetsRead = std::optional<int>;
 inline void TakeSetsRead(RunState& run, SetsRead read) {
   if (read) run.element_count = *read;
 }
-inline void TakeSetsRead(AppState& state, SetsRead read) { TakeSetsRead(state.run, read); }
-
-// The use of the file `name` that keeps it from `purpose`, or none.
-inline std::optional<FileUse> FileConflict(const AppState& state, std::string_view name, FilePurpose purpose,
-                                           std::initializer_list<FileInUse> also = {}) {
-  return state.files.Conflict(name, purpose, also);
-}
 
 // Whether the input is standard input, or the repaired file made of it, which nothing
 // replaces: an unattended run strips and corrects its sets in memory then, with no backup,
@@ -122,9 +105,8 @@ inline std::optional<FileUse> FileConflict(const AppState& state, std::string_vi
 inline bool InputStaysInMemory(const Config& config, const RunState& run) {
   return run.input_from_standard_input || fs::IsStandardInput(config.input_file);
 }
-inline bool InputStaysInMemory(const AppState& state) { return InputStaysInMemory(state.config, state.run); }
 
 // /M and every automated run: all three pairs 7 on 0, blinking white.
-inline void SetMonochrome(AppState& state) { state.config.colors = ColorScheme{}; }
+inline void SetMonochrome(Config& config) { config.colors = ColorScheme{}; }
 
 }  // namespace quarvo

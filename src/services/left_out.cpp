@@ -102,14 +102,6 @@ bool LeaveOutUnreadSets(const Config& config, RunState& run, FilesInUse& files, 
   return items.empty() || LeaveOut(config, run, files, source, items);
 }
 
-bool LeaveOut(AppState& state, std::string_view source, const std::vector<LeftOut>& items, std::string_view heading) {
-  return LeaveOut(state.config, state.run, state.files, source, items, heading);
-}
-
-bool LeaveOutUnreadSets(AppState& state, std::string_view source, const SetReadResult& read) {
-  return LeaveOutUnreadSets(state.config, state.run, state.files, source, read);
-}
-
 std::string LeftOutText(const RunState& run) {
   const int sets = run.sets_left_out;
   const int lines = run.lines_left_out;

@@ -20,7 +20,5 @@ std::vector<std::string> OmmLossReport(const OmmLossTally& tally);
 // the records' own values and loses nothing; nor do sets read in two-line form.
 void LogOmmLosses(const Config& config, RunState& run, const std::vector<ElementSet>& sets, OutputFormat format);
 void LogOmmLosses(const Config& config, RunState& run, const std::vector<const ElementSet*>& sets, OutputFormat format);
-void LogOmmLosses(AppState& state, const std::vector<ElementSet>& sets, OutputFormat format);
-void LogOmmLosses(AppState& state, const std::vector<const ElementSet*>& sets, OutputFormat format);
 
 }  // namespace quarvo

@@ -330,8 +330,8 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     Prepare(h, false);
     ScreenAtWait terminal;
     Screen screen(terminal, h.clock);
-    TakeSetsRead(h.state, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                 h.state.table, screen));
+    TakeSetsRead(h.state.run, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                     h.state.table, screen));
     ASSERT_TRUE(terminal.waited());
     EXPECT_EQ(terminal.Text(10, 18, 49), "All Elements in File Passed No Corrections Made!!");
     EXPECT_EQ(terminal.CellAt(10, 18).fg, 14);
@@ -352,8 +352,8 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     Prepare(h, false);
     ScreenAtWait terminal;
     Screen screen(terminal, h.clock);
-    TakeSetsRead(h.state, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                 h.state.table, screen));
+    TakeSetsRead(h.state.run, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                     h.state.table, screen));
     ASSERT_TRUE(terminal.waited());
     EXPECT_EQ(terminal.Text(18, 11, 58), "     Listed -- Element Sets Requiring CheckSum Corrections");
     EXPECT_EQ(terminal.CellAt(18, 11).bg, 3);
@@ -370,8 +370,8 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     h.state.config.input_file.clear();
     ScreenAtWait terminal;
     Screen screen(terminal, h.clock);
-    TakeSetsRead(h.state, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                 h.state.table, screen));
+    TakeSetsRead(h.state.run, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                     h.state.table, screen));
     ASSERT_TRUE(terminal.waited());
     EXPECT_EQ(terminal.Text(18, 28, 25), "No Element File Loaded !!");
     EXPECT_EQ(terminal.CellAt(18, 28).fg, 30);
@@ -382,8 +382,8 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     TempDir dir;
     Harness h;
     Prepare(h, false);
-    TakeSetsRead(h.state, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                 h.state.table, h.screen));
+    TakeSetsRead(h.state.run, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                     h.state.table, h.screen));
     EXPECT_EQ(h.TrimmedRow(16), "  ELEMENTS.TLE: File not found");
     EXPECT_EQ(h.TrimmedRow(10), "");
     EXPECT_FALSE(FileExists("FIXCHECK.TLE"));
@@ -395,8 +395,8 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     Prepare(h, true);
     h.state.config.input_file.clear();
     h.Keys({"x"});
-    TakeSetsRead(h.state, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                 h.state.table, h.screen));
+    TakeSetsRead(h.state.run, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                     h.state.table, h.screen));
     EXPECT_EQ(h.Text(18, 28, 25), "No Element File Loaded !!");
     EXPECT_EQ(h.terminal.remaining(), 1u);
     EXPECT_EQ(h.screen.Colors(), h.state.config.colors.main);
@@ -408,8 +408,8 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     Harness h;
     Prepare(h, true);
     h.Keys({"x"});
-    TakeSetsRead(h.state, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                 h.state.table, h.screen));
+    TakeSetsRead(h.state.run, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                     h.state.table, h.screen));
     EXPECT_EQ(h.terminal.remaining(), 1u);
     EXPECT_EQ(h.TrimmedRow(24), "");
     EXPECT_EQ(h.state.run.failure_counter, 2);

@@ -39,7 +39,8 @@ struct LoaderTest : ::testing::Test {
   void LoadBytes(std::string_view bytes) {
     WriteFile("ELEMENTS.TLE", bytes);
     h.state.config.input_file = "ELEMENTS.TLE";
-    TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
+    TakeSetsRead(h.state.run,
+                 LoadElementFile(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen));
   }
   std::vector<std::string> Log() { return ReadLines("QUARVO.LOG"); }
   void ExpectTableHolds(const std::vector<std::string>& lines) {
@@ -175,7 +176,8 @@ TEST_F(LoaderTest, ASetOutOfLineFurtherDownIsRepairedAsABadFirstSetIs) {
     c.damage(lines);
     WriteFile("ELEMENTS.TLE", Crlf(lines));
     run.state.config.input_file = "ELEMENTS.TLE";
-    TakeSetsRead(run.state, LoadElementFile(run.state, run.screen));
+    TakeSetsRead(run.state.run, LoadElementFile(run.state.options, run.state.config, run.state.run, run.state.files,
+                                                run.state.table, run.screen));
 
     EXPECT_EQ(run.state.config.input_file, "FIXED.TLE");
     EXPECT_EQ(ReadFile("FIXED.TLE"), Crlf(c.fixed));
@@ -197,7 +199,7 @@ TEST_F(LoaderTest, ASetOutOfLineFurtherDownIsRepairedAsABadFirstSetIs) {
     ElementTable read(kTableCapacity), taken(kTableCapacity);
     ReadElementSets("FIXED.TLE", read);
     EXPECT_TRUE(run.state.run.table_is_input_file);
-    ReadInputSets(run.state, taken);
+    ReadInputSets(run.state.config, run.state.run, run.state.files, run.state.table, taken);
     EXPECT_EQ(taken.sets(), read.sets());
   }
 }
@@ -233,7 +235,8 @@ TEST_F(LoaderTest, ARepairOfASetOutOfLineThatCannotBeWrittenLeavesNoSets) {
   h.options.automated = true;
   {
     testing::FileSizeLimit limit(2048);
-    TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
+    TakeSetsRead(h.state.run,
+                 LoadElementFile(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen));
   }
   EXPECT_EQ(Log(), (std::vector<std::string>{"    FAILED to WRITE FIXED.TLE (Disk full)", kSeparator}));
   EXPECT_EQ(h.state.config.input_file, "");
@@ -295,7 +298,8 @@ TEST_F(LoaderTest, ARepairThatCannotBeWrittenIsReportedAndTheProgramGoesOnWithou
   h.Keys({" "});
   {
     testing::FileSizeLimit limit(2048);
-    TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
+    TakeSetsRead(h.state.run,
+                 LoadElementFile(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen));
   }
   std::vector<std::string> log = Log();
   ASSERT_EQ(log.size(), 2u);
@@ -464,7 +468,8 @@ TEST_F(LoaderTest, ARepairThatFindsNoSetNamesTheUsersFile) {
     run.options.automated = true;
     WriteFile("ELEMENTS.TLE", Crlf(c.lines));
     run.state.config.input_file = "ELEMENTS.TLE";
-    TakeSetsRead(run.state, LoadElementFile(run.state, run.screen));
+    TakeSetsRead(run.state.run, LoadElementFile(run.state.options, run.state.config, run.state.run, run.state.files,
+                                                run.state.table, run.screen));
     EXPECT_EQ(run.state.config.input_file, "FIXED.TLE");
     EXPECT_EQ(run.state.run.element_count, 0);
     EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf(c.lines));
@@ -484,14 +489,16 @@ TEST_F(LoaderTest, ARepairThatFindsNoSetNamesTheUsersFile) {
 TEST_F(LoaderTest, AMissingOrBadlyNamedFileSetsTheFlagsAndReadsNothing) {
   h.state.config.input_file = "NOSUCH.TLE";
   h.state.run.element_count = 4;
-  TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
+  TakeSetsRead(h.state.run,
+               LoadElementFile(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen));
   EXPECT_TRUE(h.state.run.errors.file_not_found);
   EXPECT_FALSE(h.state.run.errors.bad_file_name);
   EXPECT_EQ(h.state.run.element_count, 4);
   EXPECT_EQ(h.state.config.input_file, "NOSUCH.TLE");
 
   h.state.config.input_file = "BAD*NAME.TLE";
-  TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
+  TakeSetsRead(h.state.run,
+               LoadElementFile(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen));
   EXPECT_TRUE(h.state.run.errors.file_not_found);
   EXPECT_TRUE(h.state.run.errors.bad_file_name);
   EXPECT_FALSE(FileExists("QUARVO.LOG"));
@@ -499,13 +506,15 @@ TEST_F(LoaderTest, AMissingOrBadlyNamedFileSetsTheFlagsAndReadsNothing) {
   // A file that is found clears both flags; no name does nothing at all.
   WriteFile("ELEMENTS.TLE", Crlf(SampleLines(1)));
   h.state.config.input_file = "elements.tle";
-  TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
+  TakeSetsRead(h.state.run,
+               LoadElementFile(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen));
   EXPECT_FALSE(h.state.run.errors.file_not_found);
   EXPECT_FALSE(h.state.run.errors.bad_file_name);
   EXPECT_EQ(h.state.run.element_count, 1);
   h.state.config.input_file = "";
   h.state.run.errors.file_not_found = true;
-  TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
+  TakeSetsRead(h.state.run,
+               LoadElementFile(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen));
   EXPECT_TRUE(h.state.run.errors.file_not_found);
   EXPECT_EQ(h.state.run.element_count, 1);
 }
@@ -552,13 +561,15 @@ TEST_F(LoaderTest, OnlyACleanUnattendedLoadStandsForTheFile) {
     run.options.automated = c.automated;
     WriteFile("ELEMENTS.TLE", Crlf(c.lines));
     run.state.config.input_file = "ELEMENTS.TLE";
-    TakeSetsRead(run.state, LoadElementFile(run.state, run.screen));
+    TakeSetsRead(run.state.run, LoadElementFile(run.state.options, run.state.config, run.state.run, run.state.files,
+                                                run.state.table, run.screen));
     EXPECT_EQ(run.state.run.table_is_input_file, c.stands_for_file);
 
     // Whichever way the sets come, the step gets what reading the file gives.
     ElementTable read_table(kTableCapacity), step_table(kTableCapacity);
     const SetReadResult read = ReadElementSets("ELEMENTS.TLE", read_table);
-    const SetReadResult taken = ReadInputSets(run.state, step_table);
+    const SetReadResult taken =
+        ReadInputSets(run.state.config, run.state.run, run.state.files, run.state.table, step_table);
     EXPECT_EQ(taken.sets, read.sets);
     EXPECT_EQ(taken.leftover_lines, read.leftover_lines);
     EXPECT_EQ(step_table.sets(), read_table.sets());
@@ -573,7 +584,7 @@ TEST_F(LoaderTest, AReleasedTableIsNeverTakenForTheFile) {
   ASSERT_TRUE(h.state.run.table_is_input_file);
   h.state.table.Release();
   ElementTable table(kTableCapacity);
-  EXPECT_EQ(ReadInputSets(h.state, table).sets, 3);
+  EXPECT_EQ(ReadInputSets(h.state.config, h.state.run, h.state.files, h.state.table, table).sets, 3);
   EXPECT_EQ(table.count(), 3);
 }
 
