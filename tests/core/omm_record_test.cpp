@@ -12,7 +12,8 @@ namespace {
 
 std::vector<std::string> Texts(const OmmRecord& record) {
   std::vector<std::string> texts;
-  for (const OmmRecord::Item& item : record.items()) texts.push_back(std::string(item.keyword) + "=" + std::string(item.value));
+  for (const OmmRecord::Item& item : record.items())
+    texts.push_back(std::string(item.keyword) + "=" + std::string(item.value));
   return texts;
 }
 
@@ -47,10 +48,10 @@ TEST(OmmRecord, KeepsItsTextsAfterWhatItWasMadeFromIsGone) {
 
 TEST(OmmRecord, EditsKeepTheOrderAndMayTakeTheRecordsOwnTexts) {
   OmmRecord record{{"COMMENT", "ONE"}, {"EPOCH", "2020-10-13T04:52:48.472320"}, {"COMMENT", "TWO"}};
-  record.Set("COMMENT", "FIRST");           // the first of the keyword only
+  record.Set("COMMENT", "FIRST");              // the first of the keyword only
   record.Set("BSTAR", *record.Find("EPOCH"));  // a value viewing the record itself
-  EXPECT_EQ(Texts(record), (std::vector<std::string>{"COMMENT=FIRST", "EPOCH=2020-10-13T04:52:48.472320",
-                                                     "COMMENT=TWO", "BSTAR=2020-10-13T04:52:48.472320"}));
+  EXPECT_EQ(Texts(record), (std::vector<std::string>{"COMMENT=FIRST", "EPOCH=2020-10-13T04:52:48.472320", "COMMENT=TWO",
+                                                     "BSTAR=2020-10-13T04:52:48.472320"}));
   record.Remove("COMMENT");
   EXPECT_EQ(Texts(record),
             (std::vector<std::string>{"EPOCH=2020-10-13T04:52:48.472320", "BSTAR=2020-10-13T04:52:48.472320"}));
