@@ -59,10 +59,11 @@ void BM_VerifyAndCorrect(benchmark::State& bench) {
   quarvo::testing::Harness h;
   h.state.config.input_file = "ELEMENTS.TLE";
   for (auto _ : bench) {
-    quarvo::VerifyChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen, sets);
-    quarvo::CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen,
-                             sets);
-    benchmark::DoNotOptimize(h.state.run.failure_counter);
+    const quarvo::ChecksumOutcome verified = quarvo::VerifyChecksums(h.state.options, h.state.config, h.state.run,
+                                                                     h.state.files, h.state.table, h.screen, sets);
+    const quarvo::ChecksumOutcome corrected = quarvo::CorrectChecksums(h.state.options, h.state.config, h.state.run,
+                                                                       h.state.files, h.state.table, h.screen, sets);
+    benchmark::DoNotOptimize(verified.failures + corrected.failures);
   }
   if (!h.state.run.job_failure.empty()) bench.SkipWithError("the check digits were not corrected");
   bench.SetItemsProcessed(bench.iterations() * sets);

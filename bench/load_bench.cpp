@@ -29,7 +29,9 @@ void RunLoads(benchmark::State& bench, int sets) {
   h.options.automated = true;                                   // no key waits
   for (auto _ : bench) {
     h.state.config.input_file = "ELEMENTS.TLE";
-    quarvo::TakeSetsRead(h.state, quarvo::LoadElementFile(h.state, h.screen));
+    quarvo::TakeSetsRead(h.state.run, quarvo::LoadElementFile(h.state.options, h.state.config, h.state.run,
+                                                              h.state.files, h.state.table, h.screen)
+                                          .sets);
     benchmark::DoNotOptimize(h.state.run.element_count);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }

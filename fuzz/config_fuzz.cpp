@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteFile(kConfigFileName, fuzz::AsText(data, size));
   fuzz::Run run;
   run.Guarded([&] {
-    ReadConfig(run.state);
+    ReadConfig(run.state.options, run.state.config, run.state.run);
     const ColorScheme& c = run.state.config.colors;
     for (const ColorPair& pair : {c.main, c.menu, c.border}) {
       if (!IsForegroundColor(pair.fg) || !IsBackgroundColor(pair.bg)) __builtin_trap();

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteFile("WANTED.SEL", fuzz::AsText(data, size));
   fuzz::Run run;
   run.state.config.select_file = "WANTED.SEL";
-  run.Guarded([&] { CountSelectFile(run.state); });
+  run.Guarded([&] { CountSelectFile(run.state.options, run.state.config, run.state.run); });
   run.Guarded([&] {
     const SelectCount count = CountSelectLines("WANTED.SEL", kTableCapacity);
     if (count.lines < 0 || count.lines > kTableCapacity) __builtin_trap();

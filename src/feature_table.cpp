@@ -20,44 +20,36 @@ namespace quarvo {
 
 Features MakeFeatures() {
   Features features;
-  features.analyse_input_file = [](AppState& state, Screen& screen, AnalysisMode mode, int capacity) {
-    return AnalyseInputFile(state.options, state.config, state.run, state.selection, state.files, state.table, screen,
-                            mode, capacity);
+  features.analyse_input_file = [](const CommandOptions& options, const Config& config, RunState& run,
+                                   const Selection& selection, FilesInUse& files, ElementTable& table, Screen& screen,
+                                   AnalysisMode mode) {
+    return AnalyseInputFile(options, config, run, selection, files, table, screen, mode, options.max_sets);
   };
-  features.refuse_output_before_run = [](AppState& state, Screen& screen) {
-    return RefuseOutputBeforeRun(state.options, state.config, state.run, state.selection, state.files, state.table,
-                                 screen);
+  features.refuse_output_before_run = RefuseOutputBeforeRun;
+  features.analyse_ages = [](const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
+                             ElementTable& table, Screen& screen, bool automated) {
+    return AnalyseAges(config, run, files, table, screen, automated, options.max_sets);
   };
-  features.analyse_ages = [](AppState& state, Screen& screen, bool automated, int capacity) {
-    return AnalyseAges(state.config, state.run, state.files, state.table, screen, automated, capacity);
-  };
-  features.verify_checksums = [](AppState& state, Screen& screen) {
-    return VerifyChecksumsAction(state.options, state.config, state.run, state.files, state.table, screen);
-  };
-  features.correct_checksums = [](AppState& state, Screen& screen) {
-    return CorrectChecksumsAction(state.options, state.config, state.run, state.files, state.table, screen);
-  };
-  features.convert_amsat = [](AppState& state, Screen& screen) {
-    ConvertAmsatFile(state.options, state.config, state.run, state.files, screen);
-  };
+  features.verify_checksums = VerifyChecksumsAction;
+  features.correct_checksums = CorrectChecksumsAction;
+  features.convert_amsat = ConvertAmsatFile;
   features.file_utilities = FileUtilitiesMenu;
-  features.check_duplicates = [](AppState& state, Screen& screen, int capacity) {
-    return CheckDuplicates(state.config, state.run, state.files, screen, capacity);
+  features.check_duplicates = [](const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
+                                 Screen& screen) {
+    return CheckDuplicates(config, run, files, screen, options.max_sets);
   };
-  features.keep_newest = [](AppState& state, ElementTable& table) { KeepNewestSets(state.config, state.run, table); };
-  features.sort_element_file = SortElementFile;
-  features.create_select_file = [](AppState& state, Screen& screen) {
-    return CreateSelectFile(state.config, state.run, state.selection, state.files, state.table, screen);
+  features.keep_newest = KeepNewestSets;
+  features.sort_element_file = [](const CommandOptions& options, Config& config, RunState& run, FilesInUse& files,
+                                  Screen& screen, const std::string& starting_input, std::string& sorted_name) {
+    return SortElementFile(config, run, files, screen, starting_input, sorted_name, options.max_sets);
   };
+  features.create_select_file = CreateSelectFile;
   features.edit_config = ConfigEditor;
-  features.view_file = [](AppState& state, Screen& screen, const Features& all, const std::string& name) {
-    ViewFile(state.config, state.run, screen, all, name);
-  };
-  features.help = [](AppState& state, Screen& screen, int) {
-    ShowGeneralHelp(state.config, state.run, state.selection, screen);
-  };
-  features.edit_element_file = [](AppState& state, Screen& screen, const Features& all, int capacity) {
-    return EditElementFile(state.options, state.config, state.run, state.files, screen, all, capacity);
+  features.view_file = ViewFile;
+  features.help = ShowGeneralHelp;
+  features.edit_element_file = [](const CommandOptions& options, Config& config, RunState& run, FilesInUse& files,
+                                  Screen& screen, const Features& all) {
+    return EditElementFile(options, config, run, files, screen, all, options.max_sets);
   };
   return features;
 }

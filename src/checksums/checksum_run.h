@@ -17,11 +17,13 @@ struct Config;
 struct RunState;
 class Screen;
 
-// What a verification or correction leaves for its menu action: what went wrong (a file
-// that could not be read or ends inside a set, a file that could not be written), as shown
-// in the work area and logged. A run with problems is never closed with a success screen.
+// What a verification or correction leaves for its menu action: the lines it found failing
+// (the verification) or corrected (the correction), and what went wrong (a file that could
+// not be read or ends inside a set, a file that could not be written), as shown in the work
+// area and logged. A run with problems is never closed with a success screen.
 struct ChecksumOutcome {
   int sets_read = 0;  // the complete sets of the input file read (0 without an input name)
+  int failures = 0;   // the lines whose check digit was wrong
   std::vector<std::string> problems;
   bool clean() const { return problems.empty(); }
 };

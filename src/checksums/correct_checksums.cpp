@@ -8,15 +8,20 @@
 #include "core/backup_name.h"
 #include "core/checksum.h"
 #include "core/element_file_writer.h"
+#include "core/element_set.h"
+#include "core/files_in_use.h"
 #include "files/file_system.h"
 #include "screen/box.h"
 #include "screen/labelled_text.h"
+#include "screen/layout.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/command_options.h"
+#include "services/config.h"
 #include "services/left_out.h"
 #include "services/load_input.h"
 #include "services/log_file.h"
 #include "services/omm_load_report.h"
+#include "services/run_state.h"
 #include "text/number_format.h"
 #include "text/text.h"
 
@@ -72,9 +77,9 @@ int WriteCorrectedFile(const CommandOptions& options, const Config& config, RunS
 // would mislead; never when it is a file in use (the very file being checked, this run's
 // log, the select file), and never when this run's copy could not be written: the failure
 // is reported and the older file stays as it was.
-void DropFixCheck(const RunState& run, bool fixcheck_in_use, bool fixcheck_written) {
+void DropFixCheck(int corrected, bool fixcheck_in_use, bool fixcheck_written) {
   if (fixcheck_in_use || fixcheck_written) return;
-  if (run.failure_counter == 0) fs::DeleteFile(kFixCheckFile);
+  if (corrected == 0) fs::DeleteFile(kFixCheckFile);
 }
 
 constexpr std::string_view kNotCorrected = ", check digits not corrected";
@@ -84,7 +89,6 @@ constexpr std::string_view kNotCorrected = ", check digits not corrected";
 ChecksumOutcome CorrectChecksums(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
                                  ElementTable& loaded, Screen& screen, int capacity, bool backup_taken) {
   ChecksumOutcome outcome;
-  run.failure_counter = 0;
   if (config.input_file.empty()) return outcome;
   const bool automated = options.automated;
   // The corrected copy never takes the place of a file in use: an input named FIXCHECK.TLE
@@ -102,7 +106,7 @@ ChecksumOutcome CorrectChecksums(const CommandOptions& options, const Config& co
   if (!HoldsSets(read)) {
     ReportProblem(config, run, outcome.problems, {problem});
     FailJob(run, config.input_file, ReadProblemReason(read));
-    DropFixCheck(run, fixcheck_in_use, false);
+    DropFixCheck(outcome.failures, fixcheck_in_use, false);
     ShowProblems(config.colors, screen, outcome.problems);
     return outcome;
   }
@@ -125,20 +129,20 @@ ChecksumOutcome CorrectChecksums(const CommandOptions& options, const Config& co
         screen.WriteAt(kSetNumber.row, kSetNumber.col, CountField("####", set));
         if (corrected > 0) screen.WriteAt(kCorrectedCount.row, kCorrectedCount.col, CountField("####", corrected));
       });
-  run.failure_counter = static_cast<int>(entries.size());
+  outcome.failures = static_cast<int>(entries.size());
 
   const std::string output_file = automated ? config.input_file : std::string(kFixCheckFile);
   const std::optional<InPlaceRefusal> in_place =
       automated && !InputStaysInMemory(config, run) ? RefuseInPlace(config, files) : std::nullopt;
   bool written = false;
-  if (!keep_input && !automated && fixcheck_use && run.failure_counter > 0) {
+  if (!keep_input && !automated && fixcheck_use && outcome.failures > 0) {
     ReportProblem(config, run, outcome.problems,
                   {"FAILED to WRITE " + output_file + " (" + std::string(FileUseText(*fixcheck_use)) + ")"});
     FailJob(run, output_file, InUseReason(*fixcheck_use));
   } else if (!keep_input && in_place) {
     ReportProblem(config, run, outcome.problems, {"CheckSums not corrected -- " + in_place->text});
     FailJob(run, in_place->file, in_place->reason + std::string(kNotCorrected));
-  } else if (!keep_input && (automated || run.failure_counter > 0)) {
+  } else if (!keep_input && (automated || outcome.failures > 0)) {
     const bool replacing = automated || fs::Exists(output_file);
     int error = WriteCorrectedFile(options, config, run, files, backup_taken, table);
     written = error == 0;
@@ -152,8 +156,8 @@ ChecksumOutcome CorrectChecksums(const CommandOptions& options, const Config& co
   ClearArea(screen, layout::kWorkArea);
 
   if (!automated) ListReportEntries(config.colors, screen, entries, " Corrected", layout::kWorkArea);
-  if (written && run.failure_counter > 0) LogCorrections(config, run, output_file, entries);
-  DropFixCheck(run, fixcheck_in_use, written && !automated);
+  if (written && outcome.failures > 0) LogCorrections(config, run, output_file, entries);
+  DropFixCheck(outcome.failures, fixcheck_in_use, written && !automated);
   ShowProblems(config.colors, screen, outcome.problems);
   return outcome;
 }
@@ -199,10 +203,9 @@ SetsRead CorrectChecksumsAction(const CommandOptions& options, const Config& con
       outcome.problems.insert(outcome.problems.begin(), strip.problems.begin(), strip.problems.end());
       ShowProblems(config.colors, screen, outcome.problems);
     }
-    if (run.failure_counter > 0) {
+    if (outcome.failures > 0) {
       ClearEndingMessage(config.colors, screen);
       DrawTexts(screen, config.colors, kCorrectedListed);
-      run.failure_counter = 0;
       WaitToContinueBlinking(config.colors, screen);
     } else if (corrected_in_full) {
       screen.SetColors(config.colors.main);

@@ -5,12 +5,18 @@
 #include "checksums/in_place.h"
 #include "core/backup_name.h"
 #include "core/element_file_writer.h"
+#include "core/element_set.h"
+#include "core/files_in_use.h"
 #include "screen/box.h"
 #include "screen/labelled_text.h"
+#include "screen/layout.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/command_options.h"
+#include "services/config.h"
 #include "services/left_out.h"
+#include "services/load_input.h"
 #include "services/log_file.h"
+#include "services/run_state.h"
 #include "text/number_format.h"
 
 namespace quarvo {
@@ -68,10 +74,10 @@ StripResult StripPlusSigns(const CommandOptions& options, const Config& config, 
   // Every set the table holds is stripped and written: none of them may be left out of the
   // file that replaces the input.
   const std::vector<ElementSet> loaded = table.sets();
-  run.failure_counter += StripPlusSignsFrom(
+  const int replaced = StripPlusSignsFrom(
       table, [&](int set, int) { screen.WriteAt(kSetNumber.row, kSetNumber.col, CountField("####", set)); });
 
-  const bool stripped = run.failure_counter != 0 && !config.input_file.empty();
+  const bool stripped = replaced != 0 && !config.input_file.empty();
   // Standard input is stripped in the table alone, which then stands for it.
   const bool in_memory = InputStaysInMemory(config, run);
   const std::optional<InPlaceRefusal> refusal = stripped && !in_memory ? RefuseInPlace(config, files) : std::nullopt;
@@ -92,10 +98,9 @@ StripResult StripPlusSigns(const CommandOptions& options, const Config& config, 
 
   // Sets stripped in the table alone no longer match the file (standard input is only in
   // the table).
-  if (run.failure_counter != 0 && !result.replaced && !in_memory) run.table_is_input_file = false;
+  if (replaced != 0 && !result.replaced && !in_memory) run.table_is_input_file = false;
   for (const layout::Area& row : kStrippingClear) ClearArea(screen, row);
   ShowProblems(config.colors, screen, result.problems);
-  run.failure_counter = 0;
   return result;
 }
 

@@ -26,8 +26,7 @@ struct StripResult {
 // (BackupName). The input is replaced only when the table holds the whole file as it stands
 // (not when it ends inside a set or has changed since it was loaded), and the new content is
 // complete before the old file is touched; otherwise the input stays as it was and the
-// screen and the log say why. The failure counter
-// counts the replacements and is 0 again at the end.
+// screen and the log say why.
 StripResult StripPlusSigns(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
                            ElementTable& table, Screen& screen);
 

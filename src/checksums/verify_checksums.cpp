@@ -3,11 +3,16 @@
 #include "checksums/check_digit_passes.h"
 #include "checksums/checksum_endings.h"
 #include "checksums/checksum_listing.h"
+#include "core/element_set.h"
+#include "core/files_in_use.h"
 #include "screen/box.h"
 #include "screen/labelled_text.h"
+#include "screen/layout.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/command_options.h"
+#include "services/config.h"
 #include "services/log_file.h"
+#include "services/run_state.h"
 #include "text/number_format.h"
 
 namespace quarvo {
@@ -31,7 +36,7 @@ constexpr LabelledText kFailedListed[] = {
 
 void LogVerification(const Config& config, RunState& run, const std::vector<ChecksumReportEntry>& entries) {
   std::vector<std::string> lines;
-  if (run.failure_counter > 0) {
+  if (!entries.empty()) {
     lines.push_back("    " + config.input_file + " Failed CheckSum Validation");
     lines.push_back("    The following element(s) didn't pass muster.");
     for (auto& line : EntryLogLines(entries)) lines.push_back(std::move(line));
@@ -47,7 +52,6 @@ void LogVerification(const Config& config, RunState& run, const std::vector<Chec
 ChecksumOutcome VerifyChecksums(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
                                 ElementTable& loaded, Screen& screen, int capacity) {
   ChecksumOutcome outcome;
-  run.failure_counter = 0;
   if (config.input_file.empty()) return outcome;
 
   ElementTable table(capacity);
@@ -68,7 +72,7 @@ ChecksumOutcome VerifyChecksums(const CommandOptions& options, const Config& con
   const std::vector<ChecksumReportEntry> entries = FailingLines(table, options.plus_value, [&](int set, int) {
     screen.WriteAt(kSetNumber.row, kSetNumber.col, PlainNumber(set));
   });
-  run.failure_counter = static_cast<int>(entries.size());
+  outcome.failures = static_cast<int>(entries.size());
 
   ClearArea(screen, kVerifyListRows);
   ListReportEntries(config.colors, screen, entries, " Failed", kVerifyListRows);
@@ -86,10 +90,9 @@ SetsRead VerifyChecksumsAction(const CommandOptions& options, const Config& conf
 
   if (config.input_file.empty()) {
     ShowNoFileLoaded(config.colors, screen);
-  } else if (run.failure_counter > 0) {
+  } else if (outcome.failures > 0) {
     ClearEndingMessage(config.colors, screen);
     DrawTexts(screen, config.colors, kFailedListed);
-    run.failure_counter = 0;
   } else if (outcome.clean()) {
     screen.SetColors(config.colors.main);
     ClearArea(screen, kPassedClear);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "checksums/checksum_run.h"
-#include "services/app_state.h"  // SetsRead
+#include "services/run_state.h"
 
 namespace quarvo {
 
@@ -15,9 +15,8 @@ class Screen;
 // Reads the input file (config.input_file) into a working table of `capacity` sets,
 // checks the check digit of line 1 and line 2 of every set with the value of "+" in
 // options.plus_value, lists the failing lines on the screen and reports the outcome
-// in the log. Sets run.failure_counter to the number of failing lines; the outcome
-// has the number of sets read. Writes no file but the log. An empty input name reads
-// nothing. The sets of `loaded` (the program's table) are taken when they are the input file.
+// in the log. The outcome has the number of failing lines and the number of sets read. Writes no file but the log. An
+// empty input name reads nothing. The sets of `loaded` (the program's table) are taken when they are the input file.
 ChecksumOutcome VerifyChecksums(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
                                 ElementTable& loaded, Screen& screen, int capacity);
 

@@ -2,6 +2,7 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,37 +49,48 @@ class CsvReader {
   }
 
  private:
+  // The parser hands each field in a buffer of its own that the next field reuses: the
+  // fields of a row are kept one after the other in one text until the row ends.
   static void OnField(void* field, std::size_t length, void* self) {
-    static_cast<CsvReader*>(self)->fields_.emplace_back(static_cast<const char*>(field), length);
+    CsvReader& reader = *static_cast<CsvReader*>(self);
+    reader.fields_.push_back(Span{reader.row_text_.size(), length});
+    reader.row_text_.append(static_cast<const char*>(field), length);
   }
   static void OnRow(int, void* self) { static_cast<CsvReader*>(self)->Row(); }
 
   void Row() {
     rows_ended_ = true;
     if (header_.empty()) {
-      header_ = std::move(fields_);
-      for (std::string& keyword : header_) keyword = std::string(TrimOmmValue(keyword));
+      for (const Span& field : fields_) header_.emplace_back(TrimOmmValue(Text(field)));
     } else {
-      ParsedOmmRecord parsed;
-      parsed.record.form = OmmForm::kCsv;
       const std::size_t count = std::min(fields_.size(), header_.size());
-      parsed.record.items.reserve(count);
-      for (std::size_t i = 0; i < count; ++i) {
-        parsed.record.items.push_back(OmmRecord::Item{header_[i], std::move(fields_[i])});
-      }
+      items_.clear();
+      for (std::size_t i = 0; i < count; ++i) items_.push_back(OmmRecord::Item{header_[i], Text(fields_[i])});
+      ParsedOmmRecord& parsed = parse_.records.emplace_back();
+      parsed.record = OmmRecord(items_, OmmForm::kCsv);
       if (fields_.size() != header_.size()) {
         parsed.problem =
             "the row has " + std::to_string(fields_.size()) + " fields, the header " + std::to_string(header_.size());
       }
-      parse_.records.push_back(std::move(parsed));
     }
     fields_.clear();
+    row_text_.clear();
   }
+
+  // A field of the row being read.
+  struct Span {
+    std::size_t at;
+    std::size_t length;
+  };
+  std::string_view Text(Span field) const { return std::string_view(row_text_).substr(field.at, field.length); }
 
   std::size_t row_start_ = 0;  // where the row being read began
   bool rows_ended_ = false;    // a row ended in the part just parsed
   std::vector<std::string> header_;
-  std::vector<std::string> fields_;
+  std::string row_text_;                // the fields of the row being read, one after the other
+  std::vector<Span> fields_;            // where each stands in row_text_
+  std::vector<OmmRecord::Item> items_;  // the row's record as it is made
+
   OmmParse parse_;
 };
 

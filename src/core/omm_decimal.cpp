@@ -18,8 +18,16 @@ constexpr int kExponentLimit = 100000;
 }  // namespace
 
 std::optional<Decimal> Parse(std::string_view text) {
+  std::optional<Decimal> value(std::in_place);
+  if (!Parse(text, *value)) value.reset();
+  return value;
+}
+
+// The digits are stored one by one into the caller's value: a value made here and copied
+// out would be read back whole before its last digits were stored.
+bool Parse(std::string_view text, Decimal& value) {
   text = TrimOmmValue(text);
-  Decimal value;
+  value = Decimal();
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
     value.negative = text[i] == '-';
@@ -48,7 +56,7 @@ std::optional<Decimal> Parse(std::string_view text) {
       break;
     }
   }
-  if (!any_digit) return std::nullopt;
+  if (!any_digit) return false;
   long exponent = 0;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
@@ -57,13 +65,13 @@ std::optional<Decimal> Parse(std::string_view text) {
       negative_exponent = text[i] == '-';
       ++i;
     }
-    if (i == text.size()) return std::nullopt;
+    if (i == text.size()) return false;
     for (; i < text.size() && IsDigitChar(text[i]); ++i) {
       if (exponent < kExponentLimit) exponent = exponent * 10 + (text[i] - '0');
     }
     if (negative_exponent) exponent = -exponent;
   }
-  if (i != text.size()) return std::nullopt;
+  if (i != text.size()) return false;
   // Trailing zeros of the digits go into the exponent: 1.500 is 15 times 10 to -1.
   long shift = exponent - decimals + beyond;
   while (!value.more && value.length > 0 && value.digits[value.length - 1] == '0') {
@@ -72,11 +80,11 @@ std::optional<Decimal> Parse(std::string_view text) {
   }
   if (value.length == 0) {
     value.exponent = 0;
-    return value;
+    return true;
   }
-  if (shift > kExponentLimit || shift < -kExponentLimit) return std::nullopt;
+  if (shift > kExponentLimit || shift < -kExponentLimit) return false;
   value.exponent = static_cast<int>(shift);
-  return value;
+  return true;
 }
 
 Rounded Round(const Decimal& value, int decimals) {

@@ -27,6 +27,9 @@ struct Decimal {
 // ("1.6", ".1845686", "5."), and an exponent ("E-7", "e+05"); blanks around it are allowed.
 // Nothing for any other text ("", "NaN", "1,5", "0x10").
 std::optional<Decimal> Parse(std::string_view text);
+// The same into `value`, made in the caller's place; false (and `value` of no meaning) for a
+// text that is no number.
+bool Parse(std::string_view text, Decimal& value);
 
 // A value rounded to a count of its decimals, half away from zero.
 struct Rounded {

@@ -33,7 +33,7 @@ std::optional<OmmForm> FormOfFile(std::string_view name, fs::TextReader& reader,
 }
 
 std::string ValueOf(const OmmRecord& record, std::string_view keyword) {
-  const std::string* value = record.Find(keyword);
+  const std::string_view* value = record.Find(keyword);
   return value == nullptr ? std::string() : std::string(TrimOmmValue(*value));
 }
 

@@ -4,16 +4,13 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace quarvo {
 
 namespace {
 
 namespace od = simdjson::ondemand;
-
-// Room for the keywords of a record as CelesTrak writes it, so that the record's items are
-// seldom moved as they come; a record with more is given back what it does not use.
-constexpr std::size_t kRecordItems = 20;
 
 // Where the parser stands, as a place in the text; the end where it has run past it, the
 // document could not be begun, or the error says the text was cut off.
@@ -72,22 +69,20 @@ class JsonReader {
     return std::move(parse_);
   }
 
+  // The keys and strings the parser unescapes stay in its own buffer, and the numbers in
+  // the text, until the document is done: the record's items view them until it is made.
   bool ReadObject(od::object& object) {
-    ParsedOmmRecord parsed;
-    parsed.record.form = OmmForm::kJson;
-    parsed.record.items.reserve(kRecordItems);
+    items_.clear();
     for (auto field : object) {
       std::string_view key;
       if (const auto error = field.unescaped_key().get(key); error) return Fail(error);
       od::value value = field.value();
       od::json_type type;
       if (const auto error = value.type().get(type); error) return Fail(error);
-      std::string text;
+      std::string_view text;
       switch (type) {
         case od::json_type::string: {
-          std::string_view string;
-          if (const auto error = value.get_string().get(string); error) return Fail(error);
-          text = string;
+          if (const auto error = value.get_string().get(text); error) return Fail(error);
           break;
         }
         case od::json_type::number:
@@ -105,11 +100,9 @@ class JsonReader {
         case od::json_type::object:
         case od::json_type::array: continue;  // passed over by the parser as the next field is read
       }
-      parsed.record.items.push_back(OmmRecord::Item{std::string(key), std::move(text)});
+      items_.push_back(OmmRecord::Item{key, text});
     }
-    // Every set keeps its record: no room beyond its keywords.
-    if (parsed.record.items.capacity() > kRecordItems) parsed.record.items.shrink_to_fit();
-    parse_.records.push_back(std::move(parsed));
+    parse_.records.emplace_back().record = OmmRecord(items_, OmmForm::kJson);
     return true;
   }
 
@@ -122,6 +115,7 @@ class JsonReader {
   od::parser parser_;
   od::document doc_;
   bool begun_ = false;
+  std::vector<OmmRecord::Item> items_;  // the record being read
   OmmParse parse_;
 };
 

@@ -36,7 +36,7 @@ class KvnReader {
       if (at < text_.size() && text_[at] == '\r') ++at;
       if (at < text_.size() && text_[at] == '\n') ++at;
     }
-    if (!current_.record.items.empty()) TakeComments();
+    if (!current_.empty()) TakeComments();
     Finish();
     return std::move(parse_);
   }
@@ -49,7 +49,7 @@ class KvnReader {
     while (end < line.size() && IsKeywordChar(line[end])) ++end;
     const std::string_view keyword = line.substr(first, end - first);
     if (keyword == kComment && (end == line.size() || line[end] == ' ' || line[end] == '\t')) {
-      comments_.push_back(OmmRecord::Item{std::string(kComment), std::string(TrimOmmValue(line.substr(end)))});
+      comments_.push_back(OmmRecord::Item{kComment, TrimOmmValue(line.substr(end))});
       return true;
     }
     const std::size_t equals = line.find_first_not_of(" \t", end);
@@ -66,14 +66,13 @@ class KvnReader {
     }
     if (keyword == omm::kCcsdsOmmVers || Holds(keyword)) Finish();
     TakeComments();
-    current_.record.items.push_back(
-        OmmRecord::Item{std::string(keyword), std::string(WithoutUnit(line.substr(equals + 1)))});
+    current_.push_back(OmmRecord::Item{keyword, WithoutUnit(line.substr(equals + 1))});
     return true;
   }
 
   // Whether the record being read holds `keyword` already.
   bool Holds(std::string_view keyword) const {
-    for (const OmmRecord::Item& item : current_.record.items) {
+    for (const OmmRecord::Item& item : current_) {
       if (item.keyword == keyword) return true;
     }
     return false;
@@ -82,20 +81,20 @@ class KvnReader {
   // The comments read since the last keyword go with the keyword that follows them: those
   // above a message's version line belong to that message.
   void TakeComments() {
-    for (OmmRecord::Item& comment : comments_) current_.record.items.push_back(std::move(comment));
+    current_.insert(current_.end(), comments_.begin(), comments_.end());
     comments_.clear();
   }
 
   // The record read so far is complete. Comments after the last message make no record.
   void Finish() {
-    if (current_.record.items.empty()) return;
-    current_.record.form = OmmForm::kKvn;
-    parse_.records.push_back(std::move(current_));
-    current_ = ParsedOmmRecord{};
+    if (current_.empty()) return;
+    parse_.records.emplace_back().record = OmmRecord(current_, OmmForm::kKvn);
+    current_.clear();
   }
 
+  // The items of the record being read and the comments not yet placed view the text.
   std::string_view text_;
-  ParsedOmmRecord current_;
+  std::vector<OmmRecord::Item> current_;
   std::vector<OmmRecord::Item> comments_;
   OmmParse parse_;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+#include <new>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "core/fixed_text.h"
 
@@ -44,26 +47,60 @@ inline constexpr std::string_view kComment = "COMMENT";
 // the blanks around them), in the record's own order, metadata and keywords Quarvo does not
 // use included. A set made from a record keeps it (ElementSet::omm), so that the set written
 // as OMM again carries the record's own value for every field it still holds as it was made.
-struct OmmRecord {
+//
+// The record holds its texts itself, in one block with its items: a reader makes a record
+// with one allocation, and the items stay valid for as long as the record is kept, whatever
+// the texts they were made from. Items handed to the record (by a reader, a test, an edit)
+// are copied into that block.
+class OmmRecord {
+ public:
+  // A keyword and its value, as views of the record's own texts.
   struct Item {
-    std::string keyword;
-    std::string value;
+    std::string_view keyword;
+    std::string_view value;
   };
 
   OmmForm form = OmmForm::kCsv;
-  std::vector<Item> items;
   // The name line and the data lines the set was made with, check digits included: a field
   // of the set that still reads as it reads here was not changed since the record was read.
   FixedText<40> name;
   FixedText<69> line1;
   FixedText<69> line2;
 
+  OmmRecord() = default;
+  // A record of `items` in their order, their texts copied.
+  explicit OmmRecord(std::span<const Item> items, OmmForm record_form = OmmForm::kCsv) : form(record_form) {
+    Assign(items);
+  }
+  OmmRecord(std::initializer_list<Item> items, OmmForm record_form = OmmForm::kCsv)
+      : OmmRecord(std::span<const Item>(items.begin(), items.size()), record_form) {}
+  OmmRecord(const OmmRecord& other);
+  OmmRecord& operator=(const OmmRecord& other);
+  OmmRecord(OmmRecord&& other) noexcept;
+  OmmRecord& operator=(OmmRecord&& other) noexcept;
+  ~OmmRecord() = default;
+
+  std::span<const Item> items() const { return {ItemsOf(block_.get()), count_}; }
+
   // The value of `keyword` (letter case as written), or nullptr where the record has none.
-  const std::string* Find(std::string_view keyword) const {
-    for (const Item& item : items)
+  const std::string_view* Find(std::string_view keyword) const {
+    for (const Item& item : items())
       if (item.keyword == keyword) return &item.value;
     return nullptr;
   }
+
+  // The items replaced by `items`, their texts copied (they may be the record's own).
+  void Assign(std::span<const Item> items);
+  // The first item of `keyword` takes `value`; a keyword the record lacks is appended.
+  void Set(std::string_view keyword, std::string_view value);
+  // Every item of `keyword` removed.
+  void Remove(std::string_view keyword);
+
+ private:
+  static Item* ItemsOf(std::byte* block) { return std::launder(reinterpret_cast<Item*>(block)); }
+
+  std::unique_ptr<std::byte[]> block_;  // the items, then the texts they view
+  std::size_t count_ = 0;
 };
 
 }  // namespace quarvo

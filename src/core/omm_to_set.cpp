@@ -1,6 +1,6 @@
 #include "core/omm_to_set.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -39,17 +39,38 @@ std::string Quoted(std::string_view value) {
   return quoted;
 }
 
-// `value` in `width` digits, filled on the left with `fill` ("0" or a blank; a value of 0
-// filled with blanks keeps its one digit).
-std::string Digits(std::uint64_t value, int width, char fill = '0') {
-  std::string text(static_cast<std::size_t>(width), fill);
-  for (int i = width - 1; i >= 0; --i) {
-    text[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
-    value /= 10;
-    if (value == 0 && fill != '0') break;
+// The text of a field as it is made, held in place: no field is wider than a line.
+class Columns {
+ public:
+  Columns& Add(char c) {
+    chars_[size_++] = c;
+    return *this;
   }
-  return text;
-}
+  // `value` in `width` digits, filled on the left with `fill` ("0" or a blank; a value of 0
+  // filled with blanks keeps its one digit).
+  Columns& Digits(std::uint64_t value, int width, char fill = '0') {
+    char* const first = chars_ + size_;
+    char* at = first + width;
+    std::fill(first, at, fill);
+    do {
+      *--at = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (at > first && (value != 0 || fill == '0'));
+    size_ += static_cast<std::size_t>(width);
+    return *this;
+  }
+  // The columns with zeros in place of the blanks in front.
+  Columns ZeroFilled() const {
+    Columns filled = *this;
+    for (std::size_t i = 0; i < filled.size_ && filled.chars_[i] == ' '; ++i) filled.chars_[i] = '0';
+    return filled;
+  }
+  std::string_view view() const { return {chars_, size_}; }
+
+ private:
+  char chars_[kLineWidth];
+  std::size_t size_ = 0;
+};
 
 // The keywords a set is made of, found in one pass over the record.
 enum Key {
@@ -84,14 +105,14 @@ class Values {
     // The catalogues write the keywords in the order of kKeyNames: the one after the last
     // found is tried first.
     int next = 0;
-    for (const OmmRecord::Item& item : record.items) {
-      if (next < kKeys && values_[next] == nullptr && item.keyword == kKeyNames[next]) {
-        values_[next++] = &item.value;
+    for (const OmmRecord::Item& item : record.items()) {
+      if (next < kKeys && !found_[next] && item.keyword == kKeyNames[next]) {
+        Take(next++, item.value);
         continue;
       }
       for (int k = 0; k < kKeys; ++k) {
-        if (values_[k] == nullptr && item.keyword == kKeyNames[k]) {
-          values_[k] = &item.value;
+        if (!found_[k] && item.keyword == kKeyNames[k]) {
+          Take(k, item.value);
           next = k + 1;
           break;
         }
@@ -101,24 +122,27 @@ class Values {
   // The value of a keyword without the blanks around it; a keyword the record lacks, or
   // holds with no value (a JSON null, an empty CSV field), stops the set.
   std::string_view Text(Key key) const {
-    if (values_[key] == nullptr) Refuse(kKeyNames[key], "missing");
-    const std::string_view text = TrimOmmValue(*values_[key]);
-    if (text.empty()) Refuse(kKeyNames[key], "empty");
-    return text;
+    if (!found_[key]) Refuse(kKeyNames[key], "missing");
+    if (texts_[key].empty()) Refuse(kKeyNames[key], "empty");
+    return texts_[key];
   }
-  bool Has(Key key) const { return values_[key] != nullptr; }
-  std::string_view TextOrEmpty(Key key) const {
-    return values_[key] == nullptr ? std::string_view{} : TrimOmmValue(*values_[key]);
-  }
+  bool Has(Key key) const { return found_[key]; }
+  std::string_view TextOrEmpty(Key key) const { return texts_[key]; }
   dec::Decimal Number(Key key) const {
     const std::string_view text = Text(key);
-    std::optional<dec::Decimal> value = dec::Parse(text);
-    if (!value) Refuse(kKeyNames[key], Quoted(text) + " is not a number");
-    return *value;
+    dec::Decimal value;
+    if (!dec::Parse(text, value)) Refuse(kKeyNames[key], Quoted(text) + " is not a number");
+    return value;
   }
 
  private:
-  const std::string* values_[kKeys] = {};
+  void Take(int key, std::string_view value) {
+    found_[key] = true;
+    texts_[key] = TrimOmmValue(value);
+  }
+
+  bool found_[kKeys] = {};
+  std::string_view texts_[kKeys];  // trimmed, of the keywords found
 };
 
 class Builder {
@@ -165,13 +189,9 @@ class Builder {
   }
   // A value written with as many digits as its columns hold, leading zeros in place of the
   // blanks ("082.5471", "0198"), keeps that form: some catalogues write their sets so.
-  void PutNumber(LineField field, std::string_view columns, Key key) {
-    std::string zero_filled(columns);
-    for (char& c : zero_filled) {
-      if (c != ' ') break;
-      c = '0';
-    }
-    Put(field, values_.Text(key) == zero_filled ? std::string_view(zero_filled) : columns);
+  void PutNumber(LineField field, const Columns& columns, Key key) {
+    const Columns zero_filled = columns.ZeroFilled();
+    Put(field, values_.Text(key) == zero_filled.view() ? zero_filled.view() : columns.view());
   }
   void Lost(LineField field, OmmLossKind kind, double change) {
     losses_.push_back(OmmFieldLoss{field, kind, OmmLoss{true, change}});
@@ -217,16 +237,17 @@ class Builder {
     if (!values_.Has(kId)) Refuse(kKeyNames[kId], "missing");
     const std::string_view text = values_.TextOrEmpty(kId);
     if (text.empty() || text == "UNKNOWN") return;
-    std::string columns;
+    Columns columns;
     bool ok = text.size() >= 9 && text.size() <= 11 && text[4] == '-';
     for (std::size_t i = 0; ok && i < text.size(); ++i) {
-      const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+      const char c = text[i] >= 'a' && text[i] <= 'z' ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
       if (i == 4) continue;
-      if (i < 8 ? !std::isdigit(static_cast<unsigned char>(c)) : !(c >= 'A' && c <= 'Z')) ok = false;
-      if (i >= 2) columns.push_back(c);
+      if (i < 8 ? !(c >= '0' && c <= '9') : !(c >= 'A' && c <= 'Z')) ok = false;
+      if (i >= 2) columns.Add(c);
     }
     if (!ok) Refuse(kKeyNames[kId], Quoted(text) + " is not a designator like 1958-002B");
-    Put(nasa::kDesignator, columns + std::string(8 - columns.size(), ' '));
+    for (std::size_t i = text.size() - 3; i < 8; ++i) columns.Add(' ');
+    Put(nasa::kDesignator, columns.view());
   }
 
   void Epoch() {
@@ -236,8 +257,12 @@ class Builder {
     if (epoch->year < kFirstEpochYear || epoch->year > kLastEpochYear) {
       Refuse(kKeyNames[kEpoch], Quoted(text) + " lies outside the years 1957 to 2056");
     }
-    Put(nasa::kEpoch, Digits(static_cast<std::uint64_t>(epoch->year % 100), 2) +
-                          Digits(static_cast<std::uint64_t>(epoch->day), 3) + "." + Digits(epoch->day_units, 8));
+    Put(nasa::kEpoch, Columns()
+                          .Digits(static_cast<std::uint64_t>(epoch->year % 100), 2)
+                          .Digits(static_cast<std::uint64_t>(epoch->day), 3)
+                          .Add('.')
+                          .Digits(epoch->day_units, 8)
+                          .view());
     if (epoch->lost) Lost(nasa::kEpoch, OmmLossKind::kEpoch, epoch->change);
   }
 
@@ -251,7 +276,7 @@ class Builder {
     if (rounded.overflow || rounded.units > 99999999) {
       Refuse(kKeyNames[kDot], Quoted(values_.Text(kDot)) + " does not fit the columns (below 1 in size)");
     }
-    Put(nasa::kFirstDerivative, std::string(1, Sign(kDot)) + "." + Digits(rounded.units, 8));
+    Put(nasa::kFirstDerivative, Columns().Add(Sign(kDot)).Add('.').Digits(rounded.units, 8).view());
     if (rounded.lost) Lost(nasa::kFirstDerivative, OmmLossKind::kMeanMotionDot, Change(value, rounded.units / 1e8));
   }
 
@@ -264,8 +289,12 @@ class Builder {
     const char sign = form.mantissa == 0 ? ' ' : Sign(key);
     // A zero is written in the NASA form "-0"; a value of exponent 0 keeps "+0" (-11332+0).
     const char exponent_sign = form.exponent > 0 || (form.exponent == 0 && form.mantissa != 0) ? '+' : '-';
-    Put(field, std::string(1, sign) + Digits(static_cast<std::uint64_t>(form.mantissa), 5) + exponent_sign +
-                   static_cast<char>('0' + std::abs(form.exponent)));
+    Put(field, Columns()
+                   .Add(sign)
+                   .Digits(static_cast<std::uint64_t>(form.mantissa), 5)
+                   .Add(exponent_sign)
+                   .Add(static_cast<char>('0' + std::abs(form.exponent)))
+                   .view());
     if (form.lost) Lost(field, kind, Change(value, form.mantissa * 1e-5 * std::pow(10.0, form.exponent)));
   }
 
@@ -293,7 +322,7 @@ class Builder {
     std::uint64_t modulus = 1;
     for (int i = 0; i < field.width; ++i) modulus *= 10;
     const std::uint64_t kept = count.units % modulus;
-    PutNumber(field, Digits(kept, field.width, ' '), key);
+    PutNumber(field, Columns().Digits(kept, field.width, ' '), key);
     if (kept != count.units) Lost(field, kind, static_cast<double>(count.units - kept));
   }
 
@@ -305,7 +334,7 @@ class Builder {
         rounded.units > static_cast<std::uint64_t>(most) * 10000) {
       Refuse(kKeyNames[key], Quoted(values_.Text(key)) + " lies outside 0 to " + std::to_string(most) + " degrees");
     }
-    PutNumber(field, Digits(rounded.units / 10000, 3, ' ') + "." + Digits(rounded.units % 10000, 4), key);
+    PutNumber(field, Columns().Digits(rounded.units / 10000, 3, ' ').Add('.').Digits(rounded.units % 10000, 4), key);
     if (rounded.lost) Lost(field, OmmLossKind::kAngles, Change(value, rounded.units / 1e4));
   }
 
@@ -319,7 +348,7 @@ class Builder {
     if (rounded.overflow || rounded.units >= 10000000) {
       Refuse(kKeyNames[kEccentricity], Quoted(values_.Text(kEccentricity)) + " is an eccentricity of 1 or more");
     }
-    Put(nasa::kEccentricity, Digits(rounded.units, 7));
+    Put(nasa::kEccentricity, Columns().Digits(rounded.units, 7).view());
     if (rounded.lost) Lost(nasa::kEccentricity, OmmLossKind::kEccentricity, Change(value, rounded.units / 1e7));
   }
 
@@ -330,7 +359,8 @@ class Builder {
     if (value.negative || rounded.units == 0 || rounded.overflow || rounded.units > 9999999999ULL) {
       Refuse(kKeyNames[kMeanMotion], Quoted(values_.Text(kMeanMotion)) + " lies outside 0 to 100 revolutions a day");
     }
-    PutNumber(nasa::kMeanMotion, Digits(rounded.units / 100000000, 2, ' ') + "." + Digits(rounded.units % 100000000, 8),
+    PutNumber(nasa::kMeanMotion,
+              Columns().Digits(rounded.units / 100000000, 2, ' ').Add('.').Digits(rounded.units % 100000000, 8),
               kMeanMotion);
     if (rounded.lost) Lost(nasa::kMeanMotion, OmmLossKind::kMeanMotion, Change(value, rounded.units / 1e8));
   }

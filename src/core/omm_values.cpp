@@ -307,7 +307,7 @@ bool OwnValues(const ElementSet& set, std::vector<OmmValue>& values) {
     value.number = keyword.number;
     value.set_keyword = static_cast<int>(i);
     value.value.clear();
-    const std::string* kept = set.omm && AsMade(set, *set.omm, keyword) ? set.omm->Find(keyword.keyword) : nullptr;
+    const std::string_view* kept = set.omm && AsMade(set, *set.omm, keyword) ? set.omm->Find(keyword.keyword) : nullptr;
     if (kept) {
       value.value.assign(*kept);
     } else if (!keyword.text(FieldText(set, keyword), value.value)) {
@@ -328,14 +328,14 @@ bool OmmValuesOf(const ElementSet& set, std::vector<OmmValue>& values) {
   std::vector<OmmValue> own;
   if (!OwnValues(set, own)) return false;
   values.clear();
-  values.reserve(set.omm->items.size() + own.size());
-  for (const OmmRecord::Item& item : set.omm->items) {
+  values.reserve(set.omm->items().size() + own.size());
+  for (const OmmRecord::Item& item : set.omm->items()) {
     if (FindOmmValue(values, item.keyword) && item.keyword != "COMMENT") continue;
     if (const OmmValue* value = FindOmmValue(own, item.keyword)) {
       values.push_back(*value);
       continue;
     }
-    OmmValue further{item.keyword, {}, false, -1};
+    OmmValue further{std::string(item.keyword), {}, false, -1};
     if (!RecordLine(set, item.keyword, further.value)) {
       // A user-defined parameter by its own name, as CSV and JSON write it; the CCSDS forms
       // put it among their user-defined parameters again.

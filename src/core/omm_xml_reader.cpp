@@ -1,15 +1,14 @@
 #include "core/omm_xml_reader.h"
 
 #include <cstring>
+#include <deque>
 #include <pugixml.hpp>
 #include <string>
+#include <vector>
 
 namespace quarvo {
 
 namespace {
-
-// Room for the keywords of a record: the header, metadata and data of a message.
-constexpr std::size_t kRecordItems = 32;
 
 // An element's name without its namespace prefix.
 std::string_view LocalName(const pugi::xml_node& node) {
@@ -25,23 +24,6 @@ bool HasElementChild(const pugi::xml_node& node) {
   return false;
 }
 
-// Every element below `node` that holds text rather than elements, as a keyword and its
-// value, in the document's order. A user-defined parameter (<USER_DEFINED parameter="X">)
-// is the keyword USER_DEFINED_X, as KVN writes it.
-void AddLeaves(const pugi::xml_node& node, OmmRecord& record) {
-  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element) continue;
-    if (HasElementChild(child)) {
-      AddLeaves(child, record);
-      continue;
-    }
-    std::string keyword(LocalName(child));
-    if (keyword == "USER_DEFINED" && child.attribute("parameter"))
-      keyword.append("_").append(child.attribute("parameter").value());
-    record.items.push_back(OmmRecord::Item{std::move(keyword), std::string(TrimOmmValue(child.text().get()))});
-  }
-}
-
 pugi::xml_node ChildNamed(const pugi::xml_node& node, std::string_view name) {
   for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
     if (child.type() == pugi::node_element && LocalName(child) == name) return child;
@@ -49,39 +31,73 @@ pugi::xml_node ChildNamed(const pugi::xml_node& node, std::string_view name) {
   return {};
 }
 
-// The records of one <omm> message: one for each of its segments.
-void ReadMessage(const pugi::xml_node& message, OmmParse& parse) {
-  OmmRecord head;
-  head.form = OmmForm::kXml;
-  head.items.reserve(kRecordItems);
-  for (pugi::xml_attribute attribute = message.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-    if (std::strcmp(attribute.name(), "id") == 0 && std::string_view(attribute.value()) == omm::kCcsdsOmmVers) {
-      head.items.push_back(OmmRecord::Item{std::string(omm::kCcsdsOmmVers), message.attribute("version").as_string()});
-    }
-  }
-  if (const pugi::xml_node header = ChildNamed(message, "header")) AddLeaves(header, head);
-  const pugi::xml_node body = ChildNamed(message, "body");
-  for (pugi::xml_node segment = (body ? body : message).first_child(); segment; segment = segment.next_sibling()) {
-    if (segment.type() != pugi::node_element || LocalName(segment) != "segment") continue;
-    ParsedOmmRecord parsed;
-    parsed.record = head;
-    AddLeaves(segment, parsed.record);
-    parsed.record.items.shrink_to_fit();  // every set keeps its record: no room beyond its keywords
-    parse.records.push_back(std::move(parsed));
-  }
-}
+// Makes the records of a document. The items of a record being made view the document's
+// own texts, which last as long as it does; a keyword the document does not write whole
+// is kept in `made_names_` until the record is made.
+class Records {
+ public:
+  explicit Records(OmmParse& parse) : parse_(parse) {}
 
-// Finds the <omm> messages at and below `node` (an <ndm> holds them, a lone one is the root).
-void ReadMessages(const pugi::xml_node& node, OmmParse& parse) {
-  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element) continue;
-    if (LocalName(child) == "omm") {
-      ReadMessage(child, parse);
-    } else {
-      ReadMessages(child, parse);
+  // Finds the <omm> messages at and below `node` (an <ndm> holds them, a lone one is the root).
+  void ReadMessages(const pugi::xml_node& node) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+      if (child.type() != pugi::node_element) continue;
+      if (LocalName(child) == "omm") {
+        ReadMessage(child);
+      } else {
+        ReadMessages(child);
+      }
     }
   }
-}
+
+ private:
+  // The records of one <omm> message: one for each of its segments, each beginning with
+  // the message's version and header.
+  void ReadMessage(const pugi::xml_node& message) {
+    head_.clear();
+    made_names_.clear();
+    for (pugi::xml_attribute attribute = message.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+      if (std::strcmp(attribute.name(), "id") == 0 && std::string_view(attribute.value()) == omm::kCcsdsOmmVers) {
+        head_.push_back(OmmRecord::Item{omm::kCcsdsOmmVers, message.attribute("version").as_string()});
+      }
+    }
+    if (const pugi::xml_node header = ChildNamed(message, "header")) AddLeaves(header, head_);
+    const std::size_t head_names = made_names_.size();
+    const pugi::xml_node body = ChildNamed(message, "body");
+    for (pugi::xml_node segment = (body ? body : message).first_child(); segment; segment = segment.next_sibling()) {
+      if (segment.type() != pugi::node_element || LocalName(segment) != "segment") continue;
+      items_ = head_;
+      AddLeaves(segment, items_);
+      parse_.records.emplace_back().record = OmmRecord(items_, OmmForm::kXml);
+      made_names_.resize(head_names);
+    }
+  }
+
+  // Every element below `node` that holds text rather than elements, as a keyword and its
+  // value, in the document's order. A user-defined parameter (<USER_DEFINED parameter="X">)
+  // is the keyword USER_DEFINED_X, as KVN writes it.
+  void AddLeaves(const pugi::xml_node& node, std::vector<OmmRecord::Item>& items) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+      if (child.type() != pugi::node_element) continue;
+      if (HasElementChild(child)) {
+        AddLeaves(child, items);
+        continue;
+      }
+      std::string_view keyword = LocalName(child);
+      if (keyword == "USER_DEFINED" && child.attribute("parameter")) {
+        std::string& name = made_names_.emplace_back(keyword);
+        name.append("_").append(child.attribute("parameter").value());
+        keyword = name;
+      }
+      items.push_back(OmmRecord::Item{keyword, TrimOmmValue(child.text().get())});
+    }
+  }
+
+  OmmParse& parse_;
+  std::vector<OmmRecord::Item> head_;   // the message's version and header
+  std::vector<OmmRecord::Item> items_;  // the record being made
+  std::deque<std::string> made_names_;  // stays in place as it grows, so that items may view it
+};
 
 }  // namespace
 
@@ -89,8 +105,8 @@ OmmParse ReadOmmXml(std::string_view text) {
   text = WithoutByteOrderMark(text);
   OmmParse parse;
   pugi::xml_document document;
-  const pugi::xml_parse_result result =
-      document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  const pugi::xml_parse_result result = document.load_buffer(
+      text.data(), text.size(), pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_utf8);
   if (!result) {
     parse.malformed = PlaceOf(text, static_cast<std::size_t>(result.offset)) + ": " + result.description();
     return parse;
@@ -99,7 +115,7 @@ OmmParse ReadOmmXml(std::string_view text) {
     parse.malformed = PlaceOf(text, text.size()) + ": no element";
     return parse;
   }
-  ReadMessages(document, parse);
+  Records(parse).ReadMessages(document);
   return parse;
 }
 

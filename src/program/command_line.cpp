@@ -3,11 +3,11 @@
 #include <charconv>
 
 #include "core/utc_offset.h"
+#include "program/app_state.h"
 #include "program/ending_screens.h"
 #include "screen/layout.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/command_options.h"
 #include "services/config.h"
 #include "services/load_input.h"
@@ -167,13 +167,13 @@ void ApplySwitches(CommandOptions& options, AppState& state, Screen& screen, con
     if (!ApplySwitch(options, screen, ToUpper(word))) continue;
     state.config.select_file = options.select_file;
     screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingSelectFile);
-    CountSelectFile(state);
+    CountSelectFile(state.options, state.config, state.run);
     screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(kSelectNoticeWidth));
   }
 }
 
 void CountSelectFileAtStart(AppState& state, Screen& screen) {
-  CountSelectFile(state);
+  CountSelectFile(state.options, state.config, state.run);
   screen.WriteAt(layout::kCheckingNotice.row, layout::kCheckingNotice.col, Blanks(kSelectNoticeWidth));
 }
 
@@ -193,7 +193,7 @@ void TakeSwitches(AppState& state) {
   }
   if (options.epoch_day_run) config.utc_offset = options.utc_offset;
   if (options.exact_output_name) config.epoch_day_extension = false;
-  if (options.monochrome) SetMonochrome(state);
+  if (options.monochrome) SetMonochrome(state.config);
   // Without the file to read, the configuration editor starts from the values in force.
   if (options.config_bypass) state.run.config_read = true;
 }

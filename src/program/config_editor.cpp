@@ -5,6 +5,7 @@
 
 #include "core/utc_offset.h"
 #include "files/file_system.h"
+#include "program/app_state.h"
 #include "program/config_form.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
@@ -14,7 +15,6 @@
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/config.h"
 #include "services/log_file.h"
 #include "services/main_frame.h"
@@ -93,15 +93,16 @@ constexpr KeyBinding<bool> kEraseKeys[] = {{"E", true}, {key_names::kEsc, true}}
 
 class Editor {
  public:
-  Editor(AppState& state, Screen& screen) : state_(state), screen_(screen) {}
+  Editor(const CommandOptions& options, Config& config, RunState& run, const FilesInUse& files, Screen& screen)
+      : options_(options), config_(config), run_(run), files_(files), screen_(screen) {}
   // Returns 0 sets when a new input name was typed, none otherwise.
   SetsRead Run();
 
  private:
   enum class Next { kStay, kRedraw, kLeave };
 
-  ColorPair main() const { return state_.config.colors.main; }
-  ColorPair menu() const { return state_.config.colors.menu; }
+  ColorPair main() const { return config_.colors.main; }
+  ColorPair menu() const { return config_.colors.menu; }
 
   // Rows 7, 8 and 11, and the select file switch an erased select name turns off, change
   // the value in force at once (it stays changed when the editor is left without saving)
@@ -109,7 +110,7 @@ class Editor {
   template <typename Value>
   void ChangeAtOnce(Value Config::*value, Value to) {
     working_.*value = to;
-    state_.config.*value = to;
+    config_.*value = to;
   }
 
   // Runs the form's key loop over `table` until `act` leaves: the clock ticks in MenuColors,
@@ -136,7 +137,10 @@ class Editor {
   void ReadFile(std::string log_in_force);
   void Refuse(const std::string& text, Position at);
 
-  AppState& state_;
+  const CommandOptions& options_;
+  Config& config_;
+  RunState& run_;
+  const FilesInUse& files_;
   Screen& screen_;
   Config working_;
   int row_ = kConfigFirstRow;
@@ -148,8 +152,8 @@ SetsRead Editor::Run() {
   for (;;) {
     screen_.SetColors(main());
     screen_.ClearScreen();
-    working_ = state_.config;
-    if (!state_.run.config_read) {
+    working_ = config_;
+    if (!run_.config_read) {
       ReadFile();
       continue;
     }
@@ -183,11 +187,11 @@ void Editor::RunKeys(std::span<const KeyBinding<Command>> table, Act act) {
 }
 
 void Editor::DrawForm() {
-  DrawBox(screen_, kShortTitleFrame, state_.config.colors.border, menu());
-  DrawBox(screen_, kKeyFrame, state_.config.colors.border, menu());
-  DrawTexts(screen_, state_.config.colors, kTitleTexts);
-  DrawTexts(screen_, state_.config.colors, kLegends);
-  DrawKeyLabels<FormCommand>(screen_, state_.config.colors, kFormKeys);
+  DrawBox(screen_, kShortTitleFrame, config_.colors.border, menu());
+  DrawBox(screen_, kKeyFrame, config_.colors.border, menu());
+  DrawTexts(screen_, config_.colors, kTitleTexts);
+  DrawTexts(screen_, config_.colors, kLegends);
+  DrawKeyLabels<FormCommand>(screen_, config_.colors, kFormKeys);
   screen_.SetColors(main());
   for (int row = kConfigFirstRow; row <= kConfigLastRow; ++row) {
     screen_.WriteAt(row, kLabelCol, ConfigRowAt(row).label);
@@ -243,7 +247,7 @@ void Editor::Edit() {
     case ConfigRowKind::kSelectActive: FlipSelectFile(); break;
     case ConfigRowKind::kLimit: {
       std::string answer = AskInPlace(Answer::kText);
-      *WorkingText(row_, working_) = answer.empty() ? *WorkingText(row_, state_.config) : answer;
+      *WorkingText(row_, working_) = answer.empty() ? *WorkingText(row_, config_) : answer;
       ClearMessage(kEraseMessage);
       MoveTo(row_ + 1);
       return;
@@ -276,7 +280,7 @@ std::string Editor::AskInPlace(Answer answer) {
 // the input, output and select names are not the log.
 std::string Editor::NameRefusal(int row, const std::string& name) {
   if (row == kLogNameRow) {
-    const std::optional<LogRefusal> refusal = LogNameRefusal(state_, name,
+    const std::optional<LogRefusal> refusal = LogNameRefusal(files_, name,
                                                              {{FileUse::kInput, working_.input_file},
                                                               {FileUse::kSelect, working_.select_file},
                                                               {FileUse::kOutput, working_.output_file}});
@@ -285,13 +289,13 @@ std::string Editor::NameRefusal(int row, const std::string& name) {
   const FilePurpose purpose = row == kInputNameRow    ? FilePurpose::kInputName
                               : row == kSelectNameRow ? FilePurpose::kSelectName
                                                       : FilePurpose::kOutputName;
-  const std::optional<FileUse> use = FileConflict(state_, name, purpose, {{FileUse::kLog, working_.log_file}});
+  const std::optional<FileUse> use = files_.Conflict(name, purpose, {{FileUse::kLog, working_.log_file}});
   return use ? name + " is " + std::string(FileUseText(*use)) : "";
 }
 
 // A refused name: the reason on the message row and in the log, and a key.
 void Editor::Refuse(const std::string& text, Position at) {
-  AppendLog(state_, {"    " + text + " -- not taken", SeparatorLine()});
+  AppendLog(config_, run_, {"    " + text + " -- not taken", SeparatorLine()});
   ClearMessage(at);
   WaitMessage(at, Left(" " + text + " ", kMessageWidth));
   ClearMessage(at);
@@ -308,7 +312,7 @@ void Editor::EditFileName() {
   if (!answer.empty()) {
     *name = answer;
     if (row_ == kInputNameRow) sets_ = 0;
-    if (row_ == kSelectNameRow) state_.run.select_count = 0;
+    if (row_ == kSelectNameRow) run_.select_count = 0;
   } else {
     ClearMessage(kEraseMessage);
     const std::string key = KeyName(WaitMessage(kEraseMessage, " Enter [ESC] or (E) to erase Filename. "));
@@ -374,9 +378,9 @@ void Editor::ClearMessage(Position at) { screen_.WriteAt(at.row, at.col, Blanks(
 // was, the form keeps the user's values, and the failure is shown and logged.
 bool Editor::Save() {
   if (working_.log_file.empty()) working_.log_file = kDefaultLogName;
-  if (state_.config.log_file.empty()) state_.config.log_file = working_.log_file;
+  if (config_.log_file.empty()) config_.log_file = working_.log_file;
   // QUARVO.CFG in use as another file (the input, the log) is not written over.
-  const std::optional<FileUse> use = FileConflict(state_, kConfigFileName, FilePurpose::kConfiguration);
+  const std::optional<FileUse> use = files_.Conflict(kConfigFileName, FilePurpose::kConfiguration);
   const int error = use ? fs::kOk : WriteConfig(working_);
   if (use || error != fs::kOk) {
     const std::string why = use ? "it is " + std::string(FileUseText(*use)) : fs::ErrorMessage(error);
@@ -388,21 +392,21 @@ bool Editor::Save() {
     WaitMessage(kSaveMessage, message);
     ClearMessage(kSaveMessage);
     // The disk that refused the file may refuse the log too; the screen has told the user.
-    fs::AppendLines(state_.config.log_file, {log_line, SeparatorLine()});
+    fs::AppendLines(config_.log_file, {log_line, SeparatorLine()});
     return false;
   }
-  ClearOutputFormatMark(state_);
-  AppendLog(state_, {"    QUARVO.CFG configuration file modified.", SeparatorLine()});
-  const std::string log_in_force = state_.config.log_file;
-  state_.config.input_file.clear();
-  state_.config.output_file.clear();
-  state_.config.select_file.clear();
-  state_.config.log_file.clear();
+  ClearOutputFormatMark(run_);
+  AppendLog(config_, run_, {"    QUARVO.CFG configuration file modified.", SeparatorLine()});
+  const std::string log_in_force = config_.log_file;
+  config_.input_file.clear();
+  config_.output_file.clear();
+  config_.select_file.clear();
+  config_.log_file.clear();
   ReadFile(log_in_force);
   return true;
 }
 
-void Editor::ReadFile() { ReadFile(state_.config.log_file); }
+void Editor::ReadFile() { ReadFile(config_.log_file); }
 
 // ReadConfig, which sets the reading marker. A missing file reads as empty lines without a
 // message, and leaves the run's file flags as they were, so no menu reports it afterwards.
@@ -410,16 +414,19 @@ void Editor::ReadFile() { ReadFile(state_.config.log_file); }
 // empty nor a log) is not taken: `log_in_force` stays the log, and the form says why.
 void Editor::ReadFile(std::string log_in_force) {
   ErrorFlags not_reported;
-  ReadConfig(state_, not_reported);
-  if (state_.config.log_file == log_in_force) return;
-  if (const std::optional<LogRefusal> refusal = LogNameRefusal(state_, state_.config.log_file)) {
-    refused_log_ = "Log " + state_.config.log_file + " " + refusal->shown;
-    state_.config.log_file = log_in_force;
+  ReadConfig(options_, config_, run_, not_reported);
+  if (config_.log_file == log_in_force) return;
+  if (const std::optional<LogRefusal> refusal = LogNameRefusal(files_, config_.log_file)) {
+    refused_log_ = "Log " + config_.log_file + " " + refusal->shown;
+    config_.log_file = log_in_force;
   }
 }
 
 }  // namespace
 
-SetsRead ConfigEditor(AppState& state, Screen& screen) { return Editor(state, screen).Run(); }
+SetsRead ConfigEditor(const CommandOptions& options, Config& config, RunState& run, const FilesInUse& files,
+                      Screen& screen) {
+  return Editor(options, config, run, files, screen).Run();
+}
 
 }  // namespace quarvo

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/element_set.h"
+#include "program/app_state.h"
 #include "program/selection_criteria.h"
 #include "screen/box.h"
 #include "screen/key_names.h"
@@ -10,7 +11,6 @@
 #include "screen/layout.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/features.h"
 #include "services/load_input.h"
 #include "services/log_file.h"
@@ -69,7 +69,7 @@ constexpr LabelledText kMenuTexts[] = {
 };
 
 void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, MenuCursor& cursor, bool full_entry) {
-  if (full_entry) DrawFrame(state, screen);
+  if (full_entry) DrawFrame(state.config.colors, screen);
   cursor = MenuCursor{};
 
   screen.SetColors(state.config.colors.menu);
@@ -81,7 +81,7 @@ void DrawMainMenu(AppState& state, Screen& screen, Menu& menu, MenuCursor& curso
   menu.DrawItems<MainCommand>(kMainKeys, kItemLines);
   menu.DrawMarker();
 
-  DrawStatusBox(state, screen);
+  DrawStatusBox(state.config, state.run, state.selection, screen);
   DrawTexts(screen, state.config.colors, kMenuTexts);
 }
 
@@ -92,7 +92,7 @@ void WithTableReleased(AppState& state, Screen& screen, Run run) {
   state.table.Release();
   ClearWorkArea(screen);
   run();
-  state.table.Create(state.capacity());
+  state.table.Create(state.options.max_sets);
 }
 
 // Acts on the command of a key; an action that leaves the menu says how it is entered again.
@@ -102,38 +102,48 @@ Next Act(AppState& state, Screen& screen, const Features& features, MenuCursor& 
     case MainCommand::kStatistics:
       WithTableReleased(state, screen, [&] {
         if (features.analyse_input_file) {
-          TakeSetsRead(state, features.analyse_input_file(state, screen, AnalysisMode::kStatistics, state.capacity()));
+          TakeSetsRead(state.run,
+                       features.analyse_input_file(state.options, state.config, state.run, state.selection, state.files,
+                                                   state.table, screen, AnalysisMode::kStatistics));
         }
       });
       return Next::kFullEntry;
     case MainCommand::kWriteNewFile: WriteNewFileAction(state, screen, features); return Next::kFullEntry;
     case MainCommand::kAgeAnalysis:
       WithTableReleased(state, screen, [&] {
-        if (features.analyse_ages) TakeSetsRead(state, features.analyse_ages(state, screen, false, state.capacity()));
+        if (features.analyse_ages)
+          TakeSetsRead(state.run, features.analyse_ages(state.options, state.config, state.run, state.files,
+                                                        state.table, screen, false));
       });
       return Next::kFullEntry;
     case MainCommand::kSelectionCriteria: SelectionCriteriaMenu(state, screen, cursor); return Next::kWithoutFrame;
     case MainCommand::kFileUtilities:
       screen.SetColors(state.config.colors.main);
       ClearWorkArea(screen);
-      if (features.file_utilities) features.file_utilities(state, screen, features);
+      if (features.file_utilities)
+        features.file_utilities(state.options, state.config, state.run, state.selection, state.files, state.table,
+                                screen, features);
       return Next::kWithoutFrame;
     case MainCommand::kVerifyChecksums:
-      if (features.verify_checksums) TakeSetsRead(state, features.verify_checksums(state, screen));
+      if (features.verify_checksums)
+        TakeSetsRead(state.run, features.verify_checksums(state.options, state.config, state.run, state.files,
+                                                          state.table, screen));
       return Next::kWithoutFrame;
     case MainCommand::kCorrectChecksums:
-      if (features.correct_checksums) TakeSetsRead(state, features.correct_checksums(state, screen));
+      if (features.correct_checksums)
+        TakeSetsRead(state.run, features.correct_checksums(state.options, state.config, state.run, state.files,
+                                                           state.table, screen));
       if (!state.automated()) return Next::kWithoutFrame;
       WriteNewFileAction(state, screen, features);
       return Next::kFullEntry;
     case MainCommand::kCommandInterpreter: StartCommandInterpreter(state, screen, features); return Next::kFullEntry;
-    case MainCommand::kQuit: QuitProgram(state, screen);
+    case MainCommand::kQuit: QuitProgram(state.options, state.config, state.run, screen);
     case MainCommand::kToggleFiltering:
       ToggleFiltering(state.selection, state.config.colors, screen);
       return Next::kStay;
     case MainCommand::kToggleSelectFile: ToggleSelectFile(state.config, screen); return Next::kStay;
     case MainCommand::kHelp:
-      if (features.help) features.help(state, screen, state.capacity());
+      if (features.help) features.help(state.config, state.run, state.selection, screen);
       return Next::kFullEntry;
   }
   return Next::kStay;
@@ -150,7 +160,7 @@ void MainMenu(AppState& state, Screen& screen, const Features& features, bool fu
     Next next = Next::kStay;
     // The switches are rewritten before every wait: an action may have changed them.
     menu.Run<MainCommand>(
-        kMainKeys, MainCommand::kNone, [&] { DrawSwitches(state, screen); },
+        kMainKeys, MainCommand::kNone, [&] { DrawSwitches(state.config, state.selection, screen); },
         [&](MainCommand command) {
           next = Act(state, screen, features, cursor, command);
           return next == Next::kStay ? LoopNext::kStay : LoopNext::kLeave;
@@ -160,13 +170,14 @@ void MainMenu(AppState& state, Screen& screen, const Features& features, bool fu
 }
 
 void WriteNewFileAction(AppState& state, Screen& screen, const Features& features) {
-  ReleaseTableForStep(state);
+  ReleaseTableForStep(state.run, state.table);
   ClearWorkArea(screen);
   if (features.analyse_input_file) {
-    TakeSetsRead(state, features.analyse_input_file(state, screen, AnalysisMode::kWriteNewFile, state.capacity()));
+    TakeSetsRead(state.run, features.analyse_input_file(state.options, state.config, state.run, state.selection,
+                                                        state.files, state.table, screen, AnalysisMode::kWriteNewFile));
   }
-  if (state.automated()) QuitProgram(state, screen);
-  state.table.Create(state.capacity());
+  if (state.automated()) QuitProgram(state.options, state.config, state.run, screen);
+  state.table.Create(state.options.max_sets);
 }
 
 void StartCommandInterpreter(AppState& state, Screen& screen, const Features& features) {

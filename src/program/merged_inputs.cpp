@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/element_set.h"
+#include "program/app_state.h"
 #include "program/command_line.h"
 #include "program/ending_screens.h"
 #include "program/standard_streams.h"
 #include "screen/layout.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/features.h"
 #include "services/load_input.h"
 #include "services/log_file.h"
@@ -19,11 +19,12 @@ namespace quarvo {
 
 void LoadInputForRun(AppState& state, Screen& screen) {
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
-  TakeSetsRead(state, LoadElementFile(state, screen));
+  TakeSetsRead(state.run,
+               LoadElementFile(state.options, state.config, state.run, state.files, state.table, screen).sets);
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, Blanks(20));
   if (state.run.errors.file_not_found) {
-    AppendLog(state, {"    FAILED to WRITE (Input Filename either BAD or Does Not exist)"});
-    ShowStartError(screen, state.config.input_file, OpenFailureReason(state));
+    AppendLog(state.config, state.run, {"    FAILED to WRITE (Input Filename either BAD or Does Not exist)"});
+    ShowStartError(screen, state.config.input_file, OpenFailureReason(state.run));
   }
 }
 
@@ -43,7 +44,7 @@ void RefuseMergeWithOneFileJob(const AppState& state, Screen& screen) {
 void LoadMergedInputs(AppState& state, Screen& screen, const Features& features) {
   std::vector<std::string> inputs = state.options.input_files;
   if (inputs.empty()) inputs.push_back(state.config.input_file);
-  ElementTable merged(state.capacity());
+  ElementTable merged(state.options.max_sets);
   std::vector<std::string> log;
   std::string first;
   for (const std::string& given : inputs) {
@@ -55,8 +56,8 @@ void LoadMergedInputs(AppState& state, Screen& screen, const Features& features)
     // A file that could not be loaded leaves the catalogue without its sets: the job is
     // not done.
     if (state.config.input_file.empty()) {
-      if (state.run.job_failure.empty()) FailJob(state, input, "not loaded");
-      QuitProgram(state, screen);
+      if (state.run.job_failure.empty()) FailJob(state.run, input, "not loaded");
+      QuitProgram(state.options, state.config, state.run, screen);
     }
     log.push_back("        " + std::to_string(state.table.count()) + " sets from " + state.config.input_file);
     for (const ElementSet& set : state.table.sets()) {
@@ -71,8 +72,8 @@ void LoadMergedInputs(AppState& state, Screen& screen, const Features& features)
   log.insert(log.begin(), "    " + std::to_string(merged.count()) + " sets read from " + std::to_string(inputs.size()) +
                               (inputs.size() == 1 ? " input file:" : " input files:"));
   log.push_back(SeparatorLine());
-  AppendLog(state, log);
-  if (state.options.keep_newest && features.keep_newest) features.keep_newest(state, merged);
+  AppendLog(state.config, state.run, log);
+  if (state.options.keep_newest && features.keep_newest) features.keep_newest(state.config, state.run, merged);
   // The steps of the run take the catalogue from the table, under the first input's name.
   state.config.input_file = first;
   std::swap(state.table, merged);

@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
+#include "program/app_state.h"
 #include "screen/key_names.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/log_file.h"
 #include "services/main_frame.h"
 #include "text/number_format.h"
@@ -98,7 +98,7 @@ void ClearPrompt(AppState& state, Screen& screen) {
 
 void DrawStatus(AppState& state, Screen& screen) {
   ShowLimits(state, screen);
-  DrawStatusBox(state, screen);
+  DrawStatusBox(state.config, state.run, state.selection, screen);
   ClearPrompt(state, screen);
   screen.WriteAt(kSelectPrompt.row, kSelectPrompt.col, "Select a Menu Item");
 }
@@ -124,7 +124,7 @@ void AskLimit(AppState& state, Screen& screen, Menu& menu, const LimitItem& item
   // A "Redo from start" wrote over the frame below the prompt and may have scrolled the
   // screen: draw the whole menu again so no damage stays behind.
   if (screen.CursorRow() != layout::kPromptRow + 1) {
-    DrawFrame(state, screen);
+    DrawFrame(state.config.colors, screen);
     DrawMenu(state, screen, menu);
   }
   screen.SetColors(state.config.colors.main);
@@ -167,11 +167,12 @@ void ShowLimits(AppState& state, Screen& screen) {
 }
 
 void LogSelectionCriteria(AppState& state) {
-  AppendLog(state, {"                   MEAN MOTION AND INCLINATION PARAMETERS", HyphenLine(),
-                    "           Minimum Mean Motion: " + state.config.limits.min_mean_motion,
-                    "           Maximum Mean Motion: " + state.config.limits.max_mean_motion,
-                    "           Minimum Inclination: " + state.config.limits.min_inclination,
-                    "           Maximum Inclination: " + state.config.limits.max_inclination, SeparatorLine()});
+  AppendLog(state.config, state.run,
+            {"                   MEAN MOTION AND INCLINATION PARAMETERS", HyphenLine(),
+             "           Minimum Mean Motion: " + state.config.limits.min_mean_motion,
+             "           Maximum Mean Motion: " + state.config.limits.max_mean_motion,
+             "           Minimum Inclination: " + state.config.limits.min_inclination,
+             "           Maximum Inclination: " + state.config.limits.max_inclination, SeparatorLine()});
 }
 
 void SelectionCriteriaMenu(AppState& state, Screen& screen, MenuCursor& cursor) {

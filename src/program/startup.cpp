@@ -8,6 +8,7 @@
 
 #include "core/input_size.h"
 #include "files/file_system.h"
+#include "program/app_state.h"
 #include "program/automated_runs.h"
 #include "program/command_line.h"
 #include "program/ending_screens.h"
@@ -19,7 +20,6 @@
 #include "screen/pause.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/command_options.h"
 #include "services/config.h"
 #include "services/error_trap.h"
@@ -84,7 +84,7 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
     PauseForKey(screen, {.at = kStartPause, .colors = state.config.colors.main, .wait = KeyWait::kKeyOnly});
     return problem;
   }
-  ReadConfig(state);
+  ReadConfig(state.options, state.config, state.run);
   // Limits from the file become the defaults that "Get Original Defaults" restores.
   for (std::string LimitTexts::*limit : {&LimitTexts::min_mean_motion, &LimitTexts::max_mean_motion,
                                          &LimitTexts::min_inclination, &LimitTexts::max_inclination}) {
@@ -98,11 +98,12 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
 [[noreturn]] void InteractiveStart(AppState& state, Screen& screen, const Features& features) {
   screen.ClearScreen();
   screen.WriteAt(layout::kCheckingNotice.row, layout::kCheckingNotice.col, "CHECKING DATA FILE FORMAT");
-  TakeSetsRead(state, LoadElementFile(state, screen));
+  TakeSetsRead(state.run,
+               LoadElementFile(state.options, state.config, state.run, state.files, state.table, screen).sets);
   bool not_found = state.run.errors.file_not_found;
   bool bad_name = state.run.errors.bad_file_name;
   if (not_found) {
-    LogNotLoaded(state, state.config.input_file);
+    LogNotLoaded(state.config, state.run, state.config.input_file);
     state.config.input_file.clear();
     PauseWithMessage(state, screen, kMissingFileName);
   }
@@ -113,8 +114,8 @@ std::string ReadConfigurationAtStart(AppState& state, Screen& screen) {
   if (state.config.select_file.empty()) MainMenu(state, screen, features);
   CountSelectFileAtStart(state, screen);
   if (state.run.errors.file_not_found) {
-    AppendLog(state, {"    FAILED to LOAD (Select File either BAD or Does Not exist)"});
-    ShowStartError(screen, state.config.select_file, OpenFailureReason(state));
+    AppendLog(state.config, state.run, {"    FAILED to LOAD (Select File either BAD or Does Not exist)"});
+    ShowStartError(screen, state.config.select_file, OpenFailureReason(state.run));
   }
   MainMenu(state, screen, features);
 }
@@ -134,8 +135,8 @@ void StartProgram(CommandOptions& options, AppState& state, Screen& screen, cons
   // The capacity comes first: a select file that /S names is counted as the words are read.
   TakeCapacity(options, screen, words, std::getenv(kMaxSetsVariable));
   // No file larger than the sets of the capacity can fill is taken into memory.
-  fs::SetReadLimit(MostInputBytes(state.capacity()));
-  state.table.Create(state.capacity());
+  fs::SetReadLimit(MostInputBytes(state.options.max_sets));
+  state.table.Create(state.options.max_sets);
   // NO_COLOR set to any text in the environment asks for no colours: monochrome, as /M.
   if (const char* no_color = std::getenv("NO_COLOR"); no_color != nullptr && *no_color != '\0') {
     ApplySwitch(options, screen, "/M");
@@ -147,7 +148,7 @@ void StartProgram(CommandOptions& options, AppState& state, Screen& screen, cons
   if (state.options.config_bypass) {
     screen.terminal().RequireDisplay();
     state.config.colors.main = kPlainColors;
-    TakeLogWithoutHeader(state, screen);
+    TakeLogWithoutHeader(state.config, state.run, state.files, screen);
     MainMenu(state, screen, features);
   }
   if (state.unattended()) {
@@ -161,11 +162,13 @@ void StartProgram(CommandOptions& options, AppState& state, Screen& screen, cons
   const std::string config_problem = state.automated() ? "" : ReadConfigurationAtStart(state, screen);
   if (state.automated()) {
     if (!state.config.select_file.empty()) state.config.select_active = true;
-    SetMonochrome(state);
+    SetMonochrome(state.config);
   }
   screen.SetColors(state.config.colors.main);
-  WriteLogHeader(state, screen, state.automated() ? kLabelAutomated : std::string_view{});
-  if (!config_problem.empty()) AppendLog(state, {"    " + config_problem + " -- defaults used", SeparatorLine()});
+  WriteLogHeader(state.config, state.run, state.files, screen,
+                 state.automated() ? kLabelAutomated : std::string_view{});
+  if (!config_problem.empty())
+    AppendLog(state.config, state.run, {"    " + config_problem + " -- defaults used", SeparatorLine()});
   if (state.automated() && state.config.input_file.empty()) ShowStartError(screen, "/I", "no input file named");
   if (state.config.input_file.empty()) MainMenu(state, screen, features);
   if (state.automated()) RunAutomatedProcessing(state, screen, features);
@@ -198,12 +201,13 @@ ProgramEnd RunStart(CommandOptions& options, AppState& state, Screen& screen, co
       // The too-many-sets screen ends the program: the log of this run says why.
       state.run.errors.table_overflow = true;
       if (state.run.log_open) {
-        fs::AppendLines(state.config.log_file, {"    Program ended: more than " + std::to_string(state.capacity()) +
-                                                    " element sets or select file lines",
-                                                SeparatorLine()});
+        fs::AppendLines(state.config.log_file,
+                        {"    Program ended: more than " + std::to_string(state.options.max_sets) +
+                             " element sets or select file lines",
+                         SeparatorLine()});
       }
       const bool select = !overflow.file.empty() && overflow.file == state.config.select_file;
-      ShowTooManySets(screen, state.capacity(), overflow.file, select ? "select file lines" : "element sets");
+      ShowTooManySets(screen, state.options.max_sets, overflow.file, select ? "select file lines" : "element sets");
     }
   } catch (const ProgramExit& exit) {
     return {exit.status, exit.message};

@@ -8,8 +8,11 @@
 
 #include "core/utc_offset.h"
 #include "files/file_system.h"
-#include "services/app_state.h"
+#include "screen/layout.h"
+#include "services/command_options.h"
 #include "services/error_trap.h"
+#include "services/output_format.h"
+#include "services/run_state.h"
 #include "text/number_format.h"
 #include "text/text.h"
 
@@ -103,15 +106,14 @@ bool KeepsName(const std::string& in_force, const char* built_in = "") {
 // What wins over the file's lines, in one place: the input and select names in force (from
 // the command line, or typed since), the output and log names in force unless they are the
 // built-in ones, /N or /A from the first reading until the editor saves, and /M's colours.
-void KeepOverFile(AppState& state, Config& file) {
-  const Config& in_force = state.config;
+void KeepOverFile(const CommandOptions& options, const Config& in_force, RunState& run, Config& file) {
   if (KeepsName(in_force.input_file)) file.input_file = in_force.input_file;
   if (KeepsName(in_force.output_file, kDefaultOutputName)) file.output_file = in_force.output_file;
   if (KeepsName(in_force.log_file, kDefaultLogName)) file.log_file = in_force.log_file;
   if (KeepsName(in_force.select_file)) file.select_file = in_force.select_file;
-  if (state.run.format_choice == FormatChoice::kPending) state.run.format_choice = FormatChoice::kKept;
-  if (state.run.format_choice == FormatChoice::kKept) file.output_format = in_force.output_format;
-  if (state.options.monochrome) file.colors = in_force.colors;
+  if (run.format_choice == FormatChoice::kPending) run.format_choice = FormatChoice::kKept;
+  if (run.format_choice == FormatChoice::kKept) file.output_format = in_force.output_format;
+  if (options.monochrome) file.colors = in_force.colors;
   file.colors.blink = file.colors.main.fg + 16;
 }
 
@@ -133,14 +135,16 @@ std::string ConfigFileProblem() {
   return "";
 }
 
-void ReadConfig(AppState& state) { ReadConfig(state, state.run.errors); }
+void ReadConfig(const CommandOptions& options, Config& config, RunState& run) {
+  ReadConfig(options, config, run, run.errors);
+}
 
-void ReadConfig(AppState& state, ErrorFlags& open_flags) {
-  state.run.config_read = true;
+void ReadConfig(const CommandOptions& options, Config& config, RunState& run, ErrorFlags& open_flags) {
+  run.config_read = true;
   if (!ConfigFileProblem().empty()) return;
   Config file = ConfigOfLines(ReadConfigLines(open_flags));
-  KeepOverFile(state, file);
-  state.config = std::move(file);
+  KeepOverFile(options, config, run, file);
+  config = std::move(file);
 }
 
 int WriteConfig(const Config& config) {
@@ -168,8 +172,8 @@ int WriteConfig(const Config& config) {
   return fs::ReplaceFile(kConfigFileName, "", lines);
 }
 
-void ClearOutputFormatMark(AppState& state) {
-  if (state.run.format_choice == FormatChoice::kKept) state.run.format_choice = FormatChoice::kSpent;
+void ClearOutputFormatMark(RunState& run) {
+  if (run.format_choice == FormatChoice::kKept) run.format_choice = FormatChoice::kSpent;
 }
 
 }  // namespace quarvo

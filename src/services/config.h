@@ -8,8 +8,9 @@
 
 namespace quarvo {
 
-struct AppState;
+struct CommandOptions;
 struct ErrorFlags;
+struct RunState;
 
 inline constexpr const char* kConfigFileName = "QUARVO.CFG";
 inline constexpr int kConfigLines = 18;
@@ -27,7 +28,7 @@ struct LimitTexts {
 };
 
 // The values QUARVO.CFG holds, in file order (lines 1 to 18), as the program uses them. The
-// run holds one Config, the values in force (AppState::config), from the start to the end:
+// run holds one Config, the values in force, from the start to the end:
 // the start fills it from the switches and the first reading of the file; each reading
 // (ReadConfig) replaces it whole, keeping what wins over the file's lines; the
 // configuration editor edits a copy and saves that copy whole (WriteConfig); the menus
@@ -48,18 +49,18 @@ struct Config {
   ColorScheme colors;
 };
 
-// Reads "QUARVO.CFG" into the values in force (state.config), replacing them whole but for
+// Reads "QUARVO.CFG" into the values in force (`config`), replacing them whole but for
 // what wins over the file: names from the command line (for the output and log names only
 // when they are not the built-in names), /N or /A at the first reading, /M over the
 // colours. A file that cannot be found, or that ends before line 18, reads its missing
 // lines as empty lines (the file-not-found flag is set for a missing file). Numbers out of
 // range read as the defaults: a UTC offset beyond a day as 0, a colour the screen does not
 // have as white (foregrounds) or black (backgrounds). BlinkColor is recomputed. The
-// configuration counts as read in this run afterwards (state.run.config_read). A file that
+// configuration counts as read in this run afterwards (run.config_read). A file that
 // is not a configuration file (see ConfigFileProblem) changes nothing.
-void ReadConfig(AppState& state);
+void ReadConfig(const CommandOptions& options, Config& config, RunState& run);
 // The same with the flags of a failed open set in `open_flags` instead of the run's.
-void ReadConfig(AppState& state, ErrorFlags& open_flags);
+void ReadConfig(const CommandOptions& options, Config& config, RunState& run, ErrorFlags& open_flags);
 // Why "QUARVO.CFG" is no configuration file, "" when it is one or cannot be opened: a line
 // among the 18 that holds control characters (binary data, NUL bytes) or is longer than
 // kMaxConfigLine characters, which no name or number of the file can be.
@@ -70,8 +71,11 @@ std::string ConfigFileProblem();
 // is completely written.
 int WriteConfig(const Config& config);
 
+// /M and every automated run: all three pairs 7 on 0, blinking white.
+inline void SetMonochrome(Config& config) { config.colors = ColorScheme{}; }
+
 // Lets line 4 of the file decide the output format again at the next reading: the editor's
 // save ends the hold that /N or /A took at the first reading.
-void ClearOutputFormatMark(AppState& state);
+void ClearOutputFormatMark(RunState& run);
 
 }  // namespace quarvo

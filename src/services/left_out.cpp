@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/element_file_reader.h"
+#include "core/files_in_use.h"
 #include "core/format_repair.h"
 #include "files/file_system.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "services/log_file.h"
+#include "services/run_state.h"
 #include "services/write_failure.h"
 #include "text/number_format.h"
 
@@ -100,14 +102,6 @@ bool LeaveOutUnreadSets(const Config& config, RunState& run, FilesInUse& files, 
         false});
   }
   return items.empty() || LeaveOut(config, run, files, source, items);
-}
-
-bool LeaveOut(AppState& state, std::string_view source, const std::vector<LeftOut>& items, std::string_view heading) {
-  return LeaveOut(state.config, state.run, state.files, source, items, heading);
-}
-
-bool LeaveOutUnreadSets(AppState& state, std::string_view source, const SetReadResult& read) {
-  return LeaveOutUnreadSets(state.config, state.run, state.files, source, read);
 }
 
 std::string LeftOutText(const RunState& run) {

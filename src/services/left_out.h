@@ -7,7 +7,6 @@
 namespace quarvo {
 
 class FilesInUse;
-struct AppState;
 struct Config;
 struct RunState;
 struct SetReadResult;
@@ -28,15 +27,12 @@ struct LeftOut {
 // write) the lines are lost: the log and the job's failure say so, and false is returned.
 bool LeaveOut(const Config& config, RunState& run, FilesInUse& files, std::string_view source,
               const std::vector<LeftOut>& items, std::string_view heading = {});
-bool LeaveOut(AppState& state, std::string_view source, const std::vector<LeftOut>& items,
-              std::string_view heading = {});
 
 // Leaves out the damaged sets and the lines of a last set cut short that a read of `source`
 // found (SetReadResult::damaged, leftover); each damaged set named by its number in the file,
 // its catalog number and its fault.
 bool LeaveOutUnreadSets(const Config& config, RunState& run, FilesInUse& files, std::string_view source,
                         const SetReadResult& read);
-bool LeaveOutUnreadSets(AppState& state, std::string_view source, const SetReadResult& read);
 
 // How the end of a run that left something out reads on standard error: "done, but 2 sets
 // left out, listed in FAILED.TXT" (lines that make no set counted as lines); "" when nothing

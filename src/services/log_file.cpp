@@ -64,14 +64,14 @@ bool HoldsNothing(std::string_view name) {
 }
 
 // Ends the program before the log is created when its name is refused.
-[[noreturn]] void RefuseLogName(const AppState& state, Screen& screen, const LogRefusal& refusal) {
+[[noreturn]] void RefuseLogName(const Config& config, Screen& screen, const LogRefusal& refusal) {
   screen.SetColors(kPlainColors);
   screen.ClearScreen();
-  DrawTexts(screen, state.config.colors, kLogRefusedTexts);
+  DrawTexts(screen, config.colors, kLogRefusedTexts);
   // A long name is cut at the row's end rather than run onto the next row.
   screen.WriteAt(kRefusedName.row, kRefusedName.col,
-                 FitWidth("  " + state.config.log_file + " " + refusal.shown + " and stays as it is.", Screen::kCols));
-  throw ProgramExit{1, "Quarvo: " + state.config.log_file + ": " + refusal.reason};
+                 FitWidth("  " + config.log_file + " " + refusal.shown + " and stays as it is.", Screen::kCols));
+  throw ProgramExit{1, "Quarvo: " + config.log_file + ": " + refusal.reason};
 }
 
 // The log's failures end the program, naming the log.
@@ -103,9 +103,9 @@ void AppendLogPieces(const Config& config, RunState& run, const fs::ContentPiece
   TrapLogError(config, run, fs::AppendPieces(config.log_file, next));
 }
 
-std::optional<LogRefusal> LogNameRefusal(AppState& state, std::string_view log_name,
+std::optional<LogRefusal> LogNameRefusal(const FilesInUse& files, std::string_view log_name,
                                          std::initializer_list<FileInUse> also) {
-  if (const auto use = FileConflict(state, log_name, FilePurpose::kLog, also)) {
+  if (const auto use = files.Conflict(log_name, FilePurpose::kLog, also)) {
     return LogRefusal{"is " + std::string(FileUseText(*use)),
                       "in use as " + std::string(FileUseText(*use)) + ", not used as the log"};
   }
@@ -114,39 +114,39 @@ std::optional<LogRefusal> LogNameRefusal(AppState& state, std::string_view log_n
 
 std::string LogTitleLine(Screen& screen) { return LogTitle() + screen.Today(); }
 
-void WriteLogHeader(AppState& state, Screen& screen, std::string_view label) {
-  if (const auto refusal = LogNameRefusal(state, state.config.log_file)) RefuseLogName(state, screen, *refusal);
-  state.run.log_title = LogTitleLine(screen);
-  std::vector<std::string> lines{state.run.log_title, SeparatorLine()};
+void WriteLogHeader(const Config& config, RunState& run, const FilesInUse& files, Screen& screen,
+                    std::string_view label) {
+  if (const auto refusal = LogNameRefusal(files, config.log_file)) RefuseLogName(config, screen, *refusal);
+  run.log_title = LogTitleLine(screen);
+  std::vector<std::string> lines{run.log_title, SeparatorLine()};
   if (!label.empty()) lines.emplace_back(label);
-  TrapLogError(state.config, state.run, fs::WriteAllLines(state.config.log_file, lines));
-  state.run.log_begun = state.config.log_file;
-  state.run.log_open = true;
+  TrapLogError(config, run, fs::WriteAllLines(config.log_file, lines));
+  run.log_begun = config.log_file;
+  run.log_open = true;
 }
 
-void TakeLogWithoutHeader(AppState& state, Screen& screen) {
-  if (const auto refusal = LogNameRefusal(state, state.config.log_file)) RefuseLogName(state, screen, *refusal);
-  state.run.log_title = LogTitleLine(screen);
+void TakeLogWithoutHeader(const Config& config, RunState& run, const FilesInUse& files, Screen& screen) {
+  if (const auto refusal = LogNameRefusal(files, config.log_file)) RefuseLogName(config, screen, *refusal);
+  run.log_title = LogTitleLine(screen);
 }
 
-void QuitProgram(AppState& state, Screen& screen) {
+void QuitProgram(const CommandOptions& options, const Config& config, RunState& run, Screen& screen) {
   screen.ClearScreen();
-  AppendLog(state, {"", "    end of Log File"});
+  AppendLog(config, run, {"", "    end of Log File"});
   screen.SetColors(kPlainColors);
   screen.ClearScreen();
   screen.WriteAt(kFarewell.row, kFarewell.col, "Thank you for using Quarvo!");
   // An unattended run whose job was not done says so: the reason on the screen and on
   // standard error, and status 1 for the script that started it.  (Status 0: everything
   // done; 2: done, with something left out, below.)
-  if (state.unattended() && !state.run.job_failure.empty()) {
-    const std::string& shown =
-        state.run.job_failure_shown.empty() ? state.run.job_failure : state.run.job_failure_shown;
+  if (options.unattended() && !run.job_failure.empty()) {
+    const std::string& shown = run.job_failure_shown.empty() ? run.job_failure : run.job_failure_shown;
     screen.WriteAt(kNotDone.row, kNotDone.col, FitWidth("Not done: " + shown, Screen::kCols));
-    throw ProgramExit{1, "Quarvo: " + state.run.job_failure};
+    throw ProgramExit{1, "Quarvo: " + run.job_failure};
   }
   // Done, but sets or lines of the input were left out of what the run wrote: status 2,
   // and how many on standard error, so that a script sees that FAILED.TXT holds them.
-  if (const std::string left_out = LeftOutText(state.run); state.unattended() && !left_out.empty()) {
+  if (const std::string left_out = LeftOutText(run); options.unattended() && !left_out.empty()) {
     std::string shown = left_out;
     shown[0] = 'D';
     screen.WriteAt(kNotDone.row, kNotDone.col, FitWidth(shown, Screen::kCols));

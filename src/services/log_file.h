@@ -6,9 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/files_in_use.h"
 #include "files/file_system.h"
-#include "services/app_state.h"
+#include "services/command_options.h"
+#include "services/config.h"
 #include "services/error_trap.h"
+#include "services/run_state.h"
 #include "text/cp437.h"
 
 namespace quarvo {
@@ -26,16 +29,10 @@ inline std::string HyphenLine() { return "  " + std::string(76, '-'); }
 // run may create anew. A log that cannot be opened ends the program ("Bad file name or
 // number"), as does any other write failure.
 void AppendLog(const Config& config, RunState& run, const std::vector<std::string>& lines);
-inline void AppendLog(AppState& state, const std::vector<std::string>& lines) {
-  AppendLog(state.config, state.run, lines);
-}
 
 // The same for a report of many lines, given in pieces of text whose lines are ended by CR
 // LF already (fs::ContentPieces): a catalogue's report goes to the log in large writes.
 void AppendLogPieces(const Config& config, RunState& run, const fs::ContentPieces& next);
-inline void AppendLogPieces(AppState& state, const fs::ContentPieces& next) {
-  AppendLogPieces(state.config, state.run, next);
-}
 
 // Run labels of the unattended runs.
 inline constexpr std::string_view kLabelAutomated = "    AUTOMATED PROCESSING RUN";
@@ -52,7 +49,7 @@ struct LogRefusal {
 // names about to be set beside it), and no file that creating the log anew, or appending to
 // it, would spoil: only a missing or empty file, or a log (its first line is the header's
 // title line). A file that cannot be read is not known to be a log. None when it may.
-std::optional<LogRefusal> LogNameRefusal(AppState& state, std::string_view log_name,
+std::optional<LogRefusal> LogNameRefusal(const FilesInUse& files, std::string_view log_name,
                                          std::initializer_list<FileInUse> also = {});
 
 // The title line of the log's header: the product's title and, from column 67, the date.
@@ -61,15 +58,17 @@ std::string LogTitleLine(Screen& screen);
 // Creates the log anew: the title with the date from column 67, the separator line and the
 // run label, if any. A log name that LogNameRefusal refuses ends the program before
 // anything is written, with the reason on the screen and on standard error.
-void WriteLogHeader(AppState& state, Screen& screen, std::string_view label = {});
+void WriteLogHeader(const Config& config, RunState& run, const FilesInUse& files, Screen& screen,
+                    std::string_view label = {});
 
 // For a run that writes no header (/X): its reports are appended to the log as it stands,
 // but a log name that WriteLogHeader would refuse (a file in use, or a file that is neither
 // empty nor a log) ends the program the same way; a log that does not exist yet begins with
 // the header's title line.
-void TakeLogWithoutHeader(AppState& state, Screen& screen);
+void TakeLogWithoutHeader(const Config& config, RunState& run, const FilesInUse& files, Screen& screen);
 
-// The normal end: log footer, "Thank you for using Quarvo!", status 0.
-[[noreturn]] void QuitProgram(AppState& state, Screen& screen);
+// The normal end: log footer, "Thank you for using Quarvo!", status 0 (an unattended run
+// whose job failed, or that left something out, ends with 1 or 2).
+[[noreturn]] void QuitProgram(const CommandOptions& options, const Config& config, RunState& run, Screen& screen);
 
 }  // namespace quarvo

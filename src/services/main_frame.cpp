@@ -9,8 +9,11 @@
 #include "screen/layout.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "services/product.h"
+#include "services/run_state.h"
+#include "services/selection.h"
+#include "services/switch_text.h"
 #include "text/number_format.h"
 #include "text/text.h"
 
@@ -62,8 +65,6 @@ void DrawFrame(const ColorScheme& colors, Screen& screen) {
   screen.SetColors(colors.main);
 }
 
-void DrawFrame(AppState& state, Screen& screen) { DrawFrame(state.config.colors, screen); }
-
 void ClearWorkArea(Screen& screen) { ClearArea(screen, layout::kWorkArea); }
 
 void TranslateKey(std::string& key) {
@@ -84,14 +85,10 @@ void DrawSwitches(const Config& config, const Selection& selection, Screen& scre
   screen.WriteAt(kSwitchRow, kSelectSwitchCol, SelectSwitchText(config));
 }
 
-void DrawSwitches(AppState& state, Screen& screen) { DrawSwitches(state.config, state.selection, screen); }
-
 void DrawStatusLabels(const Config& config, const Selection& selection, Screen& screen) {
   DrawSwitches(config, selection, screen);
   DrawTexts(screen, config.colors, kStatusLabels);
 }
-
-void DrawStatusLabels(AppState& state, Screen& screen) { DrawStatusLabels(state.config, state.selection, screen); }
 
 std::string NameWithCount(const std::string& name, int count) {
   // The field ends where the labels of the right fields begin, and its last column stays
@@ -112,8 +109,6 @@ void DrawStatusBox(const Config& config, const RunState& run, const Selection& s
   screen.WriteAt(kSelectFileRow, kRightValueCol, FitWidth(ShownName(config.log_file), kRightNameWidth));
   screen.SetColors(config.colors.menu);
 }
-
-void DrawStatusBox(AppState& state, Screen& screen) { DrawStatusBox(state.config, state.run, state.selection, screen); }
 
 void ToggleFiltering(Selection& selection, const ColorScheme& colors, Screen& screen) {
   selection.filtering = !selection.filtering;

@@ -8,7 +8,6 @@
 
 namespace quarvo {
 
-struct AppState;
 struct Config;
 struct MenuCursor;
 struct RunState;
@@ -25,7 +24,6 @@ inline constexpr LabelledText kTitleTexts[] = {
 // in BorderColors with MenuColors interiors, the title and notice at row 2. The scroll area
 // is reset to the whole screen first; MainColors are set afterwards.
 void DrawFrame(const ColorScheme& colors, Screen& screen);
-void DrawFrame(AppState& state, Screen& screen);
 
 // Rows 6 to 16: 11 lines of 80 blanks in the current colours.
 void ClearWorkArea(Screen& screen);
@@ -50,13 +48,10 @@ std::string NameWithCount(const std::string& name, int count);
 // "DEFAULT CONFIGURATION" and the two switches on row 20, the four file names (their last 12
 // characters) with the element and select counts on rows 22 and 23.
 void DrawStatusBox(const Config& config, const RunState& run, const Selection& selection, Screen& screen);
-void DrawStatusBox(AppState& state, Screen& screen);
 // The status box without the names and counts: row 20 and the labels of rows 22 and 23.
 void DrawStatusLabels(const Config& config, const Selection& selection, Screen& screen);
-void DrawStatusLabels(AppState& state, Screen& screen);
 // Row 20's switches alone: the MM / INC filtering state and the select file switch.
 void DrawSwitches(const Config& config, const Selection& selection, Screen& screen);
-void DrawSwitches(AppState& state, Screen& screen);
 
 // The hidden toggles: MM / INC filtering "ON" <-> "OFF", and the select file on <-> off;
 // each rewrites its field on row 20 and sets MainColors.

@@ -68,12 +68,4 @@ void LogOmmLosses(const Config& config, RunState& run, const std::vector<const E
   LogLosses(config, run, sets, format);
 }
 
-void LogOmmLosses(AppState& state, const std::vector<ElementSet>& sets, OutputFormat format) {
-  LogLosses(state.config, state.run, sets, format);
-}
-
-void LogOmmLosses(AppState& state, const std::vector<const ElementSet*>& sets, OutputFormat format) {
-  LogLosses(state.config, state.run, sets, format);
-}
-
 }  // namespace quarvo

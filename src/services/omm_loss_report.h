@@ -5,8 +5,9 @@
 
 #include "core/element_set.h"
 #include "core/omm_losses.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "services/output_format.h"
+#include "services/run_state.h"
 
 namespace quarvo {
 
@@ -20,7 +21,5 @@ std::vector<std::string> OmmLossReport(const OmmLossTally& tally);
 // the records' own values and loses nothing; nor do sets read in two-line form.
 void LogOmmLosses(const Config& config, RunState& run, const std::vector<ElementSet>& sets, OutputFormat format);
 void LogOmmLosses(const Config& config, RunState& run, const std::vector<const ElementSet*>& sets, OutputFormat format);
-void LogOmmLosses(AppState& state, const std::vector<ElementSet>& sets, OutputFormat format);
-void LogOmmLosses(AppState& state, const std::vector<const ElementSet*>& sets, OutputFormat format);
 
 }  // namespace quarvo

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/element_set.h"
+#include "core/files_in_use.h"
 #include "core/format_repair.h"
 #include "screen/box.h"
 #include "screen/key_names.h"
@@ -11,11 +12,14 @@
 #include "screen/menu.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/command_options.h"
+#include "services/config.h"
 #include "services/features.h"
 #include "services/load_input.h"
 #include "services/log_file.h"
 #include "services/main_frame.h"
+#include "services/run_state.h"
+#include "services/selection.h"
 #include "text/text.h"
 #include "tools/file_name_prompt.h"
 #include "tools/utility_heading.h"
@@ -100,8 +104,17 @@ struct Visit {
 
 class FileUtilities {
  public:
-  FileUtilities(AppState& state, Screen& screen, const Features& features)
-      : state_(state), screen_(screen), features_(features), menu_(screen, state.config.colors, cursor_) {}
+  FileUtilities(const CommandOptions& options, Config& config, RunState& run, const Selection& selection,
+                FilesInUse& files, ElementTable& table, Screen& screen, const Features& features)
+      : options_(options),
+        config_(config),
+        run_(run),
+        selection_(selection),
+        files_(files),
+        table_(table),
+        screen_(screen),
+        features_(features),
+        menu_(screen, config.colors, cursor_) {}
 
   void Run() {
     Redraw();
@@ -133,44 +146,44 @@ class FileUtilities {
 
   // The heading on row 4, with row 18 and the file fields of rows 22 and 23 cleared.
   void DrawHeading() {
-    screen_.SetColors(state_.config.colors.menu);
+    screen_.SetColors(config_.colors.menu);
     DrawUtilityHeading(screen_, kHeading, "File Utilities Menu");
   }
 
   // The menu redraw that ends every item.
   void Redraw() {
-    screen_.SetColors(state_.config.colors.main);
+    screen_.SetColors(config_.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     DrawHeading();
-    screen_.WriteAt(kPromptText.row, kPromptText.col, "Select the Item you wish to change ", state_.config.colors.menu);
-    DrawStatusBox(state_, screen_);
+    screen_.WriteAt(kPromptText.row, kPromptText.col, "Select the Item you wish to change ", config_.colors.menu);
+    DrawStatusBox(config_, run_, selection_, screen_);
 
-    screen_.SetColors(state_.config.colors.main);
+    screen_.SetColors(config_.colors.main);
     menu_.DrawItems<UtilityCommand>(kUtilityKeys, kItemLines);
     menu_.DrawMarker();
     DrawBoxRow(screen_, layout::kFrameBottomRow, layout::kFrameLeft, layout::kFrameRight, BoxLine::kBottom,
-               state_.config.colors.border, state_.config.colors.border);
+               config_.colors.border, config_.colors.border);
     ShowFileError();
-    screen_.SetColors(state_.config.colors.main);
+    screen_.SetColors(config_.colors.main);
   }
 
   // Row 24: what went wrong with the last file, while the error display is on; a bad name
   // wins over a missing file.
   void ShowFileError() {
-    screen_.SetColors(state_.config.colors.menu);
+    screen_.SetColors(config_.colors.menu);
     ClearArea(screen_, layout::kMessageArea);
     if (!visit_.error_display) return;
     std::string_view message;
-    if (state_.run.errors.file_not_found) message = "NO FILE BY THAT NAME";
-    if (state_.run.errors.bad_file_name) message = "BAD FILENAME TRY AGAIN";
-    if (!message.empty()) screen_.WriteAt(kFileError.row, kFileError.col, message, BlinkOnMenu(state_.config.colors));
+    if (run_.errors.file_not_found) message = "NO FILE BY THAT NAME";
+    if (run_.errors.bad_file_name) message = "BAD FILENAME TRY AGAIN";
+    if (!message.empty()) screen_.WriteAt(kFileError.row, kFileError.col, message, BlinkOnMenu(config_.colors));
   }
 
   std::optional<std::string> Ask(const FileNamePrompt& prompt) {
-    std::optional<std::string> name = AskFileName(state_.config.colors, state_.run.errors, screen_, prompt, [this] {
-      DrawFrame(state_, screen_);
+    std::optional<std::string> name = AskFileName(config_.colors, run_.errors, screen_, prompt, [this] {
+      DrawFrame(config_.colors, screen_);
       DrawHeading();
-      DrawStatusBox(state_, screen_);
+      DrawStatusBox(config_, run_, selection_, screen_);
     });
     if (!name) visit_.error_display = false;
     return name;
@@ -182,17 +195,17 @@ class FileUtilities {
   }
 
   // "File DID NOT load ..." on the prompt row, and a key.
-  void ShowDidNotLoad() { ShowLoadFailure(kDidNotLoad, kLoadFailed, state_.config.colors.menu, kLoadFailedArea); }
+  void ShowDidNotLoad() { ShowLoadFailure(kDidNotLoad, kLoadFailed, config_.colors.menu, kLoadFailedArea); }
 
   // A name that the files in use refuse: the reason on the prompt row and in the log, and a
   // key; the name in force stays.
   void ShowRefusal(const std::string& text) {
-    AppendLog(state_, {"    " + text, SeparatorLine()});
+    AppendLog(config_, run_, {"    " + text, SeparatorLine()});
     const std::string shown = Left(text, kPromptWidth);
     Pause pause;
     pause.text = shown;
     pause.at = kLoadFailed;
-    pause.colors = state_.config.colors.menu;
+    pause.colors = config_.colors.menu;
     pause.clear = layout::kPromptArea;
     PauseForKey(screen_, pause);
   }
@@ -200,74 +213,76 @@ class FileUtilities {
   // Whether `name` may be taken for `purpose`; when it may not, the refusal is shown with
   // what stays as it was (`kept`).
   bool MayName(const std::string& name, FilePurpose purpose, std::string_view kept) {
-    const std::optional<FileUse> use = FileConflict(state_, name, purpose);
+    const std::optional<FileUse> use = files_.Conflict(name, purpose);
     if (use) ShowRefusal(name + " is " + std::string(FileUseText(*use)) + " -- " + std::string(kept));
     return !use;
   }
 
   // Items 5, 6 and 7 work on loaded sets: without them a message and a key.
   bool HasInput() {
-    if (state_.run.element_count != 0) return true;
-    screen_.SetColors(state_.config.colors.menu);
+    if (run_.element_count != 0) return true;
+    screen_.SetColors(config_.colors.menu);
     ClearArea(screen_, layout::kPromptArea);
-    screen_.WriteAt(kNoInput.row, kNoInput.col, "NO INPUT FILE ACTIVE ", BlinkOnMenu(state_.config.colors));
-    screen_.SetColors(state_.config.colors.menu);
+    screen_.WriteAt(kNoInput.row, kNoInput.col, "NO INPUT FILE ACTIVE ", BlinkOnMenu(config_.colors));
+    screen_.SetColors(config_.colors.menu);
     screen_.Write("- First Load Input Data File");
     Pause pause;
     pause.text = kHitReturnToContinue;
     pause.at = kNoInputPause;
-    pause.colors = state_.config.colors.menu;
+    pause.colors = config_.colors.menu;
     PauseForKey(screen_, pause);
     return false;
   }
 
   // The loader. A repair or a load report clears the screen, so the frame, the heading and
   // the labels are drawn anew afterwards.
-  void Load() {
-    TakeSetsRead(state_, LoadElementFile(state_, screen_));
-    DrawFrame(state_, screen_);
+  LoadedInput Load() {
+    const LoadedInput loaded = LoadElementFile(options_, config_, run_, files_, table_, screen_);
+    TakeSetsRead(run_, loaded.sets);
+    DrawFrame(config_.colors, screen_);
     DrawHeading();
-    DrawStatusLabels(state_, screen_);
-    screen_.SetColors(state_.config.colors.main);
+    DrawStatusLabels(config_, selection_, screen_);
+    screen_.SetColors(config_.colors.main);
+    return loaded;
   }
 
   // The loader, and again on the repaired file while it reports failures. A load whose
   // file could not be opened or written is not followed by FIXED.TLE, which may then be an
   // older file.
   void LoadInput() {
-    Load();
-    auto failed_again = [this] {
-      return state_.run.failure_counter > 0 && !state_.run.errors.file_not_found && !state_.run.errors.bad_file_name;
+    LoadedInput loaded = Load();
+    auto failed_again = [this, &loaded] {
+      return loaded.repairs_not_loaded > 0 && !run_.errors.file_not_found && !run_.errors.bad_file_name;
     };
     for (int reload = 0; failed_again() && reload < kMaxReloads; ++reload) {
-      state_.config.input_file = kFixedFileName;
-      Load();
+      config_.input_file = kFixedFileName;
+      loaded = Load();
     }
   }
 
   void LoadInputFile() {
     auto name = Ask({"Enter the filename.ext for your data file", visit_.input_mask});
     if (!name || !MayName(*name, FilePurpose::kInputName, "Input Data File not loaded")) return;
-    state_.config.input_file = *name;
+    config_.input_file = *name;
     LoadInput();
-    if (!state_.run.errors.file_not_found) return;
-    LogNotLoaded(state_, state_.config.input_file);
-    TakeSetsRead(state_, 0);
+    if (!run_.errors.file_not_found) return;
+    LogNotLoaded(config_, run_, config_.input_file);
+    TakeSetsRead(run_, 0);
     ShowDidNotLoad();
   }
 
   void LoadSelectFile() {
     auto name = Ask({"Enter filename.ext of Select Element file", visit_.select_mask});
     if (!name || !MayName(*name, FilePurpose::kSelectName, "Select File not loaded")) return;
-    state_.config.select_file = *name;
-    CountSelectFile(state_);
-    if (state_.run.errors.file_not_found) {
-      LogNotLoaded(state_, state_.config.select_file);
+    config_.select_file = *name;
+    CountSelectFile(options_, config_, run_);
+    if (run_.errors.file_not_found) {
+      LogNotLoaded(config_, run_, config_.select_file);
       ShowDidNotLoad();
-      state_.run.errors.file_not_found = false;
+      run_.errors.file_not_found = false;
       return;
     }
-    state_.config.select_active = true;
+    config_.select_active = true;
   }
 
   // A log name that stands for a file in use is refused: the reports appended to it would
@@ -276,162 +291,168 @@ class FileUtilities {
   void ChangeLogFile() {
     auto name = Ask({"Enter the filename.ext for your data file", visit_.log_mask});
     if (!name) return;
-    if (const std::optional<LogRefusal> refusal = LogNameRefusal(state_, *name)) {
+    if (const std::optional<LogRefusal> refusal = LogNameRefusal(files_, *name)) {
       ShowRefusal(*name + " " + refusal->shown + " -- Log File Name not changed");
       return;
     }
-    state_.config.log_file = *name;
+    config_.log_file = *name;
   }
 
   void ChangeOutputFile() {
-    state_.run.errors.bad_file_name = false;
+    run_.errors.bad_file_name = false;
     auto name = Ask({"Enter the filename.ext for your output file", visit_.output_mask});
-    if (name && MayName(*name, FilePurpose::kOutputName, "Output File Name not changed"))
-      state_.config.output_file = *name;
+    if (name && MayName(*name, FilePurpose::kOutputName, "Output File Name not changed")) config_.output_file = *name;
   }
 
   void ShowLoadingNotice(std::string_view notice) {
-    screen_.SetColors(state_.config.colors.main);
+    screen_.SetColors(config_.colors.main);
     ClearArea(screen_, kLoadingNoticeArea);
     screen_.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, notice);
   }
 
   void CreateSelectFile() {
     if (!HasInput()) return;
-    state_.run.errors.bad_file_name = false;
+    run_.errors.bad_file_name = false;
     auto name = Ask({"Enter filename to CREATE new Select file", visit_.select_mask, layout::kWorkRows.last, true});
     // The picks are made only for a file they may be written to.
     if (!name || !MayName(*name, FilePurpose::kSelectFile, "Select File not created")) return;
-    state_.config.select_file = *name;
-    state_.run.select_count = 0;
+    config_.select_file = *name;
+    run_.select_count = 0;
     ClearArea(screen_, layout::kWorkArea);
     ShowLoadingNotice(layout::kLoadingElements);
     Load();
     ClearArea(screen_, kLoadingNoticeArea);
     // The file may have gone or changed since it was loaded: without sets there is
     // nothing to pick from, and the loader or the notice below has said why.
-    if (state_.run.element_count == 0 || state_.run.errors.file_not_found) {
-      state_.config.select_file.clear();
-      if (state_.run.errors.file_not_found) {
-        LogNotLoaded(state_, state_.config.input_file);
-        TakeSetsRead(state_, 0);
+    if (run_.element_count == 0 || run_.errors.file_not_found) {
+      config_.select_file.clear();
+      if (run_.errors.file_not_found) {
+        LogNotLoaded(config_, run_, config_.input_file);
+        TakeSetsRead(run_, 0);
         ShowDidNotLoad();
       }
-      screen_.SetColors(state_.config.colors.main);
+      screen_.SetColors(config_.colors.main);
       ClearArea(screen_, layout::kWorkArea);
       return;
     }
-    const int added = features_.create_select_file ? features_.create_select_file(state_, screen_) : 0;
+    const int added = features_.create_select_file
+                          ? features_.create_select_file(config_, run_, selection_, files_, table_, screen_)
+                          : 0;
     if (added < 1) {
-      state_.config.select_file.clear();
+      config_.select_file.clear();
       visit_.error_display = false;
     } else {
-      CountSelectFile(state_);
+      CountSelectFile(options_, config_, run_);
     }
-    screen_.SetColors(state_.config.colors.main);
+    screen_.SetColors(config_.colors.main);
     ClearArea(screen_, layout::kWorkArea);
   }
 
   void EditElementFile() {
     if (!HasInput()) return;
-    state_.table.Release();
-    screen_.SetColors(state_.config.colors.main);
+    table_.Release();
+    screen_.SetColors(config_.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     if (features_.edit_element_file) {
-      TakeSetsRead(state_, features_.edit_element_file(state_, screen_, features_, state_.capacity()));
+      TakeSetsRead(run_, features_.edit_element_file(options_, config_, run_, files_, screen_, features_));
     }
-    state_.table.Create(state_.capacity());
-    screen_.SetColors(state_.config.colors.main);
+    table_.Create(options_.max_sets);
+    screen_.SetColors(config_.colors.main);
     ClearArea(screen_, layout::kWorkArea);
-    DrawFrame(state_, screen_);
+    DrawFrame(config_.colors, screen_);
   }
 
   void CheckDuplicates() {
     if (!HasInput()) return;
-    state_.table.Release();
-    screen_.SetColors(state_.config.colors.menu);
+    table_.Release();
+    screen_.SetColors(config_.colors.menu);
     ClearArea(screen_, kClockArea);
-    screen_.SetColors(state_.config.colors.main);
+    screen_.SetColors(config_.colors.main);
     ClearArea(screen_, layout::kWorkArea);
     if (features_.check_duplicates)
-      TakeSetsRead(state_, features_.check_duplicates(state_, screen_, state_.capacity()));
-    state_.table.Create(state_.capacity());
-    screen_.SetColors(state_.config.colors.menu);
+      TakeSetsRead(run_, features_.check_duplicates(options_, config_, run_, files_, screen_));
+    table_.Create(options_.max_sets);
+    screen_.SetColors(config_.colors.menu);
     ClearArea(screen_, layout::kPromptArea);
     Pause pause;
-    pause.colors = BlinkOnMenu(state_.config.colors);
-    pause.clock_colors = state_.config.colors.menu;
+    pause.colors = BlinkOnMenu(config_.colors);
+    pause.clock_colors = config_.colors.menu;
     PauseForKey(screen_, pause);
-    screen_.SetColors(state_.config.colors.menu);
+    screen_.SetColors(config_.colors.menu);
     ClearArea(screen_, kPausePromptArea);
-    screen_.SetColors(state_.config.colors.main);
+    screen_.SetColors(config_.colors.main);
     visit_.error_display = false;
   }
 
   void EditConfiguration() {
-    const std::string input = state_.config.input_file;
-    const std::string select = state_.config.select_file;
-    if (features_.edit_config) TakeSetsRead(state_, features_.edit_config(state_, screen_));
-    DrawFrame(state_, screen_);
+    const std::string input = config_.input_file;
+    const std::string select = config_.select_file;
+    if (features_.edit_config) TakeSetsRead(run_, features_.edit_config(options_, config_, run_, files_, screen_));
+    DrawFrame(config_.colors, screen_);
     ClearArea(screen_, layout::kWorkArea);
     // The redraw as far as the labels of rows 22 and 23, while the new names load.
     DrawHeading();
-    DrawStatusLabels(state_, screen_);
-    screen_.SetColors(state_.config.colors.main);
+    DrawStatusLabels(config_, selection_, screen_);
+    screen_.SetColors(config_.colors.main);
     visit_.error_display = false;
 
-    if (state_.config.input_file != input) {
+    if (config_.input_file != input) {
       ShowLoadingNotice(layout::kLoadingElements);
       Load();
-      if (state_.run.errors.file_not_found) {
-        LogNotLoaded(state_, state_.config.input_file);
-        TakeSetsRead(state_, 0);
-        state_.run.errors.file_not_found = false;
+      if (run_.errors.file_not_found) {
+        LogNotLoaded(config_, run_, config_.input_file);
+        TakeSetsRead(run_, 0);
+        run_.errors.file_not_found = false;
         ShowReloadFailed(kDidNotLoad);
       }
     }
-    if (state_.config.select_file != select) {
+    if (config_.select_file != select) {
       ShowLoadingNotice(layout::kLoadingSelectFile);
-      CountSelectFile(state_);
-      if (state_.run.errors.file_not_found) {
-        LogNotLoaded(state_, state_.config.select_file);
-        state_.config.select_file.clear();
-        state_.run.errors.file_not_found = false;
-        state_.run.select_count = 0;
+      CountSelectFile(options_, config_, run_);
+      if (run_.errors.file_not_found) {
+        LogNotLoaded(config_, run_, config_.select_file);
+        config_.select_file.clear();
+        run_.errors.file_not_found = false;
+        run_.select_count = 0;
         ShowReloadFailed("Select DID NOT load LOAD Check filename");
       }
     }
-    screen_.SetColors(state_.config.colors.main);
+    screen_.SetColors(config_.colors.main);
     ClearArea(screen_, layout::kWorkArea);
   }
 
   // A reload after the configuration editor failed: its message on row 12, and a key.
   void ShowReloadFailed(std::string_view message) {
-    ShowLoadFailure(message, kReloadFailed, state_.config.colors.main, kReloadFailedArea);
+    ShowLoadFailure(message, kReloadFailed, config_.colors.main, kReloadFailedArea);
   }
 
   void ConvertAmsat() {
-    if (features_.convert_amsat) features_.convert_amsat(state_, screen_);
+    if (features_.convert_amsat) features_.convert_amsat(options_, config_, run_, files_, screen_);
     visit_.error_display = false;
-    screen_.SetColors(state_.config.colors.main);
+    screen_.SetColors(config_.colors.main);
     ClearArea(screen_, layout::kWorkArea);
-    DrawFrame(state_, screen_);
+    DrawFrame(config_.colors, screen_);
   }
 
   void ViewFile() {
     auto name = Ask({"Enter the filename.ext to view", visit_.view_mask});
     if (!name) return;
     visit_.view_file = *name;
-    state_.table.Release();
-    if (features_.view_file) features_.view_file(state_, screen_, features_, visit_.view_file);
+    table_.Release();
+    if (features_.view_file) features_.view_file(config_, run_, screen_, features_, visit_.view_file);
     // The table comes back empty, as after the editor and the duplicate check.
-    state_.table.Create(state_.capacity());
-    screen_.SetColors(state_.config.colors.main);
+    table_.Create(options_.max_sets);
+    screen_.SetColors(config_.colors.main);
     ClearArea(screen_, layout::kWorkArea);
-    DrawFrame(state_, screen_);
+    DrawFrame(config_.colors, screen_);
   }
 
-  AppState& state_;
+  const CommandOptions& options_;
+  Config& config_;
+  RunState& run_;
+  const Selection& selection_;
+  FilesInUse& files_;
+  ElementTable& table_;
   Screen& screen_;
   const Features& features_;
   Visit visit_;
@@ -443,8 +464,9 @@ class FileUtilities {
 
 }  // namespace
 
-void FileUtilitiesMenu(AppState& state, Screen& screen, const Features& features) {
-  FileUtilities(state, screen, features).Run();
+void FileUtilitiesMenu(const CommandOptions& options, Config& config, RunState& run, const Selection& selection,
+                       FilesInUse& files, ElementTable& table, Screen& screen, const Features& features) {
+  FileUtilities(options, config, run, selection, files, table, screen, features).Run();
 }
 
 }  // namespace quarvo

@@ -29,7 +29,8 @@ TEST_F(AgeRun, CountsEverySetIntoItsClassOnTheDisplay) {
                        {.epoch = "19001.00000000"},    // the next year: ahead, so in the first class
                        {.epoch = "18019.50000000"}});  // exactly 2 days
   h.Keys({"x"});
-  TakeSetsRead(h.state, AnalyseAges(h.state.config, h.state.run, h.state.files, h.state.table, h.screen, false, 1000));
+  TakeSetsRead(h.state.run,
+               AnalyseAges(h.state.config, h.state.run, h.state.files, h.state.table, h.screen, false, 1000));
 
   EXPECT_EQ(h.state.run.element_count, 5);
   EXPECT_EQ(h.Text(2, 3, 10), "Quarvo 1.8");
@@ -60,7 +61,8 @@ TEST_F(AgeRun, CountsEverySetIntoItsClassOnTheDisplay) {
 
 TEST_F(AgeRun, TheFrameRowsAreDrawnInTheirColourRoles) {
   WriteSets("IN.TLE", {{}});
-  TakeSetsRead(h.state, AnalyseAges(h.state.config, h.state.run, h.state.files, h.state.table, h.screen, false, 1000));
+  TakeSetsRead(h.state.run,
+               AnalyseAges(h.state.config, h.state.run, h.state.files, h.state.table, h.screen, false, 1000));
   const ColorPair main{7, 1}, menu{14, 4}, border{11, 2}, reversed{1, 7};
   struct Row {
     int row;
@@ -95,7 +97,8 @@ TEST_F(AgeRun, WWritesEverySetsAgeToTheLog) {
                        {.name = "A NAME LONGER THAN TWELVE", .catalog = "00002", .epoch = "18  5.50000000"},
                        {.name = "NEXT YEAR", .catalog = "00003", .epoch = "19001.00000000"}});
   h.Keys({"w"});
-  TakeSetsRead(h.state, AnalyseAges(h.state.config, h.state.run, h.state.files, h.state.table, h.screen, false, 1000));
+  TakeSetsRead(h.state.run,
+               AnalyseAges(h.state.config, h.state.run, h.state.files, h.state.table, h.screen, false, 1000));
   const std::vector<std::string> expected{
       "    IN.TLE Read into Array for Age Analysis",
       SeparatorLine(),
@@ -118,7 +121,8 @@ TEST_F(AgeRun, WWritesEverySetsAgeToTheLog) {
 TEST_F(AgeRun, TheUnattendedRunLogsWithoutAskingWithItsOffset) {
   h.state.config.utc_offset = 5.0f;
   WriteSets("IN.TLE", {{.name = "ABCDEFGH", .catalog = "12345", .epoch = "18018.25000000"}});
-  TakeSetsRead(h.state, AnalyseAges(h.state.config, h.state.run, h.state.files, h.state.table, h.screen, true, 1000));
+  TakeSetsRead(h.state.run,
+               AnalyseAges(h.state.config, h.state.run, h.state.files, h.state.table, h.screen, true, 1000));
   EXPECT_EQ(h.terminal.polls(), 0);
   EXPECT_EQ(h.Text(22, 12, 10), "          ");
   EXPECT_EQ(h.Text(24, 27, 35), "       Writing File " + std::string("  ") + "/" + std::string(12, ' '));
@@ -131,7 +135,8 @@ TEST_F(AgeRun, TheUnattendedRunLogsWithoutAskingWithItsOffset) {
 TEST_F(AgeRun, AMissingFileIsReportedAndNothingIsAged) {
   h.state.config.input_file = "NOFILE.TLE";
   h.Keys({"w"});
-  TakeSetsRead(h.state, AnalyseAges(h.state.config, h.state.run, h.state.files, h.state.table, h.screen, false, 1000));
+  TakeSetsRead(h.state.run,
+               AnalyseAges(h.state.config, h.state.run, h.state.files, h.state.table, h.screen, false, 1000));
   EXPECT_EQ(h.Text(20, 4, 26), "NOFILE.TLE: File not found");
   EXPECT_EQ(h.Text(24, 21, 35), "        Hit any Key to Continue    ");
   EXPECT_EQ(Log(), (std::vector<std::string>{"    NOFILE.TLE: File not found", SeparatorLine()}));
@@ -143,7 +148,8 @@ TEST_F(AgeRun, AFileEndingInsideASetAgesItsCompleteSets) {
   lines.push_back("HALF A SET");
   lines.push_back(SetLines({})[1]);
   WriteFile("IN.TLE", Crlf(lines));
-  TakeSetsRead(h.state, AnalyseAges(h.state.config, h.state.run, h.state.files, h.state.table, h.screen, true, 1000));
+  TakeSetsRead(h.state.run,
+               AnalyseAges(h.state.config, h.state.run, h.state.files, h.state.table, h.screen, true, 1000));
   EXPECT_EQ(h.state.run.element_count, 1);
   EXPECT_EQ(h.Text(20, 4, 51), "IN.TLE ends inside an element set: 2 lines not used");
   const auto log = Log();
@@ -157,7 +163,8 @@ TEST_F(AgeRun, AFileEndingInsideASetAgesItsCompleteSets) {
 TEST_F(AgeRun, NoInputNameShowsNoElementsLoaded) {
   h.state.config.input_file = "";
   h.Keys({"w", "y"});
-  TakeSetsRead(h.state, AnalyseAges(h.state.config, h.state.run, h.state.files, h.state.table, h.screen, false, 1000));
+  TakeSetsRead(h.state.run,
+               AnalyseAges(h.state.config, h.state.run, h.state.files, h.state.table, h.screen, false, 1000));
   EXPECT_EQ(h.Text(24, 31, 18), "No Elements Loaded");
   EXPECT_EQ(h.terminal.remaining(), 1u);
   EXPECT_FALSE(FileExists("QUARVO.LOG"));

@@ -24,7 +24,7 @@ class DuplicateCheckTest : public ::testing::Test {
     h.state.config.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
     h.state.config.input_file = "IN.TLE";
   }
-  void Run() { TakeSetsRead(h.state, CheckDuplicates(h.state.config, h.state.run, h.state.files, h.screen, 1000)); }
+  void Run() { TakeSetsRead(h.state.run, CheckDuplicates(h.state.config, h.state.run, h.state.files, h.screen, 1000)); }
   std::vector<std::string> Log() { return ReadLines(h.state.config.log_file); }
 
   TempDir dir;

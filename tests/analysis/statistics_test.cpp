@@ -128,8 +128,8 @@ class StatisticsRun : public ::testing::Test {
 };
 
 TEST_F(StatisticsRun, AppendsTheReportWithTheCountsOfTheChosenSets) {
-  TakeSetsRead(h.state, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files,
-                                         h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
+  TakeSetsRead(h.state.run, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection,
+                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
   const std::vector<std::string> expected{
       "    IN.TLE Read into Array for Statistical Analysis",
       SeparatorLine(),
@@ -179,8 +179,8 @@ TEST_F(StatisticsRun, ShowsTheCountsNamesAndLimitsOnTheDisplay) {
   h.state.config.limits.min_mean_motion = "13";
   h.state.config.limits.max_mean_motion = "15";
   h.Keys({"x"});
-  TakeSetsRead(h.state, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files,
-                                         h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
+  TakeSetsRead(h.state.run, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection,
+                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
 
   EXPECT_EQ(h.Text(1, 1, 3), "┌──");
   EXPECT_EQ(h.Text(2, 3, 10), "Quarvo 1.8");
@@ -226,8 +226,8 @@ TEST_F(StatisticsRun, ShowsTheCountsNamesAndLimitsOnTheDisplay) {
 }
 
 TEST_F(StatisticsRun, TheFrameRowsAreDrawnInTheirColourRoles) {
-  TakeSetsRead(h.state, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files,
-                                         h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
+  TakeSetsRead(h.state.run, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection,
+                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
   const ColorPair main{7, 1}, menu{14, 4}, border{11, 2}, border_on_main{11, 1};
   struct Row {
     int row;
@@ -289,8 +289,8 @@ TEST_F(StatisticsRun, NothingChosenLeavesTheFieldsEmptyAndReportsZeros) {
   h.state.selection.filtering = true;
   h.state.config.limits.min_mean_motion = "20";
   h.state.config.limits.max_mean_motion = "30";
-  TakeSetsRead(h.state, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files,
-                                         h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
+  TakeSetsRead(h.state.run, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection,
+                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
   EXPECT_EQ(h.Text(4, 46, 6), "      ");
   EXPECT_EQ(h.Text(4, 69, 8), "        ");
   EXPECT_EQ(h.Text(7, 36, 4), "    ");
@@ -305,8 +305,8 @@ TEST(Statistics, NoInputFileNameShowsNoElementsLoaded) {
   Harness h;
   h.state.config.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
   h.Keys({"x", "y"});
-  TakeSetsRead(h.state, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files,
-                                         h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
+  TakeSetsRead(h.state.run, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection,
+                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
   EXPECT_EQ(h.Text(24, 31, 18), "No Elements Loaded");
   EXPECT_EQ((ColorPair{h.CellAt(24, 31).fg, h.CellAt(24, 31).bg}), (ColorPair{23, 1}));
   EXPECT_EQ(h.Text(4, 16, 2), "  ");
@@ -321,8 +321,8 @@ TEST(Statistics, AFileEndingInsideASetIsAnalysedUpToItsLastCompleteSet) {
   auto lines = FileLines({{}, {.catalog = "00005"}});
   lines.push_back("NAME OF A SET WITHOUT ITS LINES");
   WriteFile("CUT.TLE", Crlf(lines));
-  TakeSetsRead(h.state, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files,
-                                         h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
+  TakeSetsRead(h.state.run, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection,
+                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
   EXPECT_EQ(h.state.run.element_count, 2);
   EXPECT_EQ(h.Text(4, 46, 6), "    2 ");
   EXPECT_EQ(h.Text(18, 4, 51), "CUT.TLE ends inside an element set: 1 line not used");
@@ -340,8 +340,8 @@ TEST(Statistics, AnEmptyFileIsReportedAndCountsNothing) {
   Harness h;
   h.state.config.input_file = "EMPTY.TLE";
   WriteFile("EMPTY.TLE", "");
-  TakeSetsRead(h.state, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files,
-                                         h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
+  TakeSetsRead(h.state.run, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection,
+                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
   EXPECT_EQ(h.Text(18, 4, 31), "EMPTY.TLE holds no element sets");
   const auto log = ReadLines("QUARVO.LOG");
   ASSERT_GE(log.size(), 3u);
@@ -354,8 +354,8 @@ TEST(Statistics, AMissingFileIsReportedWithoutAReport) {
   Harness h;
   h.state.config.input_file = "NOFILE.TLE";
   h.state.run.element_count = 12;
-  TakeSetsRead(h.state, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files,
-                                         h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
+  TakeSetsRead(h.state.run, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection,
+                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
   EXPECT_EQ(h.state.run.element_count, 0);
   EXPECT_EQ(h.Text(18, 4, 26), "NOFILE.TLE: File not found");
   EXPECT_EQ(ReadLines("QUARVO.LOG"), (std::vector<std::string>{"    NOFILE.TLE: File not found", SeparatorLine()}));

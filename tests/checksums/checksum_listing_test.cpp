@@ -15,17 +15,19 @@ const std::string kPagePrompt = "     More Element Sets Requiring Corrections An
 
 struct Listing {
   const char* what;
-  std::function<void(AppState&, Screen&)> run;
+  std::function<ChecksumOutcome(AppState&, Screen&)> run;
   std::string suffix;
 };
 
 const Listing kListings[] = {
     {"verification",
-     [](AppState& s, Screen& sc) { VerifyChecksums(s.options, s.config, s.run, s.files, s.table, sc, kTableCapacity); },
+     [](AppState& s, Screen& sc) {
+       return VerifyChecksums(s.options, s.config, s.run, s.files, s.table, sc, kTableCapacity);
+     },
      " Failed"},
     {"correction",
      [](AppState& s, Screen& sc) {
-       CorrectChecksums(s.options, s.config, s.run, s.files, s.table, sc, kTableCapacity);
+       return CorrectChecksums(s.options, s.config, s.run, s.files, s.table, sc, kTableCapacity);
      },
      " Corrected"},
 };
@@ -40,9 +42,9 @@ TEST(ChecksumListing, SixteenEntriesFillOnePageWithoutAPrompt) {
     UseDistinctColors(h.state);
     h.state.config.input_file = "ELEMENTS.TLE";
     h.Keys({"x"});
-    listing.run(h.state, h.screen);
+    const ChecksumOutcome outcome = listing.run(h.state, h.screen);
 
-    EXPECT_EQ(h.state.run.failure_counter, 16);
+    EXPECT_EQ(outcome.failures, 16);
     EXPECT_EQ(h.terminal.remaining(), 1u) << "no key was waited for";
     EXPECT_EQ(h.TrimmedRow(18), "");
     EXPECT_EQ(h.Text(7, 4, 26), EntryText(lines, 1));
@@ -63,9 +65,9 @@ TEST(ChecksumListing, TheSeventeenthEntryStandsAloneOnTheNextPage) {
     UseDistinctColors(h.state);
     h.state.config.input_file = "ELEMENTS.TLE";
     h.Keys({"x", "y"});
-    listing.run(h.state, h.screen);
+    const ChecksumOutcome outcome = listing.run(h.state, h.screen);
 
-    EXPECT_EQ(h.state.run.failure_counter, 17);
+    EXPECT_EQ(outcome.failures, 17);
     EXPECT_EQ(h.terminal.remaining(), 1u) << "the prompt waited exactly once";
     EXPECT_EQ(h.Text(18, 11, 60), kPagePrompt);
     EXPECT_EQ(h.CellAt(18, 11).fg, 15);

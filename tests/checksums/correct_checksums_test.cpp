@@ -45,7 +45,7 @@ TEST(CorrectChecksums, WritesEverySetWithItsDigitsMadeRight) {
   expected[1] = expected[1].substr(0, 68) + " ";
   EXPECT_EQ(ReadFile("FIXCHECK.TLE"), Crlf(expected));
   EXPECT_EQ(ReadFile(kInput), Crlf(in)) << "interactively the input is never changed";
-  EXPECT_EQ(h.state.run.failure_counter, 3);
+  EXPECT_EQ(outcome.failures, 3);
   EXPECT_EQ(outcome.sets_read, 4);
   EXPECT_EQ(h.TrimmedRow(7), "   " + EntryText(expected, 2) + " Corrected");
   EXPECT_EQ(h.TrimmedRow(8), "   " + EntryText(expected, 3) + " Corrected");
@@ -70,13 +70,13 @@ TEST(CorrectChecksums, ASetThatFailsTheFormatCheckIsLeftOutOfFixCheck) {
   WriteFile(kInput, Crlf(in));
   Harness h;
   Prepare(h, false);
-  CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen,
-                   kTableCapacity);
+  const ChecksumOutcome outcome = CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                   h.state.table, h.screen, kTableCapacity);
   std::vector<std::string> expected = SampleLines(3);
   expected.erase(expected.begin() + 3, expected.begin() + 6);
   EXPECT_EQ(ReadFile("FIXCHECK.TLE"), Crlf(expected));
   EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf({in[3], in[4], in[5]}));
-  EXPECT_EQ(h.state.run.failure_counter, 2);
+  EXPECT_EQ(outcome.failures, 2);
   EXPECT_EQ(h.state.run.sets_left_out, 1);
 }
 
@@ -114,12 +114,12 @@ TEST(CorrectChecksums, NothingWrongLeavesNoCopyAndNoLog) {
   WriteFile("FIXCHECK.TLE", "an older copy\r\n");
   Harness h;
   Prepare(h, false);
-  CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen,
-                   kTableCapacity);
+  const ChecksumOutcome outcome = CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                   h.state.table, h.screen, kTableCapacity);
 
   EXPECT_FALSE(FileExists("FIXCHECK.TLE"));
   EXPECT_FALSE(FileExists(h.state.config.log_file));
-  EXPECT_EQ(h.state.run.failure_counter, 0);
+  EXPECT_EQ(outcome.failures, 0);
 }
 
 TEST(CorrectChecksums, AnOlderFixCheckFileGoesUnlessThisRunCorrectedSomething) {
@@ -330,8 +330,8 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     Prepare(h, false);
     ScreenAtWait terminal;
     Screen screen(terminal, h.clock);
-    TakeSetsRead(h.state, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                 h.state.table, screen));
+    TakeSetsRead(h.state.run, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                     h.state.table, screen));
     ASSERT_TRUE(terminal.waited());
     EXPECT_EQ(terminal.Text(10, 18, 49), "All Elements in File Passed No Corrections Made!!");
     EXPECT_EQ(terminal.CellAt(10, 18).fg, 14);
@@ -352,15 +352,14 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     Prepare(h, false);
     ScreenAtWait terminal;
     Screen screen(terminal, h.clock);
-    TakeSetsRead(h.state, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                 h.state.table, screen));
+    TakeSetsRead(h.state.run, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                     h.state.table, screen));
     ASSERT_TRUE(terminal.waited());
     EXPECT_EQ(terminal.Text(18, 11, 58), "     Listed -- Element Sets Requiring CheckSum Corrections");
     EXPECT_EQ(terminal.CellAt(18, 11).bg, 3);
     EXPECT_EQ(terminal.CellAt(24, 30).fg, 30);
     EXPECT_EQ(terminal.CellAt(24, 2).fg, 15);
     EXPECT_EQ(terminal.CellAt(2, 35).fg, 30) << "the clock ticks in the prompt's blinking colours";
-    EXPECT_EQ(h.state.run.failure_counter, 0);
   }
   {
     SCOPED_TRACE("no file loaded");
@@ -370,8 +369,8 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     h.state.config.input_file.clear();
     ScreenAtWait terminal;
     Screen screen(terminal, h.clock);
-    TakeSetsRead(h.state, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                 h.state.table, screen));
+    TakeSetsRead(h.state.run, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                     h.state.table, screen));
     ASSERT_TRUE(terminal.waited());
     EXPECT_EQ(terminal.Text(18, 28, 25), "No Element File Loaded !!");
     EXPECT_EQ(terminal.CellAt(18, 28).fg, 30);
@@ -382,8 +381,8 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     TempDir dir;
     Harness h;
     Prepare(h, false);
-    TakeSetsRead(h.state, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                 h.state.table, h.screen));
+    TakeSetsRead(h.state.run, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                     h.state.table, h.screen));
     EXPECT_EQ(h.TrimmedRow(16), "  ELEMENTS.TLE: File not found");
     EXPECT_EQ(h.TrimmedRow(10), "");
     EXPECT_FALSE(FileExists("FIXCHECK.TLE"));
@@ -395,8 +394,8 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     Prepare(h, true);
     h.state.config.input_file.clear();
     h.Keys({"x"});
-    TakeSetsRead(h.state, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                 h.state.table, h.screen));
+    TakeSetsRead(h.state.run, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                     h.state.table, h.screen));
     EXPECT_EQ(h.Text(18, 28, 25), "No Element File Loaded !!");
     EXPECT_EQ(h.terminal.remaining(), 1u);
     EXPECT_EQ(h.screen.Colors(), h.state.config.colors.main);
@@ -408,11 +407,10 @@ TEST(CorrectChecksumsAction, ClosingScreens) {
     Harness h;
     Prepare(h, true);
     h.Keys({"x"});
-    TakeSetsRead(h.state, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                 h.state.table, h.screen));
+    TakeSetsRead(h.state.run, CorrectChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                     h.state.table, h.screen));
     EXPECT_EQ(h.terminal.remaining(), 1u);
     EXPECT_EQ(h.TrimmedRow(24), "");
-    EXPECT_EQ(h.state.run.failure_counter, 2);
     EXPECT_EQ(h.state.table.capacity(), kTableCapacity);
   }
 }

@@ -55,7 +55,6 @@ TEST(StripPlusSigns, EachPlusBecomesABlankAndMovesTheDigitOn) {
   EXPECT_EQ(ReadFile(kInput), Crlf(out));
   EXPECT_EQ(ReadFile("ELEMENTS.BAK"), Crlf(in));
   EXPECT_EQ(LogLines(h.state), (std::vector<std::string>{"    Plus sign stripped from ELEMENTS.TLE", SeparatorLine()}));
-  EXPECT_EQ(h.state.run.failure_counter, 0);
   EXPECT_EQ(h.TrimmedRow(9), "");
   EXPECT_EQ(h.TrimmedRow(10), "");
 }

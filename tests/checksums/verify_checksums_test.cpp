@@ -48,7 +48,7 @@ TEST(VerifyChecksums, AppliesTheRuleToEachLine) {
     h.options.plus_value = c.plus_value;
     const ChecksumOutcome outcome = VerifyChecksums(h.state.options, h.state.config, h.state.run, h.state.files,
                                                     h.state.table, h.screen, kTableCapacity);
-    EXPECT_EQ(h.state.run.failure_counter, c.passes ? 0 : 1);
+    EXPECT_EQ(outcome.failures, c.passes ? 0 : 1);
     EXPECT_EQ(outcome.sets_read, 1);
   }
 }
@@ -65,9 +65,10 @@ TEST(VerifyChecksums, ListsBothLinesOfASetUnderLineOnesCatalogNumber) {
   WriteFile("ELEMENTS.TLE", Crlf(lines));
   Harness h;
   h.state.config.input_file = "ELEMENTS.TLE";
-  VerifyChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen, kTableCapacity);
+  const ChecksumOutcome outcome = VerifyChecksums(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                  h.state.table, h.screen, kTableCapacity);
 
-  EXPECT_EQ(h.state.run.failure_counter, 3);
+  EXPECT_EQ(outcome.failures, 3);
   EXPECT_EQ(h.Text(7, 4, 33), EntryText(lines, 2) + " Failed");
   EXPECT_EQ(h.Text(8, 4, 33), "20442:LUSAT (LO-19)        Failed");
   EXPECT_EQ(h.Text(9, 4, 33), "20442:LUSAT (LO-19)        Failed");
@@ -95,8 +96,8 @@ TEST(VerifyChecksumsAction, CongratulatesWhenEverySetPasses) {
   UseDistinctColors(h.state);
   h.state.config.input_file = "ELEMENTS.TLE";
   h.Keys({"x"});
-  TakeSetsRead(h.state, VerifyChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
-                                              h.state.table, h.screen));
+  TakeSetsRead(h.state.run, VerifyChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                  h.state.table, h.screen));
 
   EXPECT_EQ(h.Text(8, 26, 29), "C O N G R A T U L A T I O N S");
   EXPECT_EQ(h.Text(10, 19, 43), "Your Element File Passed with Flying Colors");
@@ -121,8 +122,8 @@ TEST(VerifyChecksumsAction, PointsAtTheListAndResetsTheCounter) {
   h.state.config.input_file = "ELEMENTS.TLE";
   ScreenAtWait terminal;
   Screen screen(terminal, h.clock);
-  TakeSetsRead(h.state, VerifyChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
-                                              h.state.table, screen));
+  TakeSetsRead(h.state.run, VerifyChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                  h.state.table, screen));
 
   ASSERT_TRUE(terminal.waited());
   EXPECT_EQ(terminal.Text(18, 11, 59), "Listed -- Element Sets That didn't pass CheckSum Validation");
@@ -132,7 +133,6 @@ TEST(VerifyChecksumsAction, PointsAtTheListAndResetsTheCounter) {
   EXPECT_EQ(terminal.Text(24, 30, 20), "Any Key to Continue ");
   EXPECT_EQ(terminal.CellAt(2, 35).fg, 30) << "the clock ticks in the prompt's blinking colours";
   EXPECT_EQ(terminal.CellAt(2, 35).bg, 3);
-  EXPECT_EQ(h.state.run.failure_counter, 0);
   EXPECT_EQ(screen.Row(18).find("Listed"), std::string::npos) << "row 18 is blanked after the key";
   EXPECT_EQ(screen.Colors(), h.state.config.colors.main);
 }
@@ -143,8 +143,8 @@ TEST(VerifyChecksumsAction, WithoutAFileSaysNoneIsLoaded) {
   UseDistinctColors(h.state);
   ScreenAtWait terminal;
   Screen screen(terminal, h.clock);
-  TakeSetsRead(h.state, VerifyChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
-                                              h.state.table, screen));
+  TakeSetsRead(h.state.run, VerifyChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                  h.state.table, screen));
 
   ASSERT_TRUE(terminal.waited());
   EXPECT_EQ(terminal.Text(18, 28, 25), "No Element File Loaded !!");
@@ -171,8 +171,8 @@ TEST(VerifyChecksumsAction, AFileWithNothingToCheckIsReportedNotPassed) {
     if (c.content) WriteFile("MISSING.TLE", *c.content);
     Harness h;
     h.state.config.input_file = "MISSING.TLE";
-    TakeSetsRead(h.state, VerifyChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                h.state.table, h.screen));
+    TakeSetsRead(h.state.run, VerifyChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                    h.state.table, h.screen));
 
     EXPECT_EQ(h.TrimmedRow(16), "  " + c.problem);
     EXPECT_EQ(h.TrimmedRow(8), "");
@@ -197,8 +197,8 @@ TEST(VerifyChecksumsAction, AFileEndingInsideASetHasItsCompleteSetsChecked) {
   WriteFile("ELEMENTS.TLE", Crlf(lines));
   Harness h;
   h.state.config.input_file = "ELEMENTS.TLE";
-  TakeSetsRead(h.state, VerifyChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
-                                              h.state.table, h.screen));
+  TakeSetsRead(h.state.run, VerifyChecksumsAction(h.state.options, h.state.config, h.state.run, h.state.files,
+                                                  h.state.table, h.screen));
 
   EXPECT_EQ(h.state.run.element_count, 3);
   EXPECT_EQ(h.TrimmedRow(16), "  ELEMENTS.TLE ends inside an element set: 2 lines not used");

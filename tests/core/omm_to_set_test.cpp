@@ -12,30 +12,22 @@ namespace {
 
 // The keywords of CelesTrak's record of VANGUARD 1, as its CSV writes them.
 OmmRecord Vanguard() {
-  OmmRecord record;
-  record.items = {
+  return OmmRecord{
       {"OBJECT_NAME", "VANGUARD 1"},  {"OBJECT_ID", "1958-002B"},        {"EPOCH", "2020-10-13T04:52:48.472320"},
       {"MEAN_MOTION", "10.84869164"}, {"ECCENTRICITY", ".1845686"},      {"INCLINATION", "34.2443"},
       {"RA_OF_ASC_NODE", "225.5254"}, {"ARG_OF_PERICENTER", "162.2516"}, {"MEAN_ANOMALY", "205.2356"},
       {"EPHEMERIS_TYPE", "0"},        {"CLASSIFICATION_TYPE", "U"},      {"NORAD_CAT_ID", "5"},
       {"ELEMENT_SET_NO", "999"},      {"REV_AT_EPOCH", "21814"},         {"BSTAR", "-.22483E-4"},
       {"MEAN_MOTION_DOT", "-1.6E-7"}, {"MEAN_MOTION_DDOT", "0"}};
-  return record;
 }
 
 OmmRecord With(OmmRecord record, const std::string& keyword, const std::string& value) {
-  for (OmmRecord::Item& item : record.items) {
-    if (item.keyword == keyword) {
-      item.value = value;
-      return record;
-    }
-  }
-  record.items.push_back({keyword, value});
+  record.Set(keyword, value);
   return record;
 }
 
 OmmRecord Without(OmmRecord record, const std::string& keyword) {
-  std::erase_if(record.items, [&](const OmmRecord::Item& item) { return item.keyword == keyword; });
+  record.Remove(keyword);
   return record;
 }
 

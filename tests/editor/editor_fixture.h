@@ -95,7 +95,7 @@ class EditorRun {
   // The editor as the file utilities menu runs it, which takes the sets it returns as the
   // element count.
   void Run(int capacity = 1000) {
-    TakeSetsRead(state,
+    TakeSetsRead(state.run,
                  EditElementFile(state.options, state.config, state.run, state.files, screen, features, capacity));
   }
 

@@ -68,8 +68,8 @@ TEST(LargeTable, TheSortSortsTheCatalogueByCatalogNumberPast99999) {
   run.Keys({"C", keys::kEnd, "S"});
   run.Type("");
   std::string sorted_name;
-  TakeSetsRead(run.state, MakeFeatures().sort_element_file(run.state.config, run.state.run, run.state.files, run.screen,
-                                                           "IN.TLE", sorted_name, kCapacity));
+  TakeSetsRead(run.state.run, MakeFeatures().sort_element_file(run.state.options, run.state.config, run.state.run,
+                                                               run.state.files, run.screen, "IN.TLE", sorted_name));
   EXPECT_EQ(run.state.run.element_count, 4001);
   std::vector<std::string> expected = ordered;
   for (std::string& line : expected) line = TrimRight(line);

@@ -115,9 +115,8 @@ TEST(PrintElementSet, LeavingWithTwoSetsOnThePage) {
 TEST(PrintElementSet, ASortEndsThePageAndNumberingStartsAgain) {
   EditorRun run;
   run.WriteInput(NumberedSets(2));
-  run.features.sort_element_file = [](Config&, RunState&, FilesInUse&, Screen&, const std::string&, std::string&, int) {
-    return SetsRead{};
-  };
+  run.features.sort_element_file = [](const CommandOptions&, Config&, RunState&, FilesInUse&, Screen&,
+                                      const std::string&, std::string&) { return SetsRead{}; };
   run.Keys({"E", "P", "P", keys::kEsc, "S", "E", "P", "Q"});
   run.Run();
   const std::string printed = run.Printed();

@@ -195,9 +195,9 @@ TEST(Selector, SortReadsTheFileItLeavesNamed) {
   EditorRun run;
   run.WriteInput(NumberedSets(3));
   std::string started_with;
-  run.features.sort_element_file = [&](Config& config, RunState&, FilesInUse&, Screen&, const std::string& starting,
-                                       std::string& sorted, int capacity) {
-    EXPECT_EQ(capacity, 1000);
+  run.features.sort_element_file = [&](const CommandOptions& options, Config& config, RunState&, FilesInUse&, Screen&,
+                                       const std::string& starting, std::string& sorted) {
+    EXPECT_EQ(options.max_sets, 1000);
     started_with = starting;
     std::vector<EditorSet> sets = NumberedSets(4);
     std::swap(sets[0], sets[3]);
@@ -237,8 +237,8 @@ TEST(Selector, EditsNotWrittenAreNotThrownAwayWithoutAsking) {
     run.Keys({"S", keys::kEsc});
   };
   const auto count_sorts = [](EditorRun& run, int& sorts) {
-    run.features.sort_element_file = [&sorts](Config&, RunState&, FilesInUse&, Screen&, const std::string&,
-                                              std::string&, int) {
+    run.features.sort_element_file = [&sorts](const CommandOptions&, Config&, RunState&, FilesInUse&, Screen&,
+                                              const std::string&, std::string&) {
       ++sorts;
       return SetsRead{};
     };

@@ -123,7 +123,7 @@ Exercise Feature(std::function<void(AppState&, Screen&, const Features&)> call, 
       try {
         call(run.h.state, run.h.screen, features);
       } catch (const TableOverflow&) {
-        ShowTooManySets(run.h.screen, run.h.state.capacity());
+        ShowTooManySets(run.h.screen, run.h.state.options.max_sets);
       }
     } catch (const ProgramExit& exit) {
       run.status = exit.status;
@@ -275,30 +275,39 @@ TEST(BadInputFile, ElementFileReadAgainByTheTools) {
     Exercise exercise;
   };
   const Tool tools[] = {
-      {"editor", editor,
-       Feature([](AppState& s, Screen& sc, const Features& f) { f.edit_element_file(s, sc, f, 1000); })},
+      {"editor", editor, Feature([](AppState& s, Screen& sc, const Features& f) {
+         f.edit_element_file(s.options, s.config, s.run, s.files, sc, f);
+       })},
       {"sort", reading, Feature([](AppState& s, Screen& sc, const Features& f) {
          std::string sorted;
-         f.sort_element_file(s.config, s.run, s.files, sc, s.config.input_file, sorted, 1000);
+         f.sort_element_file(s.options, s.config, s.run, s.files, sc, s.config.input_file, sorted);
        })},
-      {"duplicate check", reading,
-       Feature([](AppState& s, Screen& sc, const Features& f) { f.check_duplicates(s, sc, 1000); })},
+      {"duplicate check", reading, Feature([](AppState& s, Screen& sc, const Features& f) {
+         f.check_duplicates(s.options, s.config, s.run, s.files, sc);
+       })},
       {"statistics", reading, Feature([](AppState& s, Screen& sc, const Features& f) {
-         f.analyse_input_file(s, sc, AnalysisMode::kStatistics, 1000);
+         f.analyse_input_file(s.options, s.config, s.run, s.selection, s.files, s.table, sc, AnalysisMode::kStatistics);
        })},
       {"write new file", reading, Feature([](AppState& s, Screen& sc, const Features& f) {
          s.config.output_file = "OUT";
-         f.analyse_input_file(s, sc, AnalysisMode::kWriteNewFile, 1000);
+         f.analyse_input_file(s.options, s.config, s.run, s.selection, s.files, s.table, sc,
+                              AnalysisMode::kWriteNewFile);
        })},
-      {"age analysis", reading,
-       Feature([](AppState& s, Screen& sc, const Features& f) { f.analyse_ages(s, sc, false, 1000); })},
-      {"verify check digits", reading,
-       Feature([](AppState& s, Screen& sc, const Features& f) { f.verify_checksums(s, sc); })},
-      {"correct check digits", reading,
-       Feature([](AppState& s, Screen& sc, const Features& f) { f.correct_checksums(s, sc); })},
+      {"age analysis", reading, Feature([](AppState& s, Screen& sc, const Features& f) {
+         f.analyse_ages(s.options, s.config, s.run, s.files, s.table, sc, false);
+       })},
+      {"verify check digits", reading, Feature([](AppState& s, Screen& sc, const Features& f) {
+         f.verify_checksums(s.options, s.config, s.run, s.files, s.table, sc);
+       })},
+      {"correct check digits", reading, Feature([](AppState& s, Screen& sc, const Features& f) {
+         f.correct_checksums(s.options, s.config, s.run, s.files, s.table, sc);
+       })},
       {"select file creation", select_creation,
-       Feature([](AppState& s, Screen& sc, const Features& f) { f.file_utilities(s, sc, f); },
-               Answering({"5"}, "NEW.SEL"))},
+       Feature(
+           [](AppState& s, Screen& sc, const Features& f) {
+             f.file_utilities(s.options, s.config, s.run, s.selection, s.files, s.table, sc, f);
+           },
+           Answering({"5"}, "NEW.SEL"))},
   };
   for (const Tool& tool : tools) {
     SCOPED_TRACE(tool.name);

@@ -187,10 +187,11 @@ TEST(Capacity, TheDuplicateCheckOfTwoJoinedCataloguesKeepsTheNewerSets) {
   WriteFile("JOINED.TLE", Crlf(joined));
   testing::Harness h;
   h.options.max_sets = 5000;
-  h.state.table.Create(h.state.capacity());
+  h.state.table.Create(h.state.options.max_sets);
   h.state.config.input_file = "JOINED.TLE";
   const Features features = MakeFeatures();
-  TakeSetsRead(h.state, features.check_duplicates(h.state, h.screen, h.state.capacity()));
+  TakeSetsRead(h.state.run,
+               features.check_duplicates(h.state.options, h.state.config, h.state.run, h.state.files, h.screen));
   EXPECT_EQ(h.state.run.element_count, 5000);
   EXPECT_EQ(ReadLines("NODUPS.TLE"), Trimmed(CatalogueLines(2500)));
   EXPECT_TRUE(testing::Sgp4ReadsEverySet("NODUPS.TLE", 2500));

@@ -49,7 +49,8 @@ struct EditorRun {
   void Edit(std::initializer_list<std::string> keys) {
     h.Keys(keys);
     h.Keys({keys::kEsc});
-    TakeSetsRead(h.state, ConfigEditor(h.state, h.screen));  // as the file utilities menu takes it
+    TakeSetsRead(h.state.run, ConfigEditor(h.state.options, h.state.config, h.state.run, h.state.files,
+                                           h.screen));  // as the file utilities menu takes it
   }
   std::string Value(std::size_t n, int row) const { return Trim(h.SeenText(n, row, 52, 29)); }
   ColorPair Highlight() const { return ColorPair{h.state.config.colors.main.bg, h.state.config.colors.main.fg & 7}; }
@@ -281,7 +282,7 @@ TEST(ConfigEditor, AnOmmOutputFormatIsSavedAsItsNumberAndReadBack) {
 
 TEST(ConfigEditor, ASaveUnderMonochromeKeepsTheColoursInUse) {
   EditorRun run;
-  SetMonochrome(run.h.state);
+  SetMonochrome(run.h.state.config);
   run.h.options.monochrome = true;
   for (int row = 4; row < 18; ++row) run.h.Keys({"D"});
   run.h.Keys({keys::kEnter, keys::kDown, keys::kEnter, "S"});

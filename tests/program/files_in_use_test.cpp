@@ -135,7 +135,7 @@ TEST(FilesInUse, ALogNameReadFromTheConfigurationFileThatIsNoLogIsNotTaken) {
   testing::Harness h;
   h.state.run.config_read = false;  // the editor reads the file first, as after /X
   h.Keys({" ", keys::kEsc});
-  ConfigEditor(h.state, h.screen);
+  ConfigEditor(h.state.options, h.state.config, h.state.run, h.state.files, h.screen);
   EXPECT_EQ(h.state.config.log_file, "QUARVO.LOG");
   EXPECT_TRUE(Shown(h, " Log NOTES.TXT is neither empty nor a Quarvo log "));
   EXPECT_EQ(ReadFile("NOTES.TXT"), "my own notes\r\n");
@@ -173,7 +173,7 @@ TEST(FilesInUse, TheCorrectedCopyIsNeverWrittenOverAFileInUse) {
   testing::Harness h;
   h.state.config.input_file = "fixcheck.tle";
   h.Keys({" ", " ", " "});
-  features.correct_checksums(h.state, h.screen);
+  features.correct_checksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
   EXPECT_EQ(ReadLines("FIXCHECK.TLE"), wrong);
   EXPECT_FALSE(testing::FileExists("FIXCHECK.BAK"));
   EXPECT_TRUE(Shown(h, "FAILED to WRITE FIXCHECK.TLE (the input file)"));
@@ -185,7 +185,8 @@ TEST(FilesInUse, TheCorrectedCopyIsNeverWrittenOverAFileInUse) {
   clean.state.config.input_file = "EL.TLE";
   clean.state.config.select_file = "FIXCHECK.TLE";
   clean.Keys({" ", " "});
-  features.correct_checksums(clean.state, clean.screen);
+  features.correct_checksums(clean.state.options, clean.state.config, clean.state.run, clean.state.files,
+                             clean.state.table, clean.screen);
   EXPECT_EQ(ReadFile("FIXCHECK.TLE"), "25544:ISS\r\n");
 }
 
@@ -199,7 +200,7 @@ TEST(FilesInUse, TheRepairDoesNotWriteOverAnInputNamedFixedTle) {
   testing::Harness h;
   h.state.config.input_file = "FIXED.TLE";
   h.Keys({" "});
-  LoadElementFile(h.state, h.screen);
+  LoadElementFile(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
   EXPECT_EQ(ReadLines("FIXED.TLE"), stray);
   EXPECT_FALSE(testing::FileExists("FAILED.TXT"));
   EXPECT_EQ(h.state.config.input_file, "");
@@ -242,7 +243,7 @@ TEST(FilesInUse, ALogStartedUnderANewNameBeginsWithTheTitleLine) {
   ASSERT_EQ(log.size(), 4u);
   EXPECT_EQ(log[0], "   Quarvo 1.8" + std::string(53, ' ') + "01-21-2018");
   EXPECT_EQ(log[1], SeparatorLine());
-  EXPECT_FALSE(LogNameRefusal(h.state, "QUARVO.LOG"));
+  EXPECT_FALSE(LogNameRefusal(h.state.files, "QUARVO.LOG"));
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ TEST(InputSize, MemoryThatRunsOutEndsTheProgramWithOneLine) {
   WriteFile("IN.TLE", testing::Crlf(testing::SampleLines(3)));
   testing::Harness h;
   Features features;
-  features.analyse_input_file = [](AppState&, Screen&, AnalysisMode, int) -> SetsRead { throw std::bad_alloc(); };
+  features.analyse_input_file = [](const CommandOptions&, const Config&, RunState&, const Selection&, FilesInUse&,
+                                   ElementTable&, Screen&, AnalysisMode) -> SetsRead { throw std::bad_alloc(); };
   const ProgramEnd end = RunProgram(h.screen, features, "/P /IIN.TLE /OOUT /F");
   EXPECT_EQ(end.status, 1);
   EXPECT_EQ(end.message, "Quarvo: out of memory");

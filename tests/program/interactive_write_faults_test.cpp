@@ -67,43 +67,47 @@ std::vector<std::string> Twice() {
 std::vector<Writer> Writers() {
   return {
       {"corrected copy", "FIXCHECK.TLE", WithWrongCheckDigit(),
-       [](Harness& h, const Features& f) { f.correct_checksums(h.state, h.screen); }},
+       [](Harness& h, const Features& f) {
+         f.correct_checksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
+       }},
       {"duplicates removed", "NODUPS.TLE", Twice(),
-       [](Harness& h, const Features& f) { f.check_duplicates(h.state, h.screen, 1000); }},
+       [](Harness& h, const Features& f) {
+         f.check_duplicates(h.state.options, h.state.config, h.state.run, h.state.files, h.screen);
+       }},
       {"sorted file", "SORTED.TLE", SampleLines(3),
        [](Harness& h, const Features& f) {
          h.Keys({"M", "S"});
          h.TypeLine("");
          std::string sorted_name;
-         f.sort_element_file(h.state.config, h.state.run, h.state.files, h.screen, h.state.config.input_file,
-                             sorted_name, 1000);
+         f.sort_element_file(h.state.options, h.state.config, h.state.run, h.state.files, h.screen,
+                             h.state.config.input_file, sorted_name);
        }},
       {"select file", "NEW.SEL", SampleLines(3),
        [](Harness& h, const Features& f) {
          LoadTable(h.state, 3);
          h.state.config.select_file = "NEW.SEL";
          h.Keys({"A", "A", "S", " "});
-         f.create_select_file(h.state, h.screen);
+         f.create_select_file(h.state.config, h.state.run, h.state.selection, h.state.files, h.state.table, h.screen);
        }},
       {"configuration", "QUARVO.CFG", SampleLines(3),
        [](Harness& h, const Features& f) {
          h.state.run.config_read = true;
          h.Keys({"S", " "});
-         f.edit_config(h.state, h.screen);
+         f.edit_config(h.state.options, h.state.config, h.state.run, h.state.files, h.screen);
        }},
       {"converted file", "CONV.TLE", testing::AmsatFileLines(SampleLines(3)),
        [](Harness& h, const Features& f) {
          h.state.config.output_file = "CONV.TLE";
          h.TypeLine("IN.TLE");  // the AMSAT file
          h.Keys({" "});
-         f.convert_amsat(h.state, h.screen);
+         f.convert_amsat(h.state.options, h.state.config, h.state.run, h.state.files, h.screen);
        }},
       {"editor's marked sets", "OUT.TLE", SampleLines(3),
        [](Harness& h, const Features& f) {
          h.state.config.output_file = "OUT.TLE";
          h.Keys({"M", "W"});
          h.TypeLine("Y");
-         f.edit_element_file(h.state, h.screen, f, 1000);
+         f.edit_element_file(h.state.options, h.state.config, h.state.run, h.state.files, h.screen, f);
        }},
   };
 }
@@ -150,7 +154,7 @@ TEST(InteractiveWriteFaults, ACorrectedCopyNamedLikeTheLogNeitherReplacesNorRemo
     Harness h;
     h.state.config.input_file = "IN.TLE";
     h.state.config.log_file = "fixcheck.tle";
-    features.correct_checksums(h.state, h.screen);
+    features.correct_checksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
     const std::string reason = "FAILED to WRITE FIXCHECK.TLE (the log file of this run)";
     const std::string log = ReadFile("FIXCHECK.TLE");
     EXPECT_EQ(log.rfind("the log\r\n", 0), 0u) << log;

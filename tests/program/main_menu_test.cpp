@@ -40,7 +40,7 @@ TEST(MainMenu, DrawsTheMainScreen) {
   h.state.config.select_file = "AMATEUR.SEL";
   h.state.run.select_count = 12;
   h.state.config.limits.min_mean_motion = "13";  // the selection menu's limits row is not part of this screen
-  FeatureRecorder recorder;
+  FeatureRecorder recorder{h.state};
   h.Keys({"0"});
   EXPECT_EQ(h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); }), 0);
 
@@ -101,7 +101,7 @@ TEST(MainMenu, WithoutAnInputFileShowsTheEmptyNameAndCountZero) {
   TempDir dir;
   ShellHarness h;
   h.Keys({"0"});
-  FeatureRecorder recorder;
+  FeatureRecorder recorder{h.state};
   h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); });
   EXPECT_EQ(h.SeenText(0, 22, 27, 19), " (0)" + std::string(15, ' '));
 }
@@ -110,7 +110,7 @@ TEST(MainMenu, CursorKeysMoveAndWrapTheArrow) {
   TempDir dir;
   ShellHarness h;
   h.Keys({keys::kUp, keys::kDown, keys::kDown, keys::kEnd, keys::kHome, "0"});
-  FeatureRecorder recorder;
+  FeatureRecorder recorder{h.state};
   h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); });
   auto arrow_row = [&](std::size_t n) {
     int found = 0;
@@ -156,7 +156,7 @@ TEST(MainMenu, DispatchesEachItemToItsFeature) {
     ShellHarness h;
     for (const std::string& key : c.keys) h.terminal.Push(key);
     h.terminal.Push("0");
-    FeatureRecorder recorder;
+    FeatureRecorder recorder{h.state};
     EXPECT_EQ(h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); }), 0);
     EXPECT_EQ(recorder.calls, c.calls) << "keys from " << c.keys.front();
     EXPECT_EQ(h.terminal.remaining(), 0u);
@@ -188,10 +188,14 @@ TEST(MainMenu, ShowsTheCountTheReadingFeatureReturned) {
     h.state.config.input_file = "ELEMENTS.TLE";
     h.state.run.element_count = 199;
     Features features;
-    features.analyse_input_file = [&](AppState&, Screen&, AnalysisMode, int) { return c.returned; };
-    features.analyse_ages = [&](AppState&, Screen&, bool, int) { return c.returned; };
-    features.verify_checksums = [&](AppState&, Screen&) { return c.returned; };
-    features.correct_checksums = [&](AppState&, Screen&) { return c.returned; };
+    features.analyse_input_file = [&](const CommandOptions&, const Config&, RunState&, const Selection&, FilesInUse&,
+                                      ElementTable&, Screen&, AnalysisMode) { return c.returned; };
+    features.analyse_ages = [&](const CommandOptions&, const Config&, RunState&, FilesInUse&, ElementTable&, Screen&,
+                                bool) { return c.returned; };
+    features.verify_checksums = [&](const CommandOptions&, const Config&, RunState&, FilesInUse&, ElementTable&,
+                                    Screen&) { return c.returned; };
+    features.correct_checksums = [&](const CommandOptions&, const Config&, RunState&, FilesInUse&, ElementTable&,
+                                     Screen&) { return c.returned; };
     h.Keys({c.key, "0"});
     EXPECT_EQ(h.RunUntilExit([&] { MainMenu(h.state, h.screen, features); }), 0);
     EXPECT_EQ(h.SeenText(1, 22, 27, static_cast<int>(c.shown.size())), c.shown);
@@ -205,7 +209,7 @@ TEST(MainMenu, QuitKeysEndTheProgramAtOnce) {
     ShellHarness h;
     for (const std::string& key : keys_to_quit) h.terminal.Push(key);
     h.Keys({"1"});
-    FeatureRecorder recorder;
+    FeatureRecorder recorder{h.state};
     EXPECT_EQ(h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); }), 0);
     EXPECT_TRUE(recorder.calls.empty());
     EXPECT_EQ(h.terminal.remaining(), 1u);  // no confirmation asked
@@ -233,7 +237,7 @@ TEST(MainMenu, HiddenKeysToggleFilteringAndTheSelectFile) {
     ShellHarness h;
     for (const std::string& key : c.keys) h.terminal.Push(key);
     h.Keys({"0"});
-    FeatureRecorder recorder;
+    FeatureRecorder recorder{h.state};
     h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); });
     EXPECT_EQ(h.state.selection.filtering, c.filtering == "ON") << c.keys.front();
     EXPECT_EQ(h.state.config.select_active, c.select_active) << c.keys.front();
@@ -258,7 +262,7 @@ TEST(MainMenu, ComesBackWithOrWithoutTheFrameAsTheItemSays) {
     h.Keys({c.key});
     if (c.key == "4") h.Keys({keys::kEsc});
     h.Keys({"0"});
-    FeatureRecorder recorder;
+    FeatureRecorder recorder{h.state};
     h.screen.WriteAt(2, 76, "MARK");  // inside the title box, which only DrawFrame clears
     h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features, false); });
     EXPECT_EQ(h.SeenText(0, 2, 76, 4), "MARK");  // entered without the frame
@@ -275,7 +279,7 @@ TEST(MainMenu, WorkAreaIsClearedBeforeTheFeaturesThatDrawInIt) {
   ShellHarness h;
   DistinctColors(h.state);
   std::vector<std::string> work_rows;
-  FeatureRecorder recorder([&](AppState&, Screen& screen) {
+  FeatureRecorder recorder(h.state, [&](Screen& screen) {
     work_rows.push_back(TrimRight(screen.Row(7)));
     work_rows.push_back(std::to_string(screen.CellAt(7, 1).bg));
   });
@@ -300,7 +304,7 @@ TEST(MainMenu, InAutomatedModeWriteNewFileEndsTheProgram) {
   ShellHarness h;
   h.options.automated = true;
   h.Keys({"2", "1"});
-  FeatureRecorder recorder;
+  FeatureRecorder recorder{h.state};
   EXPECT_EQ(h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); }), 0);
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"analyse YES 1000 released"}));
   EXPECT_EQ(h.terminal.remaining(), 1u);
@@ -312,7 +316,7 @@ TEST(MainMenu, InAutomatedModeCorrectChecksumsGoesOnToWriteNewFile) {
   ShellHarness h;
   h.options.automated = true;
   h.Keys({"7", "1"});
-  FeatureRecorder recorder;
+  FeatureRecorder recorder{h.state};
   EXPECT_EQ(h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); }), 0);
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"correct loaded", "analyse YES 1000 released"}));
   EXPECT_EQ(h.terminal.remaining(), 1u);
@@ -320,7 +324,7 @@ TEST(MainMenu, InAutomatedModeCorrectChecksumsGoesOnToWriteNewFile) {
 
 TEST(WriteNewFileAction, RunsTheSelectiveOutputOnAReleasedTable) {
   ShellHarness h;
-  FeatureRecorder recorder;
+  FeatureRecorder recorder{h.state};
   h.screen.WriteAt(10, 5, "old text");
   WriteNewFileAction(h.state, h.screen, recorder.features);
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"analyse YES 1000 released"}));
@@ -336,7 +340,7 @@ TEST(StartCommandInterpreter, ClearsTheScreenRunsTheInterpreterAndKeepsTheState)
   h.state.run.element_count = 5;
   h.state.selection.filtering = true;
   std::vector<Screen> during;
-  FeatureRecorder recorder;
+  FeatureRecorder recorder{h.state};
   recorder.features.run_command_interpreter = [&](Screen& screen) { during.push_back(screen); };
   h.screen.SetScrollArea(8, 12);
   h.Keys({"9", "0"});
@@ -366,7 +370,7 @@ TEST(MainMenu, SelectionCriteriaMenuReturnsToTheMainMenuWithItsRowsCleared) {
   TempDir dir;
   ShellHarness h;
   h.Keys({"4", "7", "0", "0"});
-  FeatureRecorder recorder;
+  FeatureRecorder recorder{h.state};
   h.RunUntilExit([&] { MainMenu(h.state, h.screen, recorder.features); });
   EXPECT_EQ(h.SeenText(1, 4, 28, 23), "Selection Criteria Menu");
   EXPECT_EQ(h.SeenRow(3, 4), BoxRow({{35, "MAIN MENU"}}));

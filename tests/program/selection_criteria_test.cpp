@@ -43,7 +43,7 @@ struct MenuRun {
 
   MenuRun() {
     DistinctColors(h.state);
-    DrawFrame(h.state, h.screen);
+    DrawFrame(h.state.config.colors, h.screen);
   }
   void Run() { SelectionCriteriaMenu(h.state, h.screen, cursor); }
 };

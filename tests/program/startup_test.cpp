@@ -36,7 +36,7 @@ void WriteConfigFile(const std::map<int, std::string>& filled) {
 struct StartRun {
   TempDir dir;
   ShellHarness h;
-  FeatureRecorder recorder;
+  FeatureRecorder recorder{h.state};
   int Start(std::string_view tail) {
     return h.RunUntilExit([&] { StartProgram(h.options, h.state, h.screen, recorder.features, tail); });
   }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "program/app_state.h"
 #include "program/command_line.h"
-#include "services/app_state.h"
 #include "support/harness.h"
 
 namespace quarvo {
@@ -57,7 +57,7 @@ TEST(ReadConfig, AFileOfEmptyLinesGivesTheEmptyValues) {
   state.config.select_active = true;
   state.config.limits.min_inclination = "30";
   state.config.colors.main = ColorPair{14, 1};
-  ReadConfig(state);
+  ReadConfig(state.options, state.config, state.run);
   EXPECT_EQ(state.config.utc_offset, 0.0f);
   EXPECT_EQ(state.config.input_file, "");
   EXPECT_EQ(state.config.output_file, "OUTPUT.TLE");
@@ -79,7 +79,7 @@ TEST(ReadConfig, AFullFileSetsEveryValue) {
   TempDir dir;
   WriteConfigFile(kFullFile);
   StartedState state;
-  ReadConfig(state);
+  ReadConfig(state.options, state.config, state.run);
   EXPECT_EQ(state.config.utc_offset, 5.5f);
   EXPECT_EQ(state.config.input_file, "ELEMENTS.TLE");
   EXPECT_EQ(state.config.output_file, "NEW.TLE");
@@ -181,7 +181,7 @@ TEST(ReadConfig, CommandLineAndFileTakePrecedenceByTheRules) {
        [](const AppState& s) { EXPECT_TRUE(s.config.select_active); }},
       {"/M wins over lines 13 to 18",
        {{13, "14"}, {14, "1"}, {15, "11"}, {16, "3"}, {17, "12"}, {18, "4"}},
-       [](AppState& s) { SetMonochrome(s); },
+       [](AppState& s) { SetMonochrome(s.config); },
        [](const AppState& s) {
          EXPECT_EQ(s.config.colors.main, (ColorPair{7, 0}));
          EXPECT_EQ(s.config.colors.menu, (ColorPair{7, 0}));
@@ -243,7 +243,7 @@ TEST(ReadConfig, CommandLineAndFileTakePrecedenceByTheRules) {
     state.config.output_file = "OUTPUT.TLE";
     state.config.log_file = "QUARVO.LOG";
     c.command_line(state);
-    ReadConfig(state);
+    ReadConfig(state.options, state.config, state.run);
     c.check(state);
   }
 }
@@ -253,12 +253,12 @@ TEST(ReadConfig, TheEditorsSaveLetsLineFourApplyAgain) {
   WriteConfigFile({{4, "-1"}});
   StartedState state;
   ChooseFormat(state, OutputFormat::kNasa);
-  ReadConfig(state);
+  ReadConfig(state.options, state.config, state.run);
   EXPECT_EQ(state.config.output_format, OutputFormat::kNasa);
-  ReadConfig(state);  // a later reading keeps the command line's choice
+  ReadConfig(state.options, state.config, state.run);  // a later reading keeps the command line's choice
   EXPECT_EQ(state.config.output_format, OutputFormat::kNasa);
-  ClearOutputFormatMark(state);
-  ReadConfig(state);
+  ClearOutputFormatMark(state.run);
+  ReadConfig(state.options, state.config, state.run);
   EXPECT_EQ(state.config.output_format, OutputFormat::kAmsat);
 }
 
@@ -268,7 +268,7 @@ TEST(ReadConfig, AShortFileReadsItsMissingLinesAsEmpty) {
   StartedState state;
   state.config.colors.main = ColorPair{14, 1};
   state.config.select_active = true;
-  ReadConfig(state);
+  ReadConfig(state.options, state.config, state.run);
   EXPECT_EQ(state.config.utc_offset, 2.0f);
   EXPECT_EQ(state.config.input_file, "ELEMENTS.TLE");
   EXPECT_EQ(state.config.output_file, "NEW.TLE");
@@ -289,7 +289,7 @@ TEST(ReadConfig, AMissingFileReadsAsEmptyLines) {
   state.config.input_file = "ABC.TLE";
   state.config.epoch_day_extension = true;
   state.config.limits.min_mean_motion = "13";
-  ReadConfig(state);
+  ReadConfig(state.options, state.config, state.run);
   EXPECT_TRUE(state.run.errors.file_not_found);
   EXPECT_EQ(state.config.input_file, "ABC.TLE");
   EXPECT_FALSE(state.config.epoch_day_extension);
@@ -301,7 +301,7 @@ TEST(ReadConfig, ReadsTheFileWhateverTheCaseOfItsName) {
   TempDir dir;
   WriteFile("quarvo.cfg", Crlf({" 1.5", "LOWER.TLE"}));
   StartedState state;
-  ReadConfig(state);
+  ReadConfig(state.options, state.config, state.run);
   EXPECT_EQ(state.config.input_file, "LOWER.TLE");
   EXPECT_EQ(state.config.utc_offset, 1.5f);
 }
@@ -356,7 +356,7 @@ TEST(WriteConfig, StoredValuesOutsideMinusOneAndZeroAreSavedInTheirStoredForm) {
   TempDir dir;
   WriteConfigFile({{4, "10"}, {5, " 1"}, {8, "2"}});
   StartedState state;
-  ReadConfig(state);
+  ReadConfig(state.options, state.config, state.run);
   EXPECT_EQ(state.config.output_format, OutputFormat::kNasa);
   EXPECT_TRUE(state.config.epoch_day_extension);
   EXPECT_TRUE(state.config.select_active);
@@ -380,7 +380,7 @@ TEST(ReadConfig, LineFourHoldsEachOutputFormatAndReadsItBack) {
   for (const auto& [line, format] : lines) {
     WriteConfigFile({{4, line}});
     StartedState state;
-    ReadConfig(state);
+    ReadConfig(state.options, state.config, state.run);
     EXPECT_EQ(state.config.output_format, format) << line;
     ASSERT_EQ(WriteConfig(state.config), 0);
     EXPECT_EQ(ReadLines("QUARVO.CFG")[3], line == " 5" || line == "-2" ? " 0" : line);
@@ -393,7 +393,7 @@ TEST(WriteConfig, TheWrittenFileReadsBackToTheSameValues) {
   ASSERT_EQ(WriteConfig(written), 0);
   AppState state;  // as the editor's save leaves it: names in force cleared
   state.config.log_file.clear();
-  ReadConfig(state);
+  ReadConfig(state.options, state.config, state.run);
   const Config& read = state.config;
   EXPECT_EQ(read.utc_offset, written.utc_offset);
   EXPECT_EQ(read.input_file, written.input_file);

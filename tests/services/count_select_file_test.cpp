@@ -43,7 +43,7 @@ TEST(CountSelectFile, CountsEveryLineIncludingAnEmptyLastOne) {
     WriteFile("SATS.SEL", c.bytes);
     h.state.config.select_file = "sats.sel";
     h.state.run.errors.file_not_found = true;
-    CountSelectFile(h.state);
+    CountSelectFile(h.state.options, h.state.config, h.state.run);
     EXPECT_EQ(h.state.run.select_count, c.count);
     EXPECT_FALSE(h.state.run.errors.file_not_found);
     EXPECT_FALSE(h.state.run.errors.bad_file_name);
@@ -55,14 +55,14 @@ TEST(CountSelectFile, AMissingOrBadlyNamedFileCountsZeroAndSetsFileNotFound) {
   Harness h;
   h.state.run.select_count = 5;
   h.state.config.select_file = "NOSUCH.SEL";
-  CountSelectFile(h.state);
+  CountSelectFile(h.state.options, h.state.config, h.state.run);
   EXPECT_EQ(h.state.run.select_count, 0);
   EXPECT_TRUE(h.state.run.errors.file_not_found);
   EXPECT_FALSE(h.state.run.errors.bad_file_name);
 
   h.state.run.errors.ClearFileFlags();
   h.state.config.select_file = "BAD?.SEL";
-  CountSelectFile(h.state);
+  CountSelectFile(h.state.options, h.state.config, h.state.run);
   EXPECT_TRUE(h.state.run.errors.file_not_found);
   EXPECT_TRUE(h.state.run.errors.bad_file_name);
 }
@@ -71,7 +71,7 @@ TEST(CountSelectFile, NoNameCountsZeroAndTouchesNoFlag) {
   Harness h;
   h.state.run.select_count = 5;
   h.state.run.errors.file_not_found = true;
-  CountSelectFile(h.state);
+  CountSelectFile(h.state.options, h.state.config, h.state.run);
   EXPECT_EQ(h.state.run.select_count, 0);
   EXPECT_TRUE(h.state.run.errors.file_not_found);
 }
@@ -81,7 +81,7 @@ TEST(CountSelectFile, Line1001IsTheTableOverflow) {
   Harness h;
   WriteFile("BIG.SEL", Lines(1001));
   h.state.config.select_file = "BIG.SEL";
-  EXPECT_THROW(CountSelectFile(h.state), TableOverflow);
+  EXPECT_THROW(CountSelectFile(h.state.options, h.state.config, h.state.run), TableOverflow);
   EXPECT_TRUE(h.state.run.errors.table_overflow);
 }
 

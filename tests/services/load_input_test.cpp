@@ -29,6 +29,7 @@ std::string LinesText(std::size_t count) { return std::to_string(count) + (count
 struct LoaderTest : ::testing::Test {
   TempDir dir;
   Harness h;
+  LoadedInput loaded;  // what the last load returned
 
   LoaderTest() {
     h.state.config.colors.main = ColorPair{14, 1};
@@ -39,7 +40,8 @@ struct LoaderTest : ::testing::Test {
   void LoadBytes(std::string_view bytes) {
     WriteFile("ELEMENTS.TLE", bytes);
     h.state.config.input_file = "ELEMENTS.TLE";
-    TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
+    loaded = LoadElementFile(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
+    TakeSetsRead(h.state.run, loaded.sets);
   }
   std::vector<std::string> Log() { return ReadLines("QUARVO.LOG"); }
   void ExpectTableHolds(const std::vector<std::string>& lines) {
@@ -62,13 +64,12 @@ struct LoaderTest : ::testing::Test {
 };
 
 TEST_F(LoaderTest, ACleanFileIsLoadedAsItStands) {
-  h.state.run.failure_counter = 3;
   std::vector<std::string> lines = SampleLines(5);
   Load(lines);
   EXPECT_EQ(h.state.config.input_file, "ELEMENTS.TLE");
   EXPECT_EQ(h.state.run.element_count, 5);
   ExpectTableHolds(lines);
-  EXPECT_EQ(h.state.run.failure_counter, 0);
+  EXPECT_EQ(loaded.repairs_not_loaded, 0);
   EXPECT_FALSE(FileExists("FIXED.TLE"));
   EXPECT_FALSE(FileExists("QUARVO.LOG"));
   EXPECT_EQ(h.TrimmedRow(12), "");
@@ -122,7 +123,6 @@ TEST_F(LoaderTest, AFirstSetOutOfFormIsRepairedIntoFixedTleAndLoadedFromThere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir case_dir;
-    h.state.run.failure_counter = 0;
     std::vector<std::string> lines = SampleLines(3);
     c.damage(lines);
     Load(lines);
@@ -131,7 +131,7 @@ TEST_F(LoaderTest, AFirstSetOutOfFormIsRepairedIntoFixedTleAndLoadedFromThere) {
     EXPECT_EQ(ReadFile("ELEMENTS.TLE"), Crlf(lines));
     EXPECT_EQ(h.state.run.element_count, 3);
     ExpectTableHolds(SampleLines(3));
-    EXPECT_EQ(h.state.run.failure_counter, 0);
+    EXPECT_EQ(loaded.repairs_not_loaded, 0);
     std::vector<std::string> log = {
         "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
         "        SATNAME.DAT not found -- No name corrections possible.",
@@ -175,14 +175,16 @@ TEST_F(LoaderTest, ASetOutOfLineFurtherDownIsRepairedAsABadFirstSetIs) {
     c.damage(lines);
     WriteFile("ELEMENTS.TLE", Crlf(lines));
     run.state.config.input_file = "ELEMENTS.TLE";
-    TakeSetsRead(run.state, LoadElementFile(run.state, run.screen));
+    const LoadedInput repaired = LoadElementFile(run.state.options, run.state.config, run.state.run, run.state.files,
+                                                 run.state.table, run.screen);
+    TakeSetsRead(run.state.run, repaired.sets);
 
     EXPECT_EQ(run.state.config.input_file, "FIXED.TLE");
     EXPECT_EQ(ReadFile("FIXED.TLE"), Crlf(c.fixed));
     EXPECT_EQ(ReadFile("ELEMENTS.TLE"), Crlf(lines));
     EXPECT_EQ(FileExists("FAILED.TXT") ? ReadLines("FAILED.TXT") : std::vector<std::string>{}, c.failed);
     EXPECT_EQ(run.state.run.element_count, static_cast<int>(c.fixed.size() / 3));
-    EXPECT_EQ(run.state.run.failure_counter, 0);
+    EXPECT_EQ(repaired.repairs_not_loaded, 0);
     // The log of a repair, and nothing of the shifted sets.
     std::vector<std::string> log = {
         "        ELEMENTS.TLE Had an ERROR. File Reprocessed and Copied to FIXED.TLE",
@@ -197,7 +199,7 @@ TEST_F(LoaderTest, ASetOutOfLineFurtherDownIsRepairedAsABadFirstSetIs) {
     ElementTable read(kTableCapacity), taken(kTableCapacity);
     ReadElementSets("FIXED.TLE", read);
     EXPECT_TRUE(run.state.run.table_is_input_file);
-    ReadInputSets(run.state, taken);
+    ReadInputSets(run.state.config, run.state.run, run.state.files, run.state.table, taken);
     EXPECT_EQ(taken.sets(), read.sets());
   }
 }
@@ -233,7 +235,8 @@ TEST_F(LoaderTest, ARepairOfASetOutOfLineThatCannotBeWrittenLeavesNoSets) {
   h.options.automated = true;
   {
     testing::FileSizeLimit limit(2048);
-    TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
+    loaded = LoadElementFile(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
+    TakeSetsRead(h.state.run, loaded.sets);
   }
   EXPECT_EQ(Log(), (std::vector<std::string>{"    FAILED to WRITE FIXED.TLE (Disk full)", kSeparator}));
   EXPECT_EQ(h.state.config.input_file, "");
@@ -241,7 +244,7 @@ TEST_F(LoaderTest, ARepairOfASetOutOfLineThatCannotBeWrittenLeavesNoSets) {
   EXPECT_EQ(h.state.table.count(), 0);
   EXPECT_FALSE(h.state.run.table_is_input_file);
   // Nothing of this run is in FIXED.TLE: the file utilities do not load it in its place.
-  EXPECT_EQ(h.state.run.failure_counter, 0);
+  EXPECT_EQ(loaded.repairs_not_loaded, 0);
 }
 
 TEST_F(LoaderTest, TheRepairLogListsReplacedNamesBeforeItsReport) {
@@ -295,7 +298,9 @@ TEST_F(LoaderTest, ARepairThatCannotBeWrittenIsReportedAndTheProgramGoesOnWithou
   h.Keys({" "});
   {
     testing::FileSizeLimit limit(2048);
-    TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
+    TakeSetsRead(
+        h.state.run,
+        LoadElementFile(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen).sets);
   }
   std::vector<std::string> log = Log();
   ASSERT_EQ(log.size(), 2u);
@@ -330,7 +335,6 @@ TEST_F(LoaderTest, ABlankLineEndsTheLoadAndClearsTheInputName) {
     SCOPED_TRACE(c.what);
     TempDir case_dir;
     h.terminal.Push("x");
-    h.state.run.failure_counter = 1;
     LoadBytes(c.bytes);
     EXPECT_EQ(h.TrimmedRow(11), "");
     EXPECT_EQ(h.Text(12, 26, 30), "ERROR in SATELLITE DATA FORMAT");
@@ -342,7 +346,7 @@ TEST_F(LoaderTest, ABlankLineEndsTheLoadAndClearsTheInputName) {
     EXPECT_EQ(h.state.config.input_file, "");
     EXPECT_EQ(h.state.run.element_count, 0);
     EXPECT_EQ(h.state.table.count(), 0);
-    EXPECT_EQ(h.state.run.failure_counter, 0);
+    EXPECT_EQ(loaded.repairs_not_loaded, 0);
   }
 }
 
@@ -464,7 +468,9 @@ TEST_F(LoaderTest, ARepairThatFindsNoSetNamesTheUsersFile) {
     run.options.automated = true;
     WriteFile("ELEMENTS.TLE", Crlf(c.lines));
     run.state.config.input_file = "ELEMENTS.TLE";
-    TakeSetsRead(run.state, LoadElementFile(run.state, run.screen));
+    TakeSetsRead(run.state.run, LoadElementFile(run.state.options, run.state.config, run.state.run, run.state.files,
+                                                run.state.table, run.screen)
+                                    .sets);
     EXPECT_EQ(run.state.config.input_file, "FIXED.TLE");
     EXPECT_EQ(run.state.run.element_count, 0);
     EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf(c.lines));
@@ -484,14 +490,18 @@ TEST_F(LoaderTest, ARepairThatFindsNoSetNamesTheUsersFile) {
 TEST_F(LoaderTest, AMissingOrBadlyNamedFileSetsTheFlagsAndReadsNothing) {
   h.state.config.input_file = "NOSUCH.TLE";
   h.state.run.element_count = 4;
-  TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
+  TakeSetsRead(
+      h.state.run,
+      LoadElementFile(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen).sets);
   EXPECT_TRUE(h.state.run.errors.file_not_found);
   EXPECT_FALSE(h.state.run.errors.bad_file_name);
   EXPECT_EQ(h.state.run.element_count, 4);
   EXPECT_EQ(h.state.config.input_file, "NOSUCH.TLE");
 
   h.state.config.input_file = "BAD*NAME.TLE";
-  TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
+  TakeSetsRead(
+      h.state.run,
+      LoadElementFile(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen).sets);
   EXPECT_TRUE(h.state.run.errors.file_not_found);
   EXPECT_TRUE(h.state.run.errors.bad_file_name);
   EXPECT_FALSE(FileExists("QUARVO.LOG"));
@@ -499,13 +509,17 @@ TEST_F(LoaderTest, AMissingOrBadlyNamedFileSetsTheFlagsAndReadsNothing) {
   // A file that is found clears both flags; no name does nothing at all.
   WriteFile("ELEMENTS.TLE", Crlf(SampleLines(1)));
   h.state.config.input_file = "elements.tle";
-  TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
+  TakeSetsRead(
+      h.state.run,
+      LoadElementFile(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen).sets);
   EXPECT_FALSE(h.state.run.errors.file_not_found);
   EXPECT_FALSE(h.state.run.errors.bad_file_name);
   EXPECT_EQ(h.state.run.element_count, 1);
   h.state.config.input_file = "";
   h.state.run.errors.file_not_found = true;
-  TakeSetsRead(h.state, LoadElementFile(h.state, h.screen));
+  TakeSetsRead(
+      h.state.run,
+      LoadElementFile(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen).sets);
   EXPECT_TRUE(h.state.run.errors.file_not_found);
   EXPECT_EQ(h.state.run.element_count, 1);
 }
@@ -552,13 +566,16 @@ TEST_F(LoaderTest, OnlyACleanUnattendedLoadStandsForTheFile) {
     run.options.automated = c.automated;
     WriteFile("ELEMENTS.TLE", Crlf(c.lines));
     run.state.config.input_file = "ELEMENTS.TLE";
-    TakeSetsRead(run.state, LoadElementFile(run.state, run.screen));
+    TakeSetsRead(run.state.run, LoadElementFile(run.state.options, run.state.config, run.state.run, run.state.files,
+                                                run.state.table, run.screen)
+                                    .sets);
     EXPECT_EQ(run.state.run.table_is_input_file, c.stands_for_file);
 
     // Whichever way the sets come, the step gets what reading the file gives.
     ElementTable read_table(kTableCapacity), step_table(kTableCapacity);
     const SetReadResult read = ReadElementSets("ELEMENTS.TLE", read_table);
-    const SetReadResult taken = ReadInputSets(run.state, step_table);
+    const SetReadResult taken =
+        ReadInputSets(run.state.config, run.state.run, run.state.files, run.state.table, step_table);
     EXPECT_EQ(taken.sets, read.sets);
     EXPECT_EQ(taken.leftover_lines, read.leftover_lines);
     EXPECT_EQ(step_table.sets(), read_table.sets());
@@ -573,7 +590,7 @@ TEST_F(LoaderTest, AReleasedTableIsNeverTakenForTheFile) {
   ASSERT_TRUE(h.state.run.table_is_input_file);
   h.state.table.Release();
   ElementTable table(kTableCapacity);
-  EXPECT_EQ(ReadInputSets(h.state, table).sets, 3);
+  EXPECT_EQ(ReadInputSets(h.state.config, h.state.run, h.state.files, h.state.table, table).sets, 3);
   EXPECT_EQ(table.count(), 3);
 }
 

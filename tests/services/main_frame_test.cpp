@@ -21,7 +21,7 @@ TEST(DrawFrame, DrawsTheTitleAndStatusBoxesInTheirColours) {
   ShellHarness h;
   DistinctColors(h.state);
   h.screen.SetScrollArea(10, 12);
-  DrawFrame(h.state, h.screen);
+  DrawFrame(h.state.config.colors, h.screen);
 
   const std::string line(78, '\xC4');
   const std::string interior(78, ' ');
@@ -59,7 +59,7 @@ TEST(DrawFrame, DrawsTheTitleAndStatusBoxesInTheirColours) {
 TEST(ClearWorkArea, BlanksRowsSixToSixteenInTheCurrentColours) {
   ShellHarness h;
   DistinctColors(h.state);
-  DrawFrame(h.state, h.screen);
+  DrawFrame(h.state.config.colors, h.screen);
   for (int r = 6; r <= 16; ++r) h.screen.WriteAt(r, 1, std::string(80, 'x'));
   h.screen.SetColors(2, 5);
   ClearWorkArea(h.screen);
@@ -137,7 +137,7 @@ TEST(NameWithCount, KeepsTheWholeCountWithinTheFieldAndABlankBeforeTheLabel) {
 TEST(DrawStatusBox, ShowsTheLastTwelveCharactersOfEachNameWithTheCounts) {
   ShellHarness h;
   DistinctColors(h.state);
-  DrawFrame(h.state, h.screen);
+  DrawFrame(h.state.config.colors, h.screen);
   h.state.config.input_file = "C:\\DATA\\ELEMENTS.TLE";
   h.state.run.element_count = 199;
   h.state.config.output_file = "D:\\OUT\\LONGOUTPUT.TLE";
@@ -146,7 +146,7 @@ TEST(DrawStatusBox, ShowsTheLastTwelveCharactersOfEachNameWithTheCounts) {
   h.state.config.log_file = "QUARVO.LOG";
   h.state.selection.filtering = true;
   h.state.config.select_active = true;
-  DrawStatusBox(h.state, h.screen);
+  DrawStatusBox(h.state.config, h.state.run, h.state.selection, h.screen);
 
   EXPECT_EQ(h.Row(20), testing::BoxRow({{4, "DEFAULT CONFIGURATION"},
                                         {32, "MM / INC FILTERING: "},
@@ -178,7 +178,7 @@ TEST(DrawStatusBox, ShowsTheLastTwelveCharactersOfEachNameWithTheCounts) {
   h.state.config.output_file = "A.TLE";
   h.state.config.select_file.clear();
   h.state.run.select_count = 0;
-  DrawStatusBox(h.state, h.screen);
+  DrawStatusBox(h.state.config, h.state.run, h.state.selection, h.screen);
   EXPECT_EQ(h.Row(22),
             testing::BoxRow({{10, "Input Data File:"}, {27, " (0)"}, {46, "Output Data File:"}, {64, "A.TLE"}}));
   EXPECT_EQ(h.Row(23),
@@ -188,7 +188,7 @@ TEST(DrawStatusBox, ShowsTheLastTwelveCharactersOfEachNameWithTheCounts) {
 TEST(Toggles, FlipTheSwitchAndRewriteItsFieldOnRowTwenty) {
   ShellHarness h;
   DistinctColors(h.state);
-  DrawStatusBox(h.state, h.screen);
+  DrawStatusBox(h.state.config, h.state.run, h.state.selection, h.screen);
   EXPECT_EQ(h.Text(20, 52, 3), "OFF");
   EXPECT_EQ(h.Text(20, 75, 3), "OFF");
 

@@ -33,7 +33,7 @@ TEST(LogOmmLosses, SaysPerKindHowManySetsLostDigitsAndTheLargestChange) {
   ElementTable table(kTableCapacity);
   ASSERT_EQ(ReadOmmSets(kRecords, OmmForm::kJson, table).sets, 3);
   AppState state;
-  LogOmmLosses(state, table.sets(), OutputFormat::kNasa);
+  LogOmmLosses(state.config, state.run, table.sets(), OutputFormat::kNasa);
   const std::vector<std::string> log = ReadLines(state.config.log_file);
   ASSERT_GE(log.size(), 6u);
   const std::vector<std::string> report(log.end() - 6, log.end());
@@ -50,11 +50,11 @@ TEST(LogOmmLosses, SaysNothingForAnOmmOutputOrSetsThatLostNothing) {
   ElementTable table(kTableCapacity);
   ASSERT_EQ(ReadOmmSets(kRecords, OmmForm::kJson, table).sets, 3);
   AppState state;
-  LogOmmLosses(state, table.sets(), OutputFormat::kJson);
+  LogOmmLosses(state.config, state.run, table.sets(), OutputFormat::kJson);
   std::vector<ElementSet> kept_all = {table.at(2)};
-  LogOmmLosses(state, kept_all, OutputFormat::kAmsat);
+  LogOmmLosses(state.config, state.run, kept_all, OutputFormat::kAmsat);
   const ElementSet plain = ElementSet::From("A", table.at(1).line1, table.at(1).line2);  // no record
-  LogOmmLosses(state, std::vector<const ElementSet*>{&plain}, OutputFormat::kNasa);
+  LogOmmLosses(state.config, state.run, std::vector<const ElementSet*>{&plain}, OutputFormat::kNasa);
   EXPECT_FALSE(testing::FileExists(state.config.log_file));
 }
 

@@ -17,7 +17,7 @@ inline const std::string kVanguardLine2 = "2 00005  34.2443 225.5254 1845686 162
 inline ElementSet VanguardFromRecord(std::vector<OmmRecord::Item> items, OmmForm form = OmmForm::kJson) {
   auto record = std::make_shared<OmmRecord>();
   record->form = form;
-  record->items = std::move(items);
+  record->Assign(items);
   record->name = "VANGUARD 1";
   record->line1 = kVanguardLine1;
   record->line2 = kVanguardLine2;

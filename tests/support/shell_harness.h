@@ -7,9 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "program/app_state.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/features.h"
+#include "services/switch_text.h"
 #include "support/harness.h"
 #include "text/cp437.h"
 #include "text/text.h"
@@ -43,40 +44,47 @@ inline std::string BoxRow(std::initializer_list<std::pair<int, std::string>> tex
 
 // A feature table whose entries only record that they were called, with what they saw: the
 // selective output asked for or not (YES / NO), whether the program's table was released, the
-// capacity passed.
+// capacity of the run. `watched` is the run the entries are called for: the entries that are
+// not handed the program's table or the switches see them there.
 struct FeatureRecorder {
   std::vector<std::string> calls;
   Features features;
 
-  explicit FeatureRecorder(std::function<void(AppState&, Screen&)> during = {}) {
-    auto note = [this, during](const std::string& what, AppState& state, Screen& screen) {
-      calls.push_back(what + (state.table.capacity() == 0 ? " released" : " loaded"));
-      if (during) during(state, screen);
+  explicit FeatureRecorder(const AppState& watched, std::function<void(Screen&)> during = {}) {
+    auto note = [this, during](const std::string& what, const ElementTable& table, Screen& screen) {
+      calls.push_back(what + (table.capacity() == 0 ? " released" : " loaded"));
+      if (during) during(screen);
     };
     // The entries that read the input leave the element count as it was.
-    features.analyse_input_file = [note](AppState& state, Screen& screen, AnalysisMode mode, int capacity) {
-      note(std::string("analyse ") + YesNoText(mode == AnalysisMode::kWriteNewFile) + " " + std::to_string(capacity),
-           state, screen);
+    features.analyse_input_file = [note](const CommandOptions& options, const Config&, RunState&, const Selection&,
+                                         FilesInUse&, ElementTable& table, Screen& screen, AnalysisMode mode) {
+      note(std::string("analyse ") + YesNoText(mode == AnalysisMode::kWriteNewFile) + " " +
+               std::to_string(options.max_sets),
+           table, screen);
       return SetsRead{};
     };
-    features.analyse_ages = [note](AppState& state, Screen& screen, bool automated, int capacity) {
-      note(std::string("ages ") + (automated ? "auto " : "menu ") + std::to_string(capacity), state, screen);
+    features.analyse_ages = [note](const CommandOptions& options, const Config&, RunState&, FilesInUse&,
+                                   ElementTable& table, Screen& screen, bool automated) {
+      note(std::string("ages ") + (automated ? "auto " : "menu ") + std::to_string(options.max_sets), table, screen);
       return SetsRead{};
     };
-    features.verify_checksums = [note](AppState& state, Screen& screen) {
-      note("verify", state, screen);
+    features.verify_checksums = [note](const CommandOptions&, const Config&, RunState&, FilesInUse&,
+                                       ElementTable& table, Screen& screen) {
+      note("verify", table, screen);
       return SetsRead{};
     };
-    features.correct_checksums = [note](AppState& state, Screen& screen) {
-      note("correct", state, screen);
+    features.correct_checksums = [note](const CommandOptions&, const Config&, RunState&, FilesInUse&,
+                                        ElementTable& table, Screen& screen) {
+      note("correct", table, screen);
       return SetsRead{};
     };
-    features.convert_amsat = [note](AppState& state, Screen& screen) { note("convert", state, screen); };
-    features.file_utilities = [note](AppState& state, Screen& screen, const Features&) {
-      note("utilities", state, screen);
-    };
-    features.help = [note](AppState& state, Screen& screen, int capacity) {
-      note("help " + std::to_string(capacity), state, screen);
+    features.convert_amsat = [note, &watched](const CommandOptions&, const Config&, RunState&, FilesInUse&,
+                                              Screen& screen) { note("convert", watched.table, screen); };
+    features.file_utilities = [note](const CommandOptions&, Config&, RunState&, const Selection&, FilesInUse&,
+                                     ElementTable& table, Screen& screen,
+                                     const Features&) { note("utilities", table, screen); };
+    features.help = [note, &watched](const Config&, const RunState&, const Selection&, Screen& screen) {
+      note("help " + std::to_string(watched.options.max_sets), watched.table, screen);
     };
     features.run_command_interpreter = [this](Screen&) { calls.push_back("shell"); };
   }

@@ -34,7 +34,10 @@ class FileUtilities : public ::testing::Test {
     WriteFile("AMATEUR.SEL", "07530:OSCAR 7 (AO-7)\r\n14781:UOSAT 2 (UO-11)\r\n");
     WriteFile("OTHER.SEL", "07530:OSCAR 7 (AO-7)\r\n");
   }
-  void Run() { FileUtilitiesMenu(h.state, h.screen, features); }
+  void Run() {
+    FileUtilitiesMenu(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files, h.state.table,
+                      h.screen, features);
+  }
 
   // The first screen seen at a key read whose row shows `text` at `col`, or -1.
   int SeenWhen(int row, int col, const std::string& text) const {
@@ -91,7 +94,8 @@ TEST_F(FileUtilities, TheMarkerWrapsBetweenRows6And16AndEnterRunsItsRow) {
     testing::ShellHarness run;
     for (const auto& key : c.keys) run.terminal.Push(key);
     run.Keys({"0"});
-    FileUtilitiesMenu(run.state, run.screen, features);
+    FileUtilitiesMenu(run.state.options, run.state.config, run.state.run, run.state.selection, run.state.files,
+                      run.state.table, run.screen, features);
     const Screen& last = run.Seen(run.terminal.seen.size() - 1);
     for (int row = 6; row <= 16; ++row) {
       EXPECT_EQ(testing::ShellHarness::TextOf(last, row, 17, 3), row == c.row ? "-->" : "   ")
@@ -102,7 +106,8 @@ TEST_F(FileUtilities, TheMarkerWrapsBetweenRows6And16AndEnterRunsItsRow) {
   for (const std::string& key : {keys::kUp, keys::kEsc}) {
     testing::ShellHarness run;
     run.Keys({key, "\r", "1"});
-    FileUtilitiesMenu(run.state, run.screen, features);
+    FileUtilitiesMenu(run.state.options, run.state.config, run.state.run, run.state.selection, run.state.files,
+                      run.state.table, run.screen, features);
     EXPECT_EQ(run.terminal.remaining(), key == keys::kUp ? 1u : 2u);
   }
 }
@@ -131,7 +136,8 @@ TEST_F(FileUtilities, AMaskNarrowsTheListingAndAPlainNameThenLoads) {
 
 TEST_F(FileUtilities, ItemsTwoAndFiveShareTheirMaskWithinAVisit) {
   WriteFile("SATS.TXT", "x\r\n");
-  features.create_select_file = [](AppState&, Screen&) { return 0; };
+  features.create_select_file = [](const Config&, RunState&, const Selection&, const FilesInUse&, ElementTable&,
+                                   Screen&) { return 0; };
   h.Keys({"2"});
   h.TypeLine("*.TXT");
   h.TypeLine("");  // back to the menu
@@ -154,11 +160,13 @@ TEST_F(FileUtilities, ItemsTwoAndFiveShareTheirMaskWithinAVisit) {
   again.Keys({"2"});
   again.TypeLine("");
   again.Keys({"0"});
-  FileUtilitiesMenu(again.state, again.screen, features);
+  FileUtilitiesMenu(again.state.options, again.state.config, again.state.run, again.state.selection, again.state.files,
+                    again.state.table, again.screen, features);
   again.Keys({"2"});
   again.TypeLine("");
   again.Keys({"0"});
-  FileUtilitiesMenu(again.state, again.screen, features);
+  FileUtilitiesMenu(again.state.options, again.state.config, again.state.run, again.state.selection, again.state.files,
+                    again.state.table, again.screen, features);
   std::vector<std::string> item2_listings;
   for (std::size_t i = 0; i < again.terminal.seen.size(); ++i) {
     if (again.SeenText(i, 18, 3, 42) == "Enter filename.ext of Select Element file?") {
@@ -196,19 +204,21 @@ TEST_F(FileUtilities, ANameTypedAfterAnUnmatchedListingShowsTheFileError) {
   bad.Keys({"3"});
   bad.TypeLine("x.log");
   bad.Keys({"0"});
-  FileUtilitiesMenu(bad.state, bad.screen, features);
+  FileUtilitiesMenu(bad.state.options, bad.state.config, bad.state.run, bad.state.selection, bad.state.files,
+                    bad.state.table, bad.screen, features);
   EXPECT_EQ(bad.SeenText(0, 24, 30, 22), std::string(22, ' '));
   EXPECT_EQ(bad.SeenText(bad.terminal.seen.size() - 1, 24, 30, 22), "BAD FILENAME TRY AGAIN");
 }
 
 TEST_F(FileUtilities, ItemsFiveSixAndSevenNeedLoadedSets) {
   int tool_calls = 0;
-  features.create_select_file = [&](AppState&, Screen&) { return ++tool_calls; };
-  features.edit_element_file = [&](AppState&, Screen&, const Features&, int) {
+  features.create_select_file = [&](const Config&, RunState&, const Selection&, const FilesInUse&, ElementTable&,
+                                    Screen&) { return ++tool_calls; };
+  features.edit_element_file = [&](const CommandOptions&, Config&, RunState&, FilesInUse&, Screen&, const Features&) {
     ++tool_calls;
     return SetsRead{};
   };
-  features.check_duplicates = [&](AppState&, Screen&, int) {
+  features.check_duplicates = [&](const CommandOptions&, const Config&, RunState&, FilesInUse&, Screen&) {
     ++tool_calls;
     return SetsRead{};
   };
@@ -216,7 +226,8 @@ TEST_F(FileUtilities, ItemsFiveSixAndSevenNeedLoadedSets) {
     testing::ShellHarness run;
     testing::DistinctColors(run.state);
     run.Keys({item, "x", "0"});
-    FileUtilitiesMenu(run.state, run.screen, features);
+    FileUtilitiesMenu(run.state.options, run.state.config, run.state.run, run.state.selection, run.state.files,
+                      run.state.table, run.screen, features);
     const Screen& message = run.Seen(1);
     EXPECT_EQ(testing::ShellHarness::TextOf(message, 18, 16, 49), "NO INPUT FILE ACTIVE - First Load Input Data File")
         << item;
@@ -307,23 +318,25 @@ TEST_F(FileUtilities, ARepairThatCannotBeWrittenLoadsNoOlderFixedTle) {
 }
 
 TEST_F(FileUtilities, TheToolsRunWithTheTableReleasedAndComeBackToTheMenu) {
-  auto note = [this](const std::string& what, AppState& state) {
-    calls.push_back(what + (state.table.capacity() == 0 ? " released" : " loaded"));
+  // The tools that are not handed the program's table see it in the run.
+  auto note = [this](const std::string& what) {
+    calls.push_back(what + (h.state.table.capacity() == 0 ? " released" : " loaded"));
   };
-  features.edit_element_file = [&](AppState& state, Screen&, const Features&, int capacity) {
-    note("edit " + std::to_string(capacity), state);
+  features.edit_element_file = [&](const CommandOptions& options, Config&, RunState&, FilesInUse&, Screen&,
+                                   const Features&) {
+    note("edit " + std::to_string(options.max_sets));
     return SetsRead{};
   };
-  features.check_duplicates = [&](AppState& state, Screen&, int capacity) {
-    note("dups " + std::to_string(capacity), state);
+  features.check_duplicates = [&](const CommandOptions& options, const Config&, RunState&, FilesInUse&, Screen&) {
+    note("dups " + std::to_string(options.max_sets));
     return SetsRead{};
   };
-  features.convert_amsat = [&](AppState& state, Screen& screen) {
-    note("convert", state);
+  features.convert_amsat = [&](const CommandOptions&, const Config&, RunState&, FilesInUse&, Screen& screen) {
+    note("convert");
     screen.ClearScreen();
   };
-  features.view_file = [&](AppState& state, Screen&, const Features&, const std::string& name) {
-    note("view " + name, state);
+  features.view_file = [&](const Config&, RunState&, Screen&, const Features&, const std::string& name) {
+    note("view " + name);
   };
   h.Keys({"6", "7", "x", "9", "V"});
   h.TypeLine("elements.tle");
@@ -347,15 +360,17 @@ TEST_F(FileUtilities, SelectFileCreationKeepsTheNameOnlyWhenSatellitesWereAdded)
     run.state.config.input_file = "ELEMENTS.TLE";
     run.state.run.element_count = 3;
     std::string loaded_when_called;
-    features.create_select_file = [&](AppState& state, Screen&) {
-      loaded_when_called = std::to_string(state.run.element_count) + " " + state.config.select_file;
+    features.create_select_file = [&](const Config& config, RunState& state_run, const Selection&, const FilesInUse&,
+                                      ElementTable&, Screen&) {
+      loaded_when_called = std::to_string(state_run.element_count) + " " + config.select_file;
       if (added > 0) WriteFile("NEW.SEL", "07530:OSCAR 7 (AO-7)\r\n14781:UOSAT 2 (UO-11)\r\n");
       return added;
     };
     run.Keys({"5"});
     run.TypeLine("new.sel");
     run.Keys({"0"});
-    FileUtilitiesMenu(run.state, run.screen, features);
+    FileUtilitiesMenu(run.state.options, run.state.config, run.state.run, run.state.selection, run.state.files,
+                      run.state.table, run.screen, features);
     EXPECT_EQ(loaded_when_called, "3 NEW.SEL");
     EXPECT_EQ(run.state.config.select_file, added > 0 ? "NEW.SEL" : "");
     EXPECT_EQ(run.state.run.select_count, added);
@@ -364,9 +379,9 @@ TEST_F(FileUtilities, SelectFileCreationKeepsTheNameOnlyWhenSatellitesWereAdded)
 }
 
 TEST_F(FileUtilities, NamesChangedInTheConfigurationEditorAreLoaded) {
-  features.edit_config = [](AppState& state, Screen&) {
-    state.config.input_file = "GONE.TLE";
-    state.config.select_file = "OTHER.SEL";
+  features.edit_config = [](const CommandOptions&, Config& config, RunState&, const FilesInUse&, Screen&) {
+    config.input_file = "GONE.TLE";
+    config.select_file = "OTHER.SEL";
     return SetsRead{};
   };
   h.Keys({"8", "x", "0"});
@@ -381,14 +396,15 @@ TEST_F(FileUtilities, NamesChangedInTheConfigurationEditorAreLoaded) {
   EXPECT_FALSE(h.state.run.errors.file_not_found);
 
   testing::ShellHarness select;
-  features.edit_config = [](AppState& state, Screen&) {
-    state.config.select_file = "MISSING.SEL";
+  features.edit_config = [](const CommandOptions&, Config& config, RunState&, const FilesInUse&, Screen&) {
+    config.select_file = "MISSING.SEL";
     return SetsRead{};
   };
   select.state.config.select_file = "AMATEUR.SEL";
   select.state.run.select_count = 2;
   select.Keys({"8", "x", "0"});
-  FileUtilitiesMenu(select.state, select.screen, features);
+  FileUtilitiesMenu(select.state.options, select.state.config, select.state.run, select.state.selection,
+                    select.state.files, select.state.table, select.screen, features);
   EXPECT_EQ(select.SeenText(0 + 1, 12, 20, 39), "Select DID NOT load LOAD Check filename");
   EXPECT_EQ(select.state.config.select_file, "");
   EXPECT_EQ(select.state.run.select_count, 0);
@@ -410,7 +426,8 @@ TEST(FileUtilitiesFlags, ItemsFourAndFiveClearTheFlagsTheirPromptsWouldOtherwise
   four.Keys({"4"});
   four.TypeLine("new.tle");
   four.Keys({"0"});
-  FileUtilitiesMenu(four.state, four.screen, features);
+  FileUtilitiesMenu(four.state.options, four.state.config, four.state.run, four.state.selection, four.state.files,
+                    four.state.table, four.screen, features);
   EXPECT_EQ(four.state.config.output_file, "NEW.TLE");
   EXPECT_EQ(four.SeenText(four.terminal.seen.size() - 1, 24, 30, 22), std::string(22, ' '));
 
@@ -421,13 +438,15 @@ TEST(FileUtilitiesFlags, ItemsFourAndFiveClearTheFlagsTheirPromptsWouldOtherwise
   five.state.config.input_file = "ELEMENTS.TLE";
   five.state.run.element_count = 3;
   five.state.run.errors.file_not_found = true;
-  features.create_select_file = [](AppState&, Screen&) { return 0; };
+  features.create_select_file = [](const Config&, RunState&, const Selection&, const FilesInUse&, ElementTable&,
+                                   Screen&) { return 0; };
   five.Keys({"5"});
   five.TypeLine("new.sel");
   five.Keys({"4"});
   five.TypeLine("new.tle");
   five.Keys({"0"});
-  FileUtilitiesMenu(five.state, five.screen, features);
+  FileUtilitiesMenu(five.state.options, five.state.config, five.state.run, five.state.selection, five.state.files,
+                    five.state.table, five.screen, features);
   EXPECT_FALSE(five.state.run.errors.file_not_found);
   EXPECT_EQ(five.SeenText(five.terminal.seen.size() - 1, 24, 30, 22), std::string(22, ' '));
 }
@@ -447,7 +466,8 @@ TEST(FileUtilitiesLog, ALogNameThatIsAFileInUseIsRefused) {
   h.Keys({"3"});
   h.TypeLine("elements.tle");
   h.Keys({"x", "0"});
-  FileUtilitiesMenu(h.state, h.screen, Features{});
+  FileUtilitiesMenu(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files, h.state.table,
+                    h.screen, Features{});
   EXPECT_EQ(h.state.config.log_file, "QUARVO.LOG");
   EXPECT_EQ(h.SeenText(h.terminal.seen.size() - 2, 18, 3, 59),
             "ELEMENTS.TLE is the input file -- Log File Name not changed");
@@ -470,12 +490,14 @@ TEST(FileUtilitiesPrompt, ARedoFromStartLeavesTheFrameWhole) {
   h.TypeLine("C,D");
   h.TypeLine("RUN.LOG");
   h.Keys({"0"});
-  DrawFrame(h.state, h.screen);  // as the main menu leaves it
-  FileUtilitiesMenu(h.state, h.screen, Features{});
+  DrawFrame(h.state.config.colors, h.screen);  // as the main menu leaves it
+  FileUtilitiesMenu(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files, h.state.table,
+                    h.screen, Features{});
   EXPECT_EQ(h.state.config.log_file, "RUN.LOG");
   testing::Harness clean;
-  DrawFrame(clean.state, clean.screen);
-  FileUtilitiesMenu(clean.state, clean.screen, Features{});  // Esc at once: the menu as drawn
+  DrawFrame(clean.state.config.colors, clean.screen);
+  FileUtilitiesMenu(clean.state.options, clean.state.config, clean.state.run, clean.state.selection, clean.state.files,
+                    clean.state.table, clean.screen, Features{});  // Esc at once: the menu as drawn
   for (int row : {1, 2, 3, 5, 17, 19, 20, 21, 25}) EXPECT_EQ(h.Row(row), clean.Row(row)) << "row " << row;
   EXPECT_EQ(h.Text(23, 64, 7), "RUN.LOG");
 }
@@ -497,7 +519,8 @@ TEST(FileUtilitiesWithTheTools, TheDuplicateCheckRunsOnTheInputAndEndsWithThePau
   h.state.config.input_file = "ELEMENTS.TLE";
   h.state.run.element_count = 4;
   h.Keys({"7", "x", "0"});
-  FileUtilitiesMenu(h.state, h.screen, MakeFeatures());
+  FileUtilitiesMenu(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files, h.state.table,
+                    h.screen, MakeFeatures());
   EXPECT_EQ(testing::ReadLines("NODUPS.TLE"), SampleLines(3));
   const Screen& pause = h.Seen(1);
   EXPECT_EQ(testing::ShellHarness::TextOf(pause, 24, 30, 20), "Any Key to Continue ");

@@ -33,7 +33,7 @@ class SortTest : public ::testing::Test {
     terminal.Push("\r");
   }
   void Run(const std::string& starting = "IN.TLE") {
-    TakeSetsRead(state, SortElementFile(state.config, state.run, state.files, screen, starting, sorted_name, 1000));
+    TakeSetsRead(state.run, SortElementFile(state.config, state.run, state.files, screen, starting, sorted_name, 1000));
   }
   // The screen as it stood when key `k` (from 0) was read.
   const Screen& Shot(std::size_t k) { return h.Seen(k); }
