@@ -9,7 +9,7 @@
 #include "analysis/analyse_input_file.h"
 #include "core/element_columns.h"
 #include "files/file_system.h"
-#include "services/app_state.h"
+#include "services/output_format.h"
 #include "support/catalogue.h"
 #include "support/harness.h"
 

@@ -16,7 +16,6 @@
 #include "host/host_terminal.h"
 #include "program/startup.h"
 #include "screen/keys.h"
-#include "services/app_state.h"
 #include "support/catalogue.h"
 #include "support/harness.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "program/app_state.h"
 #include "screen/clock.h"
 #include "screen/screen.h"
 #include "screen/terminal.h"
-#include "services/app_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 

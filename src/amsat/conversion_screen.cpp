@@ -9,7 +9,7 @@
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "services/main_frame.h"
 #include "text/number_format.h"
 #include "text/text.h"

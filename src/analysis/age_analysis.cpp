@@ -11,6 +11,7 @@
 #include "analysis/analysis_screen.h"
 #include "core/age_rule.h"
 #include "core/element_set.h"
+#include "core/files_in_use.h"
 #include "screen/key_names.h"
 #include "screen/key_table.h"
 #include "screen/labelled_text.h"
@@ -18,8 +19,9 @@
 #include "screen/pause.h"
 #include "screen/progress_mark.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "services/log_file.h"
+#include "services/run_state.h"
 #include "text/number_format.h"
 #include "text/text.h"
 

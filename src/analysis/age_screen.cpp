@@ -4,7 +4,7 @@
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "text/number_format.h"
 
 namespace quarvo {

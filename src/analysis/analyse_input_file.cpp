@@ -8,10 +8,15 @@
 #include "analysis/statistics_passes.h"
 #include "analysis/statistics_report.h"
 #include "analysis/statistics_screen.h"
+#include "core/element_set.h"
+#include "core/files_in_use.h"
 #include "screen/progress_mark.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/command_options.h"
+#include "services/config.h"
 #include "services/log_file.h"
+#include "services/run_state.h"
+#include "services/selection.h"
 
 namespace quarvo {
 

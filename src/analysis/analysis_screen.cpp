@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "screen/box.h"
+#include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/product.h"
 #include "text/text.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "services/app_state.h"  // SetsRead
+#include "services/run_state.h"
 
 namespace quarvo {
 

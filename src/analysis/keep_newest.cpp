@@ -6,8 +6,9 @@
 #include "analysis/duplicates.h"
 #include "core/element_columns.h"
 #include "core/element_set.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "services/log_file.h"
+#include "services/run_state.h"
 #include "text/text.h"
 
 namespace quarvo {

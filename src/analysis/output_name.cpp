@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "files/file_system.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "text/text.h"
 
 namespace quarvo {

@@ -7,9 +7,10 @@
 #include "screen/box.h"
 #include "screen/layout.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "services/error_trap.h"
 #include "services/log_file.h"
+#include "services/run_state.h"
 #include "text/text.h"
 
 namespace quarvo {

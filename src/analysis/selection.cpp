@@ -3,7 +3,9 @@
 #include <unordered_map>
 
 #include "core/element_columns.h"
-#include "services/app_state.h"
+#include "core/element_set.h"
+#include "services/config.h"
+#include "services/selection.h"
 #include "text/number_format.h"
 #include "text/text.h"
 

@@ -1,7 +1,8 @@
 #include "analysis/statistics_report.h"
 
-#include "services/app_state.h"
+#include "services/config.h"
 #include "services/log_file.h"
+#include "services/output_format.h"
 #include "text/number_format.h"
 
 namespace quarvo {

@@ -7,7 +7,9 @@
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/config.h"
+#include "services/selection.h"
+#include "services/switch_text.h"
 #include "text/number_format.h"
 
 namespace quarvo {

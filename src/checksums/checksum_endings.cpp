@@ -5,7 +5,6 @@
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 
 namespace quarvo {
 

@@ -1,10 +1,10 @@
 #include "checksums/checksum_listing.h"
 
 #include "screen/box.h"
+#include "screen/layout.h"
 #include "screen/paged_list.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "text/text.h"
 
 namespace quarvo {

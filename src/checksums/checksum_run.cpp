@@ -1,11 +1,14 @@
 #include "checksums/checksum_run.h"
 
+#include "core/element_set.h"
+#include "core/files_in_use.h"
 #include "screen/layout.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "services/error_trap.h"
 #include "services/load_input.h"
 #include "services/log_file.h"
+#include "services/run_state.h"
 #include "text/text.h"
 
 namespace quarvo {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "checksums/checksum_run.h"
-#include "services/app_state.h"  // SetsRead
+#include "services/run_state.h"
 
 namespace quarvo {
 

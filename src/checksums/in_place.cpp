@@ -1,8 +1,9 @@
 #include "checksums/in_place.h"
 
 #include "core/backup_name.h"
+#include "core/files_in_use.h"
 #include "files/file_system.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "services/write_failure.h"
 
 namespace quarvo {

@@ -3,11 +3,16 @@
 #include "checksums/check_digit_passes.h"
 #include "checksums/checksum_endings.h"
 #include "checksums/checksum_listing.h"
+#include "core/element_set.h"
+#include "core/files_in_use.h"
 #include "screen/box.h"
 #include "screen/labelled_text.h"
+#include "screen/layout.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/command_options.h"
+#include "services/config.h"
 #include "services/log_file.h"
+#include "services/run_state.h"
 #include "text/number_format.h"
 
 namespace quarvo {

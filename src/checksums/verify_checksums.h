@@ -1,7 +1,7 @@
 #pragma once
 
 #include "checksums/checksum_run.h"
-#include "services/app_state.h"  // SetsRead
+#include "services/run_state.h"
 
 namespace quarvo {
 

@@ -1,5 +1,6 @@
 #include "editor/edit_element_file.h"
 
+#include "core/files_in_use.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_state.h"
 #include "editor/selector.h"
@@ -8,10 +9,12 @@
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/command_options.h"
+#include "services/config.h"
 #include "services/features.h"
 #include "services/left_out.h"
 #include "services/log_file.h"
+#include "services/run_state.h"
 #include "text/text.h"
 
 namespace quarvo {

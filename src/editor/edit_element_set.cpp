@@ -6,9 +6,10 @@
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/labelled_text.h"
+#include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "text/number_format.h"
 #include "text/text.h"
 

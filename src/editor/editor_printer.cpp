@@ -1,6 +1,6 @@
 #include "editor/editor_printer.h"
 
-#include "services/app_state.h"
+#include "core/files_in_use.h"
 
 namespace quarvo {
 

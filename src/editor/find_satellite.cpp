@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "core/element_set.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_state.h"
 #include "editor/editor_table.h"
 #include "editor/selector.h"
 #include "screen/field_editor.h"
 #include "screen/key_names.h"
+#include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "text/text.h"
 
 namespace quarvo {

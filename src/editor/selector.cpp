@@ -1,5 +1,6 @@
 #include "editor/selector.h"
 
+#include "core/element_set.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_keys.h"
 #include "editor/editor_state.h"
@@ -8,9 +9,10 @@
 #include "editor/unsaved_edits.h"
 #include "editor/write_marked_sets.h"
 #include "screen/labelled_text.h"
+#include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "services/features.h"
 #include "text/cp437.h"
 #include "text/text.h"

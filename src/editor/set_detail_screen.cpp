@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/element_set.h"
 #include "core/field_texts.h"
 #include "editor/derived_lines.h"
 #include "editor/edit_element_set.h"
@@ -11,9 +12,9 @@
 #include "editor/editor_state.h"
 #include "screen/box.h"
 #include "screen/labelled_text.h"
+#include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/log_file.h"
 #include "text/cp437.h"
 #include "text/text.h"

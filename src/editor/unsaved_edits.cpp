@@ -4,8 +4,9 @@
 
 #include "editor/editor_state.h"
 #include "screen/labelled_text.h"
+#include "screen/layout.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "text/number_format.h"
 #include "text/text.h"
 

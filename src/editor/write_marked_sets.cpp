@@ -5,6 +5,8 @@
 
 #include "core/checksum.h"
 #include "core/element_file_writer.h"
+#include "core/element_set.h"
+#include "core/files_in_use.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_state.h"
 #include "files/file_system.h"
@@ -12,7 +14,7 @@
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "services/log_file.h"
 #include "services/omm_loss_report.h"
 #include "text/number_format.h"

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "program/app_state.h"
 #include "program/command_line.h"
 #include "program/ending_screens.h"
 #include "program/main_menu.h"
 #include "program/merged_inputs.h"
 #include "screen/layout.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/features.h"
 #include "services/load_input.h"
 #include "services/log_file.h"

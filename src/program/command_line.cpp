@@ -3,11 +3,11 @@
 #include <charconv>
 
 #include "core/utc_offset.h"
+#include "program/app_state.h"
 #include "program/ending_screens.h"
 #include "screen/layout.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/command_options.h"
 #include "services/config.h"
 #include "services/load_input.h"

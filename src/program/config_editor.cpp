@@ -5,6 +5,7 @@
 
 #include "core/utc_offset.h"
 #include "files/file_system.h"
+#include "program/app_state.h"
 #include "program/config_form.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
@@ -14,7 +15,6 @@
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/config.h"
 #include "services/log_file.h"
 #include "services/main_frame.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/app_state.h"  // SetsRead
+#include "program/app_state.h"
 
 namespace quarvo {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/element_set.h"
+#include "program/app_state.h"
 #include "program/selection_criteria.h"
 #include "screen/box.h"
 #include "screen/key_names.h"
@@ -10,7 +11,6 @@
 #include "screen/layout.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/features.h"
 #include "services/load_input.h"
 #include "services/log_file.h"

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/element_set.h"
+#include "program/app_state.h"
 #include "program/command_line.h"
 #include "program/ending_screens.h"
 #include "program/standard_streams.h"
 #include "screen/layout.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/features.h"
 #include "services/load_input.h"
 #include "services/log_file.h"

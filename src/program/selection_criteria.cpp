@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
+#include "program/app_state.h"
 #include "screen/key_names.h"
 #include "screen/labelled_text.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/log_file.h"
 #include "services/main_frame.h"
 #include "text/number_format.h"

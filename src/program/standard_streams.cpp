@@ -3,8 +3,8 @@
 #include <string>
 
 #include "files/file_system.h"
+#include "program/app_state.h"
 #include "program/command_line.h"
-#include "services/app_state.h"
 #include "services/error_trap.h"
 
 namespace quarvo {

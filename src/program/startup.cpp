@@ -8,6 +8,7 @@
 
 #include "core/input_size.h"
 #include "files/file_system.h"
+#include "program/app_state.h"
 #include "program/automated_runs.h"
 #include "program/command_line.h"
 #include "program/ending_screens.h"
@@ -19,7 +20,6 @@
 #include "screen/pause.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/command_options.h"
 #include "services/config.h"
 #include "services/error_trap.h"

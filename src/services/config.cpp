@@ -8,8 +8,11 @@
 
 #include "core/utc_offset.h"
 #include "files/file_system.h"
-#include "services/app_state.h"
+#include "screen/layout.h"
+#include "services/command_options.h"
 #include "services/error_trap.h"
+#include "services/output_format.h"
+#include "services/run_state.h"
 #include "text/number_format.h"
 #include "text/text.h"
 

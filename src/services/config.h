@@ -71,6 +71,9 @@ std::string ConfigFileProblem();
 // is completely written.
 int WriteConfig(const Config& config);
 
+// /M and every automated run: all three pairs 7 on 0, blinking white.
+inline void SetMonochrome(Config& config) { config.colors = ColorScheme{}; }
+
 // Lets line 4 of the file decide the output format again at the next reading: the editor's
 // save ends the hold that /N or /A took at the first reading.
 void ClearOutputFormatMark(RunState& run);

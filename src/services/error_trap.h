@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "core/element_set.h"
+#include "core/error_flags.h"
 #include "core/input_size.h"
 #include "files/file_system.h"
-#include "services/app_state.h"
 #include "text/text.h"
 
 namespace quarvo {

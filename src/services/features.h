@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "services/app_state.h"  // SetsRead, Selection
+#include "services/run_state.h"
 
 namespace quarvo {
 
@@ -13,6 +13,7 @@ class Screen;
 struct CommandOptions;
 struct Config;
 struct RunState;
+struct Selection;
 
 // What AnalyseInputFile is asked for: the statistics alone (main menu item 1), or the
 // selective output written besides (item 2, and the automated run).

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/element_file_reader.h"
+#include "core/files_in_use.h"
 #include "core/format_repair.h"
 #include "files/file_system.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "services/log_file.h"
+#include "services/run_state.h"
 #include "services/write_failure.h"
 #include "text/number_format.h"
 

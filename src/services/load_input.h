@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "services/app_state.h"  // SetsRead
+#include "files/file_system.h"
+#include "services/config.h"
+#include "services/run_state.h"
 
 namespace quarvo {
 
@@ -11,9 +13,14 @@ class ElementTable;
 class FilesInUse;
 class Screen;
 struct CommandOptions;
-struct Config;
-struct RunState;
 struct SetReadResult;
+
+// Whether the input is standard input, or the repaired file made of it, which nothing
+// replaces: an unattended run strips and corrects its sets in memory then, with no backup,
+// and the next step takes them from there.
+inline bool InputStaysInMemory(const Config& config, const RunState& run) {
+  return run.input_from_standard_input || fs::IsStandardInput(config.input_file);
+}
 
 // What a load of the input file leaves for its caller.
 struct LoadedInput {

@@ -6,9 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/files_in_use.h"
 #include "files/file_system.h"
-#include "services/app_state.h"
+#include "services/command_options.h"
+#include "services/config.h"
 #include "services/error_trap.h"
+#include "services/run_state.h"
 #include "text/cp437.h"
 
 namespace quarvo {

@@ -9,8 +9,11 @@
 #include "screen/layout.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "services/product.h"
+#include "services/run_state.h"
+#include "services/selection.h"
+#include "services/switch_text.h"
 #include "text/number_format.h"
 #include "text/text.h"
 

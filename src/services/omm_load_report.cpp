@@ -4,13 +4,17 @@
 #include <vector>
 
 #include "core/element_file_loader.h"
+#include "core/element_set.h"
+#include "core/files_in_use.h"
 #include "core/format_repair.h"
 #include "files/file_system.h"
-#include "services/app_state.h"
+#include "services/command_options.h"
+#include "services/config.h"
 #include "services/error_trap.h"
 #include "services/left_out.h"
 #include "services/load_input.h"
 #include "services/log_file.h"
+#include "services/run_state.h"
 #include "text/text.h"
 
 namespace quarvo {

@@ -5,8 +5,9 @@
 
 #include "core/element_set.h"
 #include "core/omm_losses.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "services/output_format.h"
+#include "services/run_state.h"
 
 namespace quarvo {
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "core/error_flags.h"
@@ -67,5 +69,29 @@ struct RunState {
   // file the run made of it, so its sets are corrected and stripped in memory.
   bool input_from_standard_input = false;
 };
+
+// Records why a feature could not do its job: the file and a plain reason in small letters
+// ("disk full", "holds no element sets"). The first failure of a run is the one kept.
+inline void FailJob(RunState& run, std::string_view file, std::string_view reason) {
+  if (run.job_failure.empty()) run.job_failure = std::string(file) + ": " + std::string(reason);
+}
+// The same for a failure the program has a text of its own for, which the final screen
+// shows (`shown`).
+inline void FailJob(RunState& run, std::string_view file, std::string_view reason, std::string_view shown) {
+  if (run.job_failure.empty()) run.job_failure_shown = std::string(shown);
+  FailJob(run, file, reason);
+}
+
+// What a step leaves of the element count: the number of complete sets of the input file it
+// read (0 when the input was dropped, or a new input named that is not loaded yet), or none
+// when it leaves the count as it was (no input named, nothing read).
+using SetsRead = std::optional<int>;
+
+// The one place the element count is set: the program's dispatch (the start, the main menu,
+// the file utilities menu, the unattended runs) takes what the loader or a feature
+// returned.
+inline void TakeSetsRead(RunState& run, SetsRead read) {
+  if (read) run.element_count = *read;
+}
 
 }  // namespace quarvo

@@ -1,9 +1,9 @@
 #include "tools/file_name_prompt.h"
 
+#include "core/error_flags.h"
 #include "screen/box.h"
 #include "screen/layout.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/error_trap.h"
 #include "services/list_files.h"
 #include "text/text.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/element_set.h"
+#include "core/files_in_use.h"
 #include "core/format_repair.h"
 #include "screen/box.h"
 #include "screen/key_names.h"
@@ -11,11 +12,14 @@
 #include "screen/menu.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/command_options.h"
+#include "services/config.h"
 #include "services/features.h"
 #include "services/load_input.h"
 #include "services/log_file.h"
 #include "services/main_frame.h"
+#include "services/run_state.h"
+#include "services/selection.h"
 #include "text/text.h"
 #include "tools/file_name_prompt.h"
 #include "tools/utility_heading.h"

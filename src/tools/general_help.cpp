@@ -8,8 +8,10 @@
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "services/main_frame.h"
+#include "services/run_state.h"
+#include "services/selection.h"
 #include "text/text.h"
 #include "tools/help_pages.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/element_set.h"
+#include "core/files_in_use.h"
 #include "files/file_system.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
@@ -13,9 +14,11 @@
 #include "screen/layout.h"
 #include "screen/pause.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
+#include "services/config.h"
 #include "services/log_file.h"
 #include "services/main_frame.h"
+#include "services/run_state.h"
+#include "services/selection.h"
 #include "services/write_failure.h"
 #include "text/cp437.h"
 #include "text/number_format.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/app_state.h"  // SetsRead
+#include "services/run_state.h"
 
 namespace quarvo {
 

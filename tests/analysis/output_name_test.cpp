@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "services/app_state.h"
+#include "program/app_state.h"
 #include "support/harness.h"
 
 namespace quarvo {

@@ -45,7 +45,7 @@ expect "a layer reaches one it may not" 1 src/services/echo.cpp '#include "host/
 expect "the terminals reach the file layer" 1 src/host/files.cpp '#include "files/file_system.h"\n' \
   "crosses the layers"
 expect "a .hpp header crosses" 1 src/files/reach.hpp '#include "core/element_set.h"\n' "crosses the layers"
-expect "a .cc source crosses" 1 src/files/reach.cc '  #  include <services/app_state.h>\n' "crosses the layers"
+expect "a .cc source crosses" 1 src/files/reach.cc '  #  include <services/config.h>\n' "crosses the layers"
 expect "a source directly under src/" 1 src/stray.cpp '#include <string>\n' "directly under src/"
 expect "a header directly under src/" 1 src/helpers.hpp '#pragma once\n' "directly under src/"
 expect "an include through a macro" 1 src/core/macro.cpp '#define HEADER "host/host_terminal.h"\n#include HEADER\n' \

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "program/app_state.h"
 #include "program/command_line.h"
-#include "services/app_state.h"
 #include "support/harness.h"
 
 namespace quarvo {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "program/app_state.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/log_file.h"
 #include "support/file_size_limit.h"
 #include "support/harness.h"

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "program/app_state.h"
 #include "screen/clock.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "support/scripted_terminal.h"
 
 namespace quarvo::testing {

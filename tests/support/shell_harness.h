@@ -7,9 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "program/app_state.h"
 #include "screen/screen.h"
-#include "services/app_state.h"
 #include "services/features.h"
+#include "services/switch_text.h"
 #include "support/harness.h"
 #include "text/cp437.h"
 #include "text/text.h"

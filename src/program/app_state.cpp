@@ -1,4 +1,4 @@
-#include "services/app_state.h"
+#include "program/app_state.h"
 
 #include "core/satellite_names.h"
 #include "services/config.h"
