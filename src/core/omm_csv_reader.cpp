@@ -62,10 +62,11 @@ class CsvReader {
     rows_ended_ = true;
     if (header_.empty()) {
       for (const Span& field : fields_) header_.emplace_back(TrimOmmValue(Text(field)));
+      for (const std::string& keyword : header_) keywords_.push_back(OmmRecord::HeldKeyword(keyword));
     } else {
       const std::size_t count = std::min(fields_.size(), header_.size());
       items_.clear();
-      for (std::size_t i = 0; i < count; ++i) items_.push_back(OmmRecord::Item{header_[i], Text(fields_[i])});
+      for (std::size_t i = 0; i < count; ++i) items_.push_back(OmmRecord::Item{keywords_[i], Text(fields_[i])});
       ParsedOmmRecord& parsed = parse_.records.emplace_back();
       parsed.record = store_.Make(items_, OmmForm::kCsv);
       if (fields_.size() != header_.size()) {
@@ -87,10 +88,11 @@ class CsvReader {
   std::size_t row_start_ = 0;  // where the row being read began
   bool rows_ended_ = false;    // a row ended in the part just parsed
   std::vector<std::string> header_;
-  std::string row_text_;                // the fields of the row being read, one after the other
-  std::vector<Span> fields_;            // where each stands in row_text_
-  std::vector<OmmRecord::Item> items_;  // the row's record as it is made
-  OmmRecordStore store_;                // the texts of the records made
+  std::vector<std::string_view> keywords_;  // the header's, as the records hold them
+  std::string row_text_;                    // the fields of the row being read, one after the other
+  std::vector<Span> fields_;                // where each stands in row_text_
+  std::vector<OmmRecord::Item> items_;      // the row's record as it is made
+  OmmRecordStore store_;                    // the texts of the records made
 
   OmmParse parse_;
 };

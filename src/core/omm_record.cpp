@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,24 +33,150 @@ OmmRecord& OmmRecord::operator=(OmmRecord&& other) noexcept {
   return *this;
 }
 
+namespace {
+
+// The keywords the catalogues write, held once for all records: an item of one of them views
+// this text instead of a copy of its own.
+constexpr std::string_view kKnownKeywords[] = {omm::kCcsdsOmmVers,
+                                               "CREATION_DATE",
+                                               "ORIGINATOR",
+                                               "MESSAGE_ID",
+                                               omm::kComment,
+                                               omm::kObjectName,
+                                               omm::kObjectId,
+                                               omm::kCenterName,
+                                               omm::kRefFrame,
+                                               "REF_FRAME_EPOCH",
+                                               omm::kTimeSystem,
+                                               omm::kMeanElementTheory,
+                                               omm::kEpoch,
+                                               omm::kMeanMotion,
+                                               omm::kEccentricity,
+                                               omm::kInclination,
+                                               omm::kRaOfAscNode,
+                                               omm::kArgOfPericenter,
+                                               omm::kMeanAnomaly,
+                                               omm::kEphemerisType,
+                                               omm::kClassificationType,
+                                               omm::kNoradCatId,
+                                               omm::kElementSetNo,
+                                               omm::kRevAtEpoch,
+                                               omm::kBstar,
+                                               omm::kMeanMotionDot,
+                                               omm::kMeanMotionDdot,
+                                               "SEMIMAJOR_AXIS",
+                                               "PERIOD",
+                                               "APOAPSIS",
+                                               "PERIAPSIS",
+                                               "OBJECT_TYPE",
+                                               "RCS_SIZE",
+                                               "COUNTRY_CODE",
+                                               "LAUNCH_DATE",
+                                               "SITE",
+                                               "DECAY_DATE",
+                                               "FILE",
+                                               "GP_ID",
+                                               "TLE_LINE0",
+                                               "TLE_LINE1",
+                                               "TLE_LINE2"};
+
+// The known keywords one after the other, each found by its length.
+class KeywordPool {
+ public:
+  KeywordPool() {
+    for (std::string_view keyword : kKnownKeywords) text_.append(keyword);
+    std::size_t at = 0;
+    for (std::string_view keyword : kKnownKeywords) {
+      const std::string_view held = std::string_view(text_).substr(at, keyword.size());
+      at += keyword.size();
+      if (keyword.size() < kLongest) by_length_[keyword.size()].push_back(held);
+    }
+  }
+  bool Holds(std::string_view keyword) const {
+    return !text_.empty() && keyword.data() >= text_.data() && keyword.data() < text_.data() + text_.size();
+  }
+  // The pool's own text of `keyword`, or `keyword` where it is none of them.
+  std::string_view Find(std::string_view keyword) const {
+    if (keyword.size() >= kLongest) return keyword;
+    for (std::string_view held : by_length_[keyword.size()]) {
+      if (held == keyword) return held;
+    }
+    return keyword;
+  }
+
+ private:
+  static constexpr std::size_t kLongest = 24;
+  std::string text_;
+  std::vector<std::string_view> by_length_[kLongest];
+};
+
+const KeywordPool& Pool() {
+  static const KeywordPool pool;
+  return pool;
+}
+
+// Copies of texts placed one after the other from `at`; a text that follows the one before
+// it in memory is copied with it, so that the fields of a row are copied at once.
+class TextCopier {
+ public:
+  explicit TextCopier(char* at) : at_(at) {}
+  ~TextCopier() { Flush(); }
+  TextCopier(const TextCopier&) = delete;
+  TextCopier& operator=(const TextCopier&) = delete;
+
+  std::string_view Copy(std::string_view text) {
+    if (text.empty()) return std::string_view(at_ + pending_, 0);
+    if (pending_ == 0 || text.data() != from_ + pending_) {
+      Flush();
+      from_ = text.data();
+    }
+    const std::string_view copy(at_ + pending_, text.size());
+    pending_ += text.size();
+    return copy;
+  }
+  void Flush() {
+    if (pending_ > 0) std::memcpy(at_, from_, pending_);
+    at_ += pending_;
+    pending_ = 0;
+  }
+
+ private:
+  char* at_;                    // where the pending texts go
+  const char* from_ = nullptr;  // where they come from
+  std::size_t pending_ = 0;     // their bytes
+};
+
+}  // namespace
+
+std::string_view OmmRecord::HeldKeyword(std::string_view keyword) { return Pool().Find(keyword); }
+
 std::size_t OmmRecord::BytesFor(std::span<const Item> items) {
+  const KeywordPool& pool = Pool();
   std::size_t bytes = items.size() * sizeof(Item);
-  for (const Item& item : items) bytes += item.keyword.size() + item.value.size();
+  for (const Item& item : items) {
+    bytes += item.value.size();
+    if (!pool.Holds(item.keyword)) bytes += item.keyword.size();
+  }
   return bytes;
 }
 
 const OmmRecord::Item* OmmRecord::Place(std::span<const Item> items, std::byte* at) {
+  // The values first, then the keywords that are not the pool's own texts.
+  const KeywordPool& pool = Pool();
+  auto* placed = reinterpret_cast<Item*>(at);
   char* chars = reinterpret_cast<char*>(at + items.size() * sizeof(Item));
-  const auto copy = [&chars](std::string_view from) {
-    if (!from.empty()) std::memcpy(chars, from.data(), from.size());
-    const std::string_view to(chars, from.size());
-    chars += from.size();
-    return to;
-  };
+  std::size_t values = 0;
+  {
+    TextCopier copier(chars);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      ::new (static_cast<void*>(placed + i)) Item{{}, copier.Copy(items[i].value)};
+      values += items[i].value.size();
+    }
+  }
+  TextCopier copier(chars + values);
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const std::string_view keyword = copy(items[i].keyword);
-    const std::string_view value = copy(items[i].value);
-    ::new (static_cast<void*>(at + i * sizeof(Item))) Item{keyword, value};
+    const std::string_view keyword = items[i].keyword;
+    placed[i].keyword = pool.Holds(keyword) ? keyword : copier.Copy(keyword);
   }
   return std::launder(reinterpret_cast<const Item*>(at));
 }

@@ -59,12 +59,6 @@ class Columns {
     size_ += static_cast<std::size_t>(width);
     return *this;
   }
-  // The columns with zeros in place of the blanks in front.
-  Columns ZeroFilled() const {
-    Columns filled = *this;
-    for (std::size_t i = 0; i < filled.size_ && filled.chars_[i] == ' '; ++i) filled.chars_[i] = '0';
-    return filled;
-  }
   std::string_view view() const { return {chars_, size_}; }
 
  private:
@@ -190,8 +184,20 @@ class Builder {
   // A value written with as many digits as its columns hold, leading zeros in place of the
   // blanks ("082.5471", "0198"), keeps that form: some catalogues write their sets so.
   void PutNumber(LineField field, const Columns& columns, Key key) {
-    const Columns zero_filled = columns.ZeroFilled();
-    Put(field, values_.Text(key) == zero_filled.view() ? zero_filled.view() : columns.view());
+    const std::string_view made = columns.view();
+    const std::string_view text = values_.Text(key);
+    bool zero_filled = text.size() == made.size();
+    bool leading = true;
+    for (std::size_t i = 0; zero_filled && i < made.size(); ++i) {
+      leading = leading && made[i] == ' ';
+      zero_filled = text[i] == (leading ? '0' : made[i]);
+    }
+    Put(field, made);
+    if (!zero_filled) return;
+    SetLine& line = LineOf(field);
+    for (std::size_t i = 0; i < made.size() && i < static_cast<std::size_t>(field.width) && made[i] == ' '; ++i) {
+      line[field.offset() + i] = '0';
+    }
   }
   void Lost(LineField field, OmmLossKind kind, double change) {
     losses_.push_back(OmmFieldLoss{field, kind, OmmLoss{true, change}});
