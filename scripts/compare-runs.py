@@ -6,7 +6,11 @@
 # every seventh set (the correction has work to do), plus signs, LF line ends, names with
 # blanks after them, and a select file naming some of the sets. The ages in the log of /E
 # are taken against the moment of the run: two runs a second apart may differ in their last
-# decimal (a thousandth of a day), and only that is let pass.
+# decimal (a thousandth of a day), and only that is let pass. The pipeline runs (/I- /O-)
+# send the catalogue through a pipe and compare what comes out on standard output too, on
+# the catalogues above and on two more: one with a stray line two thirds of the way down
+# (a set out of line, which the load repairs into FIXED.TLE and FAILED.TXT) and the clean
+# one as OMM JSON (written by the old build).
 # Usage: compare-runs.py OLD_QUARVO NEW_QUARVO [BUILD_DIR] [SETS ...]
 #        (default build/bench, 1000 and 30000 sets)
 import os
@@ -30,6 +34,16 @@ RUNS = [
     ['/P', '/A'],
     ['/P', '/F'],
     ['/P', '/V', '/Scat.sel'],
+]
+
+# Runs with the catalogue on standard input; the merge takes CAT.TLE, the catalogue's file.
+PIPE_RUNS = [
+    ['/P', '/V', '/I-', '/O-'],
+    ['/P', '/I-', '/O-'],
+    ['/E', '/I-'],
+    ['/P', '/V', '/Scat.sel', '/I-', '/O-'],
+    ['/P', '/I-', '/Icat.tle', '/O-'],
+    ['--newest', '/P', '/I-', '/O-'],
 ]
 
 
@@ -60,21 +74,47 @@ def select_file(base):
     return b'\r\n'.join(entries + [b'99999:NOT THERE']) + b'\r\n'
 
 
-def run(binary, work, content, select, sets, args):
+def run(binary, work, content, select, sets, args, piped=False):
+    """The exit status, standard error and every file left in the folder (standard output
+    among them, as '(standard output)', for a piped run)."""
     shutil.rmtree(work, ignore_errors=True)
     os.mkdir(work)
     with open(os.path.join(work, 'CAT.TLE'), 'wb') as f:
         f.write(content)
     with open(os.path.join(work, 'CAT.SEL'), 'wb') as f:
         f.write(select)
-    capacity = [f'--max-sets={sets}'] if sets > 1000 else []
-    done = subprocess.run([binary] + capacity + args + ['/Icat.tle', '/Oout'], cwd=work, stdin=subprocess.DEVNULL,
-                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    files = {}
+    # A piped run has room for the merge of the catalogue with itself, up to the most sets.
+    capacity = [f'--max-sets={min(2 * sets, 1000000) if piped else sets}'] if sets > 1000 or piped else []
+    if piped:
+        done = subprocess.run([binary] + capacity + args, cwd=work, input=content, capture_output=True)
+    else:
+        done = subprocess.run([binary] + capacity + args + ['/Icat.tle', '/Oout'], cwd=work,
+                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    files = {'(standard output)': done.stdout} if piped else {}
     for name in sorted(os.listdir(work)):
         with open(os.path.join(work, name), 'rb') as f:
             files[name] = f.read()
     return done.returncode, done.stderr, files
+
+
+def out_of_line(content):
+    """The catalogue with a stray line before the set two thirds of the way down."""
+    lines = content.split(b'\r\n')
+    at = len(lines) // 3 * 2 // 3 * 3
+    return b'\r\n'.join(lines[:at] + [b'a stray line'] + lines[at:])
+
+
+def as_omm(base, sets):
+    """The catalogue as OMM JSON, as the old build writes it."""
+    with tempfile.TemporaryDirectory() as work:
+        with open(os.path.join(work, 'CAT.TLE'), 'wb') as f:
+            f.write(base)
+        capacity = [f'--max-sets={sets}'] if sets > 1000 else []
+        subprocess.run([old] + capacity + ['--format=json', '/P', '/Icat.tle', '/Oomm'], cwd=work, check=True,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
+        written = [name for name in os.listdir(work) if name.startswith('OMM')]
+        with open(os.path.join(work, written[0]), 'rb') as f:
+            return f.read()
 
 
 def ages_apart(a, b):
@@ -107,20 +147,23 @@ with tempfile.TemporaryDirectory() as top:
         with open(made, 'rb') as f:
             base = f.read()
         select = select_file(base)
-        for label, content in variants(base):
-            for args in RUNS:
-                a = run(old, os.path.join(top, 'old'), content, select, sets, args)
-                b = run(new, os.path.join(top, 'new'), content, select, sets, args)
-                what = f'{sets} sets, {label}, {" ".join(args)}'
-                if same(a, b):
-                    print(f'same: {what} ({len(a[2])} files, status {a[0]})')
-                    continue
-                differences += 1
-                print(f'DIFFERENT: {what}')
-                if a[0] != b[0] or a[1] != b[1]:
-                    print(f'  status {a[0]} / {b[0]}, stderr {a[1]!r} / {b[1]!r}')
-                for name in sorted(set(a[2]) | set(b[2])):
-                    if a[2].get(name) != b[2].get(name):
-                        print(f'  {name} differs')
+        catalogues = variants(base)
+        piped = catalogues + [('out of line', out_of_line(catalogues[1][1])), ('omm json', as_omm(base, sets))]
+        jobs = [(label, content, args, False) for label, content in catalogues for args in RUNS]
+        jobs += [(label, content, args, True) for label, content in piped for args in PIPE_RUNS]
+        for label, content, args, through_pipe in jobs:
+            a = run(old, os.path.join(top, 'old'), content, select, sets, args, through_pipe)
+            b = run(new, os.path.join(top, 'new'), content, select, sets, args, through_pipe)
+            what = f'{sets} sets, {label}, {" ".join(args)}'
+            if same(a, b):
+                print(f'same: {what} ({len(a[2])} files, status {a[0]})')
+                continue
+            differences += 1
+            print(f'DIFFERENT: {what}')
+            if a[0] != b[0] or a[1] != b[1]:
+                print(f'  status {a[0]} / {b[0]}, stderr {a[1]!r} / {b[1]!r}')
+            for name in sorted(set(a[2]) | set(b[2])):
+                if a[2].get(name) != b[2].get(name):
+                    print(f'  {name} differs')
 print(f'{differences} runs differ' if differences else 'every run left the same files')
 sys.exit(1 if differences else 0)

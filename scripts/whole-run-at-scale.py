@@ -9,9 +9,10 @@
 #                 set run, and a set of the 30,000-set run within 1.2 times a set of the
 #                 1000-set run (callgrind, process start to exit).
 #   peak memory   of each run on 1,000,000 sets within 1.5 times the file's size, and of the
-#                 pipeline (/I- /O-) on the largest catalogue standard input takes (the
-#                 maximum resident set that GNU time reports; the ru_maxrss of a child of
-#                 this script would start from the script's own).
+#                 pipelines /P /V /I- /O- and /P /I- /O- on 400,000 and 1,000,000 sets, the
+#                 catalogue sent through a pipe (the maximum resident set that GNU time
+#                 reports; the ru_maxrss of a child of this script would start from the
+#                 script's own).
 # The files are made by write_scaled_sets, the benchmarks' generator. Prints one line a goal
 # and exits 1 when one is not met.
 # Usage: whole-run-at-scale.py [BUILD_DIR]   (default build/bench)
@@ -29,7 +30,8 @@ writer = os.path.join(build, 'write_scaled_sets')
 floor_program = os.path.join(build, 'write_floor')
 SIZES = (30000, 100000, 1000000)
 LARGEST = SIZES[-1]
-PIPELINE_SETS = 400000  # 62 MB: the most standard input takes is 64 MiB
+PIPELINE_SETS = (400000, 1000000)
+PIPELINES = {'/P /V /I- /O-': ['/P', '/V', '/I-', '/O-'], '/P /I- /O-': ['/P', '/I-', '/O-']}
 REPEATS = 5
 RUNS = {'/P /V': ['/P', '/V'], '/P': ['/P'], '/E': ['/E']}
 GOALS = {'/P /V': 1.5, '/P': 1.3, '/E': 1.3}
@@ -55,14 +57,20 @@ def wall(args, cwd, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL):
     return status, time.perf_counter() - start
 
 
-def peak_kib(args, cwd, stdin=None, stdout=None):
-    """The peak resident memory in KiB of args run in cwd, as GNU time sees it. The kernel
-    starts a process's peak from that of the process that made it, so the run is made by
-    time, a small program, and not by this script."""
+def peak_kib(args, cwd, piped=None, stdout=None):
+    """The peak resident memory in KiB of args run in cwd, as GNU time sees it; `piped` is a
+    file that cat sends to its standard input through a pipe. The kernel starts a process's
+    peak from that of the process that made it, so the run is made by time, a small program,
+    and not by this script."""
     report = os.path.join(cwd, '..', 'peak.txt')
-    with open(stdin or os.devnull, 'rb') as given, open(stdout or os.devnull, 'wb') as taken:
-        subprocess.run(['/usr/bin/time', '-f', '%M', '-o', report] + args, cwd=cwd, stdin=given, stdout=taken,
+    sender = subprocess.Popen(['cat', piped], stdout=subprocess.PIPE) if piped else None
+    with open(stdout or os.devnull, 'wb') as taken:
+        subprocess.run(['/usr/bin/time', '-f', '%M', '-o', report] + args, cwd=cwd,
+                       stdin=sender.stdout if sender else subprocess.DEVNULL, stdout=taken,
                        stderr=subprocess.DEVNULL)
+    if sender:
+        sender.stdout.close()
+        sender.wait()
     with open(report) as f:
         return int(f.read().split()[-1])
 
@@ -92,7 +100,7 @@ with tempfile.TemporaryDirectory() as top:
     os.mkdir(files)
     os.mkdir(work)
     catalogue = {}
-    for sets in (1000, PIPELINE_SETS) + SIZES:
+    for sets in sorted({1000, *PIPELINE_SETS, *SIZES}):
         catalogue[sets] = os.path.join(files, f'{sets}.TLE')
         subprocess.run([writer, str(sets), catalogue[sets]], check=True)
 
@@ -135,11 +143,13 @@ with tempfile.TemporaryDirectory() as top:
         peak = peak_kib([quarvo] + capacity(LARGEST) + args + FILES, work)
         report(f'peak memory of {name} on {LARGEST:,} sets within 1.5 times the file ({size_kib:,.0f} KiB)',
                f'{peak:,} KiB, {peak / size_kib:.2f} times', peak <= 1.5 * size_kib)
-    fresh(work, catalogue[PIPELINE_SETS])
-    pipe_kib = os.path.getsize(catalogue[PIPELINE_SETS]) / 1024
-    peak = peak_kib([quarvo] + capacity(PIPELINE_SETS) + ['/P', '/V', '/I-', '/O-'], work,
-                    stdin=catalogue[PIPELINE_SETS], stdout=os.path.join(work, 'OUT.TLE'))
-    report(f'peak memory of the pipeline /P /V /I- /O- on {PIPELINE_SETS:,} sets within 1.5 times the file '
-           f'({pipe_kib:,.0f} KiB)', f'{peak:,} KiB, {peak / pipe_kib:.2f} times', peak <= 1.5 * pipe_kib)
+    for sets in PIPELINE_SETS:
+        pipe_kib = os.path.getsize(catalogue[sets]) / 1024
+        for name, args in PIPELINES.items():
+            fresh(work, catalogue[sets])
+            peak = peak_kib([quarvo] + capacity(sets) + args, work, piped=catalogue[sets],
+                            stdout=os.path.join(work, 'OUT.TLE'))
+            report(f'peak memory of the pipeline {name} on {sets:,} sets within 1.5 times the file '
+                   f'({pipe_kib:,.0f} KiB)', f'{peak:,} KiB, {peak / pipe_kib:.2f} times', peak <= 1.5 * pipe_kib)
 
 sys.exit(1 if failed else 0)

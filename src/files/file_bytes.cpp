@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -85,16 +86,21 @@ int FileBytes::Read(int fd) {
   return kFileTooLarge;
 }
 
-int FileBytes::ReadStream(int fd, std::size_t limit) { return ReadUpTo(fd, limit, true); }
+int FileBytes::ReadStream(int fd, std::size_t limit, std::string_view first) {
+  return ReadUpTo(fd, limit, true, first);
+}
 
-int FileBytes::ReadUpTo(int fd, std::size_t limit, bool interruptible) {
+int FileBytes::ReadUpTo(int fd, std::size_t limit, bool interruptible, std::string_view first) {
   Clear();
   // Room for the whole file and a byte more, so that its end is seen without growing.
   struct stat st {};
-  const std::size_t expected =
+  std::size_t expected =
       ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : std::size_t{4096};
+  expected = std::max(expected, first.size() * 2);
   bytes_ = ByteBlock(expected);
   capacity_ = expected;
+  if (!first.empty()) std::memcpy(bytes_.get(), first.data(), first.size());
+  size_ = first.size();
   for (;;) {
     if (size_ == capacity_) {
       // The file grew while it was read: room for more, but no more than a byte past the

@@ -44,8 +44,9 @@ class FileBytes {
   int Read(int fd);
   // The same for a stream that may never end or wait long (standard input): a signal that
   // cuts a read short ends the reading with kInterrupted, and more than `limit` bytes with
-  // kInputTooLong; nothing is kept then.
-  int ReadStream(int fd, std::size_t limit);
+  // kInputTooLong; nothing is kept then. `first` are bytes already read from the stream,
+  // which come before the rest.
+  int ReadStream(int fd, std::size_t limit, std::string_view first = {});
   // The first `most` bytes of the open file `fd` from where it stands, or all of a shorter
   // one; whole() tells which.
   int ReadStart(int fd, std::size_t most);
@@ -54,7 +55,7 @@ class FileBytes {
   void Clear();
 
  private:
-  int ReadUpTo(int fd, std::size_t limit, bool interruptible);
+  int ReadUpTo(int fd, std::size_t limit, bool interruptible, std::string_view first = {});
 
   ByteBlock bytes_;
   std::size_t size_ = 0;

@@ -18,7 +18,7 @@ StandardStreams* g_in_force = nullptr;
 }  // namespace
 
 int StandardStreams::TakeInput() {
-  const int error = input_.ReadStream(STDIN_FILENO, ReadLimit());
+  const int error = input_.Take(STDIN_FILENO, ReadLimit(), kStandardInputName);
   input_taken_ = error == kOk;
   // From now on standard input reads as empty: what it sent is the file's.
   const int empty = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -70,6 +70,10 @@ bool IsStandardOutput(std::string_view name) { return g_in_force != nullptr && g
 bool IsStream(std::string_view name) { return IsStandardInput(name) || IsStandardOutput(name); }
 
 std::string_view StandardInputBytes() { return g_in_force != nullptr ? g_in_force->input() : std::string_view(); }
+
+bool StandardInputInFile() { return g_in_force != nullptr && g_in_force->InputInFile(); }
+
+int OpenStandardInput() { return g_in_force != nullptr ? g_in_force->OpenInput() : -1; }
 
 int WriteStandardOutput(const ContentPieces& next) {
   return g_in_force != nullptr ? g_in_force->WriteOutput(next) : kPermissionDenied;

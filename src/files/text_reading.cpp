@@ -46,9 +46,10 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 // hold the program: a directory, pipe, device or socket counts as no file. `st` gets its
 // status. The error number, 0 when `fd` is open.
 int OpenForReading(std::string_view name, int& fd, struct stat& st) {
-  if (IsBadFileName(name)) return kBadFileName;
-  std::string path = ResolvePath(name);
-  fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // Standard input, once taken into a file of its own, is read as that file.
+  const bool standard_input = IsStandardInput(name);
+  if (!standard_input && IsBadFileName(name)) return kBadFileName;
+  fd = standard_input ? OpenStandardInput() : ::open(ResolvePath(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR || errno == ENXIO || errno == EISDIR) return kFileNotFound;
     return errno == EACCES || errno == EPERM ? kPermissionDenied : kPathFileAccess;
@@ -70,7 +71,7 @@ int TextReader::Open(std::string_view name) { return OpenStart(name, SIZE_MAX); 
 
 int TextReader::OpenStart(std::string_view name, std::size_t most) {
   Close();
-  if (IsStandardInput(name)) {
+  if (IsStandardInput(name) && !StandardInputInFile()) {
     data_ = StandardInputBytes();
   } else {
     const int error = OpenFile(name, most);
@@ -126,7 +127,7 @@ LineStream::~LineStream() {
 }
 
 int LineStream::Open(std::string_view name) {
-  if (IsStandardInput(name)) {
+  if (IsStandardInput(name) && !StandardInputInFile()) {
     std::string_view bytes = StandardInputBytes();
     size_ = bytes.size();
     while (!bytes.empty() && bytes.back() == '\x1a') bytes.remove_suffix(1);

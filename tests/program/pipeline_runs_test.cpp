@@ -9,12 +9,16 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/amsat_sets.h"
+#include "support/catalogue.h"
 #include "support/damaged_sets.h"
 #include "support/harness.h"
+#include "support/omm_catalogue.h"
 #include "support/program_run.h"
 #include "support/sgp4_reader.h"
 
@@ -113,6 +117,65 @@ TEST(Pipeline, ADamagedInputIsRepairedIntoFixedTleAndTheRunGoesOnWithIt) {
   EXPECT_EQ(testing::ReadLines("FIXED.TLE"), repaired);
   EXPECT_EQ(run.out, testing::Crlf(testing::SampleLines(20)));
   EXPECT_TRUE(testing::Sgp4ReadsEverySet(source.Keep(run.out), 20));
+}
+
+// What a run leaves: its exit status, standard error, the file it writes as its output and
+// the repair's FIXED.TLE and FAILED.TXT, "-" for one it did not write.
+struct RunResults {
+  explicit RunResults(const ProgramRun& run, std::string written)
+      : status(run.status), err(run.err), output(std::move(written)) {}
+  int status;
+  std::string err;
+  std::string output;
+  std::string fixed = testing::FileExists("FIXED.TLE") ? testing::ReadFile("FIXED.TLE") : "-";
+  std::string failed = testing::FileExists("FAILED.TXT") ? testing::ReadFile("FAILED.TXT") : "-";
+};
+
+TEST(Pipeline, StandardInputLongerThanTheReadingWindowIsReadAgainAsTheSameFileWouldBe) {
+  // A catalogue of about 1.5 MB, more than the reader looks at in one go: a set out of line
+  // past the first mebibyte, which the load finds only there and repairs from the start; the
+  // same with LF line ends, a byte-order mark and a closing Ctrl-Z; an input that ends
+  // inside a set; and the catalogue as OMM JSON. Where no temporary file can be made (TMPDIR
+  // names no folder), standard input is held in memory and read the same.
+  std::vector<std::string> lines = testing::CatalogueLines(9500);
+  const std::string omm = testing::OmmCatalogue(lines, testing::OmmText::kJson);
+  std::vector<std::string> cut = lines;
+  cut.pop_back();
+  lines.insert(lines.begin() + 8000 * 3, "a stray line");
+  std::string lf = "\xEF\xBB\xBF";
+  for (const std::string& line : lines) lf += line + "\n";
+  struct Case {
+    const char* what;
+    std::string input;
+    const char* shell = "";
+  };
+  const Case cases[] = {
+      {"out of line, CR LF", testing::Crlf(lines)},
+      {"out of line, LF, byte-order mark, Ctrl-Z", lf + "\x1a"},
+      {"ends inside a set", testing::Crlf(cut)},
+      {"OMM JSON", omm},
+      {"out of line, held in memory", testing::Crlf(lines), "export TMPDIR=/no/such/folder; "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::optional<RunResults> file;
+    {
+      testing::TempDir dir;
+      testing::WriteFile("in.tle", c.input);
+      const ProgramRun run = testing::RunProgramBinary("--max-sets=10000 /P /Iin.tle /Oref /F");
+      file.emplace(run, testing::ReadFile("REF"));
+    }
+    Source source(c.input);
+    testing::TempDir dir;
+    const ProgramRun run = testing::RunProgramInPipeline(c.shell + source.Cat(), "--max-sets=10000 /P /I- /O-");
+    const RunResults piped(run, run.out);
+    EXPECT_EQ(piped.status, file->status);
+    EXPECT_EQ(piped.err, file->err);
+    EXPECT_GT(file->output.size(), 1000000u);
+    EXPECT_TRUE(piped.output == file->output) << "the output differs";
+    EXPECT_TRUE(piped.fixed == file->fixed) << "FIXED.TLE differs";
+    EXPECT_EQ(piped.failed, file->failed);
+  }
 }
 
 TEST(Pipeline, AnAmsatFileIsConvertedFromStandardInputToStandardOutput) {
