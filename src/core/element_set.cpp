@@ -1,12 +1,9 @@
 #include "core/element_set.h"
 
 #include <algorithm>
-#include <cstdint>
-#if __has_include(<sys/mman.h>)
-#include <sys/mman.h>
-#endif
 
 #include "core/checksum.h"
+#include "core/large_pages.h"
 #include "text/text.h"
 
 namespace quarvo {
@@ -14,25 +11,6 @@ namespace quarvo {
 ElementSet ElementSet::From(std::string_view name, std::string_view line1, std::string_view line2) {
   return ElementSet{name, line1, line2, nullptr};
 }
-
-namespace {
-
-// Asks the system to put the pages of a large block in pages of 2 MiB, where it has them: a
-// table of a million sets is then faulted in through a hundred pages instead of fifty
-// thousand. Only the whole large pages inside the block are asked for.
-void AskForLargePages(void* block, std::size_t bytes) {
-#if defined(MADV_HUGEPAGE)
-  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
-  const auto start = (reinterpret_cast<std::uintptr_t>(block) + kLargePage - 1) & ~(kLargePage - 1);
-  const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(kLargePage - 1);
-  if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-#else
-  (void)block;
-  (void)bytes;
-#endif
-}
-
-}  // namespace
 
 void ElementTable::Create(int capacity) {
   sets_.clear();

@@ -67,7 +67,7 @@ class CsvReader {
       items_.clear();
       for (std::size_t i = 0; i < count; ++i) items_.push_back(OmmRecord::Item{header_[i], Text(fields_[i])});
       ParsedOmmRecord& parsed = parse_.records.emplace_back();
-      parsed.record = OmmRecord(items_, OmmForm::kCsv);
+      parsed.record = store_.Make(items_, OmmForm::kCsv);
       if (fields_.size() != header_.size()) {
         parsed.problem =
             "the row has " + std::to_string(fields_.size()) + " fields, the header " + std::to_string(header_.size());
@@ -90,6 +90,7 @@ class CsvReader {
   std::string row_text_;                // the fields of the row being read, one after the other
   std::vector<Span> fields_;            // where each stands in row_text_
   std::vector<OmmRecord::Item> items_;  // the row's record as it is made
+  OmmRecordStore store_;                // the texts of the records made
 
   OmmParse parse_;
 };

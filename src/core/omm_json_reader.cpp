@@ -102,7 +102,7 @@ class JsonReader {
       }
       items_.push_back(OmmRecord::Item{key, text});
     }
-    parse_.records.emplace_back().record = OmmRecord(items_, OmmForm::kJson);
+    parse_.records.emplace_back().record = store_.Make(items_, OmmForm::kJson);
     return true;
   }
 
@@ -116,6 +116,7 @@ class JsonReader {
   od::document doc_;
   bool begun_ = false;
   std::vector<OmmRecord::Item> items_;  // the record being read
+  OmmRecordStore store_;                // the texts of the records made
   OmmParse parse_;
 };
 

@@ -88,7 +88,7 @@ class KvnReader {
   // The record read so far is complete. Comments after the last message make no record.
   void Finish() {
     if (current_.empty()) return;
-    parse_.records.emplace_back().record = OmmRecord(current_, OmmForm::kKvn);
+    parse_.records.emplace_back().record = store_.Make(current_, OmmForm::kKvn);
     current_.clear();
   }
 
@@ -96,6 +96,7 @@ class KvnReader {
   std::string_view text_;
   std::vector<OmmRecord::Item> current_;
   std::vector<OmmRecord::Item> comments_;
+  OmmRecordStore store_;  // the texts of the records made
   OmmParse parse_;
 };
 

@@ -48,13 +48,13 @@ inline constexpr std::string_view kComment = "COMMENT";
 // use included. A set made from a record keeps it (ElementSet::omm), so that the set written
 // as OMM again carries the record's own value for every field it still holds as it was made.
 //
-// The record holds its texts itself, in one block with its items: a reader makes a record
-// with one allocation, and the items stay valid for as long as the record is kept, whatever
-// the texts they were made from. Items handed to the record (by a reader, a test, an edit)
-// are copied into that block.
+// The items view texts the record keeps alive itself: a block of its own, or the storage it
+// shares with the other records read from its file (OmmRecordStore). Items handed to the
+// record (by a test, an edit) are copied into a block of its own; a copy of a record shares
+// its storage, since items are never changed in place.
 class OmmRecord {
  public:
-  // A keyword and its value, as views of the record's own texts.
+  // A keyword and its value, as views of the texts the record keeps.
   struct Item {
     std::string_view keyword;
     std::string_view value;
@@ -74,13 +74,14 @@ class OmmRecord {
   }
   OmmRecord(std::initializer_list<Item> items, OmmForm record_form = OmmForm::kCsv)
       : OmmRecord(std::span<const Item>(items.begin(), items.size()), record_form) {}
-  OmmRecord(const OmmRecord& other);
-  OmmRecord& operator=(const OmmRecord& other);
+  OmmRecord(const OmmRecord& other) = default;
+  OmmRecord& operator=(const OmmRecord& other) = default;
+  // The record moved from holds no items.
   OmmRecord(OmmRecord&& other) noexcept;
   OmmRecord& operator=(OmmRecord&& other) noexcept;
   ~OmmRecord() = default;
 
-  std::span<const Item> items() const { return {ItemsOf(block_.get()), count_}; }
+  std::span<const Item> items() const { return {items_, count_}; }
 
   // The value of `keyword` (letter case as written), or nullptr where the record has none.
   const std::string_view* Find(std::string_view keyword) const {
@@ -97,10 +98,30 @@ class OmmRecord {
   void Remove(std::string_view keyword);
 
  private:
-  static Item* ItemsOf(std::byte* block) { return std::launder(reinterpret_cast<Item*>(block)); }
+  friend class OmmRecordStore;
 
-  std::unique_ptr<std::byte[]> block_;  // the items, then the texts they view
+  // The bytes `items` take with their texts, and their copy placed at `at` (aligned for
+  // items); the copy's items are returned.
+  static std::size_t BytesFor(std::span<const Item> items);
+  static const Item* Place(std::span<const Item> items, std::byte* at);
+
+  std::shared_ptr<const void> storage_;  // keeps items_ and their texts alive
+  const Item* items_ = nullptr;
   std::size_t count_ = 0;
+};
+
+// The storage the records read from one file share: their items and texts stand one after
+// the other in large blocks instead of a block of memory for each record, and each record
+// keeps the block it stands in alive, so that a block goes with the last of its records.
+class OmmRecordStore {
+ public:
+  // A record of `items` in their order, their texts copied into the store.
+  OmmRecord Make(std::span<const OmmRecord::Item> items, OmmForm form);
+
+ private:
+  std::shared_ptr<std::byte> block_;  // the block being filled
+  std::size_t used_ = 0;
+  std::size_t size_ = 0;
 };
 
 }  // namespace quarvo

@@ -68,7 +68,7 @@ class Records {
       if (segment.type() != pugi::node_element || LocalName(segment) != "segment") continue;
       items_ = head_;
       AddLeaves(segment, items_);
-      parse_.records.emplace_back().record = OmmRecord(items_, OmmForm::kXml);
+      parse_.records.emplace_back().record = store_.Make(items_, OmmForm::kXml);
       made_names_.resize(head_names);
     }
   }
@@ -97,6 +97,7 @@ class Records {
   std::vector<OmmRecord::Item> head_;   // the message's version and header
   std::vector<OmmRecord::Item> items_;  // the record being made
   std::deque<std::string> made_names_;  // stays in place as it grows, so that items may view it
+  OmmRecordStore store_;                // the texts of the records made
 };
 
 }  // namespace

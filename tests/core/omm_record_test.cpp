@@ -60,5 +60,32 @@ TEST(OmmRecord, EditsKeepTheOrderAndMayTakeTheRecordsOwnTexts) {
   EXPECT_EQ(record.Find("EPOCH"), nullptr);
 }
 
+// The records of a file share the store's blocks: each keeps its own alive, past the store
+// and the records beside it, a record too large for a block included.
+TEST(OmmRecordStore, RecordsOutliveTheStoreAndOneAnother) {
+  std::vector<OmmRecord> records;
+  {
+    OmmRecordStore store;
+    for (int i = 0; i < 5000; ++i) {
+      const std::string value = i == 2500 ? std::string(3 << 20, 'v') : std::to_string(i) + std::string(i % 50, '.');
+      const std::vector<OmmRecord::Item> items = {{"NORAD_CAT_ID", value}, {"COMMENT", "record"}};
+      records.push_back(store.Make(items, OmmForm::kXml));
+    }
+  }
+  for (std::size_t i = 0; i < records.size(); i += 2) records[i] = OmmRecord();
+  for (int i = 1; i < 5000; i += 2) {
+    const OmmRecord& record = records[static_cast<std::size_t>(i)];
+    ASSERT_EQ(record.items().size(), 2u) << i;
+    EXPECT_EQ(record.form, OmmForm::kXml);
+    EXPECT_EQ(*record.Find("NORAD_CAT_ID"), std::to_string(i) + std::string(i % 50, '.')) << i;
+    EXPECT_EQ(*record.Find("COMMENT"), "record");
+  }
+  EXPECT_EQ(records[2500].items().size(), 0u);
+  OmmRecordStore store;
+  const OmmRecord large =
+      store.Make(std::vector<OmmRecord::Item>{{"COMMENT", std::string(3 << 20, 'v')}}, OmmForm::kKvn);
+  EXPECT_EQ(large.Find("COMMENT")->size(), std::size_t{3} << 20);
+}
+
 }  // namespace
 }  // namespace quarvo
