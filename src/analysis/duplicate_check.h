@@ -15,7 +15,7 @@ class Screen;
 inline constexpr std::string_view kNoDupsFile = "NODUPS.TLE";
 
 // File utilities item "7. Check Input File for Duplicates": reads the input file
-// (state.config.input_file) into a working table of `capacity` sets, keeps the latest set
+// (config.input_file) into a working table of `capacity` sets, keeps the latest set
 // of each catalog number at the place of its first set and writes the result to NODUPS.TLE,
 // lists the duplicated satellites in two columns of seven on the screen (the fifteenth
 // entry over the first, and so on) and reports all of them in the log. Without duplicates
