@@ -1,6 +1,7 @@
 #include "core/omm_record.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -115,69 +116,84 @@ const KeywordPool& Pool() {
   return pool;
 }
 
-// Copies of texts placed one after the other from `at`; a text that follows the one before
-// it in memory is copied with it, so that the fields of a row are copied at once.
+// Texts copied one after the other to `to` (or only counted, with no `to`). A text that
+// begins a few bytes after the one before it in memory is copied with it and the bytes
+// between, so that the fields of a CSV row, or keys the JSON parser keeps side by side,
+// are copied at once rather than one small copy each.
 class TextCopier {
  public:
-  explicit TextCopier(char* at) : at_(at) {}
-  ~TextCopier() { Flush(); }
+  explicit TextCopier(char* to) : to_(to) {}
   TextCopier(const TextCopier&) = delete;
   TextCopier& operator=(const TextCopier&) = delete;
 
-  std::string_view Copy(std::string_view text) {
-    if (text.empty()) return std::string_view(at_ + pending_, 0);
-    if (pending_ == 0 || text.data() != from_ + pending_) {
+  // Where `text` stands in the copy.
+  std::size_t Take(std::string_view text) {
+    if (text.empty()) return size();
+    const auto start = reinterpret_cast<std::uintptr_t>(text.data());
+    const std::uintptr_t run_end = from_ + pending_;
+    if (pending_ == 0 || start < run_end || start - run_end > kLargestGap) {
       Flush();
-      from_ = text.data();
+      from_ = start;
     }
-    const std::string_view copy(at_ + pending_, text.size());
-    pending_ += text.size();
-    return copy;
+    const std::size_t offset = done_ + (start - from_);
+    pending_ = start - from_ + text.size();
+    return offset;
   }
+  // The bytes of the copy, all copied.
+  std::size_t Finish() {
+    Flush();
+    return done_;
+  }
+  std::size_t size() const { return done_ + pending_; }
+
+ private:
+  static constexpr std::uintptr_t kLargestGap = 8;
+
   void Flush() {
-    if (pending_ > 0) std::memcpy(at_, from_, pending_);
-    at_ += pending_;
+    if (pending_ > 0 && to_ != nullptr) std::memcpy(to_ + done_, reinterpret_cast<const char*>(from_), pending_);
+    done_ += pending_;
     pending_ = 0;
   }
 
- private:
-  char* at_;                    // where the pending texts go
-  const char* from_ = nullptr;  // where they come from
-  std::size_t pending_ = 0;     // their bytes
+  char* to_;
+  std::uintptr_t from_ = 0;  // where the run being gathered begins
+  std::size_t pending_ = 0;  // its bytes
+  std::size_t done_ = 0;     // bytes of the copy before it
 };
+
+// The texts of `items` copied to `to` (the values, then the keywords that are not the
+// pool's own texts) with the items viewing them at `placed`; with no `to`, only the bytes
+// the texts take are counted. Returns those bytes.
+std::size_t LayOut(std::span<const OmmRecord::Item> items, char* to, OmmRecord::Item* placed) {
+  const KeywordPool& pool = Pool();
+  TextCopier copier(to);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::size_t at = copier.Take(items[i].value);
+    if (placed != nullptr) ::new (static_cast<void*>(placed + i)) OmmRecord::Item{{}, {to + at, items[i].value.size()}};
+  }
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string_view keyword = items[i].keyword;
+    if (pool.Holds(keyword)) {
+      if (placed != nullptr) placed[i].keyword = keyword;
+      continue;
+    }
+    const std::size_t at = copier.Take(keyword);
+    if (placed != nullptr) placed[i].keyword = std::string_view(to + at, keyword.size());
+  }
+  return copier.Finish();
+}
 
 }  // namespace
 
 std::string_view OmmRecord::HeldKeyword(std::string_view keyword) { return Pool().Find(keyword); }
 
 std::size_t OmmRecord::BytesFor(std::span<const Item> items) {
-  const KeywordPool& pool = Pool();
-  std::size_t bytes = items.size() * sizeof(Item);
-  for (const Item& item : items) {
-    bytes += item.value.size();
-    if (!pool.Holds(item.keyword)) bytes += item.keyword.size();
-  }
-  return bytes;
+  return items.size() * sizeof(Item) + LayOut(items, nullptr, nullptr);
 }
 
 const OmmRecord::Item* OmmRecord::Place(std::span<const Item> items, std::byte* at) {
-  // The values first, then the keywords that are not the pool's own texts.
-  const KeywordPool& pool = Pool();
   auto* placed = reinterpret_cast<Item*>(at);
-  char* chars = reinterpret_cast<char*>(at + items.size() * sizeof(Item));
-  std::size_t values = 0;
-  {
-    TextCopier copier(chars);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      ::new (static_cast<void*>(placed + i)) Item{{}, copier.Copy(items[i].value)};
-      values += items[i].value.size();
-    }
-  }
-  TextCopier copier(chars + values);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const std::string_view keyword = items[i].keyword;
-    placed[i].keyword = pool.Holds(keyword) ? keyword : copier.Copy(keyword);
-  }
+  LayOut(items, reinterpret_cast<char*>(at + items.size() * sizeof(Item)), placed);
   return std::launder(reinterpret_cast<const Item*>(at));
 }
 
