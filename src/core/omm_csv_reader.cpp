@@ -72,12 +72,10 @@ class CsvReader {
   bool ReadPlainLine(std::string_view line) {
     if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    bool blank = true;
-    for (const char c : line) {
-      if (c == '"' || c == '\r' || c == '\n') return false;
-      blank = blank && IsCsvBlank(c);
+    for (const char special : {'"', '\r', '\n'}) {
+      if (line.find(special) != std::string_view::npos) return false;
     }
-    if (blank) return true;
+    if (std::all_of(line.begin(), line.end(), IsCsvBlank)) return true;
     row_fields_.clear();
     for (std::size_t from = 0;;) {
       const std::size_t comma = line.find(',', from);

@@ -141,13 +141,15 @@ class Values {
 
 class Builder {
  public:
-  explicit Builder(const Values& values) : values_(values) {}
+  // The set is made in `out` itself: its lines are written field by field, and a copy made
+  // of them at once would read them back whole while the last fields are being stored.
+  Builder(const Values& values, OmmConversion& out)
+      : values_(values), out_(out), line1_(out.line1), line2_(out.line2) {}
 
-  OmmConversion Build() {
-    OmmConversion out;
-    line1_ = SetLine(kNewSetLine1);
-    line2_ = SetLine(kNewSetLine2);
-    Name(out);
+  void Build() {
+    line1_ = kNewSetLine1;
+    line2_ = kNewSetLine2;
+    Name(out_);
     Catalog();
     Classification();
     Designator();
@@ -166,11 +168,7 @@ class Builder {
     Count(kRevolution, nasa::kRevolutionNumber, OmmLossKind::kRevAtEpoch);
     PutCheckDigit(line1_, ComputeCheckDigit(line1_, kPlusValueDefault));
     PutCheckDigit(line2_, ComputeCheckDigit(line2_, kPlusValueDefault));
-    out.made = true;
-    out.line1 = line1_;
-    out.line2 = line2_;
-    out.losses = std::move(losses_);
-    return out;
+    out_.made = true;
   }
 
  private:
@@ -200,7 +198,7 @@ class Builder {
     }
   }
   void Lost(LineField field, OmmLossKind kind, double change) {
-    losses_.push_back(OmmFieldLoss{field, kind, OmmLoss{true, change}});
+    out_.losses.push_back(OmmFieldLoss{field, kind, OmmLoss{true, change}});
   }
   // The change rounding made to `value`, now `kept` (both in the record's unit).
   static double Change(const dec::Decimal& value, double kept) {
@@ -372,22 +370,23 @@ class Builder {
   }
 
   const Values& values_;
-  SetLine line1_;
-  SetLine line2_;
-  std::vector<OmmFieldLoss> losses_;
+  OmmConversion& out_;
+  SetLine& line1_;
+  SetLine& line2_;
 };
 
 }  // namespace
 
 OmmConversion ConvertOmmRecord(const OmmRecord& record) {
   const Values values(record);
+  OmmConversion out;
   try {
-    return Builder(values).Build();
+    Builder(values, out).Build();
   } catch (const Refused& refused) {
-    OmmConversion out;
+    out = OmmConversion();
     out.rejection = refused.rejection;
-    return out;
   }
+  return out;
 }
 
 std::optional<ElementSet> MakeSetTakingOmm(OmmRecord& record, OmmRejection& why) {
