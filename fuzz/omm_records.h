@@ -15,7 +15,7 @@ namespace quarvo::fuzz {
 inline void CheckOmmParse(const OmmParse& parse) {
   if (!parse.malformed.empty() && !parse.records.empty()) __builtin_trap();
   for (const ParsedOmmRecord& parsed : parse.records) {
-    const OmmSetMade made = MakeSetFromOmm(parsed.record);
+    const OmmSetMade made = MakeSetFromOmm(*parsed.record);
     if (!made.set) {
       if (made.rejection.reason.empty()) __builtin_trap();
       continue;

@@ -76,14 +76,14 @@ OmmSetsRead ReadOmmSets(std::string_view text, OmmForm form, ElementTable& table
   for (ParsedOmmRecord& parsed : parse.records) {
     ++ordinal;
     if (!parsed.problem.empty()) {
-      read.rejected.push_back(Rejected(ordinal, parsed.record, {{}, std::move(parsed.problem)}));
+      read.rejected.push_back(Rejected(ordinal, *parsed.record, {{}, std::move(parsed.problem)}));
       continue;
     }
     // The record is named from its values before the set, when made, takes it over.
     OmmRejection why;
     std::optional<ElementSet> set = MakeSetTakingOmm(parsed.record, why);
     if (!set) {
-      read.rejected.push_back(Rejected(ordinal, parsed.record, std::move(why)));
+      read.rejected.push_back(Rejected(ordinal, *parsed.record, std::move(why)));
       continue;
     }
     if (table.count() >= table.capacity()) {

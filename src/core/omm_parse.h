@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@ namespace quarvo {
 // One record as a reader found it. A record the reader could not take whole (a CSV row
 // with a field more or less than the header) carries the reason and makes no set.
 struct ParsedOmmRecord {
-  OmmRecord record;
+  std::shared_ptr<OmmRecord> record;  // never null
   std::string problem;
 };
 

@@ -1,6 +1,7 @@
 #include "core/omm_record.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -13,24 +14,48 @@
 
 namespace quarvo {
 
-OmmRecord::OmmRecord(OmmRecord&& other) noexcept
-    : form(other.form),
-      name(other.name),
-      line1(other.line1),
-      line2(other.line2),
-      storage_(std::move(other.storage_)),
-      items_(std::exchange(other.items_, nullptr)),
-      count_(std::exchange(other.count_, 0)) {}
+OmmRecord::OmmRecord(const OmmRecord& other)
+    : form(other.form), name(other.name), line1(other.line1), line2(other.line2) {
+  *this = other;
+}
 
-OmmRecord& OmmRecord::operator=(OmmRecord&& other) noexcept {
+OmmRecord& OmmRecord::operator=(const OmmRecord& other) {
   if (this == &other) return *this;
   form = other.form;
   name = other.name;
   line1 = other.line1;
   line2 = other.line2;
-  storage_ = std::move(other.storage_);
-  items_ = std::exchange(other.items_, nullptr);
-  count_ = std::exchange(other.count_, 0);
+  if (other.storage_ || other.count_ == 0) {
+    storage_ = other.storage_;
+    items_ = other.items_;
+    count_ = other.count_;
+  } else {
+    Assign(other.items());  // the store's block is kept alive by the other record's owner alone
+  }
+  return *this;
+}
+
+OmmRecord::OmmRecord(OmmRecord&& other) noexcept
+    : form(other.form), name(other.name), line1(other.line1), line2(other.line2) {
+  *this = std::move(other);
+}
+
+OmmRecord& OmmRecord::operator=(OmmRecord&& other) noexcept {
+  if (this == &other) return *this;
+  if (!other.storage_ && other.count_ > 0) {
+    *this = other;  // a record of a store gives up nothing
+  } else {
+    form = other.form;
+    name = other.name;
+    line1 = other.line1;
+    line2 = other.line2;
+    storage_ = std::move(other.storage_);
+    items_ = other.items_;
+    count_ = other.count_;
+  }
+  other.storage_.reset();
+  other.items_ = nullptr;
+  other.count_ = 0;
   return *this;
 }
 
@@ -238,35 +263,52 @@ namespace {
 // The first block of a store: a file of a few records takes no more.
 constexpr std::size_t kFirstStoreBlock = std::size_t{16} << 10;
 
-// A block of `bytes` for the store; one of large pages is asked to be put in them.
-std::shared_ptr<std::byte> NewStoreBlock(std::size_t bytes) {
-  void* block = bytes >= kLargePageBytes ? std::aligned_alloc(kLargePageBytes, bytes) : std::malloc(bytes);
-  if (block == nullptr) throw std::bad_alloc();
-  if (bytes >= kLargePageBytes) AskForLargePages(block, bytes);
-  return std::shared_ptr<std::byte>(static_cast<std::byte*>(block), [](std::byte* used) { std::free(used); });
+// Memory of `bytes` for the store; one of large pages is asked to be put in them.
+std::byte* NewStoreMemory(std::size_t bytes) {
+  void* memory = bytes >= kLargePageBytes ? std::aligned_alloc(kLargePageBytes, bytes) : std::malloc(bytes);
+  if (memory == nullptr) throw std::bad_alloc();
+  if (bytes >= kLargePageBytes) AskForLargePages(memory, bytes);
+  return static_cast<std::byte*>(memory);
 }
 
 }  // namespace
 
-OmmRecord OmmRecordStore::Make(std::span<const OmmRecord::Item> items, OmmForm form) {
-  OmmRecord record;
-  record.form = form;
-  if (items.empty()) return record;
-  constexpr std::size_t kAlign = alignof(OmmRecord::Item);
-  const std::size_t bytes = (OmmRecord::BytesFor(items) + kAlign - 1) / kAlign * kAlign;
+// A block of the store and the records made in it, which go with it.
+struct OmmRecordStore::Block {
+  explicit Block(std::size_t size) : bytes(NewStoreMemory(size)) {}
+  Block(const Block&) = delete;
+  Block& operator=(const Block&) = delete;
+  ~Block() {
+    for (OmmRecord* record : records) {
+      if (record != nullptr) record->~OmmRecord();
+    }
+    std::free(bytes);
+  }
+  std::byte* bytes;
+  std::vector<OmmRecord*> records;
+};
+
+std::shared_ptr<OmmRecord> OmmRecordStore::Make(std::span<const OmmRecord::Item> items, OmmForm form) {
+  constexpr std::size_t kAlign = alignof(std::max_align_t);
+  constexpr std::size_t kRecordBytes = (sizeof(OmmRecord) + kAlign - 1) / kAlign * kAlign;
+  const std::size_t bytes = (kRecordBytes + OmmRecord::BytesFor(items) + kAlign - 1) / kAlign * kAlign;
   if (!block_ || size_ - used_ < bytes) {
     // Each block twice the one before, up to a large page; a record larger than that gets a
     // block of its own size in whole large pages.
     size_ = block_ ? std::min(2 * size_, kLargePageBytes) : kFirstStoreBlock;
     if (bytes > size_) size_ = (bytes + kLargePageBytes - 1) / kLargePageBytes * kLargePageBytes;
-    block_ = NewStoreBlock(size_);
+    block_ = std::make_shared<Block>(size_);
     used_ = 0;
   }
-  record.items_ = OmmRecord::Place(items, block_.get() + used_);
-  record.count_ = items.size();
-  record.storage_ = block_;
+  std::byte* const at = block_->bytes + used_;
+  block_->records.push_back(nullptr);  // room first: the record is then made without a throw
+  auto* record = ::new (static_cast<void*>(at)) OmmRecord();
+  block_->records.back() = record;
+  record->form = form;
+  record->items_ = OmmRecord::Place(items, at + kRecordBytes);
+  record->count_ = items.size();
   used_ += bytes;
-  return record;
+  return std::shared_ptr<OmmRecord>(block_, record);
 }
 
 }  // namespace quarvo

@@ -48,10 +48,11 @@ inline constexpr std::string_view kComment = "COMMENT";
 // use included. A set made from a record keeps it (ElementSet::omm), so that the set written
 // as OMM again carries the record's own value for every field it still holds as it was made.
 //
-// The items view texts the record keeps alive itself: a block of its own, or the storage it
-// shares with the other records read from its file (OmmRecordStore). Items handed to the
-// record (by a test, an edit) are copied into a block of its own; a copy of a record shares
-// its storage, since items are never changed in place.
+// The items view texts kept alive with the record: a block of the record's own, or the
+// store it shares with the other records read from its file (OmmRecordStore), which holds
+// the record itself too. Items handed to the record (by a test, an edit) are copied into a
+// block of its own; a copy of a record shares that block, since items are never changed in
+// place, and a copy of a record of a store copies its texts.
 class OmmRecord {
  public:
   // A keyword and its value, as views of the texts the record keeps.
@@ -74,8 +75,8 @@ class OmmRecord {
   }
   OmmRecord(std::initializer_list<Item> items, OmmForm record_form = OmmForm::kCsv)
       : OmmRecord(std::span<const Item>(items.begin(), items.size()), record_form) {}
-  OmmRecord(const OmmRecord& other) = default;
-  OmmRecord& operator=(const OmmRecord& other) = default;
+  OmmRecord(const OmmRecord& other);
+  OmmRecord& operator=(const OmmRecord& other);
   // The record moved from holds no items.
   OmmRecord(OmmRecord&& other) noexcept;
   OmmRecord& operator=(OmmRecord&& other) noexcept;
@@ -110,21 +111,25 @@ class OmmRecord {
   static std::size_t BytesFor(std::span<const Item> items);
   static const Item* Place(std::span<const Item> items, std::byte* at);
 
-  std::shared_ptr<const void> storage_;  // keeps items_ and their texts alive
+  // Keeps items_ and their texts alive; none for a record of a store, whose block lives as
+  // long as the record does.
+  std::shared_ptr<const void> storage_;
   const Item* items_ = nullptr;
   std::size_t count_ = 0;
 };
 
-// The storage the records read from one file share: their items and texts stand one after
-// the other in large blocks instead of a block of memory for each record, and each record
-// keeps the block it stands in alive, so that a block goes with the last of its records.
+// The storage the records read from one file share: the records with their items and texts
+// stand one after the other in large blocks instead of blocks of memory for each record, and
+// the pointer to a record keeps the block it stands in alive, so that a block goes with the
+// last of its records.
 class OmmRecordStore {
  public:
   // A record of `items` in their order, their texts copied into the store.
-  OmmRecord Make(std::span<const OmmRecord::Item> items, OmmForm form);
+  std::shared_ptr<OmmRecord> Make(std::span<const OmmRecord::Item> items, OmmForm form);
 
  private:
-  std::shared_ptr<std::byte> block_;  // the block being filled
+  struct Block;
+  std::shared_ptr<Block> block_;  // the block being filled
   std::size_t used_ = 0;
   std::size_t size_ = 0;
 };

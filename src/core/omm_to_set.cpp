@@ -389,20 +389,27 @@ OmmConversion ConvertOmmRecord(const OmmRecord& record) {
   return out;
 }
 
-std::optional<ElementSet> MakeSetTakingOmm(OmmRecord& record, OmmRejection& why) {
-  OmmConversion conversion = ConvertOmmRecord(record);
+std::optional<ElementSet> MakeSetTakingOmm(std::shared_ptr<OmmRecord>& record, OmmRejection& why) {
+  OmmConversion conversion = ConvertOmmRecord(*record);
   if (!conversion.made) {
     why = std::move(conversion.rejection);
     return std::nullopt;
   }
-  record.name = conversion.name;
-  record.line1 = conversion.line1;
-  record.line2 = conversion.line2;
+  record->name = conversion.name;
+  record->line1 = conversion.line1;
+  record->line2 = conversion.line2;
   ElementSet set;
   set.name = conversion.name;
   set.line1 = conversion.line1;
   set.line2 = conversion.line2;
-  set.omm = std::make_shared<const OmmRecord>(std::move(record));
+  set.omm = std::move(record);
+  return set;
+}
+
+std::optional<ElementSet> MakeSetTakingOmm(OmmRecord& record, OmmRejection& why) {
+  auto held = std::make_shared<OmmRecord>(std::move(record));
+  std::optional<ElementSet> set = MakeSetTakingOmm(held, why);
+  if (!set) record = std::move(*held);
   return set;
 }
 

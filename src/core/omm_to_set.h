@@ -49,5 +49,6 @@ OmmSetMade MakeSetFromOmm(OmmRecord record);
 // The same for a record read from a file: the set, when made, takes the record over (it is
 // left moved from); otherwise the record stays as it was and `why` says why.
 std::optional<ElementSet> MakeSetTakingOmm(OmmRecord& record, OmmRejection& why);
+std::optional<ElementSet> MakeSetTakingOmm(std::shared_ptr<OmmRecord>& record, OmmRejection& why);
 
 }  // namespace quarvo

@@ -13,7 +13,8 @@ std::vector<std::string> Rows(const OmmParse& parse) {
   std::vector<std::string> rows;
   for (const ParsedOmmRecord& parsed : parse.records) {
     std::string row;
-    for (const OmmRecord::Item& item : parsed.record.items()) row += (row.empty() ? "" : "|") + std::string(item.value);
+    for (const OmmRecord::Item& item : parsed.record->items())
+      row += (row.empty() ? "" : "|") + std::string(item.value);
     if (!parsed.problem.empty()) row += "!" + parsed.problem;
     rows.push_back(row);
   }
@@ -40,8 +41,8 @@ TEST(OmmCsvReader, FieldsAsTheRowsWriteThem) {
     EXPECT_EQ(parse.malformed, "") << c.rows;
     EXPECT_EQ(Rows(parse), c.expected) << c.rows;
     for (const ParsedOmmRecord& parsed : parse.records) {
-      ASSERT_FALSE(parsed.record.items().empty());
-      EXPECT_EQ(parsed.record.items()[0].keyword, "A");
+      ASSERT_FALSE(parsed.record->items().empty());
+      EXPECT_EQ(parsed.record->items()[0].keyword, "A");
     }
   }
 }

@@ -60,10 +60,12 @@ TEST(OmmRecord, EditsKeepTheOrderAndMayTakeTheRecordsOwnTexts) {
   EXPECT_EQ(record.Find("EPOCH"), nullptr);
 }
 
-// The records of a file share the store's blocks: each keeps its own alive, past the store
-// and the records beside it, a record too large for a block included.
+// The records of a file stand in the store's blocks: each keeps its own alive, past the store
+// and the records beside it, a record too large for a block included; a copy of one is a
+// record of its own.
 TEST(OmmRecordStore, RecordsOutliveTheStoreAndOneAnother) {
-  std::vector<OmmRecord> records;
+  std::vector<std::shared_ptr<OmmRecord>> records;
+  OmmRecord copied;
   {
     OmmRecordStore store;
     for (int i = 0; i < 5000; ++i) {
@@ -71,20 +73,26 @@ TEST(OmmRecordStore, RecordsOutliveTheStoreAndOneAnother) {
       const std::vector<OmmRecord::Item> items = {{"NORAD_CAT_ID", value}, {"COMMENT", "record"}};
       records.push_back(store.Make(items, OmmForm::kXml));
     }
+    records[7]->Set("COMMENT", "edited in place");  // the record then keeps a block of its own
+    copied = *records[9];
   }
-  for (std::size_t i = 0; i < records.size(); i += 2) records[i] = OmmRecord();
+  for (std::size_t i = 0; i < records.size(); i += 2) records[i].reset();
   for (int i = 1; i < 5000; i += 2) {
-    const OmmRecord& record = records[static_cast<std::size_t>(i)];
+    const OmmRecord& record = *records[static_cast<std::size_t>(i)];
     ASSERT_EQ(record.items().size(), 2u) << i;
     EXPECT_EQ(record.form, OmmForm::kXml);
     EXPECT_EQ(*record.Find("NORAD_CAT_ID"), std::to_string(i) + std::string(i % 50, '.')) << i;
-    EXPECT_EQ(*record.Find("COMMENT"), "record");
+    EXPECT_EQ(*record.Find("COMMENT"), i == 7 ? "edited in place" : "record");
   }
-  EXPECT_EQ(records[2500].items().size(), 0u);
+  records.clear();
+  EXPECT_EQ(Texts(copied), (std::vector<std::string>{"NORAD_CAT_ID=9.........", "COMMENT=record"}));
+  OmmRecord moved = std::move(copied);
+  EXPECT_EQ(moved.items().size(), 2u);
+
   OmmRecordStore store;
-  const OmmRecord large =
+  const std::shared_ptr<OmmRecord> large =
       store.Make(std::vector<OmmRecord::Item>{{"COMMENT", std::string(3 << 20, 'v')}}, OmmForm::kKvn);
-  EXPECT_EQ(large.Find("COMMENT")->size(), std::size_t{3} << 20);
+  EXPECT_EQ(large->Find("COMMENT")->size(), std::size_t{3} << 20);
 }
 
 }  // namespace
