@@ -39,6 +39,7 @@ void RunSelectiveOutput(benchmark::State& bench, quarvo::OutputFormat output_for
   h.state.config.input_file = "IN.TLE";
   h.state.config.output_file = "OUT.TLE";
   h.options.automated = true;
+  h.options.max_sets = sets;
   h.state.config.output_format = output_format;
   if (select_file) {
     h.state.config.select_file = "WANTED.SEL";
@@ -46,7 +47,7 @@ void RunSelectiveOutput(benchmark::State& bench, quarvo::OutputFormat output_for
   }
   for (auto _ : bench) {
     quarvo::AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files,
-                             h.state.table, h.screen, quarvo::AnalysisMode::kWriteNewFile, sets);
+                             h.state.table, h.screen, quarvo::AnalysisMode::kWriteNewFile);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   if (!h.state.run.job_failure.empty()) bench.SkipWithError("the selective output failed");

@@ -58,11 +58,12 @@ void BM_VerifyAndCorrect(benchmark::State& bench) {
   quarvo::testing::WriteFile("ELEMENTS.TLE", quarvo::testing::Crlf(lines));
   quarvo::testing::Harness h;
   h.state.config.input_file = "ELEMENTS.TLE";
+  h.options.max_sets = sets;
   for (auto _ : bench) {
-    const quarvo::ChecksumOutcome verified = quarvo::VerifyChecksums(h.state.options, h.state.config, h.state.run,
-                                                                     h.state.files, h.state.table, h.screen, sets);
-    const quarvo::ChecksumOutcome corrected = quarvo::CorrectChecksums(h.state.options, h.state.config, h.state.run,
-                                                                       h.state.files, h.state.table, h.screen, sets);
+    const quarvo::ChecksumOutcome verified =
+        quarvo::VerifyChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
+    const quarvo::ChecksumOutcome corrected =
+        quarvo::CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
     benchmark::DoNotOptimize(verified.failures + corrected.failures);
   }
   if (!h.state.run.job_failure.empty()) bench.SkipWithError("the check digits were not corrected");

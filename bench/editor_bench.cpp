@@ -29,13 +29,13 @@ void RunEditor(benchmark::State& bench, const std::vector<std::string>& keys, bo
   Harness h;
   h.state.config.input_file = "IN.TLE";
   h.state.config.output_file = "OUT.TLE";
+  h.options.max_sets = Sets(bench);
   const quarvo::Features features;
   for (auto _ : bench) {
     for (const auto& key : keys) h.terminal.Push(key);
     h.terminal.Push(quarvo::keys::kEsc);
     h.terminal.Push(quarvo::keys::kEsc);
-    quarvo::EditElementFile(h.state.options, h.state.config, h.state.run, h.state.files, h.screen, features,
-                            Sets(bench));
+    quarvo::EditElementFile(h.state.options, h.state.config, h.state.run, h.state.files, h.screen, features);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   if (wrote_sets && quarvo::testing::ReadLines("OUT.TLE").size() != static_cast<std::size_t>(Sets(bench)) * 3) {

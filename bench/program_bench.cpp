@@ -89,9 +89,10 @@ void BM_Statistics(benchmark::State& bench) {
   qt::Harness h;
   h.state.config.input_file = "IN.TLE";
   h.options.automated = true;  // no key waits
+  h.options.max_sets = sets;
   for (auto _ : bench) {
     quarvo::AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files,
-                             h.state.table, h.screen, quarvo::AnalysisMode::kStatistics, sets);
+                             h.state.table, h.screen, quarvo::AnalysisMode::kStatistics);
     quarvo::fs::DeleteFile(h.state.config.log_file);
   }
   if (!h.state.run.job_failure.empty()) bench.SkipWithError("the statistics failed");

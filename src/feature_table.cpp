@@ -20,11 +20,7 @@ namespace quarvo {
 
 Features MakeFeatures() {
   Features features;
-  features.analyse_input_file = [](const CommandOptions& options, const Config& config, RunState& run,
-                                   const Selection& selection, FilesInUse& files, ElementTable& table, Screen& screen,
-                                   AnalysisMode mode) {
-    return AnalyseInputFile(options, config, run, selection, files, table, screen, mode, options.max_sets);
-  };
+  features.analyse_input_file = AnalyseInputFile;
   features.refuse_output_before_run = RefuseOutputBeforeRun;
   features.analyse_ages = [](const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
                              ElementTable& table, Screen& screen, bool automated) {
@@ -47,10 +43,7 @@ Features MakeFeatures() {
   features.edit_config = ConfigEditor;
   features.view_file = ViewFile;
   features.help = ShowGeneralHelp;
-  features.edit_element_file = [](const CommandOptions& options, Config& config, RunState& run, FilesInUse& files,
-                                  Screen& screen, const Features& all) {
-    return EditElementFile(options, config, run, files, screen, all, options.max_sets);
-  };
+  features.edit_element_file = EditElementFile;
   return features;
 }
 

@@ -31,7 +31,8 @@ void EndOfRun(const CommandOptions& options, const Config& config, Screen& scree
 
 SetsRead AnalyseInputFile(const CommandOptions& options, const Config& config, RunState& run,
                           const Selection& selection, FilesInUse& files, ElementTable& loaded, Screen& screen,
-                          AnalysisMode mode, int capacity) {
+                          AnalysisMode mode) {
+  const int capacity = options.max_sets;
   const bool writing = mode == AnalysisMode::kWriteNewFile;
   ElementTable table(capacity);
   AnalysisInput input;

@@ -87,7 +87,7 @@ constexpr std::string_view kNotCorrected = ", check digits not corrected";
 }  // namespace
 
 ChecksumOutcome CorrectChecksums(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
-                                 ElementTable& loaded, Screen& screen, int capacity, bool backup_taken) {
+                                 ElementTable& loaded, Screen& screen, bool backup_taken) {
   ChecksumOutcome outcome;
   if (config.input_file.empty()) return outcome;
   const bool automated = options.automated;
@@ -97,7 +97,7 @@ ChecksumOutcome CorrectChecksums(const CommandOptions& options, const Config& co
   const std::optional<FileUse> fixcheck_use = files.Conflict(kFixCheckFile, FilePurpose::kNewFile);
   const bool fixcheck_in_use = fixcheck_use.has_value();
 
-  ElementTable table(capacity);
+  ElementTable table(options.max_sets);
   SetReadResult read = LoadSetsForCheck(config, run, files, loaded, screen, table);
   outcome.sets_read = read.sets;
   // The loading notices go with the work area.
@@ -190,8 +190,7 @@ SetsRead CorrectChecksumsAction(const CommandOptions& options, const Config& con
   StripResult strip;
   if (options.strip_plus) strip = StripPlusSigns(options, config, run, files, loaded, screen);
   ReleaseTableForStep(run, loaded);
-  ChecksumOutcome outcome =
-      CorrectChecksums(options, config, run, files, loaded, screen, options.max_sets, strip.replaced);
+  ChecksumOutcome outcome = CorrectChecksums(options, config, run, files, loaded, screen, strip.replaced);
 
   if (config.input_file.empty()) {
     ShowNoFileLoaded(config.colors, screen);

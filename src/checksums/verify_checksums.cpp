@@ -50,11 +50,11 @@ void LogVerification(const Config& config, RunState& run, const std::vector<Chec
 }  // namespace
 
 ChecksumOutcome VerifyChecksums(const CommandOptions& options, const Config& config, RunState& run, FilesInUse& files,
-                                ElementTable& loaded, Screen& screen, int capacity) {
+                                ElementTable& loaded, Screen& screen) {
   ChecksumOutcome outcome;
   if (config.input_file.empty()) return outcome;
 
-  ElementTable table(capacity);
+  ElementTable table(options.max_sets);
   SetReadResult read = LoadSetsForCheck(config, run, files, loaded, screen, table);
   outcome.sets_read = read.sets;
   // The loading notices go with the rows the list takes.
@@ -86,7 +86,7 @@ SetsRead VerifyChecksumsAction(const CommandOptions& options, const Config& conf
   screen.SetColors(config.colors.main);
   ClearArea(screen, layout::kWorkArea);
   loaded.Release();
-  ChecksumOutcome outcome = VerifyChecksums(options, config, run, files, loaded, screen, options.max_sets);
+  ChecksumOutcome outcome = VerifyChecksums(options, config, run, files, loaded, screen);
 
   if (config.input_file.empty()) {
     ShowNoFileLoaded(config.colors, screen);

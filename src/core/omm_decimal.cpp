@@ -24,15 +24,20 @@ std::optional<Decimal> Parse(std::string_view text) {
 }
 
 // The digits are stored one by one into the caller's value: a value made here and copied
-// out would be read back whole before its last digits were stored.
+// out would be read back whole before its last digits were stored. The count of digits and
+// the flags stay local until the end, as each digit stored might otherwise be taken to
+// change them.
 bool Parse(std::string_view text, Decimal& value) {
   text = TrimOmmValue(text);
-  value = Decimal();
   std::size_t i = 0;
+  bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-    value.negative = text[i] == '-';
+    negative = text[i] == '-';
     ++i;
   }
+  char* const digits = value.digits;
+  int length = 0;
+  bool more = false;
   bool any_digit = false;
   bool point = false;
   long decimals = 0;  // digits held after the point
@@ -41,13 +46,13 @@ bool Parse(std::string_view text, Decimal& value) {
     const char c = text[i];
     if (IsDigitChar(c)) {
       any_digit = true;
-      if (value.length == 0 && c == '0') {
+      if (length == 0 && c == '0') {
         if (point) ++decimals;
-      } else if (value.length < Decimal::kMostDigits) {
-        value.digits[value.length++] = c;
+      } else if (length < Decimal::kMostDigits) {
+        digits[length++] = c;
         if (point) ++decimals;
       } else {
-        if (c != '0') value.more = true;
+        if (c != '0') more = true;
         if (!point) ++beyond;
       }
     } else if (c == '.' && !point) {
@@ -74,11 +79,14 @@ bool Parse(std::string_view text, Decimal& value) {
   if (i != text.size()) return false;
   // Trailing zeros of the digits go into the exponent: 1.500 is 15 times 10 to -1.
   long shift = exponent - decimals + beyond;
-  while (!value.more && value.length > 0 && value.digits[value.length - 1] == '0') {
-    --value.length;
+  while (!more && length > 0 && digits[length - 1] == '0') {
+    --length;
     ++shift;
   }
-  if (value.length == 0) {
+  value.negative = negative;
+  value.length = length;
+  value.more = more;
+  if (length == 0) {
     value.exponent = 0;
     return true;
   }

@@ -1,9 +1,11 @@
 #include "core/omm_record.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,25 +34,166 @@ OmmRecord& OmmRecord::operator=(OmmRecord&& other) noexcept {
   return *this;
 }
 
+namespace {
+
+// The keywords the catalogues write, held once for all records: an item of one of them views
+// this text instead of a copy of its own.
+constexpr std::string_view kKnownKeywords[] = {omm::kCcsdsOmmVers,
+                                               "CREATION_DATE",
+                                               "ORIGINATOR",
+                                               "MESSAGE_ID",
+                                               omm::kComment,
+                                               omm::kObjectName,
+                                               omm::kObjectId,
+                                               omm::kCenterName,
+                                               omm::kRefFrame,
+                                               "REF_FRAME_EPOCH",
+                                               omm::kTimeSystem,
+                                               omm::kMeanElementTheory,
+                                               omm::kEpoch,
+                                               omm::kMeanMotion,
+                                               omm::kEccentricity,
+                                               omm::kInclination,
+                                               omm::kRaOfAscNode,
+                                               omm::kArgOfPericenter,
+                                               omm::kMeanAnomaly,
+                                               omm::kEphemerisType,
+                                               omm::kClassificationType,
+                                               omm::kNoradCatId,
+                                               omm::kElementSetNo,
+                                               omm::kRevAtEpoch,
+                                               omm::kBstar,
+                                               omm::kMeanMotionDot,
+                                               omm::kMeanMotionDdot,
+                                               "SEMIMAJOR_AXIS",
+                                               "PERIOD",
+                                               "APOAPSIS",
+                                               "PERIAPSIS",
+                                               "OBJECT_TYPE",
+                                               "RCS_SIZE",
+                                               "COUNTRY_CODE",
+                                               "LAUNCH_DATE",
+                                               "SITE",
+                                               "DECAY_DATE",
+                                               "FILE",
+                                               "GP_ID",
+                                               "TLE_LINE0",
+                                               "TLE_LINE1",
+                                               "TLE_LINE2"};
+
+// The known keywords one after the other, each found by its length.
+class KeywordPool {
+ public:
+  KeywordPool() {
+    for (std::string_view keyword : kKnownKeywords) text_.append(keyword);
+    std::size_t at = 0;
+    for (std::string_view keyword : kKnownKeywords) {
+      const std::string_view held = std::string_view(text_).substr(at, keyword.size());
+      at += keyword.size();
+      if (keyword.size() < kLongest) by_length_[keyword.size()].push_back(held);
+    }
+  }
+  bool Holds(std::string_view keyword) const {
+    return !text_.empty() && keyword.data() >= text_.data() && keyword.data() < text_.data() + text_.size();
+  }
+  // The pool's own text of `keyword`, or `keyword` where it is none of them.
+  std::string_view Find(std::string_view keyword) const {
+    if (keyword.size() >= kLongest) return keyword;
+    for (std::string_view held : by_length_[keyword.size()]) {
+      if (held == keyword) return held;
+    }
+    return keyword;
+  }
+
+ private:
+  static constexpr std::size_t kLongest = 24;
+  std::string text_;
+  std::vector<std::string_view> by_length_[kLongest];
+};
+
+const KeywordPool& Pool() {
+  static const KeywordPool pool;
+  return pool;
+}
+
+// Texts copied one after the other to `to` (or only counted, with no `to`). A text that
+// begins a few bytes after the one before it in memory is copied with it and the bytes
+// between, so that the fields of a CSV row, or keys the JSON parser keeps side by side,
+// are copied at once rather than one small copy each.
+class TextCopier {
+ public:
+  explicit TextCopier(char* to) : to_(to) {}
+  TextCopier(const TextCopier&) = delete;
+  TextCopier& operator=(const TextCopier&) = delete;
+
+  // Where `text` stands in the copy.
+  std::size_t Take(std::string_view text) {
+    if (text.empty()) return size();
+    const auto start = reinterpret_cast<std::uintptr_t>(text.data());
+    const std::uintptr_t run_end = from_ + pending_;
+    if (pending_ == 0 || start < run_end || start - run_end > kLargestGap) {
+      Flush();
+      from_ = start;
+    }
+    const std::size_t offset = done_ + (start - from_);
+    pending_ = start - from_ + text.size();
+    return offset;
+  }
+  // The bytes of the copy, all copied.
+  std::size_t Finish() {
+    Flush();
+    return done_;
+  }
+  std::size_t size() const { return done_ + pending_; }
+
+ private:
+  static constexpr std::uintptr_t kLargestGap = 8;
+
+  void Flush() {
+    if (pending_ > 0 && to_ != nullptr) std::memcpy(to_ + done_, reinterpret_cast<const char*>(from_), pending_);
+    done_ += pending_;
+    pending_ = 0;
+  }
+
+  char* to_;
+  std::uintptr_t from_ = 0;  // where the run being gathered begins
+  std::size_t pending_ = 0;  // its bytes
+  std::size_t done_ = 0;     // bytes of the copy before it
+};
+
+// The texts of `items` copied to `to` (the values, then the keywords that are not the
+// pool's own texts) with the items viewing them at `placed`; with no `to`, only the bytes
+// the texts take are counted. Returns those bytes.
+std::size_t LayOut(std::span<const OmmRecord::Item> items, char* to, OmmRecord::Item* placed) {
+  const KeywordPool& pool = Pool();
+  TextCopier copier(to);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::size_t at = copier.Take(items[i].value);
+    if (placed != nullptr) ::new (static_cast<void*>(placed + i)) OmmRecord::Item{{}, {to + at, items[i].value.size()}};
+  }
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string_view keyword = items[i].keyword;
+    if (pool.Holds(keyword)) {
+      if (placed != nullptr) placed[i].keyword = keyword;
+      continue;
+    }
+    const std::size_t at = copier.Take(keyword);
+    if (placed != nullptr) placed[i].keyword = std::string_view(to + at, keyword.size());
+  }
+  return copier.Finish();
+}
+
+}  // namespace
+
+std::string_view OmmRecord::HeldKeyword(std::string_view keyword) { return Pool().Find(keyword); }
+
 std::size_t OmmRecord::BytesFor(std::span<const Item> items) {
-  std::size_t bytes = items.size() * sizeof(Item);
-  for (const Item& item : items) bytes += item.keyword.size() + item.value.size();
-  return bytes;
+  return items.size() * sizeof(Item) + LayOut(items, nullptr, nullptr);
 }
 
 const OmmRecord::Item* OmmRecord::Place(std::span<const Item> items, std::byte* at) {
-  char* chars = reinterpret_cast<char*>(at + items.size() * sizeof(Item));
-  const auto copy = [&chars](std::string_view from) {
-    if (!from.empty()) std::memcpy(chars, from.data(), from.size());
-    const std::string_view to(chars, from.size());
-    chars += from.size();
-    return to;
-  };
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const std::string_view keyword = copy(items[i].keyword);
-    const std::string_view value = copy(items[i].value);
-    ::new (static_cast<void*>(at + i * sizeof(Item))) Item{keyword, value};
-  }
+  auto* placed = reinterpret_cast<Item*>(at);
+  LayOut(items, reinterpret_cast<char*>(at + items.size() * sizeof(Item)), placed);
   return std::launder(reinterpret_cast<const Item*>(at));
 }
 

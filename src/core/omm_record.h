@@ -97,6 +97,11 @@ class OmmRecord {
   // Every item of `keyword` removed.
   void Remove(std::string_view keyword);
 
+  // `keyword` as records hold it: the one text all records share of a keyword the
+  // catalogues write (OBJECT_NAME, GP_ID, ...), which lasts as long as the program; any other
+  // keyword as it is given.
+  static std::string_view HeldKeyword(std::string_view keyword);
+
  private:
   friend class OmmRecordStore;
 

@@ -59,12 +59,6 @@ class Columns {
     size_ += static_cast<std::size_t>(width);
     return *this;
   }
-  // The columns with zeros in place of the blanks in front.
-  Columns ZeroFilled() const {
-    Columns filled = *this;
-    for (std::size_t i = 0; i < filled.size_ && filled.chars_[i] == ' '; ++i) filled.chars_[i] = '0';
-    return filled;
-  }
   std::string_view view() const { return {chars_, size_}; }
 
  private:
@@ -147,13 +141,15 @@ class Values {
 
 class Builder {
  public:
-  explicit Builder(const Values& values) : values_(values) {}
+  // The set is made in `out` itself: its lines are written field by field, and a copy made
+  // of them at once would read them back whole while the last fields are being stored.
+  Builder(const Values& values, OmmConversion& out)
+      : values_(values), out_(out), line1_(out.line1), line2_(out.line2) {}
 
-  OmmConversion Build() {
-    OmmConversion out;
-    line1_ = SetLine(kNewSetLine1);
-    line2_ = SetLine(kNewSetLine2);
-    Name(out);
+  void Build() {
+    line1_ = kNewSetLine1;
+    line2_ = kNewSetLine2;
+    Name(out_);
     Catalog();
     Classification();
     Designator();
@@ -172,11 +168,7 @@ class Builder {
     Count(kRevolution, nasa::kRevolutionNumber, OmmLossKind::kRevAtEpoch);
     PutCheckDigit(line1_, ComputeCheckDigit(line1_, kPlusValueDefault));
     PutCheckDigit(line2_, ComputeCheckDigit(line2_, kPlusValueDefault));
-    out.made = true;
-    out.line1 = line1_;
-    out.line2 = line2_;
-    out.losses = std::move(losses_);
-    return out;
+    out_.made = true;
   }
 
  private:
@@ -190,11 +182,23 @@ class Builder {
   // A value written with as many digits as its columns hold, leading zeros in place of the
   // blanks ("082.5471", "0198"), keeps that form: some catalogues write their sets so.
   void PutNumber(LineField field, const Columns& columns, Key key) {
-    const Columns zero_filled = columns.ZeroFilled();
-    Put(field, values_.Text(key) == zero_filled.view() ? zero_filled.view() : columns.view());
+    const std::string_view made = columns.view();
+    const std::string_view text = values_.Text(key);
+    bool zero_filled = text.size() == made.size();
+    bool leading = true;
+    for (std::size_t i = 0; zero_filled && i < made.size(); ++i) {
+      leading = leading && made[i] == ' ';
+      zero_filled = text[i] == (leading ? '0' : made[i]);
+    }
+    Put(field, made);
+    if (!zero_filled) return;
+    SetLine& line = LineOf(field);
+    for (std::size_t i = 0; i < made.size() && i < static_cast<std::size_t>(field.width) && made[i] == ' '; ++i) {
+      line[field.offset() + i] = '0';
+    }
   }
   void Lost(LineField field, OmmLossKind kind, double change) {
-    losses_.push_back(OmmFieldLoss{field, kind, OmmLoss{true, change}});
+    out_.losses.push_back(OmmFieldLoss{field, kind, OmmLoss{true, change}});
   }
   // The change rounding made to `value`, now `kept` (both in the record's unit).
   static double Change(const dec::Decimal& value, double kept) {
@@ -366,22 +370,23 @@ class Builder {
   }
 
   const Values& values_;
-  SetLine line1_;
-  SetLine line2_;
-  std::vector<OmmFieldLoss> losses_;
+  OmmConversion& out_;
+  SetLine& line1_;
+  SetLine& line2_;
 };
 
 }  // namespace
 
 OmmConversion ConvertOmmRecord(const OmmRecord& record) {
   const Values values(record);
+  OmmConversion out;
   try {
-    return Builder(values).Build();
+    Builder(values, out).Build();
   } catch (const Refused& refused) {
-    OmmConversion out;
+    out = OmmConversion();
     out.rejection = refused.rejection;
-    return out;
   }
+  return out;
 }
 
 std::optional<ElementSet> MakeSetTakingOmm(OmmRecord& record, OmmRejection& why) {

@@ -12,9 +12,12 @@ namespace {
 
 // An element's name without its namespace prefix.
 std::string_view LocalName(const pugi::xml_node& node) {
-  const std::string_view name = node.name();
-  const std::size_t colon = name.rfind(':');
-  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+  const char* const name = node.name();
+  const char* local = name;
+  for (const char* at = name; *at != '\0'; ++at) {
+    if (*at == ':') local = at + 1;
+  }
+  return local;
 }
 
 bool HasElementChild(const pugi::xml_node& node) {
@@ -79,7 +82,9 @@ class Records {
   void AddLeaves(const pugi::xml_node& node, std::vector<OmmRecord::Item>& items) {
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
       if (child.type() != pugi::node_element) continue;
-      if (HasElementChild(child)) {
+      // Most elements are leaves whose text the parser keeps in the element itself.
+      const bool has_children = static_cast<bool>(child.first_child());
+      if (has_children && HasElementChild(child)) {
         AddLeaves(child, items);
         continue;
       }
@@ -89,7 +94,7 @@ class Records {
         name.append("_").append(child.attribute("parameter").value());
         keyword = name;
       }
-      items.push_back(OmmRecord::Item{keyword, TrimOmmValue(child.text().get())});
+      items.push_back(OmmRecord::Item{keyword, TrimOmmValue(has_children ? child.text().get() : child.value())});
     }
   }
 

@@ -59,8 +59,8 @@ void ReleaseTable(EditorState& s) {
 }  // namespace
 
 SetsRead EditElementFile(const CommandOptions& options, Config& config, RunState& run, FilesInUse& files,
-                         Screen& screen, const Features& features, int capacity) {
-  EditorState editor(options, config, run, files, screen, features, capacity);
+                         Screen& screen, const Features& features) {
+  EditorState editor(options, config, run, files, screen, features, options.max_sets);
   editor.starting_input = config.input_file;
   for (;;) {
     if (!LoadTable(editor)) break;

@@ -22,7 +22,7 @@ class SelectiveOutput : public ::testing::Test {
   }
   void Run() {
     AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files, h.state.table,
-                     h.screen, AnalysisMode::kWriteNewFile, 1000);
+                     h.screen, AnalysisMode::kWriteNewFile);
   }
   std::vector<std::string> FilesNamed(const std::string& prefix) {
     std::vector<std::string> names;
@@ -344,8 +344,9 @@ TEST_F(SelectiveOutput, MoreSelectLinesThanTheCapacityOverflowTheTable) {
   WriteFile("MANY.SEL", Crlf({"00001:A", "00002:B", "00003:C"}));
   h.state.config.select_file = "MANY.SEL";
   h.state.config.select_active = true;
+  h.options.max_sets = 2;
   EXPECT_THROW(AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files,
-                                h.state.table, h.screen, AnalysisMode::kWriteNewFile, 2),
+                                h.state.table, h.screen, AnalysisMode::kWriteNewFile),
                TableOverflow);
 }
 

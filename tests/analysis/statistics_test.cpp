@@ -129,7 +129,7 @@ class StatisticsRun : public ::testing::Test {
 
 TEST_F(StatisticsRun, AppendsTheReportWithTheCountsOfTheChosenSets) {
   TakeSetsRead(h.state.run, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection,
-                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
+                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics));
   const std::vector<std::string> expected{
       "    IN.TLE Read into Array for Statistical Analysis",
       SeparatorLine(),
@@ -180,7 +180,7 @@ TEST_F(StatisticsRun, ShowsTheCountsNamesAndLimitsOnTheDisplay) {
   h.state.config.limits.max_mean_motion = "15";
   h.Keys({"x"});
   TakeSetsRead(h.state.run, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection,
-                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
+                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics));
 
   EXPECT_EQ(h.Text(1, 1, 3), "┌──");
   EXPECT_EQ(h.Text(2, 3, 10), "Quarvo 1.8");
@@ -227,7 +227,7 @@ TEST_F(StatisticsRun, ShowsTheCountsNamesAndLimitsOnTheDisplay) {
 
 TEST_F(StatisticsRun, TheFrameRowsAreDrawnInTheirColourRoles) {
   TakeSetsRead(h.state.run, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection,
-                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
+                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics));
   const ColorPair main{7, 1}, menu{14, 4}, border{11, 2}, border_on_main{11, 1};
   struct Row {
     int row;
@@ -290,7 +290,7 @@ TEST_F(StatisticsRun, NothingChosenLeavesTheFieldsEmptyAndReportsZeros) {
   h.state.config.limits.min_mean_motion = "20";
   h.state.config.limits.max_mean_motion = "30";
   TakeSetsRead(h.state.run, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection,
-                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
+                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics));
   EXPECT_EQ(h.Text(4, 46, 6), "      ");
   EXPECT_EQ(h.Text(4, 69, 8), "        ");
   EXPECT_EQ(h.Text(7, 36, 4), "    ");
@@ -306,7 +306,7 @@ TEST(Statistics, NoInputFileNameShowsNoElementsLoaded) {
   h.state.config.colors = ColorScheme{{7, 1}, {14, 4}, {11, 2}, 23};
   h.Keys({"x", "y"});
   TakeSetsRead(h.state.run, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection,
-                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
+                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics));
   EXPECT_EQ(h.Text(24, 31, 18), "No Elements Loaded");
   EXPECT_EQ((ColorPair{h.CellAt(24, 31).fg, h.CellAt(24, 31).bg}), (ColorPair{23, 1}));
   EXPECT_EQ(h.Text(4, 16, 2), "  ");
@@ -322,7 +322,7 @@ TEST(Statistics, AFileEndingInsideASetIsAnalysedUpToItsLastCompleteSet) {
   lines.push_back("NAME OF A SET WITHOUT ITS LINES");
   WriteFile("CUT.TLE", Crlf(lines));
   TakeSetsRead(h.state.run, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection,
-                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
+                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics));
   EXPECT_EQ(h.state.run.element_count, 2);
   EXPECT_EQ(h.Text(4, 46, 6), "    2 ");
   EXPECT_EQ(h.Text(18, 4, 51), "CUT.TLE ends inside an element set: 1 line not used");
@@ -341,7 +341,7 @@ TEST(Statistics, AnEmptyFileIsReportedAndCountsNothing) {
   h.state.config.input_file = "EMPTY.TLE";
   WriteFile("EMPTY.TLE", "");
   TakeSetsRead(h.state.run, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection,
-                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
+                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics));
   EXPECT_EQ(h.Text(18, 4, 31), "EMPTY.TLE holds no element sets");
   const auto log = ReadLines("QUARVO.LOG");
   ASSERT_GE(log.size(), 3u);
@@ -355,7 +355,7 @@ TEST(Statistics, AMissingFileIsReportedWithoutAReport) {
   h.state.config.input_file = "NOFILE.TLE";
   h.state.run.element_count = 12;
   TakeSetsRead(h.state.run, AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection,
-                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics, 1000));
+                                             h.state.files, h.state.table, h.screen, AnalysisMode::kStatistics));
   EXPECT_EQ(h.state.run.element_count, 0);
   EXPECT_EQ(h.Text(18, 4, 26), "NOFILE.TLE: File not found");
   EXPECT_EQ(ReadLines("QUARVO.LOG"), (std::vector<std::string>{"    NOFILE.TLE: File not found", SeparatorLine()}));
@@ -367,8 +367,9 @@ TEST(Statistics, MoreSetsThanTheCapacityOverflowTheTable) {
   Harness h;
   h.state.config.input_file = "IN.TLE";
   WriteSets("IN.TLE", {{}, {}, {}});
+  h.options.max_sets = 2;
   EXPECT_THROW(AnalyseInputFile(h.state.options, h.state.config, h.state.run, h.state.selection, h.state.files,
-                                h.state.table, h.screen, AnalysisMode::kStatistics, 2),
+                                h.state.table, h.screen, AnalysisMode::kStatistics),
                TableOverflow);
 }
 

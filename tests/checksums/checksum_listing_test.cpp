@@ -21,14 +21,10 @@ struct Listing {
 
 const Listing kListings[] = {
     {"verification",
-     [](AppState& s, Screen& sc) {
-       return VerifyChecksums(s.options, s.config, s.run, s.files, s.table, sc, kTableCapacity);
-     },
+     [](AppState& s, Screen& sc) { return VerifyChecksums(s.options, s.config, s.run, s.files, s.table, sc); },
      " Failed"},
     {"correction",
-     [](AppState& s, Screen& sc) {
-       return CorrectChecksums(s.options, s.config, s.run, s.files, s.table, sc, kTableCapacity);
-     },
+     [](AppState& s, Screen& sc) { return CorrectChecksums(s.options, s.config, s.run, s.files, s.table, sc); },
      " Corrected"},
 };
 

@@ -38,8 +38,8 @@ TEST(CorrectChecksums, WritesEverySetWithItsDigitsMadeRight) {
   WriteFile(kInput, Crlf(in));
   Harness h;
   Prepare(h, false);
-  const ChecksumOutcome outcome = CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                   h.state.table, h.screen, kTableCapacity);
+  const ChecksumOutcome outcome =
+      CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
 
   std::vector<std::string> expected = SampleLines(4);
   expected[1] = expected[1].substr(0, 68) + " ";
@@ -70,8 +70,8 @@ TEST(CorrectChecksums, ASetThatFailsTheFormatCheckIsLeftOutOfFixCheck) {
   WriteFile(kInput, Crlf(in));
   Harness h;
   Prepare(h, false);
-  const ChecksumOutcome outcome = CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                   h.state.table, h.screen, kTableCapacity);
+  const ChecksumOutcome outcome =
+      CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
   std::vector<std::string> expected = SampleLines(3);
   expected.erase(expected.begin() + 3, expected.begin() + 6);
   EXPECT_EQ(ReadFile("FIXCHECK.TLE"), Crlf(expected));
@@ -88,8 +88,7 @@ TEST(CorrectChecksums, TheCorrectedCopyOfRealDamagedSetsIsReadByPythonSgp4) {
   WriteFile(kInput, Crlf(DamagedSampleLines()));
   Harness h;
   Prepare(h, false);
-  CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen,
-                   kTableCapacity);
+  CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
   EXPECT_TRUE(Sgp4ReadsEverySet("FIXCHECK.TLE", 199));
   EXPECT_TRUE(Sgp4ReadsTheValuesOf("FIXCHECK.TLE", SampleElementsPath(), 199));
   EXPECT_EQ(ReadFile(kInput), Crlf(DamagedSampleLines()));
@@ -103,8 +102,7 @@ TEST(CorrectChecksums, AnAllBlankNameGivesAnEmptyFirstLine) {
   WriteFile(kInput, Crlf(in));
   Harness h;
   Prepare(h, false);
-  CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen,
-                   kTableCapacity);
+  CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
   EXPECT_EQ(ReadLines("FIXCHECK.TLE"), (std::vector<std::string>{"", SampleLines(1)[1], SampleLines(1)[2]}));
 }
 
@@ -114,8 +112,8 @@ TEST(CorrectChecksums, NothingWrongLeavesNoCopyAndNoLog) {
   WriteFile("FIXCHECK.TLE", "an older copy\r\n");
   Harness h;
   Prepare(h, false);
-  const ChecksumOutcome outcome = CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                   h.state.table, h.screen, kTableCapacity);
+  const ChecksumOutcome outcome =
+      CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
 
   EXPECT_FALSE(FileExists("FIXCHECK.TLE"));
   EXPECT_FALSE(FileExists(h.state.config.log_file));
@@ -141,8 +139,7 @@ TEST(CorrectChecksums, AnOlderFixCheckFileGoesUnlessThisRunCorrectedSomething) {
     WriteFile("FIXCHECK.TLE", "an older copy\r\n");
     Harness h;
     Prepare(h, c.automated);
-    CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen,
-                     kTableCapacity);
+    CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
     EXPECT_EQ(FileExists("FIXCHECK.TLE"), c.kept);
   }
 }
@@ -154,8 +151,7 @@ TEST(CorrectChecksums, AnEmptyFileIsReportedAndNothingIsWritten) {
     WriteFile(kInput, "");
     Harness h;
     Prepare(h, automated);
-    CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen,
-                     kTableCapacity);
+    CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
     EXPECT_EQ(ReadFile(kInput), "");
     EXPECT_FALSE(FileExists("ELEMENTS.BAK"));
     EXPECT_FALSE(FileExists("FIXCHECK.TLE"));
@@ -170,8 +166,7 @@ TEST(CorrectChecksums, AFixCheckFileBeingCheckedIsNotDeleted) {
   Harness h;
   Prepare(h, false);
   h.state.config.input_file = "fixcheck.tle";
-  CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen,
-                   kTableCapacity);
+  CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
   EXPECT_EQ(ReadFile("FIXCHECK.TLE"), Crlf(SampleLines(3)));
 }
 
@@ -182,8 +177,7 @@ TEST(CorrectChecksums, AnAutomatedRunReplacesTheInputAndKeepsTheBackup) {
   WriteFile("ELEMENTS.BAK", "an older backup\r\n");
   Harness h;
   Prepare(h, true);
-  CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen,
-                   kTableCapacity);
+  CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
 
   EXPECT_EQ(ReadFile(kInput), Crlf(SampleLines(3)));
   EXPECT_EQ(ReadFile("ELEMENTS.BAK"), Crlf(in));
@@ -204,8 +198,7 @@ TEST(CorrectChecksums, AnAutomatedRunRewritesACleanFileToo) {
   WriteFile(kInput, Crlf(in));
   Harness h;
   Prepare(h, true);
-  CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen,
-                   kTableCapacity);
+  CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
 
   EXPECT_EQ(ReadFile(kInput), Crlf(in));
   EXPECT_EQ(ReadFile("ELEMENTS.BAK"), Crlf(in));
@@ -228,8 +221,7 @@ TEST(CorrectChecksums, TheBackupStaysBesideAnInputInAnotherDirectory) {
     Harness h;
     Prepare(h, true);
     h.state.config.input_file = c.input;
-    CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen,
-                     kTableCapacity);
+    CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
 
     EXPECT_EQ(ReadFile(c.input), Crlf(SampleLines(2)));
     EXPECT_EQ(ReadFile(c.backup), Crlf(in));
@@ -248,8 +240,7 @@ TEST(CorrectChecksums, AFileEndingInsideASet) {
     WriteFile(kInput, Crlf(in));
     Harness h;
     Prepare(h, true);
-    CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen,
-                     kTableCapacity);
+    CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
     EXPECT_EQ(ReadFile(kInput), Crlf(SampleLines(2)));
     EXPECT_EQ(ReadFile("ELEMENTS.BAK"), Crlf(in));
     EXPECT_EQ(ReadFile("FAILED.TXT"), Crlf({in[6], in[7]}));
@@ -263,8 +254,8 @@ TEST(CorrectChecksums, AFileEndingInsideASet) {
     WriteFile(kInput, Crlf(in));
     Harness h;
     Prepare(h, false);
-    const ChecksumOutcome outcome = CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                     h.state.table, h.screen, kTableCapacity);
+    const ChecksumOutcome outcome =
+        CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
     std::vector<std::string> expected = SampleLines(2);
     EXPECT_EQ(ReadFile("FIXCHECK.TLE"), Crlf(expected));
     EXPECT_EQ(outcome.sets_read, 2);
@@ -288,8 +279,7 @@ TEST(CorrectChecksums, AFailedWriteLeavesTheInputUntouched) {
     Prepare(h, true);
     {
       FileSizeLimit limit(2048);
-      CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen,
-                       kTableCapacity);
+      CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
     }
     EXPECT_EQ(ReadFile(kInput), Crlf(in));
     EXPECT_EQ(ReadFile("ELEMENTS.BAK"), "an older backup\r\n");
@@ -310,8 +300,7 @@ TEST(CorrectChecksums, AFailedWriteLeavesTheInputUntouched) {
     Prepare(h, false);
     {
       FileSizeLimit limit(2048);
-      CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen,
-                       kTableCapacity);
+      CorrectChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
     }
     EXPECT_FALSE(FileExists("FIXCHECK.TLE"));
     std::vector<std::string> log = LogLines(h.state);

@@ -46,8 +46,8 @@ TEST(VerifyChecksums, AppliesTheRuleToEachLine) {
     Harness h;
     h.state.config.input_file = "ONE.TLE";
     h.options.plus_value = c.plus_value;
-    const ChecksumOutcome outcome = VerifyChecksums(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                    h.state.table, h.screen, kTableCapacity);
+    const ChecksumOutcome outcome =
+        VerifyChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
     EXPECT_EQ(outcome.failures, c.passes ? 0 : 1);
     EXPECT_EQ(outcome.sets_read, 1);
   }
@@ -65,8 +65,8 @@ TEST(VerifyChecksums, ListsBothLinesOfASetUnderLineOnesCatalogNumber) {
   WriteFile("ELEMENTS.TLE", Crlf(lines));
   Harness h;
   h.state.config.input_file = "ELEMENTS.TLE";
-  const ChecksumOutcome outcome = VerifyChecksums(h.state.options, h.state.config, h.state.run, h.state.files,
-                                                  h.state.table, h.screen, kTableCapacity);
+  const ChecksumOutcome outcome =
+      VerifyChecksums(h.state.options, h.state.config, h.state.run, h.state.files, h.state.table, h.screen);
 
   EXPECT_EQ(outcome.failures, 3);
   EXPECT_EQ(h.Text(7, 4, 33), EntryText(lines, 2) + " Failed");

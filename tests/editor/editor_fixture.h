@@ -92,11 +92,11 @@ class EditorRun {
     terminal.PushText(text);
     terminal.Push("\r");
   }
-  // The editor as the file utilities menu runs it, which takes the sets it returns as the
-  // element count.
+  // The editor as the file utilities menu runs it, with the capacity `capacity` in force; the
+  // menu takes the sets it returns as the element count.
   void Run(int capacity = 1000) {
-    TakeSetsRead(state.run,
-                 EditElementFile(state.options, state.config, state.run, state.files, screen, features, capacity));
+    options.max_sets = capacity;
+    TakeSetsRead(state.run, EditElementFile(state.options, state.config, state.run, state.files, screen, features));
   }
 
   // Whether a screen the user waited at showed `text` at (row, col).

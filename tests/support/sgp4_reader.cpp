@@ -41,7 +41,7 @@ std::string RunSgp4Script(const std::string& script, const std::vector<std::stri
   const std::string& python = Interpreter();
   if (python.empty()) return {};
   std::string command = python + " " + Quoted(std::string(QUARVO_SOURCE_DIR) + "/tests/support/" + script);
-  for (const std::string& arg : args) command += " " + Quoted(arg);
+  for (const std::string& arg : args) command.append(" ").append(Quoted(arg));
   std::FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return {};
   std::string out;
