@@ -10,7 +10,8 @@
 # send the catalogue through a pipe and compare what comes out on standard output too, on
 # the catalogues above and on two more: one with a stray line two thirds of the way down
 # (a set out of line, which the load repairs into FIXED.TLE and FAILED.TXT) and the clean
-# one as OMM JSON (written by the old build).
+# one as OMM JSON (written by the old build), also after more blank lines than a file's first
+# kilobytes, which are looked at for its form.
 # Usage: compare-runs.py OLD_QUARVO NEW_QUARVO [BUILD_DIR] [SETS ...]
 #        (default build/bench, 1000 and 30000 sets)
 import os
@@ -148,7 +149,9 @@ with tempfile.TemporaryDirectory() as top:
             base = f.read()
         select = select_file(base)
         catalogues = variants(base)
-        piped = catalogues + [('out of line', out_of_line(catalogues[1][1])), ('omm json', as_omm(base, sets))]
+        omm = as_omm(base, sets)
+        piped = catalogues + [('out of line', out_of_line(catalogues[1][1])), ('omm json', omm),
+                              ('omm json after 24 KiB of blank lines', b'\r\n' * 12288 + omm)]
         jobs = [(label, content, args, False) for label, content in catalogues for args in RUNS]
         jobs += [(label, content, args, True) for label, content in piped for args in PIPE_RUNS]
         for label, content, args, through_pipe in jobs:

@@ -154,4 +154,23 @@ void FileBytes::Clear() {
   whole_ = true;
 }
 
+int MappedBytes::Map(int fd) {
+  Clear();
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return kDiskNotReady;
+  if (st.st_size <= 0) return kOk;
+  const auto size = static_cast<std::size_t>(st.st_size);
+  void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  if (mapped == MAP_FAILED) return errno == ENOMEM ? kOutOfMemory : kDiskNotReady;
+  data_ = static_cast<char*>(mapped);
+  size_ = size;
+  return kOk;
+}
+
+void MappedBytes::Clear() {
+  if (data_ != nullptr) ::munmap(data_, size_);
+  data_ = nullptr;
+  size_ = 0;
+}
+
 }  // namespace quarvo::fs

@@ -63,4 +63,23 @@ class FileBytes {
   bool whole_ = true;
 };
 
+// The bytes of a whole regular file mapped for reading: its pages are read in as they are
+// looked at and are no longer the program's once the mapping goes, so that looking at the
+// start of a large file takes the pages of its start alone.
+class MappedBytes {
+ public:
+  MappedBytes() = default;
+  ~MappedBytes() { Clear(); }
+  MappedBytes(const MappedBytes&) = delete;
+  MappedBytes& operator=(const MappedBytes&) = delete;
+  // Maps all of the open file `fd`; the error number, 0 when mapped.
+  int Map(int fd);
+  std::string_view view() const { return {data_, size_}; }
+  void Clear();
+
+ private:
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 }  // namespace quarvo::fs

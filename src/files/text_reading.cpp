@@ -71,8 +71,10 @@ int TextReader::Open(std::string_view name) { return OpenStart(name, SIZE_MAX); 
 
 int TextReader::OpenStart(std::string_view name, std::size_t most) {
   Close();
-  if (IsStandardInput(name) && !StandardInputInFile()) {
-    data_ = StandardInputBytes();
+  if (IsStandardInput(name)) {
+    // Standard input opens whole, however little of it is asked for: held in a file, it is
+    // mapped, and only the pages looked at are read in.
+    if (const int error = OpenStandardInputWhole()) return error;
   } else {
     const int error = OpenFile(name, most);
     if (error != kOk) return error;
@@ -96,6 +98,20 @@ int TextReader::OpenFile(std::string_view name, std::size_t most) {
   return error;
 }
 
+int TextReader::OpenStandardInputWhole() {
+  if (!StandardInputInFile()) {
+    data_ = StandardInputBytes();
+    return kOk;
+  }
+  int fd = -1;
+  struct stat st {};
+  if (const int error = OpenForReading(kStandardInputName, fd, st)) return error;
+  const int error = mapped_.Map(fd);
+  ::close(fd);
+  data_ = mapped_.view();
+  return error;
+}
+
 std::string_view TextReader::NextLine() {
   if (AtEnd()) {
     past_end_ = true;
@@ -114,6 +130,7 @@ std::string_view TextReader::NextLine() {
 
 void TextReader::Close() {
   bytes_.Clear();
+  mapped_.Clear();
   data_ = {};
   pos_ = 0;
   open_ = false;

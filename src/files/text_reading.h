@@ -21,7 +21,8 @@ class TextReader {
   int Open(std::string_view name);
   // The same for the first `most` bytes of the file only, where it is longer (the lines at
   // its start, without reading all of a large file); whole() tells whether they are all of
-  // it. The last line read may then be cut short by the end of those bytes.
+  // it. The last line read may then be cut short by the end of those bytes. Standard input
+  // opens whole all the same.
   int OpenStart(std::string_view name, std::size_t most);
   bool whole() const { return whole_; }
   bool IsOpen() const { return open_; }
@@ -44,8 +45,11 @@ class TextReader {
  private:
   // Reads the file `name` into bytes_, at most its first `most` bytes.
   int OpenFile(std::string_view name, std::size_t most = SIZE_MAX);
+  // Standard input, once taken, as the bytes it sent: all of them, wherever they are held.
+  int OpenStandardInputWhole();
 
   FileBytes bytes_;
+  MappedBytes mapped_;     // the bytes of standard input held in a file
   std::string_view data_;  // the bytes of the file, without a closing Ctrl-Z
   std::size_t pos_ = 0;
   bool open_ = false;

@@ -178,6 +178,28 @@ TEST(Pipeline, StandardInputLongerThanTheReadingWindowIsReadAgainAsTheSameFileWo
   }
 }
 
+// Standard input is looked at whole for its form, wherever it is held: OMM JSON after more
+// blank lines than a file's first kilobytes hold is read as OMM, not refused as holding no
+// sets.
+TEST(Pipeline, StandardInputIsLookedAtWholeForItsForm) {
+  const std::string omm = testing::OmmCatalogue(testing::SampleLines(), testing::OmmText::kJson);
+  std::string sets;
+  {
+    Source plain(omm);
+    testing::TempDir dir;
+    sets = testing::RunProgramInPipeline(plain.Cat(), "/P /I- /O-").out;
+  }
+  EXPECT_EQ(std::count(sets.begin(), sets.end(), '\n'), 3 * 199);
+  Source source(std::string(24 * 1024, '\n') + omm);
+  for (const char* shell : {"", "export TMPDIR=/no/such/folder; "}) {
+    SCOPED_TRACE(shell);
+    testing::TempDir dir;
+    const ProgramRun run = testing::RunProgramInPipeline(shell + source.Cat(), "/P /I- /O-");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out == sets);
+  }
+}
+
 TEST(Pipeline, AnAmsatFileIsConvertedFromStandardInputToStandardOutput) {
   QUARVO_SKIP_WITHOUT_SGP4();
   const std::string amsat = testing::Crlf(testing::AmsatFileLines(testing::SampleLines()));
