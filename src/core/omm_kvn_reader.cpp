@@ -29,8 +29,9 @@ class KvnReader {
   OmmParse Read() {
     std::size_t at = 0;
     while (at < text_.size()) {
-      std::size_t end = text_.find_first_of("\r\n", at);
-      if (end == std::string_view::npos) end = text_.size();
+      // A loop: find_first_of would look each character up in its set of two.
+      std::size_t end = at;
+      while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
       if (!ReadLine(text_.substr(at, end - at), at)) return std::move(parse_);
       at = end;
       if (at < text_.size() && text_[at] == '\r') ++at;

@@ -93,6 +93,21 @@ constexpr std::string_view kKeyNames[kKeys] = {
     omm::kClassificationType, omm::kNoradCatId,    omm::kElementSetNo,    omm::kRevAtEpoch,  omm::kBstar,
     omm::kMeanMotionDot,      omm::kMeanMotionDdot};
 
+// The keywords of kKeyNames as records hold them: a record read from CSV holds these very
+// texts, which are then known by where they stand.
+struct HeldKeyNames {
+  HeldKeyNames() {
+    for (int k = 0; k < kKeys; ++k) names[k] = OmmRecord::HeldKeyword(kKeyNames[k]);
+  }
+  std::string_view names[kKeys];
+};
+
+bool IsKeyName(std::string_view keyword, int key) {
+  static const HeldKeyNames held;
+  const std::string_view name = held.names[key];
+  return (keyword.data() == name.data() && keyword.size() == name.size()) || keyword == kKeyNames[key];
+}
+
 class Values {
  public:
   explicit Values(const OmmRecord& record) {
@@ -100,7 +115,7 @@ class Values {
     // found is tried first.
     int next = 0;
     for (const OmmRecord::Item& item : record.items()) {
-      if (next < kKeys && !found_[next] && item.keyword == kKeyNames[next]) {
+      if (next < kKeys && !found_[next] && IsKeyName(item.keyword, next)) {
         Take(next++, item.value);
         continue;
       }
