@@ -421,16 +421,10 @@ std::optional<ElementSet> MakeSetTakingOmm(std::shared_ptr<OmmRecord>& record, O
   return set;
 }
 
-std::optional<ElementSet> MakeSetTakingOmm(OmmRecord& record, OmmRejection& why) {
-  auto held = std::make_shared<OmmRecord>(std::move(record));
-  std::optional<ElementSet> set = MakeSetTakingOmm(held, why);
-  if (!set) record = std::move(*held);
-  return set;
-}
-
 OmmSetMade MakeSetFromOmm(OmmRecord record) {
   OmmSetMade made;
-  made.set = MakeSetTakingOmm(record, made.rejection);
+  auto held = std::make_shared<OmmRecord>(std::move(record));
+  made.set = MakeSetTakingOmm(held, made.rejection);
   return made;
 }
 

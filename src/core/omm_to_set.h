@@ -46,9 +46,9 @@ struct OmmSetMade {
   OmmRejection rejection;
 };
 OmmSetMade MakeSetFromOmm(OmmRecord record);
-// The same for a record read from a file: the set, when made, takes the record over (it is
-// left moved from); otherwise the record stays as it was and `why` says why.
-std::optional<ElementSet> MakeSetTakingOmm(OmmRecord& record, OmmRejection& why);
+// The same for a record read from a file, where the reader made it: the set, when made,
+// takes the record over (the pointer is left empty); otherwise the record stays as it was
+// and `why` says why.
 std::optional<ElementSet> MakeSetTakingOmm(std::shared_ptr<OmmRecord>& record, OmmRejection& why);
 
 }  // namespace quarvo
