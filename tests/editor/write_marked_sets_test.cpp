@@ -190,7 +190,9 @@ TEST(WriteMarkedSets, WritesInTheOutputFormatAndLogsWhatOmmValuesLostInTwoLineCo
     run.Run();
     EXPECT_NE(ReadFile("OUT.TLE").find("<MEAN_MOTION>10.848691638</MEAN_MOTION>"), std::string::npos);
     EXPECT_EQ(ReadFile("TEST.LOG").find("OMM values rounded"), std::string::npos);
-    if (Sgp4Available()) EXPECT_EQ(ReadOmmWithSgp4("OUT.TLE", "xml").sets.size(), 1u);
+    if (Sgp4Available()) {
+      EXPECT_EQ(ReadOmmWithSgp4("OUT.TLE", "xml").sets.size(), 1u);
+    }
   }
   EditorRun run;
   WriteFile("IN.TLE", record);

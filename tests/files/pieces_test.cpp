@@ -33,7 +33,9 @@ std::vector<std::string> StreamLines(const char* name, int most) {
   for (int n; (n = stream.NextLines(got, most)) > 0;) {
     // The lines of one call are all still there when the last of them has been read.
     for (int i = 0; i < n; ++i) lines.emplace_back(got[i]);
-    if (n < most) EXPECT_EQ(stream.NextLines(got, most), 0);
+    if (n < most) {
+      EXPECT_EQ(stream.NextLines(got, most), 0);
+    }
   }
   EXPECT_EQ(stream.error(), fs::kOk);
   return lines;

@@ -105,7 +105,9 @@ TEST(FormatSwitch, TwoLineSetsWrittenFromOmmNameTheDigitsLostInTheLog) {
   EXPECT_TRUE(LogHas("    OMM values rounded into the two-line columns:"));
   EXPECT_TRUE(LogHas("      angles            1 set lost digits, largest change 4E-05 degrees"));
   EXPECT_TRUE(LogHas("      MEAN_MOTION       1 set lost digits, largest change 2E-09 revs per day"));
-  if (testing::Sgp4Available()) EXPECT_TRUE(testing::Sgp4ReadsEverySet("OUT.TLE", 1));
+  if (testing::Sgp4Available()) {
+    EXPECT_TRUE(testing::Sgp4ReadsEverySet("OUT.TLE", 1));
+  }
 }
 
 // A set chosen by the select file is written under the entry's name, and its other values
