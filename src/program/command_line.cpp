@@ -1,10 +1,12 @@
 #include "program/command_line.h"
 
 #include <charconv>
+#include <optional>
 
 #include "core/utc_offset.h"
 #include "program/app_state.h"
 #include "program/ending_screens.h"
+#include "program/standard_streams.h"
 #include "screen/layout.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
@@ -26,8 +28,8 @@ constexpr std::string_view kMaxSetsWord = "--MAX-SETS";
 constexpr std::string_view kFormatWord = "--FORMAT";
 
 // The output format a --format= word names (upper-cased, as every word is examined), or
-// the run is refused naming the value and the choices.
-OutputFormat FormatOfWord(Screen& screen, std::string_view word) {
+// the run is refused naming the value and the choices (without a screen: none).
+std::optional<OutputFormat> FormatOfWord(Screen* screen, std::string_view word) {
   const std::string value = word.size() > kFormatWord.size() ? ToLower(word.substr(kFormatWord.size() + 1)) : "";
   std::string choices;
   for (const OutputFormatNames& names : kOutputFormats) {
@@ -37,7 +39,8 @@ OutputFormat FormatOfWord(Screen& screen, std::string_view word) {
                                                                 : ", ") +
                std::string(names.word);
   }
-  RefuseSwitch(screen, "Quarvo: --format=" + value + " is no output format: choose " + choices);
+  if (screen == nullptr) return std::nullopt;
+  RefuseSwitch(*screen, "Quarvo: --format=" + value + " is no output format: choose " + choices);
 }
 
 // What is wrong with `value` as a capacity, "" when it is one.
@@ -107,17 +110,21 @@ void RefuseSwitch(Screen& screen, const std::string& reason) {
   throw ProgramExit{1, reason};
 }
 
-bool ApplySwitch(CommandOptions& options, Screen& screen, std::string_view word) {
+namespace {
+
+// ApplySwitch; without a screen the words that end the start (the usage screen, the version,
+// a refused value) are passed over instead.
+bool ApplyWord(CommandOptions& options, Screen* screen, std::string_view word) {
   if (word.size() < 2 || (word[0] != '/' && word[0] != '-')) return false;
-  if (word == "--HELP") ShowUsage(screen);
-  if (word == "--VERSION") {
-    screen.SetColors(kPlainColors);
-    screen.ClearScreen();
-    screen.WriteLine(kProductTitle);
+  if (word == "--HELP" && screen != nullptr) ShowUsage(*screen);
+  if (word == "--VERSION" && screen != nullptr) {
+    screen->SetColors(kPlainColors);
+    screen->ClearScreen();
+    screen->WriteLine(kProductTitle);
     throw ProgramExit{0, ""};
   }
   if (word == kFormatWord || word.starts_with(std::string(kFormatWord) + "=")) {
-    options.output_format = FormatOfWord(screen, word);
+    if (const std::optional<OutputFormat> format = FormatOfWord(screen, word)) options.output_format = format;
     return false;
   }
   if (word == "--QUIET") {
@@ -144,13 +151,18 @@ bool ApplySwitch(CommandOptions& options, Screen& screen, std::string_view word)
     case 'E': {
       options.epoch_day_run = true;
       const double offset = ParseNumber(rest);
-      if (!IsUtcOffset(offset)) RefuseSwitch(screen, "Quarvo: the UTC offset of /E must lie between -24 and +24 hours");
+      if (!IsUtcOffset(offset)) {
+        if (screen == nullptr) break;
+        RefuseSwitch(*screen, "Quarvo: the UTC offset of /E must lie between -24 and +24 hours");
+      }
       options.utc_offset = static_cast<float>(offset);
       break;
     }
     case 'F': options.exact_output_name = true; break;
     case 'H':
-    case '?': ShowUsage(screen);
+    case '?':
+      if (screen == nullptr) break;
+      ShowUsage(*screen);
     case 'M': options.monochrome = true; break;
     case 'P': options.automated = true; break;
     case 'Q': options.quiet = true; break;
@@ -160,6 +172,18 @@ bool ApplySwitch(CommandOptions& options, Screen& screen, std::string_view word)
     default: break;
   }
   return false;
+}
+
+}  // namespace
+
+bool ApplySwitch(CommandOptions& options, Screen& screen, std::string_view word) {
+  return ApplyWord(options, &screen, word);
+}
+
+void TakeWordsOfEndedStart(CommandOptions& options, AppState& state, const std::vector<std::string>& words) {
+  for (const std::string& word : words) ApplyWord(options, nullptr, ToUpper(word));
+  TakeSwitches(state);
+  if (state.unattended()) TakeStandardOutput(state);
 }
 
 void ApplySwitches(CommandOptions& options, AppState& state, Screen& screen, const std::vector<std::string>& words) {

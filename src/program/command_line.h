@@ -41,6 +41,12 @@ inline constexpr const char* kMaxSetsVariable = "QUARVO_MAX_SETS";
 void TakeCapacity(CommandOptions& options, Screen& screen, const std::vector<std::string>& words,
                   const char* from_environment);
 
+// Applies every word of a start that one of them ended before all were applied to `options`,
+// acting on none (no select file counted, nothing drawn or refused), so that what follows
+// from the whole command line holds for that end too: a quiet run, or one whose output goes
+// to standard output, prints no final screen there.
+void TakeWordsOfEndedStart(CommandOptions& options, AppState& state, const std::vector<std::string>& words);
+
 // Makes the names and values the switches give the ones in force, once all words are
 // applied: the four file names (the output and log names fall back to OUTPUT.TLE and
 // QUARVO.LOG), /N or /A, the offset of /E, /F, the colours of /M, and /X's reading marker.

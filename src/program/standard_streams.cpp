@@ -9,12 +9,15 @@
 
 namespace quarvo {
 
+void TakeStandardOutput(AppState& state) {
+  if (state.config.output_file != kStreamName) return;
+  fs::UseStandardOutput();
+  state.config.output_file = fs::kStandardOutputName;
+  state.config.epoch_day_extension = false;
+}
+
 void TakeStandardStreams(AppState& state, Screen& screen) {
-  if (state.config.output_file == kStreamName) {
-    fs::UseStandardOutput();
-    state.config.output_file = fs::kStandardOutputName;
-    state.config.epoch_day_extension = false;
-  }
+  TakeStandardOutput(state);
   state.config.input_file = InputNameForRun(state, screen, state.config.input_file);
 }
 

@@ -18,6 +18,9 @@ inline constexpr const char* kStreamName = "-";
 // refused at once (status 1), as is one that cannot be read to its end.
 void TakeStandardStreams(AppState& state, Screen& screen);
 
+// The output part of TakeStandardStreams alone: /O- makes standard output the output file.
+void TakeStandardOutput(AppState& state);
+
 // The name an unattended run reads the input `name` under: "(standard input)" for "-",
 // standard input then taken whole (once), or refused as above; any other name as it is.
 std::string InputNameForRun(AppState& state, Screen& screen, const std::string& name);

@@ -132,16 +132,22 @@ void StartProgram(CommandOptions& options, AppState& state, Screen& screen, cons
   if (words.size() > static_cast<std::size_t>(kMaxCommandWords)) words.resize(kMaxCommandWords);
   screen.SetColors(kPlainColors);
   screen.ClearScreen();
-  // The capacity comes first: a select file that /S names is counted as the words are read.
-  TakeCapacity(options, screen, words, std::getenv(kMaxSetsVariable));
-  // No file larger than the sets of the capacity can fill is taken into memory.
-  fs::SetReadLimit(MostInputBytes(state.options.max_sets));
-  state.table.Create(state.options.max_sets);
-  // NO_COLOR set to any text in the environment asks for no colours: monochrome, as /M.
-  if (const char* no_color = std::getenv("NO_COLOR"); no_color != nullptr && *no_color != '\0') {
-    ApplySwitch(options, screen, "/M");
+  try {
+    // The capacity comes first: a select file that /S names is counted as the words are read.
+    TakeCapacity(options, screen, words, std::getenv(kMaxSetsVariable));
+    // No file larger than the sets of the capacity can fill is taken into memory.
+    fs::SetReadLimit(MostInputBytes(state.options.max_sets));
+    state.table.Create(state.options.max_sets);
+    // NO_COLOR set to any text in the environment asks for no colours: monochrome, as /M.
+    if (const char* no_color = std::getenv("NO_COLOR"); no_color != nullptr && *no_color != '\0') {
+      ApplySwitch(options, screen, "/M");
+    }
+    ApplySwitches(options, state, screen, words);
+  } catch (const ProgramExit& refused) {
+    // A refused word: the words after it still say where the final screen goes.
+    if (refused.status != 0) TakeWordsOfEndedStart(options, state, words);
+    throw;
   }
-  ApplySwitches(options, state, screen, words);
   TakeSwitches(state);
   if (state.automated() || state.options.auto_conversion || state.options.config_bypass) SettleOutputFormat(state);
 

@@ -254,6 +254,38 @@ TEST(Pipeline, AFailureNamesStandardInputOrOutputOnStandardErrorOnly) {
   }
 }
 
+// A command line refused before anything is read keeps standard output as clean as a failed
+// run does when the output goes there or the run is quiet, wherever among the words the
+// refused one stands; the reason is the one line on standard error.
+TEST(Pipeline, ARefusedCommandLineOfAQuietOrPipedRunPrintsNothingOnStandardOutput) {
+  const std::string format = "Quarvo: --format=x is no output format: choose tle, amsat, csv, json, xml or kvn\n";
+  const std::string capacity = "Quarvo: --max-sets=5: the number of sets must lie between 1000 and 1000000\n";
+  const std::string offset = "Quarvo: the UTC offset of /E must lie between -24 and +24 hours\n";
+  struct Case {
+    const char* args;
+    const std::string& err;
+  };
+  const Case cases[] = {
+      {"/P /I- /O- --format=x", format},     {"/P /I- --format=x /O-", format},    {"/P /I- --format=x -q", format},
+      {"/P /I- /O- --max-sets=5", capacity}, {"-q /P /I- --max-sets=5", capacity}, {"/E99 /I- -q", offset},
+      {"/E99 /I- --quiet", offset},
+  };
+  Source source(testing::Crlf(testing::SampleLines(3)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    testing::TempDir dir;
+    const ProgramRun run = testing::RunProgramInPipeline(source.Cat(), c.args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+  }
+  // Without either, the refusal stays on the final screen as well.
+  testing::TempDir dir;
+  const ProgramRun run = testing::RunProgramInPipeline(source.Cat(), "/P /I- /Oout --format=x");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("is no output format"), std::string::npos);
+}
+
 // A reader that closed the pipe before the output came: the reason says so. The input
 // comes late, so the reader is gone before anything is written.
 TEST(Pipeline, AReaderThatClosedThePipeIsNamedAsSuch) {
