@@ -1,5 +1,7 @@
 #include "editor/edit_element_set.h"
 
+#include <algorithm>
+
 #include "editor/editor_frame.h"
 #include "editor/editor_keys.h"
 #include "editor/editor_state.h"
@@ -96,12 +98,14 @@ std::vector<MessageLine> EnterValue(EditorState& s, SetCopy& edit, int row) {
   screen.MoveCursor(row, kAnswerCol);
   // A "?Redo from start" stands below the answer in the editor's own columns, never over the
   // labels at the left.
-  const std::string entry = AskFieldInPlace(screen, FieldAtCursor(screen), {row + 1, kAnswerCol}, colors.main);
+  const Field field = FieldAtCursor(screen);
+  const std::string entry = AskFieldInPlace(screen, field, {row + 1, kAnswerCol}, colors.main);
   screen.SetColors(colors.main);
 
   if (entry.empty() || entry.size() > current.size()) {
     ClearAt(screen, kPromptLine.row, kPromptClearCol, kEntryClearWidth);
-    ClearAt(screen, row, kAnswerCol, kEntryClearWidth);
+    // The answer can run past the cleared width to the field's end: all of it goes.
+    ClearAt(screen, row, kAnswerCol, std::max(kEntryClearWidth, field.width));
     if (entry.empty()) return {};
     return MessageOf({EntryProblem::kTooLong}).lines;
   }

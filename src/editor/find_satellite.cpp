@@ -26,6 +26,8 @@ constexpr layout::Position kFound{kMessageRow, 3};
 constexpr layout::Position kNotFound{kMessageRow, 5};
 // The row below the prompt is the frame: a "?Redo from start" stands on the blank row above.
 constexpr layout::Position kRedo{kMessageRow - 1, 5};
+// The answer ends where the message row's clearing ends, so nothing typed outlasts it.
+constexpr int kAnswerLast = kMessageLine.col + kMessageLine.width - 1;
 // Columns the answer keeps at the least when the last search is shown in the prompt: a long
 // last search is shown cut rather than pushing the prompt onto the frame below.
 constexpr int kLeastAnswerWidth = 10;
@@ -73,13 +75,13 @@ void FindSatellite(EditorState& s) {
   s.last_search = s.search_text;
   std::string prompt = "Enter the Satellite Name/Cat # to search for";
   if (!s.last_search.empty()) {
-    const int room = layout::kInteriorLast - kLeastAnswerWidth - kPrompt.col + 1 -
+    const int room = kAnswerLast - kLeastAnswerWidth - kPrompt.col + 1 -
                      static_cast<int>(prompt.size() + std::string_view(" (last: ):").size());
     prompt += " (last: " + Left(s.last_search, std::max(0, room)) + ")";
   }
   prompt += ":";
   screen.WriteAt(kPrompt.row, kPrompt.col, prompt, s.config.colors.main);
-  s.search_text = AskFieldInPlace(screen, FieldAtCursor(screen), kRedo, s.config.colors.main);
+  s.search_text = AskFieldInPlace(screen, FieldAtCursor(screen, kAnswerLast), kRedo, s.config.colors.main);
   if (s.search_text.empty()) s.search_text = s.last_search;
   if (s.search_text.empty()) {
     ClearMessageRow(screen, s.config.colors);

@@ -205,6 +205,25 @@ TEST(EditElementSet, RefusalsAndNoticesAtColumn46) {
   EXPECT_TRUE(run.Shown(5, 23, "93074.25000000"));
 }
 
+TEST(EditElementSet, AnEntryTooLongIsClearedToTheEndOfItsField) {
+  // The answer of the name row runs from column 46 to column 79; the whole of an entry that
+  // is refused as too long is cleared, so none of it is left behind the help on that row.
+  EditorRun run;
+  run.WriteInput({EditorSet{}});
+  OpenEditorAt(run, 8);
+  run.Keys({"\r"});
+  run.Type(std::string(40, 'N'));
+  run.Keys({"x"});
+  run.Run();
+  bool refused = false;
+  for (const auto& rows : run.terminal.screens()) {
+    if (Mid(rows[11], 46, 23) != "Length of Entry exceeds") continue;
+    refused = true;
+    EXPECT_EQ(Mid(rows[7], 46, 35), "Use the Up/Down Arrow Keys" + std::string(9, ' ')) << rows[7];
+  }
+  EXPECT_TRUE(refused);
+}
+
 // The messages of entries the field editor does not place as typed.
 const SetCopy kEntrySet{"ISS (ZARYA)", "1 25544U 98067A   18020.51859954  .00001234  00000-0  10270-3 0  9993",
                         "2 25544  51.6400 247.4627 0006703 130.5360 325.0288 15.72125391 56353"};

@@ -103,12 +103,31 @@ TEST(Selector, ALongLastSearchIsShownCutAndThePromptStaysOnItsRow) {
     if (Mid(rows[19], 5, 52) != "Enter the Satellite Name/Cat # to search for (last: ") continue;
     asked_again = true;
     // The shown last search ends the prompt with ten columns to spare for the answer.
-    EXPECT_EQ(Mid(rows[19], 57, 13), std::string(11, 'Q') + "):") << rows[19];
+    EXPECT_EQ(Mid(rows[19], 57, 12), std::string(10, 'Q') + "):") << rows[19];
     EXPECT_EQ(Mid(rows[20], 1, 80), "\xda" + std::string(78, '\xc4') + "\xbf");
   }
   EXPECT_TRUE(asked_again);
   // An empty answer searches again for the whole last search.
   EXPECT_TRUE(run.Shown(20, 5, "               Satellite Not Found"));
+}
+
+TEST(Selector, AFindAnswerToTheEndOfItsFieldLeavesNothingOnTheMessageRow) {
+  EditorRun run;
+  EditorSet a;
+  a.name = "SAT A";
+  run.WriteInput({a});
+  run.Keys({"F"});
+  run.Type(std::string(40, 'K'));  // more than the field holds
+  run.Keys({"x"});
+  run.Run();
+  bool not_found = false;
+  for (const auto& rows : run.terminal.screens()) {
+    if (Mid(rows[19], 20, 34) != "Satellite Not Found -- Any Key to ") continue;
+    not_found = true;
+    EXPECT_EQ(Mid(rows[19], 62, 19), std::string(19, ' ')) << rows[19];
+  }
+  EXPECT_TRUE(not_found);
+  EXPECT_EQ(run.Text(20, 1, 80), std::string(80, ' '));
 }
 
 TEST(Selector, AFindAnswerOfTwoFieldsIsAskedAgainInPlace) {
