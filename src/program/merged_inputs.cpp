@@ -17,6 +17,13 @@
 
 namespace quarvo {
 
+namespace {
+
+// "1 set", "3 sets".
+std::string SetsText(int count) { return std::to_string(count) + (count == 1 ? " set" : " sets"); }
+
+}  // namespace
+
 void LoadInputForRun(AppState& state, Screen& screen) {
   screen.WriteAt(layout::kLoadingNotice.row, layout::kLoadingNotice.col, layout::kLoadingElements);
   TakeSetsRead(state.run,
@@ -59,7 +66,7 @@ void LoadMergedInputs(AppState& state, Screen& screen, const Features& features)
       if (state.run.job_failure.empty()) FailJob(state.run, input, "not loaded");
       QuitProgram(state.options, state.config, state.run, screen);
     }
-    log.push_back("        " + std::to_string(state.table.count()) + " sets from " + state.config.input_file);
+    log.push_back("        " + SetsText(state.table.count()) + " from " + state.config.input_file);
     for (const ElementSet& set : state.table.sets()) {
       try {
         merged.Add(set);
@@ -69,7 +76,7 @@ void LoadMergedInputs(AppState& state, Screen& screen, const Features& features)
       }
     }
   }
-  log.insert(log.begin(), "    " + std::to_string(merged.count()) + " sets read from " + std::to_string(inputs.size()) +
+  log.insert(log.begin(), "    " + SetsText(merged.count()) + " read from " + std::to_string(inputs.size()) +
                               (inputs.size() == 1 ? " input file:" : " input files:"));
   log.push_back(SeparatorLine());
   AppendLog(state.config, state.run, log);

@@ -163,6 +163,20 @@ TEST(MergedInputs, SeveralInputsAreReadAsOneCatalogueAndNewestKeepsTheNewestSets
   EXPECT_TRUE(LogHas("    209 sets read from 2 input files:"));
 }
 
+TEST(MergedInputs, TheLogCountsOneSetAsOneSet) {
+  TempDir dir;
+  WriteFile("ONE.TLE", Crlf(SampleLines(1)));
+  WriteFile("TWO.TLE", Crlf(SetsWithOneNewer(2, 1)));
+  const ProgramRun run = RunProgramBinary("/P /IONE.TLE /ITWO.TLE /OALL.TLE /F --newest");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(LogHas("    3 sets read from 2 input files:"));
+  EXPECT_TRUE(LogHas("        1 set from ONE.TLE"));
+  EXPECT_TRUE(LogHas("        2 sets from TWO.TLE"));
+  EXPECT_TRUE(LogHas("    --newest: 1 set dropped, an older set of a catalog number that stands in a newer one:"));
+  ASSERT_EQ(RunProgramBinary("/P /IONE.TLE /OONE.OUT /F --newest").status, 0);
+  EXPECT_TRUE(LogHas("    1 set read from 1 input file:"));
+}
+
 TEST(MergedInputs, JobsOnOneFileAreRefusedAndNoInputIsWrittenOver) {
   TempDir dir;
   WriteFile("A.TLE", Crlf(SampleLines(5)));
