@@ -79,6 +79,7 @@ int WriteSets(std::string_view target, const Sets& sets, std::string_view backup
   for (const auto& set : sets) {
     const ElementSet& each = SetOf(set);
     if (!AreInLine(each.line1, each.line2)) return fs::kSetOutOfLine;
+    if (!HasOrbit(each.line2)) return fs::kSetWithoutOrbit;
     if (look && CheckSetFormat(each.line1, each.line2).has_value()) {
       assert(proof == FormatProof::kNone && "a table vouched for a set that fails the format check");
       two_line = false;

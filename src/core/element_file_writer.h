@@ -24,8 +24,8 @@ void AppendNasaText(std::string& text, const ElementSet& set);
 // replaced). A set whose data lines are out of line (AreInLine) is no element set that any
 // reader takes: nothing is written then, and the error is fs::kSetOutOfLine; nor when the
 // encoding cannot carry a set's field as a value (fs::kFieldNotANumber), nor when a set fails
-// the format check (CheckSetFormat, fs::kSetNotInTwoLineForm). The error number, 0 when
-// written.
+// the format check (CheckSetFormat, fs::kSetNotInTwoLineForm) or has a mean motion of zero
+// (HasOrbit, fs::kSetWithoutOrbit). The error number, 0 when written.
 int WriteElementFile(std::string_view target, const std::vector<ElementSet>& sets, ElementEncoding& encoding,
                      std::string_view backup = {});
 // The same for sets that stand elsewhere, in this order.

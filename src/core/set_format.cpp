@@ -391,6 +391,10 @@ std::string FormatFault::Text() const {
   return where + "column " + std::to_string(column) + " holds " + found + " where " + std::string(wanted) + " belongs";
 }
 
+bool HasOrbit(std::string_view line2) {
+  return FieldOf(line2, nasa::kMeanMotion).find_first_of("123456789") != std::string_view::npos;
+}
+
 std::optional<FormatFault> CheckSetFormat(std::string_view line1, std::string_view line2) {
   if (auto fault = CheckLine(1, line1, kLine1Layout)) return fault;
   if (auto fault = CheckLine(2, line2, kLine2Layout)) return fault;

@@ -58,4 +58,10 @@ struct FormatFault {
 // the set passes.
 std::optional<FormatFault> CheckSetFormat(std::string_view line1, std::string_view line2);
 
+// Whether line 2's mean motion is above zero. A set whose mean motion is zero (the editor's
+// new set before it is given one, or such a set read from a file) passes the format check
+// and is shown and edited, but describes no orbit: the readers of element sets divide by
+// the mean motion, so no writer writes it.
+bool HasOrbit(std::string_view line2);
+
 }  // namespace quarvo

@@ -58,6 +58,7 @@ std::string ErrorMessage(int number) {
     case kReaderGone: return "Standard output closed by its reader";
     case kFieldNotANumber: return "Element set field not a number";
     case kSetNotInTwoLineForm: return "Element set not in two-line form";
+    case kSetWithoutOrbit: return "Element set with a mean motion of zero";
     default: return "Unprintable error";
   }
 }

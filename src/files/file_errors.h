@@ -41,6 +41,9 @@ inline constexpr int kSetNotInTwoLineForm = 97;
 // Nor this: a set with a field that holds no number where the two-line form has one cannot
 // be written as an OMM message, whose values are numbers.
 inline constexpr int kFieldNotANumber = 95;
+// Nor this: a set whose mean motion is zero describes no orbit, and the readers of element
+// sets divide by it; it is never written as a set.
+inline constexpr int kSetWithoutOrbit = 98;
 
 // The standard message of an error number ("Input past end of file" for 62 and so on).
 std::string ErrorMessage(int number);

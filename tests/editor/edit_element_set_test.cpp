@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/checksum.h"
 #include "editor_fixture.h"
 #include "screen/keys.h"
@@ -67,6 +69,27 @@ TEST(EditElementSet, AnEditedOmmSetKeepsItsRecordsOtherValues) {
 
 TEST(EditElementSet, ASetAddedWithAHasTheZeroFormsOfTheFieldsWithoutAParameter) {
   const std::string zero_forms = "1 00000U          00000.00000000  .00000000  00000-0  00000-0 0  000";
+  EditorRun run;
+  run.WriteInput({EditorSet{}});
+  run.Keys({"A", "T"});
+  // A set is an orbit only once it has a mean motion.
+  OpenEditorAt(run, 17);
+  run.Keys({"\r"});
+  run.Type("2.0056");
+  run.Keys({"S", keys::kEsc, "W"});
+  run.Type("Y");
+  run.Run();
+  const std::vector<std::string> lines = ReadLines("OUT.TLE");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "New Satellite");
+  EXPECT_EQ(Left(lines[1], 68), zero_forms);
+  EXPECT_EQ(lines[2].substr(52, 11), " 2.00560000");
+  EXPECT_TRUE(PassesChecksum(lines[1], 0));
+}
+
+// A new set not yet given a mean motion describes no orbit, which the readers of element
+// sets divide by: W writes nothing, saved or not, and says why.
+TEST(EditElementSet, ANewSetWithoutAMeanMotionIsNotWritten) {
   for (const bool saved : {false, true}) {
     EditorRun run;
     run.WriteInput({EditorSet{}});
@@ -74,12 +97,14 @@ TEST(EditElementSet, ASetAddedWithAHasTheZeroFormsOfTheFieldsWithoutAParameter) 
     if (saved) run.Keys({"E", "E", "S", keys::kEsc});
     run.Keys({"W"});
     run.Type("Y");
+    run.Keys({"x", "Q"});
+    if (saved) run.Type("y");  // leaves the edit that was not written
     run.Run();
-    const std::vector<std::string> lines = ReadLines("OUT.TLE");
-    ASSERT_EQ(lines.size(), 3u) << saved;
-    EXPECT_EQ(lines[0], "New Satellite") << saved;
-    EXPECT_EQ(Left(lines[1], 68), zero_forms) << saved;
-    EXPECT_TRUE(PassesChecksum(lines[1], 0)) << saved;
+    EXPECT_FALSE(std::filesystem::exists("OUT.TLE")) << saved;
+    EXPECT_TRUE(run.Shown(20, 3, "OUT.TLE NOT Created: Element set with a mean motion of zero")) << saved;
+    EXPECT_NE(ReadFile("TEST.LOG").find("    OUT.TLE NOT Created: Element set with a mean motion of zero\r\n"),
+              std::string::npos)
+        << saved;
   }
 }
 

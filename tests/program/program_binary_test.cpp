@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/amsat_writer.h"
+#include "core/checksum.h"
 #include "support/harness.h"
 #include "support/program_run.h"
 
@@ -112,6 +113,11 @@ TEST(ProgramBinary, AnUnattendedRunWhoseJobWasNotDoneEndsWithStatus1AndTheReason
   std::vector<std::string> blank = testing::SampleLines(3);
   blank.insert(blank.begin() + 3, "");
   const std::string with_blank_line = testing::Crlf(blank);
+  // The second set with a mean motion of zero, its check digit right: no orbit to write.
+  std::vector<std::string> no_orbit = testing::SampleLines(3);
+  no_orbit[5].replace(52, 11, "00.00000000");
+  no_orbit[5][68] = static_cast<char>('0' + ComputeCheckDigit(no_orbit[5], 0));
+  const std::string without_orbit = testing::Crlf(no_orbit);
   struct Case {
     const char* name;
     const char* input;  // content of in.tle; nullptr for the 199 real sets
@@ -139,6 +145,10 @@ TEST(ProgramBinary, AnUnattendedRunWhoseJobWasNotDoneEndsWithStatus1AndTheReason
       {"no input named", nullptr, "/P /Oout /F", "/I: no input file named", "OUT"},
       {"age run, missing input", nullptr, "/E /Inope.tle", "NOPE.TLE: file not found", ""},
       {"conversion, no input named", nullptr, "/C /Oout", "/I: no input file named", "OUT"},
+      {"a set without an orbit", without_orbit.c_str(), "/P /Iin.tle /Oout /F",
+       "OUT: element set with a mean motion of zero", "OUT"},
+      {"a set without an orbit, corrected", without_orbit.c_str(), "/P /V /Iin.tle /Oout /F",
+       "IN.TLE: element set with a mean motion of zero, file left unchanged", "OUT"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
