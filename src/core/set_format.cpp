@@ -391,8 +391,11 @@ std::string FormatFault::Text() const {
   return where + "column " + std::to_string(column) + " holds " + found + " where " + std::string(wanted) + " belongs";
 }
 
-bool HasOrbit(std::string_view line2) {
-  return FieldOf(line2, nasa::kMeanMotion).find_first_of("123456789") != std::string_view::npos;
+bool HasOrbitInDecimals(std::string_view line2) {
+  for (const char c : FieldOf(line2, nasa::kMeanMotion)) {
+    if (c >= '1' && c <= '9') return true;
+  }
+  return false;
 }
 
 std::optional<FormatFault> CheckSetFormat(std::string_view line1, std::string_view line2) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/element_columns.h"
+
 // The column tests that decide whether lines are NASA two-line element data, on the columns
 // of core/element_columns.h; a column beyond the end of a line reads as a blank.
 namespace quarvo {
@@ -58,10 +60,20 @@ struct FormatFault {
 // the set passes.
 std::optional<FormatFault> CheckSetFormat(std::string_view line1, std::string_view line2);
 
+// Whether any digit of line 2's mean motion is above zero (the rest of HasOrbit).
+bool HasOrbitInDecimals(std::string_view line2);
+
 // Whether line 2's mean motion is above zero. A set whose mean motion is zero (the editor's
 // new set before it is given one, or such a set read from a file) passes the format check
 // and is shown and edited, but describes no orbit: the readers of element sets divide by
-// the mean motion, so no writer writes it.
-bool HasOrbit(std::string_view line2);
+// the mean motion, so no writer writes it. Every set a writer writes is looked at, so the
+// whole revolutions, which decide for nearly every set, are looked at here first; only a
+// mean motion below one goes on to its decimals.
+inline bool HasOrbit(std::string_view line2) {
+  constexpr std::size_t kTens = nasa::kMeanMotion.offset();  // then the ones
+  const bool whole = line2.size() > kTens + 1 && ((line2[kTens] >= '1' && line2[kTens] <= '9') ||
+                                                  (line2[kTens + 1] >= '1' && line2[kTens + 1] <= '9'));
+  return whole || HasOrbitInDecimals(line2);
+}
 
 }  // namespace quarvo

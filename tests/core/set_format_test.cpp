@@ -99,6 +99,22 @@ std::string Replaced(std::string line, int col, std::string_view text) {
   return line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
 }
 
+// A mean motion of zero passes the format check but is no orbit; any digit above zero, in
+// the whole revolutions or only in the decimals, is one.
+TEST(SetFormat, AnOrbitIsAMeanMotionAboveZero) {
+  const struct {
+    const char* mean_motion;
+    bool orbit;
+  } cases[] = {{"12.53630761", true}, {" 1.00273791", true},  {" 0.50000000", true},
+               {" 0.00000001", true}, {"00.00000000", false}, {" 0.00000000", false}};
+  for (const auto& c : cases) {
+    std::string line2 = kLine2;
+    line2.replace(52, 11, c.mean_motion);
+    EXPECT_EQ(HasOrbit(line2), c.orbit) << c.mean_motion;
+    EXPECT_FALSE(CheckSetFormat(kLine1, line2)) << c.mean_motion;
+  }
+}
+
 TEST(FullSetFormat, TakesTheFormsRealCataloguesUse) {
   const std::pair<std::string, std::string> sets[] = {
       {kIssLine1, kIssLine2},
