@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <string>
 #include <utility>
@@ -118,8 +119,12 @@ class KeywordPool {
       if (keyword.size() < kLongest) by_length_[keyword.size()].push_back(held);
     }
   }
+  // Whether `keyword` views the pool's text. A keyword may view any text, so its place is
+  // compared through std::less, which orders pointers into different objects too.
   bool Holds(std::string_view keyword) const {
-    return !text_.empty() && keyword.data() >= text_.data() && keyword.data() < text_.data() + text_.size();
+    const std::less<const char*> before;
+    return !text_.empty() && !before(keyword.data(), text_.data()) &&
+           before(keyword.data(), text_.data() + text_.size());
   }
   // The pool's own text of `keyword`, or `keyword` where it is none of them.
   std::string_view Find(std::string_view keyword) const {
